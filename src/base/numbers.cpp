@@ -1,0 +1,144 @@
+#include "base/numbers.h"
+
+#include "base/rounding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace zirn {
+
+namespace {
+
+constexpr int maxDecimals = 15;
+
+bool isSeparator(QChar c)
+{
+    return c == '.' || c == ',';
+}
+
+qsizetype firstSeparator(const QString& text)
+{
+    const auto found = std::find_if(text.begin(), text.end(), isSeparator);
+    return found == text.end() ? -1 : found - text.begin();
+}
+
+struct Prefix {
+    double value = 0;
+    bool wholeText = false;
+};
+
+Prefix numberPrefix(std::string_view text)
+{
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || !std::isfinite(value))
+        return {};
+    return {value + 0.0, end == text.data() + text.size()}; // adding 0 turns -0 into 0
+}
+
+int decimalsForDigits(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    return std::clamp(digits - 1 - static_cast<int>(std::floor(std::log10(std::abs(value)))), 0, maxDecimals);
+}
+
+} // namespace
+
+QString normalizarNumeroDigitado(const QString& text)
+{
+    QString result;
+    qsizetype separator = -1;
+    for (const QChar c : text) {
+        if (isSeparator(c))
+            separator = result.size();
+        else
+            result += c;
+    }
+    if (separator >= 0)
+        result.insert(separator, separator == result.size() ? ".0" : ".");
+    return result;
+}
+
+double leadingNumber(const QString& text)
+{
+    std::string plain = text.toStdString();
+    std::erase_if(plain, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+    return numberPrefix(plain).value;
+}
+
+double parseNumber(const QString& text)
+{
+    return leadingNumber(normalizarNumeroDigitado(text));
+}
+
+std::optional<double> strictNumber(const QString& text)
+{
+    const Prefix prefix = numberPrefix(text.trimmed().replace(',', '.').toStdString());
+    return prefix.wholeText ? std::optional(prefix.value) : std::nullopt;
+}
+
+int contarCasasDecimais(const QString& text)
+{
+    const qsizetype separator = firstSeparator(text);
+    return separator < 0 ? 0 : static_cast<int>(text.size() - separator - 1);
+}
+
+QString removerZerosDecimais(const QString& text)
+{
+    if (firstSeparator(text) < 0)
+        return text;
+    QString result = text;
+    while (result.endsWith('0'))
+        result.chop(1);
+    if (isSeparator(result.back()))
+        result.chop(1);
+    return result;
+}
+
+QString formatFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "-";
+    decimals = std::clamp(decimals, 0, maxDecimals);
+    return QString::number(roundTo(value, decimals), 'f', decimals).replace('.', ',');
+}
+
+QString formatTrimmed(double value, int decimals)
+{
+    return removerZerosDecimais(formatFixed(value, decimals));
+}
+
+QString formatGrouped(double value, int decimals)
+{
+    QString text = formatFixed(value, decimals);
+    const qsizetype firstDigit = text.startsWith('-') ? 1 : 0;
+    const qsizetype end = text.contains(',') ? text.indexOf(',') : text.size();
+    for (qsizetype at = end - 3; at > firstDigit; at -= 3)
+        text.insert(at, '.');
+    return text;
+}
+
+QString formatNumber(double value)
+{
+    return formatSignificant(value, 0, 15);
+}
+
+QString formatSignificant(double value, int decimals, int digits)
+{
+    return formatTrimmed(value, std::max(decimals, decimalsForDigits(value, digits)));
+}
+
+QString formatSigned(double value)
+{
+    QString digits = formatNumber(std::abs(value)).replace(',', '.');
+    if (digits.startsWith("0."))
+        digits.remove(0, 1);
+    return (value < 0 ? '-' : ' ') + digits;
+}
+
+} // namespace zirn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers as text. Nothing here looks at the locale: screen and paper show a decimal comma, files
+// hold a point, and either is read.
+
+namespace zirn {
+
+/// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and
+/// "12," gives "12.0".
+QString normalizarNumeroDigitado(const QString& text);
+
+/// The number that `text` begins with, the point being the only separator; 0 without one. Blanks are
+/// ignored: "1/2" is 1, "2,5" is 2.
+double leadingNumber(const QString& text);
+
+/// What a user means by `text`: the leading number, with either separator.
+double parseNumber(const QString& text);
+
+/// The number when `text` is a finite number and nothing else, with either separator.
+std::optional<double> strictNumber(const QString& text);
+
+/// How many characters follow the first separator.
+int contarCasasDecimais(const QString& text);
+
+/// Drops the zeros that end the decimals, and then a bare separator: "12,500" gives "12,5".
+QString removerZerosDecimais(const QString& text);
+
+/// Exactly `decimals` decimals, halves away from zero: "12,50". Not a finite number: "-".
+QString formatFixed(double value, int decimals);
+
+/// At most `decimals` decimals: "12,5".
+QString formatTrimmed(double value, int decimals);
+
+/// As `formatFixed`, with points between the thousands: "1.234,50".
+QString formatGrouped(double value, int decimals);
+
+/// Every significant digit up to the 15th, without an exponent: 0.1 + 0.2 gives "0,3".
+QString formatNumber(double value);
+
+/// As `formatTrimmed`, with as many more decimals as a small number needs to keep `digits` significant
+/// digits: 0.002778 at two decimals and three digits gives "0,00278".
+QString formatSignificant(double value, int decimals, int digits);
+
+/// The signed form of the project files: a blank or a minus, a point, no zero before it: " .5".
+QString formatSigned(double value);
+
+} // namespace zirn

@@ -1,0 +1,52 @@
+#include "base/rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zirn {
+
+namespace {
+
+constexpr std::array powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A double holds 15 decimal digits; what differs beyond them is representation error.
+constexpr double relativeNoise = 2e-15;
+constexpr double noFractionLeft = 1e14;
+
+double roundDecimal(double value, int decimals, bool halvesToEven)
+{
+    const double scale = powersOfTen[static_cast<std::size_t>(std::clamp(decimals, 0, 15))];
+    const double scaled = std::abs(value) * scale;
+    if (!(scaled < noFractionLeft))
+        return value;
+
+    double whole = std::floor(scaled);
+    const double pastHalf = scaled - whole - 0.5;
+    const bool isHalf = std::abs(pastHalf) <= scaled * relativeNoise;
+    if (isHalf ? !halvesToEven || std::fmod(whole, 2) != 0 : pastHalf > 0)
+        whole += 1;
+    return whole == 0 ? 0 : std::copysign(whole / scale, value);
+}
+
+} // namespace
+
+double roundTo(double value, int decimals)
+{
+    return roundDecimal(value, decimals, false);
+}
+
+double roundEven(double value, int decimals)
+{
+    return roundDecimal(value, decimals, true);
+}
+
+int toInteger(double value)
+{
+    constexpr double limit = std::numeric_limits<int>::max();
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(roundEven(value), -limit, limit));
+}
+
+} // namespace zirn

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/database.h"
+
+namespace zirn {
+
+/// A site of the city table. State and name together are its key: namesakes are common.
+struct Cidade {
+    QString estado; ///< a Brazilian state's two letters, or a country
+    QString municipio;
+    double maiorTemperatura = 0; ///< of the water, °C
+    double altitude = 0;         ///< m
+    bool doUsuario = false;      ///< registered by the user, who may delete it
+
+    bool operator==(const Cidade&) const = default;
+};
+
+/// The site of a design that names none.
+Cidade cidadeGenerica();
+
+/// In stored order. In Spanish, without the Brazilian states.
+Result<std::vector<Cidade>> carregarTabelaCidades(const Database& database, Idioma idioma);
+
+/// The states and countries that have a city.
+Result<QStringList> carregarListaEstados(const Database& database, Idioma idioma);
+
+/// The states and countries under which a city can be registered.
+Result<QStringList> carregarEstadosCadastro(const Database& database, Idioma idioma);
+
+/// The last row with that key, or null.
+const Cidade* findCidade(const std::vector<Cidade>& cidades, const QString& estado, const QString& municipio);
+
+/// Adds the city as the user's, in place of any with its key.
+Status gravarCidade(Database& database, const Cidade& cidade, Idioma idioma);
+
+/// Deletes the user's rows with the city's key; the factory's stay.
+Status excluirCidade(Database& database, const Cidade& cidade);
+
+} // namespace zirn

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/texto.h"
+
+#include <QComboBox>
+
+#include <vector>
+
+namespace zirn {
+
+/// A closed drop-down list whose entries carry values, so that no caption is ever compared. Only the
+/// user's choice is reported; filling the list and `setValue` are silent.
+template <class T>
+class Choice : public QComboBox {
+public:
+    explicit Choice(const QString& name, QWidget* parent = nullptr) : QComboBox(parent)
+    {
+        setObjectName(name);
+        setMaxVisibleItems(20);
+        setSizeAdjustPolicy(AdjustToContents);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    /// With the entries of a `Named` or `Unit` table.
+    template <class Table>
+    Choice(const QString& name, const Table& table, Idioma idioma, QWidget* parent = nullptr)
+        : Choice(name, parent)
+    {
+        for (const auto& entry : table)
+            add(entry.name(idioma), entry.value);
+    }
+
+    void add(const QString& text, T value)
+    {
+        m_values.push_back(std::move(value));
+        addItem(text);
+    }
+
+    void reset()
+    {
+        clear();
+        m_values.clear();
+    }
+
+    std::optional<T> value() const
+    {
+        return currentIndex() < 0 ? std::nullopt
+                                  : std::optional<T>(m_values[static_cast<std::size_t>(currentIndex())]);
+    }
+
+    /// Shows no entry when none has that value.
+    void setValue(const T& value)
+    {
+        const auto found = std::find(m_values.begin(), m_values.end(), value);
+        setCurrentIndex(found == m_values.end() ? -1 : static_cast<int>(found - m_values.begin()));
+    }
+
+    /// Calls `chosen(T)` at each choice of the user's, also of the entry already shown.
+    template <class Slot>
+    void onChosen(Slot chosen)
+    {
+        // The slot gets a copy: it may refill the list.
+        connect(this, &QComboBox::activated, this, [this, chosen](int index) {
+            if (index >= 0 && index < count())
+                chosen(T(m_values[static_cast<std::size_t>(index)]));
+        });
+    }
+
+private:
+    std::vector<T> m_values;
+};
+
+} // namespace zirn

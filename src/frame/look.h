@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/texto.h"
+
+#include <QColor>
+
+namespace zirn {
+
+namespace colors {
+inline constexpr QColor brand{0x12, 0x45, 0x7A};
+inline constexpr QColor panel{0xF2, 0xF3, 0xF0};
+inline constexpr QColor heading{0xDD, 0xE6, 0xEF};
+inline constexpr QColor alert{0xC0, 0x10, 0x10};
+} // namespace colors
+
+/// The program's own style, light palette and font: its pictures and charts are drawn for a light ground,
+/// whatever the desktop's theme is.
+void applyLook();
+
+/// Puts Qt's stock buttons and dialogs into `idioma`.
+void applyStockLanguage(Idioma idioma);
+
+} // namespace zirn

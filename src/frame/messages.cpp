@@ -1,0 +1,63 @@
+#include "frame/messages.h"
+
+#include "base/numbers.h"
+#include "frame/texts.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace zirn {
+
+namespace {
+
+int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+void inform(QWidget* parent, const QString& title, const QString& text)
+{
+    showBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void warn(QWidget* parent, const QString& title, const QString& text)
+{
+    showBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
+void showError(QWidget* parent, Idioma idioma, const Error& error)
+{
+    warn(parent, words::aviso(idioma), error.text(idioma));
+}
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+bool askOkCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    return showBox(parent, QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
+Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    const int button = showBox(parent, QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& prompt, double current)
+{
+    return strictNumber(
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current)));
+}
+
+} // namespace zirn

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/result.h"
+
+class QWidget;
+
+// Message boxes. Their text is always plain: it may quote a file or a name that the user typed.
+
+namespace zirn {
+
+enum class Answer { Yes, No, Cancel };
+
+void inform(QWidget* parent, const QString& title, const QString& text);
+void warn(QWidget* parent, const QString& title, const QString& text);
+void showError(QWidget* parent, Idioma idioma, const Error& error);
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
+Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text);
+
+/// Asks for a number, with either separator. Nothing on Cancel or for a text that is no number.
+std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& prompt, double current);
+
+/// Whether `result` is good; when it is not, the user has been told why.
+template <class T>
+bool succeeded(QWidget* parent, Idioma idioma, const Result<T>& result)
+{
+    if (!result)
+        showError(parent, idioma, result.error());
+    return static_cast<bool>(result);
+}
+
+/// The value of `result`; or, once the user has been told why there is none, an empty one.
+template <class T>
+T valueOrReport(QWidget* parent, Idioma idioma, Result<T> result)
+{
+    return succeeded(parent, idioma, result) ? std::move(*result) : T{};
+}
+
+} // namespace zirn

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catalogue/avisos.h"
+#include "frame/estado_programa.h"
+#include "frame/widgets.h"
+
+namespace zirn {
+
+/// A page of "0GERAL" over a row of buttons.
+class AvisoHTML : public Dialog {
+public:
+    /// Has no button yet.
+    AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso);
+
+    void addButton(QPushButton* button);
+
+private:
+    QHBoxLayout* m_buttons;
+};
+
+/// Shows the notice with its OK button, and waits.
+void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso);
+
+} // namespace zirn

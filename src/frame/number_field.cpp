@@ -1,0 +1,148 @@
+#include "frame/number_field.h"
+
+#include "base/numbers.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace zirn {
+
+namespace {
+
+constexpr int maxCharacters = 20;
+
+// How a computed value is shown when the window does not say.
+constexpr int usualDecimals = 4;
+constexpr int usualDigits = 4;
+
+/// What a paste may leave in the field. Nine whole digits keep every formula finite.
+QRegularExpression patternOf(NumberField::Keys keys)
+{
+    switch (keys) {
+    case NumberField::Keys::Integer:
+        return QRegularExpression(R"(\d{0,9})");
+    case NumberField::Keys::Signed:
+        return QRegularExpression(R"(-?\d{0,9}([.,]\d*){0,3})");
+    case NumberField::Keys::Decimal:
+        break;
+    }
+    return QRegularExpression(R"(\d{0,9}([.,]\d*){0,3})");
+}
+
+} // namespace
+
+NumberField::NumberField(const QString& name, QWidget* parent) : NumberField(name, Options{}, parent) {}
+
+NumberField::NumberField(const QString& name, Options options, QWidget* parent)
+    : QLineEdit("0", parent), m_options(options)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignRight);
+    setMaxLength(maxCharacters);
+    setValidator(new QRegularExpressionValidator(patternOf(options.keys), this));
+    setMinimumWidth(56);
+    setMaximumWidth(120);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+}
+
+double NumberField::value() const
+{
+    return parseNumber(text()) / m_factor;
+}
+
+void NumberField::setValue(double value)
+{
+    if (m_edited ||
+        (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor)))
+        return;
+    display(m_options.keys == Keys::Integer
+                ? formatFixed(value * m_factor, 0)
+                : formatSignificant(value * m_factor, usualDecimals, usualDigits));
+}
+
+void NumberField::setValue(double value, int decimals)
+{
+    if (!m_edited)
+        display(formatTrimmed(value * m_factor, decimals));
+}
+
+void NumberField::commit()
+{
+    // Cleared first: a message box shown by a slot takes the focus and so commits again.
+    if (!std::exchange(m_edited, false))
+        return;
+    const QString typed = normalizarNumeroDigitado(text());
+    display(formatFixed(leadingNumber(typed), std::min(contarCasasDecimais(typed), m_options.maxDecimals)));
+    emit committed(value());
+}
+
+void NumberField::commitAll(QWidget* window)
+{
+    for (NumberField* field : window->findChildren<NumberField*>())
+        if (field->m_edited) {
+            field->commit(); // only the focused field can be in an edit
+            return;
+        }
+}
+
+void NumberField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_edited || event->reason() == Qt::PopupFocusReason)
+        return;
+    setText(text().replace(',', '.'));
+    // Queued for a click, whose press would otherwise drop the selection again.
+    if (event->reason() == Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && !m_edited)
+                    selectAll();
+            },
+            Qt::QueuedConnection);
+    selectAll();
+    emit entered();
+}
+
+void NumberField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (m_edited)
+        commit();
+    else
+        setText(text().replace('.', ','));
+}
+
+void NumberField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text() != "," && event->text() != ".")
+        QLineEdit::keyPressEvent(event);
+    else if (acceptsSeparator())
+        insert(".");
+}
+
+bool NumberField::acceptsSeparator() const
+{
+    const QString kept = QString(text()).remove(std::max(selectionStart(), 0), selectionLength());
+    if (isReadOnly() || kept.contains('.') || kept.contains(','))
+        return false;
+    return m_options.keys == Keys::Signed || !kept.isEmpty();
+}
+
+void NumberField::display(const QString& number)
+{
+    QString shown = number;
+    if (m_options.trimZeros || m_options.keys == Keys::Integer)
+        shown = removerZerosDecimais(shown);
+    else if (!shown.contains(','))
+        shown += ",0";
+    if (shown == text())
+        return;
+    setText(shown);
+    if (hasFocus())
+        selectAll();
+}
+
+} // namespace zirn

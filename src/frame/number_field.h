@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zirn {
+
+/// The text box in which every number is typed. It takes a comma or a point, holds a point while it is
+/// edited, and shows a comma and the decimals that were typed once it is left.
+///
+/// Only an edit is reported: passing through a field never feeds its rounded text back into the design.
+class NumberField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    enum class Keys { Decimal, Signed, Integer };
+
+    struct Options {
+        Keys keys = Keys::Decimal;
+        int maxDecimals = 12;   ///< more typed decimals are rounded off
+        bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
+    };
+
+    explicit NumberField(const QString& name, QWidget* parent = nullptr);
+    NumberField(const QString& name, Options options, QWidget* parent = nullptr);
+
+    /// Shown units per base unit. It does not change the text: follow it with `setValue`.
+    void setFactor(double factor) { m_factor = factor; }
+
+    /// The shown number in the base unit.
+    double value() const;
+
+    /// Shows a value given in the base unit. A text that already says it, and an edit in progress, are kept.
+    void setValue(double value);
+    /// The same with at most `decimals` decimals.
+    void setValue(double value, int decimals);
+
+    /// Ends an edit in progress, as leaving the field does.
+    void commit();
+
+    /// Commits every field of `window`: due before it calculates, saves, closes or turns a tab.
+    static void commitAll(QWidget* window);
+
+signals:
+    void entered();
+    /// The user changed the number; `value` is in the base unit. A slot may show a message box.
+    void committed(double value);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool acceptsSeparator() const;
+    void display(const QString& number);
+
+    Options m_options;
+    double m_factor = 1;
+    bool m_edited = false;
+};
+
+} // namespace zirn

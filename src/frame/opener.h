@@ -1,0 +1,38 @@
+#pragma once
+
+#include "frame/estado_programa.h"
+
+class QWidget;
+
+// Opening pages, documents and other programs. Each of these tells the user when it cannot.
+
+namespace zirn {
+
+/// Opens a page or PDF of the data folder in the desktop's browser or reader, else in the program's viewer.
+void abrirPaginaWeb(QWidget* parent, const EstadoPrograma& estado, const QString& pagina);
+
+/// The same for a file given by its full path; a text file always goes to the program's viewer.
+void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& path);
+
+void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado);
+
+/// Starts a program of the data folder.
+bool executarPrograma(QWidget* parent, const EstadoPrograma& estado, const QString& relative);
+
+/// The demonstration films, for `executarDemo`.
+namespace demos {
+inline constexpr Texto cbh{"DEMOCBH.exe", "DEMOCBHE.exe"};
+inline constexpr Texto cbs{"DEMOCBS.exe", "DEMOCBSE.exe"};
+inline constexpr Texto cms{"DEMOCMS.exe", "DEMOCMSE.exe"};
+inline constexpr Texto dbh{"DEMODBH.exe", "DEMODBHE.exe"};
+inline constexpr Texto dbs{"DEMODBS.exe", "DEMODBSE.exe"};
+inline constexpr Texto aspersao{"DEMOASP.exe", "DEMOASPE.exe"};
+inline constexpr Texto micro{"DEMOMICRO.exe", "DEMOMICROE.exe"};
+inline constexpr Texto gotejamento{"ZOVUDIR.exe", "ZOVUDIRE.exe"};
+inline constexpr Texto recurso = same("DEMOVARNFLUX.exe");
+inline constexpr Texto resolucao = same("RESOL.exe");
+} // namespace demos
+
+void executarDemo(QWidget* parent, const EstadoPrograma& estado, Texto film);
+
+} // namespace zirn

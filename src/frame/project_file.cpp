@@ -1,0 +1,84 @@
+#include "frame/project_file.h"
+
+#include "base/line_file.h"
+#include "frame/messages.h"
+
+#include <QFileDialog>
+
+namespace zirn {
+
+namespace {
+
+constexpr Texto arquivoNovo{"Arquivo_Novo.", "Archivo_Nuevo."};
+constexpr Texto txtSalvarArquivo{"Salvar Arquivo", "Salvar Archivo"};
+constexpr Texto txtAbrirArquivo{"Abrir Arquivo", "Abrir Archivo"};
+constexpr Texto filtro = same("Arquivo Texto (*.%1)");
+constexpr Texto tituloSubstituir{"Salvar arquivo", "Salvar archivo"};
+constexpr Texto substituir{"O arquivo  %1  já existe. Deseja substituí-lo?",
+                           "El archivo  %1  já existe. Desea sustituilo?"};
+constexpr Texto tituloSalvar = same("Salvar");
+constexpr Texto desejaSalvar{"Deseja salvar o cálculo corrente (%1) ?",
+                             "Desea salvar el cálculo corriente (%1) ?"};
+
+} // namespace
+
+ProjectFile::ProjectFile(QWidget* window, Idioma idioma, Texto extension)
+    : m_window(window), m_idioma(idioma), m_extension(extension)
+{
+}
+
+QString ProjectFile::name() const
+{
+    return hasPath() ? m_path : arquivoNovo(m_idioma) + m_extension(m_idioma);
+}
+
+bool ProjectFile::save(const QStringList& lines)
+{
+    const QString path = choose(true);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path) &&
+        !askYesNo(m_window, tituloSubstituir(m_idioma), substituir(m_idioma).arg(path)))
+        return false;
+    if (!succeeded(m_window, m_idioma, writeLines(path, lines)))
+        return false;
+    m_path = path;
+    return true;
+}
+
+bool ProjectFile::open(const std::function<Result<bool>(const QStringList&)>& load)
+{
+    const QString path = choose(false);
+    if (path.isEmpty())
+        return false;
+    const Result<QStringList> lines = readLines(path);
+    if (!succeeded(m_window, m_idioma, lines) || !valueOrReport(m_window, m_idioma, load(*lines)))
+        return false;
+    m_path = path;
+    return true;
+}
+
+bool ProjectFile::askToSave(bool offerCancel, const std::function<bool()>& saveProject)
+{
+    const QString title = tituloSalvar(m_idioma);
+    const QString question = desejaSalvar(m_idioma).arg(name());
+    if (!offerCancel)
+        return !askYesNo(m_window, title, question) || saveProject();
+    const Answer answer = askYesNoCancel(m_window, title, question);
+    return answer == Answer::No || (answer == Answer::Yes && saveProject());
+}
+
+QString ProjectFile::choose(bool forSaving)
+{
+    QFileDialog dialog(m_window, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma), {},
+                       filtro(m_idioma).arg(m_extension(m_idioma)));
+    dialog.setObjectName("cmdDialog1");
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (forSaving || hasPath())
+        dialog.selectFile(name());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace zirn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace zirn {
+
+/// The file that a design window's project belongs to, and the dialogs and questions around it. The
+/// window supplies and parses the lines; whether there is anything to save is its own comparison.
+class ProjectFile {
+public:
+    /// `extension` without its dot.
+    ProjectFile(QWidget* window, Idioma idioma, Texto extension);
+
+    /// The path last saved or opened; before that, the name of a new project.
+    QString name() const;
+    bool hasPath() const { return !m_path.isEmpty(); }
+
+    /// Back to a new project's name.
+    void forget() { m_path.clear(); }
+
+    /// Asks where, and writes. False, with nothing changed, when it was cancelled or failed.
+    bool save(const QStringList& lines);
+
+    /// Asks which file and hands its lines to `load`, which either takes the whole project (true), leaves
+    /// the window as it was because the user said so (false), or names the fault. Faults are reported here.
+    bool open(const std::function<Result<bool>(const QStringList&)>& load);
+
+    /// The question before unsaved work is dropped. True when the window may go on: the answer was No, or
+    /// it was Yes and `saveProject` succeeded.
+    bool askToSave(bool offerCancel, const std::function<bool()>& saveProject);
+
+private:
+    QString choose(bool forSaving);
+
+    QWidget* m_window;
+    Idioma m_idioma;
+    Texto m_extension;
+    QString m_path;
+};
+
+} // namespace zirn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/texto.h"
+
+/// Words that many windows show.
+namespace zirn::words {
+
+inline constexpr Texto tituloPrograma = same("Indústrias Varnholt S.A.");
+inline constexpr Texto aviso = same("Aviso");
+inline constexpr Texto ok = same("&OK");
+inline constexpr Texto salvar = same("&Salvar");
+inline constexpr Texto cancelar = same("&Cancelar");
+inline constexpr Texto ajuda{"&Ajuda", "&Ayuda"};
+inline constexpr Texto fechar{"&Fechar", "&Cerrar"};
+
+inline constexpr Texto menuArquivo{"&Arquivo", "&Archivo"};
+inline constexpr Texto menuEditar = same("&Editar");
+inline constexpr Texto menuAjuda{"Aj&uda", "Ay&uda"};
+inline constexpr Texto novoCalculo{"Novo Cálculo", "Nuevo Cálculo"};
+inline constexpr Texto abrirCalculo = same("Abrir Cálculo...");
+inline constexpr Texto salvarCalculo = same("Salvar Cálculo");
+inline constexpr Texto fecharCalculo{"&Fechar Cálculo", "&Cerrar Cálculo"};
+
+inline constexpr Texto txtSistemasConvencionais{"Sistemas Convencionais", "Sistemas Convencionales"};
+inline constexpr Texto txtSistemasIrrigacao{"Sistemas de Irrigação", "Sistemas de Irrigación"};
+
+} // namespace zirn::words

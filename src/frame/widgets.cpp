@@ -1,0 +1,225 @@
+#include "frame/widgets.h"
+
+#include "frame/look.h"
+#include "frame/number_field.h"
+#include "frame/texts.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace zirn {
+
+namespace {
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+/// Runs a command in place of a widget's own answer to Enter.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QWidget* watched, Command command) : QObject(watched), m_command(std::move(command))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!isEnter(event))
+            return false;
+        m_command();
+        return true;
+    }
+
+private:
+    Command m_command;
+};
+
+void commitFocusedField()
+{
+    if (auto* field = qobject_cast<NumberField*>(QApplication::focusWidget()))
+        field->commit();
+}
+
+template <class Box>
+Box* fill(Box* box, std::initializer_list<Item> items)
+{
+    for (const Item& item : items) {
+        if (auto* const* widget = std::get_if<QWidget*>(&item.content))
+            box->addWidget(*widget, item.stretch);
+        else if (auto* const* layout = std::get_if<QLayout*>(&item.content))
+            box->addLayout(*layout, item.stretch);
+        else
+            box->addStretch(item.stretch);
+    }
+    return box;
+}
+
+void paintGround(QLabel* label, const QColor& ground, const QColor& ink)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::Active, QPalette::WindowText, ink);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, ink);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QLabel* label(const QString& text, const QString& name)
+{
+    auto* made = new QLabel;
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
+    made->setText(text);
+    return made;
+}
+
+QLabel* heading(const QString& text, const QString& name)
+{
+    QLabel* made = label(text, name);
+    QFont font = made->font();
+    font.setBold(true);
+    made->setFont(font);
+    made->setAlignment(Qt::AlignCenter);
+    made->setMargin(4);
+    made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    paintGround(made, colors::heading, colors::brand);
+    return made;
+}
+
+QLabel* readout(const QString& name)
+{
+    QLabel* made = label({}, name);
+    made->setFrameShape(QFrame::StyledPanel);
+    made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    made->setMargin(2);
+    made->setMinimumWidth(56);
+    made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    paintGround(made, colors::heading, Qt::black);
+    return made;
+}
+
+QPushButton* button(const QString& name, const QString& text, Command command)
+{
+    auto* made = new QPushButton(text);
+    made->setObjectName(name);
+    made->setAutoDefault(false);
+    QObject::connect(made, &QPushButton::clicked, made, [command = std::move(command)] {
+        commitFocusedField();
+        command();
+    });
+    new EnterFilter(made, [made] { made->click(); });
+    return made;
+}
+
+QAction* addCommand(QMenu* menu, const QString& name, const QString& text, Command command,
+                    const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, menu, [command = std::move(command)] {
+        commitFocusedField();
+        command();
+    });
+    return action;
+}
+
+QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& text)
+{
+    QMenu* submenu = menu->addMenu(text);
+    submenu->setObjectName(name);
+    return submenu;
+}
+
+QHBoxLayout* row(std::initializer_list<Item> items)
+{
+    return fill(new QHBoxLayout, items);
+}
+
+QVBoxLayout* column(std::initializer_list<Item> items)
+{
+    return fill(new QVBoxLayout, items);
+}
+
+QWidget* panel(QLayout* layout, const QString& name)
+{
+    auto* made = new QWidget;
+    made->setObjectName(name);
+    layout->setContentsMargins({});
+    made->setLayout(layout);
+    return made;
+}
+
+QGroupBox* group(const QString& title, QLayout* layout, const QString& name)
+{
+    auto* made = new QGroupBox(title);
+    made->setObjectName(name);
+    layout->setContentsMargins(6, 6, 6, 6);
+    made->setLayout(layout);
+    return made;
+}
+
+QWidget* scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
+
+void onEnterFocus(QWidget* from, std::function<QWidget*()> next)
+{
+    new EnterFilter(from, [from, next = std::move(next)] {
+        if (auto* field = qobject_cast<NumberField*>(from))
+            field->commit();
+        if (QWidget* target = next())
+            target->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void chainEnter(const QList<QWidget*>& widgets)
+{
+    const bool ring = widgets.size() > 1 && widgets.first() == widgets.last();
+    for (qsizetype i = 0; i + 1 < widgets.size(); ++i) {
+        const QList<QWidget*> after = ring ? widgets.mid(i + 1) + widgets.mid(1, i) : widgets.mid(i + 1);
+        onEnterFocus(widgets[i], [after] {
+            const auto usable = std::find_if(after.begin(), after.end(), [](const QWidget* widget) {
+                return widget->isVisible() && widget->isEnabled();
+            });
+            return usable == after.end() ? nullptr : *usable;
+        });
+    }
+}
+
+void reveal(QWidget* widget)
+{
+    for (QWidget* page = widget; page->parentWidget(); page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+        else if (stack)
+            stack->setCurrentWidget(page);
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+Dialog::Dialog(const QString& name, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle(words::tituloPrograma(Idioma::Portugues));
+    setModal(true);
+}
+
+} // namespace zirn

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <functional>
+#include <variant>
+
+// Small pieces from which the windows are put together in code.
+
+namespace zirn {
+
+using Command = std::function<void()>;
+
+/// A label of plain text.
+QLabel* label(const QString& text, const QString& name = {});
+/// A title band over a panel.
+QLabel* heading(const QString& text, const QString& name = {});
+/// A framed label for a computed value.
+QLabel* readout(const QString& name);
+
+/// Before `command` runs, the number being typed in the button's window is committed.
+QPushButton* button(const QString& name, const QString& text, Command command);
+QAction* addCommand(QMenu* menu, const QString& name, const QString& text, Command command,
+                    const QKeySequence& shortcut = {});
+QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& text);
+
+/// An item of a `row` or a `column`, with its share of the spare room.
+struct Item {
+    Item(QWidget* widget, int share = 0) : content(widget), stretch(share) {}
+    Item(QLayout* layout, int share = 0) : content(layout), stretch(share) {}
+    constexpr Item() = default;
+
+    std::variant<std::monostate, QWidget*, QLayout*> content;
+    int stretch = 1;
+};
+/// Empty room that grows.
+inline constexpr Item spare;
+
+QHBoxLayout* row(std::initializer_list<Item> items);
+QVBoxLayout* column(std::initializer_list<Item> items);
+
+/// A plain widget around `layout`, without margins.
+QWidget* panel(QLayout* layout, const QString& name = {});
+/// A titled frame around `layout`.
+QGroupBox* group(const QString& title, QLayout* layout, const QString& name = {});
+/// Lets `content` scroll where the screen is too small for it.
+QWidget* scrolling(QWidget* content);
+
+/// Enter in `from` commits it and moves the focus to `next()`, when that gives a widget.
+void onEnterFocus(QWidget* from, std::function<QWidget*()> next);
+/// Enter walks these widgets in order, passing over the hidden and the disabled. Repeat the first at
+/// the end to make a ring.
+void chainEnter(const QList<QWidget*>& widgets);
+
+/// Turns every tab and stack that hides `widget`, and gives it the focus.
+void reveal(QWidget* widget);
+
+/// A modal dialog under the program's title.
+class Dialog : public QDialog {
+public:
+    Dialog(const QString& name, QWidget* parent);
+};
+
+} // namespace zirn

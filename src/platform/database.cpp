@@ -1,0 +1,254 @@
+#include "platform/database.h"
+
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <cmath>
+
+namespace zirn {
+
+namespace {
+
+constexpr Texto naoAberto{"Não foi possível abrir o Banco de Dados.",
+                          "No fue posible abrir el Banco de Datos."};
+constexpr Texto falhou{"Erro ao acessar o Banco de Dados.", "Error al acceder al Banco de Datos."};
+constexpr Texto campoInvalido{"Um campo do Banco de Dados está ausente, vazio ou inválido.",
+                              "Un campo del Banco de Datos está ausente, vacío o no es válido."};
+constexpr Texto semRegistro{"O registro não existe mais no Banco de Dados.",
+                            "El registro ya no existe en el Banco de Datos."};
+
+Error failure(Texto message, const QSqlError& error)
+{
+    return {message, QString("%1: %2").arg(error.nativeErrorCode(), error.databaseText())};
+}
+
+std::optional<double> asNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return strictNumber(value.toString());
+    const double number = value.toDouble();
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+QString asText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Double && !value.isNull() ? formatNumber(value.toDouble())
+                                                                  : value.toString();
+}
+
+} // namespace
+
+QVariant Row::value(std::string_view field) const
+{
+    auto column = m_columns.find(field);
+    if (column == m_columns.end())
+        column = m_columns.emplace(field, m_query.record().indexOf(toQString(field))).first;
+    if (column->second >= 0)
+        return m_query.value(column->second);
+    fail(field);
+    return {};
+}
+
+QString Row::text(std::string_view field) const
+{
+    const QVariant stored = value(field);
+    if (stored.isNull())
+        fail(field);
+    return asText(stored);
+}
+
+QString Row::textOrEmpty(std::string_view field) const
+{
+    return asText(value(field));
+}
+
+std::optional<double> Row::optionalNumber(std::string_view field) const
+{
+    return asNumber(value(field));
+}
+
+double Row::number(std::string_view field) const
+{
+    const std::optional<double> stored = optionalNumber(field);
+    if (!stored)
+        fail(field);
+    return stored.value_or(0);
+}
+
+int Row::integer(std::string_view field) const
+{
+    const int whole = toInteger(number(field));
+    if (!std::in_range<qint16>(whole))
+        fail(field);
+    return whole;
+}
+
+qint64 Row::rowId() const
+{
+    return m_query.value(0).toLongLong();
+}
+
+void Row::fail(std::string_view field) const
+{
+    if (m_badField.isEmpty())
+        m_badField = toQString(field);
+}
+
+struct Database::Connection {
+    Connection() = default;
+    Q_DISABLE_COPY_MOVE(Connection)
+    ~Connection()
+    {
+        sql = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    const QString name = QUuid::createUuid().toString();
+    QSqlDatabase sql = QSqlDatabase::addDatabase("QSQLITE", name);
+};
+
+Result<Database> Database::open(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return Error{naoAberto, path};
+    return create(path);
+}
+
+Result<Database> Database::create(const QString& path)
+{
+    auto connection = std::make_shared<Connection>();
+    connection->sql.setDatabaseName(path);
+    if (!connection->sql.open())
+        return failure(naoAberto, connection->sql.lastError());
+    return Database(std::move(connection));
+}
+
+Status Database::forEach(const QString& table, const std::function<void(const Row&)>& visit) const
+{
+    QSqlQuery query(m_connection->sql);
+    query.setForwardOnly(true);
+    // A view has no stored order: it brings its own.
+    if (Status status = run(
+            query, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE", {table});
+        !status)
+        return status;
+    const QString sql =
+        query.next() ? "SELECT 0 AS _key, * FROM %1" : "SELECT rowid AS _key, * FROM %1 ORDER BY rowid";
+    if (Status status = run(query, sql.arg(quoted(table)), {}); !status)
+        return status;
+
+    const Row row(query);
+    for (int count = 1; query.next(); ++count) {
+        visit(row);
+        if (!row.m_badField.isEmpty())
+            return Error{campoInvalido,
+                         QString("%1 (%2): %3").arg(table, QString::number(count), row.m_badField)};
+    }
+    if (query.lastError().isValid())
+        return failure(falhou, query.lastError());
+    return {};
+}
+
+Result<QStringList> Database::fieldNames(const QString& table) const
+{
+    QSqlQuery query(m_connection->sql);
+    if (Status status = run(query, QString("SELECT * FROM %1 LIMIT 0").arg(quoted(table)), {}); !status)
+        return status.error();
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int column = 0; column < record.count(); ++column)
+        names << record.fieldName(column);
+    return names;
+}
+
+Result<qint64> Database::insert(const QString& table, const Fields& fields)
+{
+    QStringList names;
+    QVariantList values;
+    for (const Field& field : fields) {
+        names << quoted(field.name);
+        values << field.value;
+    }
+    const QString marks = QStringList(names.size(), "?").join(", ");
+    const QString sql =
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), names.join(", "), marks);
+    QSqlQuery query(m_connection->sql);
+    if (Status status = run(query, sql, values); !status)
+        return status.error();
+    return query.lastInsertId().toLongLong();
+}
+
+Status Database::update(const QString& table, qint64 rowId, const Fields& fields)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const Field& field : fields) {
+        assignments << quoted(field.name) + " = ?";
+        values << field.value;
+    }
+    return changeRow(QString("UPDATE %1 SET %2").arg(quoted(table), assignments.join(", ")), values, rowId);
+}
+
+Status Database::remove(const QString& table, qint64 rowId)
+{
+    return changeRow("DELETE FROM " + quoted(table), {}, rowId);
+}
+
+Status Database::execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_connection->sql);
+    return run(query, sql, values);
+}
+
+Status Database::transaction(const std::function<Status()>& work)
+{
+    if (Status begun = execute("SAVEPOINT work"); !begun)
+        return begun;
+    Status status = work();
+    if (status)
+        status = execute("RELEASE work");
+    // After some failures SQLite has rolled back by itself; the first error is the one to report.
+    if (!status && execute("ROLLBACK TO work") && !execute("RELEASE work"))
+        (void)execute("ROLLBACK");
+    return status;
+}
+
+QString Database::quoted(QString name)
+{
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const
+{
+    if (!query.prepare(sql))
+        return failure(falhou, query.lastError());
+    for (const QVariant& value : values) {
+        // Qt would store a default-constructed QString as a Null.
+        const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+        query.addBindValue(emptyText ? QVariant(QString("")) : value);
+    }
+    if (!query.exec())
+        return failure(falhou, query.lastError());
+    return {};
+}
+
+Status Database::changeRow(const QString& sql, QVariantList values, qint64 rowId)
+{
+    QSqlQuery query(m_connection->sql);
+    if (Status status = run(query, sql + " WHERE rowid = ?", values << rowId); !status)
+        return status;
+    if (query.numRowsAffected() == 0)
+        return Error{semRegistro};
+    return {};
+}
+
+} // namespace zirn

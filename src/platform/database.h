@@ -1,0 +1,101 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+class QSqlQuery;
+
+namespace zirn {
+
+/// The row that a table is being read at. Fields are named in any case. A field that is missing, holds
+/// no value or does not convert gives an empty value and fails the whole read.
+class Row {
+public:
+    QString text(std::string_view field) const;
+    double number(std::string_view field) const;
+    /// Rounded, a half to the even number; must fit 16 bits.
+    int integer(std::string_view field) const;
+
+    /// Empty for a Null.
+    QString textOrEmpty(std::string_view field) const;
+    /// Nothing for a Null or a text that is no number.
+    std::optional<double> optionalNumber(std::string_view field) const;
+
+    /// As stored.
+    QVariant value(std::string_view field) const;
+
+    /// The key by which `Database::update` and `Database::remove` find this row.
+    qint64 rowId() const;
+
+private:
+    friend class Database;
+    explicit Row(const QSqlQuery& query) : m_query(query) {}
+    void fail(std::string_view field) const;
+
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    const QSqlQuery& m_query;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_columns;
+    mutable QString m_badField;
+};
+
+struct Field {
+    QString name;
+    QVariant value;
+};
+using Fields = std::vector<Field>;
+
+/// A connection to the catalogue database. Names are quoted and values bound here, so that no caller
+/// composes SQL from data. Copies share the connection.
+class Database {
+public:
+    /// Opens an existing file.
+    static Result<Database> open(const QString& path);
+    static Result<Database> create(const QString& path);
+
+    /// Every row in stored order, as `convert(const Row&)` makes it.
+    template <class Convert, class T = std::invoke_result_t<Convert, const Row&>>
+    Result<std::vector<T>> read(const QString& table, Convert convert) const
+    {
+        std::vector<T> rows;
+        if (Status status = forEach(table, [&](const Row& row) { rows.push_back(convert(row)); }); !status)
+            return status.error();
+        return rows;
+    }
+    Status forEach(const QString& table, const std::function<void(const Row&)>& visit) const;
+
+    Result<QStringList> fieldNames(const QString& table) const;
+
+    /// Gives the new row's key.
+    Result<qint64> insert(const QString& table, const Fields& fields);
+    /// Both fail when no row has that key.
+    Status update(const QString& table, qint64 rowId, const Fields& fields);
+    Status remove(const QString& table, qint64 rowId);
+
+    Status execute(const QString& sql, const QVariantList& values = {});
+
+    /// Keeps all that `work` writes, or none of it. Transactions nest.
+    Status transaction(const std::function<Status()>& work);
+
+    static QString quoted(QString name);
+
+private:
+    struct Connection;
+    explicit Database(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
+
+    Status run(QSqlQuery& query, const QString& sql, const QVariantList& values) const;
+    Status changeRow(const QString& sql, QVariantList values, qint64 rowId);
+
+    std::shared_ptr<Connection> m_connection;
+};
+
+} // namespace zirn

@@ -1,0 +1,129 @@
+#include "platform/folders.h"
+
+#include "base/line_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace zirn {
+
+namespace {
+
+constexpr auto dataFolderName = "BombaV5";
+
+constexpr Texto pastaNaoCriada{"Não foi possível criar a pasta.", "No fue posible crear la carpeta."};
+constexpr Texto naoCopiado{"Não foi possível copiar o arquivo.", "No fue posible copiar el archivo."};
+
+QString entryNamed(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + '/' + name))
+        return name;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+Status copyTree(const QDir& from, const QDir& to)
+{
+    QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to.filePath(from.relativeFilePath(source));
+        // The source may be a read-only installation; the copy is the user's to change.
+        if (!to.mkpath(QFileInfo(target).path()) || !QFile::copy(source, target) ||
+            !QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner))
+            return Error{naoCopiado, target};
+    }
+    return {};
+}
+
+} // namespace
+
+Folders::Folders(const QString& pastaTrabalho) : m_pastaTrabalho(QDir(pastaTrabalho).absolutePath()) {}
+
+Folders Folders::ofUser()
+{
+    const QString chosen = qEnvironmentVariable("VARNHOLT_PASTA");
+    if (!chosen.isEmpty())
+        return Folders(chosen);
+    return Folders(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Varnholt5");
+}
+
+QString Folders::pastaDados() const
+{
+    return workingFile(dataFolderName);
+}
+
+QString Folders::workingFile(const QString& relative) const
+{
+    return resolvePath(m_pastaTrabalho, relative);
+}
+
+QString Folders::dataFile(const QString& relative) const
+{
+    return resolvePath(pastaDados(), relative);
+}
+
+Status Folders::install(const QString& sample) const
+{
+    if (!QDir().mkpath(m_pastaTrabalho))
+        return Error{pastaNaoCriada, m_pastaTrabalho};
+    if (QFileInfo::exists(pastaDados()) || !QFileInfo(sample).isDir())
+        return {};
+
+    // Copied under another name first: an interrupted copy must not pass for a data folder.
+    const QTemporaryDir staging(pastaDados() + "-XXXXXX");
+    if (!staging.isValid())
+        return Error{pastaNaoCriada, pastaDados() + "\n" + staging.errorString()};
+    const QString copy = staging.filePath(dataFolderName);
+    if (Status copied = copyTree(QDir(sample), QDir(copy)); !copied)
+        return copied;
+    if (!QDir().rename(copy, pastaDados()))
+        return Error{pastaNaoCriada, pastaDados()};
+    return {};
+}
+
+QString resolvePath(const QString& folder, const QString& relative)
+{
+    QString path = folder;
+    for (const QString& name : QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        if (name == ".." || name.contains(QChar(0)))
+            return {};
+        path += '/' + entryNamed(path, name);
+    }
+    return path;
+}
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
+}
+
+bool isReadableFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable();
+}
+
+Status copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (source.error() != QFile::NoError)
+        return Error{naoCopiado, from + "\n" + source.errorString()};
+    return writeFile(to, bytes);
+}
+
+QString sampleDataFolder()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    if (program.exists(dataFolderName))
+        return program.filePath(dataFolderName);
+    return QDir::cleanPath(program.filePath(QString("../share/ZIRN_08/") + dataFolderName));
+}
+
+} // namespace zirn

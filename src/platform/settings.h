@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/folders.h"
+
+namespace zirn {
+
+/// What the maker may change without a new build: the optional "Varnholt.ini" of the working folder.
+struct Settings {
+    /// The code that turns the service mode on, and the divisor of the code that the factory dictates.
+    QString codigoServico = "8162";
+    double divisorCodigo = 1;
+    QString enderecoWeb = "https://www.varnholt.example/";
+
+    static Settings load(const Folders& folders);
+};
+
+} // namespace zirn

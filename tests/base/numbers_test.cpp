@@ -1,0 +1,71 @@
+#include "base/numbers.h"
+#include "base/rounding.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zirn {
+
+TEST(Rounding, HalvesAreThoseOfTheDecimalValue)
+{
+    const struct {
+        double value;
+        int decimals;
+        double away;
+        double even;
+    } cases[]{
+        {2.675, 2, 2.68, 2.68}, {1.005, 2, 1.01, 1.0},  {-1.005, 2, -1.01, -1.0},   {2.5, 0, 3, 2},
+        {3.5, 0, 4, 4},         {0.285, 2, 0.29, 0.28}, {2.6749999, 2, 2.67, 2.67}, {1e300, 2, 1e300, 1e300},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundTo(c.value, c.decimals), c.away) << c.value;
+        EXPECT_EQ(roundEven(c.value, c.decimals), c.even) << c.value;
+    }
+    EXPECT_EQ(toInteger(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(toInteger(std::nan("")), 0);
+}
+
+TEST(Numbers, Reading)
+{
+    const struct {
+        QString text;
+        QString normalised;
+        double meant;
+        bool strict;
+    } cases[]{
+        {"1.234,5", "1234.5", 1234.5, false},
+        {"12,", "12.0", 12, true},
+        {",5", ".5", 0.5, true},
+        {"1,2.3", "12.3", 12.3, false},
+        {" -7 ", " -7 ", -7, true},
+        {"1/2", "1/2", 1, false},
+        {"", "", 0, false},
+        {"nan", "nan", 0, false},
+        {"1e999", "1e999", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(normalizarNumeroDigitado(c.text), c.normalised);
+        EXPECT_EQ(parseNumber(c.text), c.meant) << c.text;
+        EXPECT_EQ(strictNumber(c.text).has_value(), c.strict) << c.text;
+    }
+    EXPECT_EQ(leadingNumber("2,5"), 2);
+}
+
+TEST(Numbers, Writing)
+{
+    EXPECT_EQ(formatFixed(2.675, 2), "2,68");
+    EXPECT_EQ(formatFixed(-0.001, 2), "0,00");
+    EXPECT_EQ(formatFixed(INFINITY, 2), "-");
+    EXPECT_EQ(formatTrimmed(100, 0), "100");
+    EXPECT_EQ(formatTrimmed(100.004, 2), "100");
+    EXPECT_EQ(formatGrouped(-123456.5, 2), "-123.456,50");
+    EXPECT_EQ(formatGrouped(850, 0), "850");
+    EXPECT_EQ(formatNumber(0.1 + 0.2), "0,3");
+    EXPECT_EQ(formatSignificant(0.002778, 2, 3), "0,00278");
+    EXPECT_EQ(formatSigned(0.5), " .5");
+    EXPECT_EQ(formatSigned(-12), "-12");
+}
+
+} // namespace zirn

@@ -1,0 +1,85 @@
+#include "frame/messages.h"
+#include "frame/number_field.h"
+#include "frame/widgets.h"
+#include "support/user.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+struct NumberFieldTest : ::testing::Test {
+    void open(NumberField::Options options = {})
+    {
+        field = new NumberField("first", options);
+        auto* next = new NumberField("next");
+        window.setLayout(column({field, next}));
+        chainEnter({field, next});
+        QObject::connect(field, &NumberField::committed,
+                         [this](double value) { committed.push_back(value); });
+        show(window);
+    }
+
+    QWidget window;
+    NumberField* field = nullptr;
+    std::vector<double> committed;
+};
+
+TEST_F(NumberFieldTest, ShowsWhatWasTypedAndMovesOn)
+{
+    open();
+    const std::pair<QString, QString> cases[]{
+        {"12", "12,0"}, {"3,250", "3,250"}, {"1.5", "1,5"}, {"1.5,2", "1,52"},
+        {",5", "5,0"},  {"-4x", "4,0"},     {"7,", "7,0"},  {"", "0,0"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        type(window, "first", typed);
+        EXPECT_EQ(field->text(), shown) << typed;
+        EXPECT_EQ(focusOf(window), "next");
+    }
+}
+
+TEST_F(NumberFieldTest, SignedFieldTakesAMinusAndCapsDecimals)
+{
+    open({.keys = NumberField::Keys::Signed, .maxDecimals = 2, .trimZeros = true});
+    type(window, "first", "-2,499");
+    EXPECT_EQ(field->text(), "-2,5");
+    EXPECT_EQ(committed, std::vector{-2.5});
+}
+
+TEST_F(NumberFieldTest, ADeletedSeparatorCanBeTypedAgain)
+{
+    open();
+    field->setFocus();
+    QTest::keyClicks(field, "1234.");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "5,6");
+    EXPECT_EQ(field->text(), "12345.6");
+}
+
+TEST_F(NumberFieldTest, PassingThroughDoesNotRoundTheValue)
+{
+    open();
+    field->setFactor(0.0002778);
+    field->setValue(10.5);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "0,002917");
+    EXPECT_TRUE(committed.empty());
+}
+
+TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)
+{
+    open();
+    QObject::connect(field, &NumberField::committed, [this] {
+        warn(&window, "", "too high");
+        field->setValue(8);
+    });
+    Dialogs dialogs;
+    dialogs.expectMessage("too high");
+    type(window, "first", "9");
+    EXPECT_EQ(committed, std::vector{9.0});
+    EXPECT_EQ(field->text(), "8,0");
+}
+
+} // namespace zirn::test

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "support/sample_data.h"
+
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Works the real widgets as a user would, finding them by name. A control that is missing, hidden or
+// disabled fails the test by an exception.
+
+namespace zirn::test {
+
+template <class T = QWidget>
+T* child(const QObject& window, const QString& name)
+{
+    if (T* found = window.findChild<T*>(name))
+        return found;
+    throw std::runtime_error("no control named " + name.toStdString());
+}
+
+/// Shows a window, active, at the size that a 1024x768 screen leaves inside the main window.
+void show(QWidget& window, QSize size = {1020, 620});
+
+/// Types over the field's text and presses Enter.
+void type(QWidget& window, const QString& name, const QString& text);
+void click(QWidget& window, const QString& name);
+/// Picks the list's entry with that text, outer blanks aside.
+void choose(QWidget& window, const QString& name, const QString& entry);
+void trigger(QWidget& window, const QString& name);
+void turnTab(QWidget& window, const QString& name, int index);
+void clickCell(QWidget& window, const QString& name, int row, int column = 0,
+               Qt::MouseButton button = Qt::LeftButton);
+void doubleClickCell(QWidget& window, const QString& name, int row, int column = 0);
+
+/// What a label, field, list or button shows. A number shows with its comma, focused or not.
+QString textOf(const QWidget& window, const QString& name);
+QStringList entriesOf(const QWidget& window, const QString& name);
+QList<QStringList> cellsOf(const QWidget& window, const QString& name);
+/// The name of the control that has the focus in `window`.
+QString focusOf(const QWidget& window);
+
+/// Saves a picture of `window` as `$ZIRN_SCREENSHOTS/<name>.png`, when that folder is set.
+void screenshot(QWidget& window, const QString& name);
+
+/// Answers the modal dialogs that the next actions open. Say what is expected first, in order, then act.
+/// An unexpected dialog is closed and fails the test; so does an expected one that never comes.
+class Dialogs {
+public:
+    Dialogs();
+    ~Dialogs();
+
+    /// A message box whose text contains `text`.
+    void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
+    /// A notice window, showing the page of that file name when one is given.
+    void expectNotice(const QString& name, const QString& page = {});
+    /// A file dialog; an empty path cancels it.
+    void expectFile(const QString& path);
+    /// An input box; an empty text cancels it.
+    void expectInput(const QString& text);
+    /// The dialog of that name. `use` works it; it is closed afterwards if `use` left it open.
+    void expect(const QString& name, std::function<void(QWidget&)> use);
+
+    bool allSeen() const { return m_expected.empty(); }
+
+private:
+    void poll();
+    void handle(QWidget* dialog);
+
+    struct Expected {
+        QString description;
+        std::function<void(QWidget&)> use;
+    };
+    std::deque<Expected> m_expected;
+    QSet<QWidget*> m_inUse;
+    QTimer m_timer;
+};
+
+} // namespace zirn::test
