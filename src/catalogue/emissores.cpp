@@ -1,0 +1,213 @@
+#include "catalogue/emissores.h"
+
+namespace zirn {
+
+namespace {
+
+/// A table's name, and in `campos` the one list of its fields, for reading and for writing.
+template <class Registro>
+struct Descricao;
+
+template <>
+struct Descricao<Aspersor> {
+    static constexpr auto tabela = "Tabela ASPERSORES";
+    static void campos(auto& r, auto& campo)
+    {
+        campo("Tipo", "TipoE", r.tipo, tiposAspersor);
+        campo("Modelo", r.modelo);
+        campo("Bocal", "BocalE", r.bocal, bocais);
+        campo("Montagem", "MontagemE", r.montagem, montagens);
+        campo("Bocal_x_Bico", r.bocalXBico);
+        campo("Pressão", r.pressao);
+        campo("Alcance", r.alcance);
+        campo("Vazão", r.vazao);
+        campo("Precipitação", r.precipitacao);
+        campo("Espaçamento_A", r.espacamentoA);
+        campo("Espaçamento_L", r.espacamentoL);
+        campo("Área Irrigada", r.areaIrrigada);
+        campo("Marca", r.marca);
+        campo("OBS", r.obs);
+        campo("Codigo", r.codigo);
+    }
+};
+
+template <>
+struct Descricao<MicroAspersor> {
+    static constexpr auto tabela = "Tabela MICRO-ASPERSORES";
+    static void campos(auto& r, auto& campo)
+    {
+        campo("Marca", r.marca);
+        campo("Modelo", r.modelo);
+        campo("Bocal_COR", r.corBocal.pt);
+        campo("Bocal_COR_ESP", r.corBocal.es);
+        campo("Pressão", r.pressao);
+        campo("Vazão", r.vazao);
+        campo("Diametro", r.diametroBocal);
+        campo("D_Molhado", r.diametroMolhado);
+    }
+};
+
+template <>
+struct Descricao<Gotejador> {
+    static constexpr auto tabela = "TABELA DE GOTEJADORES EXTERNO";
+    static void campos(auto& r, auto& campo)
+    {
+        campo("Fabricante", r.marca);
+        campo("Modelo", r.modelo);
+        campo("Vazao", r.vazao);
+        campo("Pressao_PS", r.pressao);
+    }
+};
+
+template <>
+struct Descricao<TuboGotejador> {
+    static constexpr auto tabela = "TABELA DE TUBOS GOTEJADORES";
+    static void campos(auto& r, auto& campo)
+    {
+        campo("Fabricante", r.marca);
+        campo("Modelo", r.modelo);
+        campo("Diametro (DN)", r.diametroNominal);
+        campo("Diametro Interno", r.diametroInterno);
+        campo("Vazao", r.vazao);
+        campo("Espaçamento (Se)", r.espacamento);
+        campo("Pressao", r.pressao);
+        campo("Compr Max Recomendado", r.comprimentoMaximo);
+    }
+};
+
+template <>
+struct Descricao<TuboLateral> {
+    static constexpr auto tabela = "TABELA DE TUBOS GOTEJADORES EXTERNO";
+    static void campos(auto& r, auto& campo)
+    {
+        campo("Fabricante", r.marca);
+        campo("Modelo", r.modelo);
+        campo("Diametro (DN)", r.diametroNominal);
+        campo("Diametro Interno", r.diametroInterno);
+        campo("Vazao", r.vazao);
+        campo("Pressao_PS", r.pressao);
+        campo("Pressao_PS_Min", r.pressaoMinima);
+        campo("Pressao_PS_Max", r.pressaoMaxima);
+    }
+};
+
+/// Delivered catalogues leave fields blank: they read as empty or zero.
+struct Reader {
+    void operator()(const char* name, QString& text) const { text = row.textOrEmpty(name); }
+    void operator()(const char* name, double& number) const { number = row.optionalNumber(name).value_or(0); }
+    void operator()(const char* name, int& code) const
+    {
+        code = row.optionalNumber(name) ? row.integer(name) : 0;
+    }
+    void operator()(const char* pt, const char* es, auto& term, const auto& terms)
+    {
+        auto value = valueNamed(terms, row.textOrEmpty(pt));
+        if (!value)
+            value = valueNamed(terms, row.textOrEmpty(es));
+        termsKnown = termsKnown && value;
+        term = value.value_or(term);
+    }
+
+    const Row& row;
+    bool termsKnown = true;
+};
+
+struct Writer {
+    void operator()(const char* name, const QVariant& value) { fields.push_back({name, value}); }
+    void operator()(const char* pt, const char* es, auto term, const auto& terms)
+    {
+        const Texto& name = entryOf(terms, term).name;
+        (*this)(pt, name(Idioma::Portugues));
+        (*this)(es, name(Idioma::Espanhol));
+    }
+
+    Fields fields;
+};
+
+template <class Registro>
+Fields fieldsOf(const Registro& registro)
+{
+    Writer writer;
+    Descricao<Registro>::campos(registro, writer);
+    return writer.fields;
+}
+
+/// Copies whole rows, so that fields which the program never reads come back too.
+Status restaurar(Database& database, const QString& tabela)
+{
+    const QString copia = tabela + " ORIGINAL";
+    const Result<QStringList> names = database.fieldNames(copia);
+    if (!names)
+        return names.error();
+    QStringList fields;
+    for (const QString& name : *names)
+        if (!sameText(name, "ID"))
+            fields << Database::quoted(name);
+
+    return database.transaction([&] {
+        if (Status emptied = database.execute("DELETE FROM " + Database::quoted(tabela)); !emptied)
+            return emptied;
+        return database.execute(
+            QString("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                .arg(Database::quoted(tabela), fields.join(", "), Database::quoted(copia)));
+    });
+}
+
+} // namespace
+
+template <class Registro>
+Result<std::vector<Registro>> TabelaCatalogo<Registro>::carregar(const Database& database)
+{
+    std::vector<Registro> registros;
+    const Status status = database.forEach(Descricao<Registro>::tabela, [&](const Row& row) {
+        Registro registro;
+        registro.id = row.rowId();
+        Reader reader{row};
+        Descricao<Registro>::campos(registro, reader);
+        if (reader.termsKnown)
+            registros.push_back(std::move(registro));
+    });
+    if (!status)
+        return status.error();
+    return registros;
+}
+
+template <class Registro>
+Result<qint64> TabelaCatalogo<Registro>::inserir(Database& database, const Registro& registro)
+{
+    return database.insert(Descricao<Registro>::tabela, fieldsOf(registro));
+}
+
+template <class Registro>
+Status TabelaCatalogo<Registro>::alterarRegistroPorID(Database& database, const Registro& registro)
+{
+    return database.update(Descricao<Registro>::tabela, registro.id, fieldsOf(registro));
+}
+
+template <class Registro>
+Status TabelaCatalogo<Registro>::excluirRegistroPorID(Database& database, qint64 id)
+{
+    return database.remove(Descricao<Registro>::tabela, id);
+}
+
+template <class Registro>
+Status TabelaCatalogo<Registro>::restaurarTabelaOriginal(Database& database)
+{
+    return restaurar(database, Descricao<Registro>::tabela);
+}
+
+template struct TabelaCatalogo<Aspersor>;
+template struct TabelaCatalogo<MicroAspersor>;
+template struct TabelaCatalogo<Gotejador>;
+template struct TabelaCatalogo<TuboGotejador>;
+template struct TabelaCatalogo<TuboLateral>;
+
+Bilingue traduzirCorBocal(const std::vector<MicroAspersor>& catalogo, const QString& cor, Idioma idioma)
+{
+    const auto found = std::find_if(catalogo.rbegin(), catalogo.rend(), [&](const MicroAspersor& micro) {
+        return micro.corBocal(idioma) == cor;
+    });
+    return found == catalogo.rend() ? Bilingue{cor, cor} : found->corBocal;
+}
+
+} // namespace zirn
