@@ -1,5 +1,10 @@
 #include "catalogue/catalogo.h"
 
+#include "catalogue/cidades.h"
+#include "platform/jet_import.h"
+
+#include <QFileInfo>
+
 namespace zirn {
 
 namespace {
@@ -22,6 +27,16 @@ Bilingue lerTipoAgua(const Row& row)
 }
 
 } // namespace
+
+Result<Database> abrirBancoDeDados(const Folders& folders)
+{
+    const QString sqlite = folders.dataFile("COEF_ABC.sqlite");
+    const QString jet = folders.dataFile("COEF_ABC.mdb");
+    if (!QFileInfo::exists(sqlite) && QFileInfo::exists(jet))
+        if (const Status imported = importJetFile(jet, sqlite, criarConsultasEstados); !imported)
+            return imported.error();
+    return Database::open(sqlite);
+}
 
 Result<Catalogo> carregarTabelas(const Database& database)
 {

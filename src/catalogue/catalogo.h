@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/modelo_bomba.h"
+#include "platform/folders.h"
 
 namespace zirn {
 
@@ -25,6 +26,9 @@ struct Catalogo {
     std::vector<Bilingue> tiposAguaNormal;
     std::vector<Bilingue> tiposAguaSubmersivel;
 };
+
+/// Opens the data folder's database. A folder that came with only a Jet file has it converted first.
+Result<Database> abrirBancoDeDados(const Folders& folders);
 
 Result<Catalogo> carregarTabelas(const Database& database);
 

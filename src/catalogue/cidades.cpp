@@ -61,6 +61,16 @@ Result<QStringList> carregarEstadosCadastro(const Database& database, Idioma idi
     return column(database, tabelaEstados(idioma), "Estado/Pais");
 }
 
+Status criarConsultasEstados(Database& database)
+{
+    const QString view = "CREATE VIEW IF NOT EXISTS %1 AS SELECT DISTINCT Estado FROM %2 %3 ORDER BY Estado";
+    const auto create = [&](Idioma idioma, const QString& filter) {
+        return database.execute(view.arg(Database::quoted(consultaEstados(idioma)), Database::quoted(tabela), filter));
+    };
+    const Status all = create(Idioma::Portugues, {});
+    return all ? create(Idioma::Espanhol, "WHERE CAST(Cod_PAIS AS INTEGER) IN (1, 2)") : all;
+}
+
 const Cidade* findCidade(const std::vector<Cidade>& cidades, const QString& estado, const QString& municipio)
 {
     const auto found = std::find_if(cidades.rbegin(), cidades.rend(), [&](const Cidade& cidade) {

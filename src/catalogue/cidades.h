@@ -27,6 +27,9 @@ Result<QStringList> carregarListaEstados(const Database& database, Idioma idioma
 /// The states and countries under which a city can be registered.
 Result<QStringList> carregarEstadosCadastro(const Database& database, Idioma idioma);
 
+/// Makes the two views behind `carregarListaEstados`.
+Status criarConsultasEstados(Database& database);
+
 /// The last row with that key, or null.
 const Cidade* findCidade(const std::vector<Cidade>& cidades, const QString& estado, const QString& municipio);
 

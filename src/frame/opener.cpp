@@ -2,7 +2,12 @@
 
 #include "base/line_file.h"
 #include "frame/messages.h"
+#include "frame/icons.h"
+#include "frame/texts.h"
 #include "frame/viewer.h"
+#include "frame/widgets.h"
+
+#include <QRadioButton>
 
 namespace zirn {
 
@@ -13,6 +18,31 @@ constexpr Texto programaAusente{"Este programa não está instalado ou não pôd
                                 "Este programa no está instalado o no pudo ser iniciado."};
 constexpr Texto semNavegador{"Não foi possível abrir o navegador. O endereço é:",
                              "No fue posible abrir el navegador. La dirección es:"};
+
+constexpr Texto desejaInstalar{
+    "Para acessar informações do Catálogo 5.0 é necessário instalar o programa Adobe Acrobat Reader. Deseja instalar?",
+    "Para accesar informaciones del Catálogo 5.0 es necesario instalar el programa Adobe Acrobat Reader. Desea instalar?"};
+constexpr Texto tituloInstalar{"Aviso de Instalação", "Aviso de Instalación"};
+
+constexpr auto instaladorLeitor = "Aplicativos/AdbeRdr812_pt_BR.exe";
+constexpr auto calculadora = "calc.exe";
+
+void showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
+{
+    Dialog dialog("INSTALAR_ADOBE", parent);
+    auto* option = new QRadioButton("Adobe Acrobat Reader 8.0 (21.800 kb)");
+    option->setObjectName("Adobe8");
+    option->setChecked(true);
+    const auto install = [&] {
+        if (executarPrograma(&dialog, estado, instaladorLeitor))
+            dialog.accept();
+    };
+    dialog.setLayout(column({heading("Instalar Adobe Acrobat Reader", "Label1"),
+                             row({iconLabel(Icon::Document, 48, "Image1"), {group({}, column({option}), "SSPanel1"), 1}}),
+                             row({spare, button("cmdInstalar", "&Instalar", install),
+                                  button("cmdCancelar", words::cancelar(estado.idioma), [&] { dialog.reject(); })})}));
+    dialog.exec();
+}
 
 /// The shortcut only records the last target, so a failure to write it does not stop the opening.
 void writeShortcut(const Folders& folders, const QString& target)
@@ -33,6 +63,8 @@ void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& 
         return showError(parent, estado.idioma, {arquivoAusente, path});
     writeShortcut(estado.folders, path);
 
+    if (isPdfFile(path))
+        perguntarInstalarAcrobat(parent, estado);
     const bool isText = path.endsWith(".txt", Qt::CaseInsensitive);
     const bool desktopCan =
         isPdfFile(path) ? estado.desktop.hasPdfReader() : !isText && estado.desktop.hasBrowser();
@@ -46,6 +78,20 @@ void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado)
     writeShortcut(estado.folders, address);
     if (!estado.desktop.hasBrowser() || !estado.desktop.open(QUrl::fromUserInput(address)))
         showError(parent, estado.idioma, {semNavegador, address});
+}
+
+void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado)
+{
+    if (isReadableFile(estado.folders.dataFile(instaladorLeitor)) && !estado.desktop.hasPdfReader() &&
+        askYesNo(parent, tituloInstalar(estado.idioma), desejaInstalar(estado.idioma)))
+        showReaderInstaller(parent, estado);
+}
+
+void abrirCalculadora(QWidget* parent, const EstadoPrograma& estado)
+{
+    const QString path = estado.folders.dataFile(calculadora);
+    if (!(isReadableFile(path) && estado.desktop.start(path)) && !estado.desktop.startCalculator())
+        showError(parent, estado.idioma, {programaAusente, path});
 }
 
 bool executarPrograma(QWidget* parent, const EstadoPrograma& estado, const QString& relative)

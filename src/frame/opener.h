@@ -16,6 +16,12 @@ void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& 
 
 void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado);
 
+/// Offers the PDF reader of the data folder, when there is one and the desktop has none.
+void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado);
+
+/// The data folder's calculator, else the desktop's.
+void abrirCalculadora(QWidget* parent, const EstadoPrograma& estado);
+
 /// Starts a program of the data folder.
 bool executarPrograma(QWidget* parent, const EstadoPrograma& estado, const QString& relative);
 

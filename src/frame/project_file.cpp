@@ -2,6 +2,7 @@
 
 #include "base/line_file.h"
 #include "frame/messages.h"
+#include "frame/texts.h"
 
 #include <QFileDialog>
 
@@ -14,8 +15,6 @@ constexpr Texto txtSalvarArquivo{"Salvar Arquivo", "Salvar Archivo"};
 constexpr Texto txtAbrirArquivo{"Abrir Arquivo", "Abrir Archivo"};
 constexpr Texto filtro = same("Arquivo Texto (*.%1)");
 constexpr Texto tituloSubstituir{"Salvar arquivo", "Salvar archivo"};
-constexpr Texto substituir{"O arquivo  %1  já existe. Deseja substituí-lo?",
-                           "El archivo  %1  já existe. Desea sustituilo?"};
 constexpr Texto tituloSalvar = same("Salvar");
 constexpr Texto desejaSalvar{"Deseja salvar o cálculo corrente (%1) ?",
                              "Desea salvar el cálculo corriente (%1) ?"};
@@ -38,7 +37,7 @@ bool ProjectFile::save(const QStringList& lines)
     if (path.isEmpty())
         return false;
     if (QFileInfo::exists(path) &&
-        !askYesNo(m_window, tituloSubstituir(m_idioma), substituir(m_idioma).arg(path)))
+        !askYesNo(m_window, tituloSubstituir(m_idioma), words::substituirArquivo(m_idioma).arg(path)))
         return false;
     if (!succeeded(m_window, m_idioma, writeLines(path, lines)))
         return false;

@@ -23,5 +23,10 @@ inline constexpr Texto fecharCalculo{"&Fechar Cálculo", "&Cerrar Cálculo"};
 
 inline constexpr Texto txtSistemasConvencionais{"Sistemas Convencionais", "Sistemas Convencionales"};
 inline constexpr Texto txtSistemasIrrigacao{"Sistemas de Irrigação", "Sistemas de Irrigación"};
+inline constexpr Texto txtAspersao{"Aspersão", "Aspersión"};
+inline constexpr Texto txtMicroaspersao{"Microaspersão", "Microaspersión"};
+inline constexpr Texto txtGotejamento{"Gotejamento", "Goteo"};
+
+inline constexpr Texto substituirArquivo{"O arquivo  %1  já existe. Deseja substituí-lo?", "El archivo  %1  já existe. Desea sustituilo?"};
 
 } // namespace zirn::words

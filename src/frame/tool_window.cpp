@@ -10,7 +10,7 @@
 namespace zirn {
 
 ToolWindow::ToolWindow(const QString& name, EstadoPrograma& estado, QWidget* parent)
-    : QWidget(parent), m_estado(estado)
+    : QWidget(parent), m_estado(estado), m_idioma(estado.idioma)
 {
     setObjectName(name);
     reloadBackground();

@@ -12,7 +12,7 @@ namespace zirn {
 
 /// A window that lives inside the main window. While it is in front, its menus replace the main
 /// window's and its status panels fill the status bar. The background picture shows where its layout
-/// leaves room. It keeps the language it was opened in: a switch closes it first.
+/// leaves room. It keeps the language it was opened in.
 class ToolWindow : public QWidget {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ protected:
     ToolWindow(const QString& name, EstadoPrograma& estado, QWidget* parent = nullptr);
 
     EstadoPrograma& estado() const { return m_estado; }
-    Idioma idioma() const { return m_estado.idioma; }
+    Idioma idioma() const { return m_idioma; }
     QString text(const Texto& texto) const { return texto(idioma()); }
 
     QMenu* addMenu(const QString& name, const QString& title);
@@ -54,6 +54,7 @@ protected:
 
 private:
     EstadoPrograma& m_estado;
+    Idioma m_idioma;
     QList<QMenu*> m_menus;
     std::array<StatusPanel, statusPanelCount> m_status;
     QPixmap m_background;

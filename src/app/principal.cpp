@@ -1,0 +1,192 @@
+#include "app/principal.h"
+
+#include "app/background_chooser.h"
+#include "app/calendario.h"
+#include "app/small_dialogs.h"
+#include "app/texts.h"
+#include "app/working_files.h"
+#include "frame/look.h"
+#include "frame/messages.h"
+#include "frame/opener.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+namespace zirn {
+
+namespace {
+
+constexpr Texto tituloIdioma{"Alterar Idioma", "Cambiar Idioma"};
+constexpr Texto perguntaIdioma{"Atenção, ao mudar o idioma todos os aplicativos serão fechados. Deseja continuar?",
+                               "Atención, al cambiar el Idioma todos los aplicativos serán cerrados. ¿Desea continuar?"};
+
+constexpr auto curvas = "GraficosP";
+constexpr auto selecao = "SelecaoSR";
+constexpr auto aspersao = "Irrigacao";
+constexpr auto gotejo = "Gotejo";
+constexpr auto conversor = "Conversor";
+constexpr auto perdas = "Calc_Perdas";
+constexpr auto calendario = "Calendario";
+
+constexpr std::array closedByLanguageSwitch{curvas, selecao, aspersao, gotejo, conversor};
+constexpr std::array closedAtExit{selecao, aspersao, gotejo, curvas, conversor, perdas, calendario};
+
+constexpr auto papelPadrao = "Painel1.jpg";
+constexpr std::chrono::milliseconds clockInterval{500};
+
+} // namespace
+
+Principal::Principal(EstadoPrograma& estado)
+    : m_estado(estado), m_impressoraPadraoOriginal(estado.printers.impressoraPadrao()), m_workspace(new Workspace(estado)),
+      m_toolbar(new QToolBar)
+{
+    setObjectName("Principal");
+    setCentralWidget(m_workspace);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    resize(1024, 740);
+
+    m_toolbar->setObjectName("Toolbar2");
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(m_toolbar);
+
+    statusBar()->setObjectName("StatusBar1");
+    for (QLabel*& panel : m_statusPanels) {
+        panel = label({});
+        panel->setMinimumWidth(1); // a long text must not widen the window
+        panel->setIndent(4);
+        statusBar()->addPermanentWidget(panel, 1);
+    }
+
+    aplicarLegendasPrincipal();
+    connect(m_workspace, &Workspace::currentChanged, this, &Principal::showCurrentWindow);
+    connect(m_workspace, &Workspace::menuRequested, this, [this](const QPoint& at) { m_menus.first()->popup(at); });
+
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &Principal::atualizarRelogio);
+    clock->start(clockInterval);
+    atualizarRelogio();
+}
+
+void Principal::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(std::ranges::all_of(closedAtExit, [this](auto name) { return m_workspace->closeWindow(name); }));
+    if (event->isAccepted())
+        m_estado.printers.definirImpressoraPadrao(m_impressoraPadraoOriginal);
+}
+
+void Principal::showCurrentWindow()
+{
+    const ToolWindow* window = m_workspace->current();
+    QList<QAction*> entries;
+    for (const QMenu* menu : window ? window->menus() : QList<QMenu*>())
+        entries << menu->menuAction();
+    if (entries.isEmpty())
+        entries = m_barEntries;
+    if (menuBar()->actions() != entries) {
+        menuBar()->clear();
+        menuBar()->addActions(entries);
+    }
+
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        const ToolWindow::StatusPanel panel = window ? window->statusPanels()[i] : ToolWindow::StatusPanel{};
+        m_statusPanels[i]->setText(panel.text);
+        m_statusPanels[i]->setToolTip(panel.toolTip);
+    }
+}
+
+void Principal::atualizarRelogio()
+{
+    QString title = words::tituloPrograma(m_estado.idioma) + "   -   Hora: " + QTime::currentTime().toString("HH:mm:ss") + "   ";
+    // A window that fills the area has no title bar of its own for its project's name.
+    if (const ToolWindow* window = m_workspace->current(); window && window->parentWidget()->isMaximized())
+        title += "- [" + window->windowTitle() + ']';
+    setWindowTitle(title);
+}
+
+void Principal::mudarIdioma(Idioma idioma)
+{
+    const bool toolsOpen = std::ranges::any_of(closedByLanguageSwitch, [this](auto name) { return m_workspace->isOpen(name); });
+    // The tools close first: their projects are saved in the language they were made in.
+    const bool agreed = !toolsOpen || askYesNo(this, tituloIdioma(m_estado.idioma), perguntaIdioma(m_estado.idioma));
+    if (agreed && std::ranges::all_of(closedByLanguageSwitch, [this](auto name) { return m_workspace->closeWindow(name); })) {
+        m_estado.idioma = idioma;
+        applyStockLanguage(idioma);
+    }
+    aplicarLegendasPrincipal();
+}
+
+bool Principal::aplicarPapelParede(const QString& name)
+{
+    if (!succeeded(this, m_estado.idioma, gravarPapelParede(m_estado.folders, name)))
+        return false;
+    m_estado.papelParede = name;
+    m_workspace->reloadBackground();
+    return true;
+}
+
+void Principal::restaurarPapelParede()
+{
+    aplicarPapelParede(isReadableFile(m_estado.folders.dataFile(QString("parede/") + papelPadrao)) ? papelPadrao : "");
+}
+
+void Principal::abrir(Destino destino)
+{
+    switch (destino) {
+    case Destino::Selecao:
+        return; // WIRE: m_workspace->showInside(selecao, ...)
+    case Destino::Aspersao:
+    case Destino::Microaspersao:
+    case Destino::Gotejamento:
+        return abrirIrrigacao(destino);
+    case Destino::Calculadora:
+        return abrirCalculadora(this, m_estado);
+    case Destino::Conversor:
+        return; // WIRE: m_workspace->showBeside(conversor, ...)
+    case Destino::Usuario:
+        return showUsuario(this, m_estado);
+    case Destino::Fundo:
+        BackgroundChooser(this, m_estado, [this](const QString& name) { return aplicarPapelParede(name); }).exec();
+        return;
+    case Destino::Calendario:
+        return m_workspace->showBeside(calendario, [this] { return new Calendario(m_estado.idioma, this); });
+    case Destino::ManualBombas:
+        return abrirPaginaWeb(this, m_estado, "WEBS/MANUAL/MANUALIP.PDF");
+    case Destino::ManualSubmersas:
+        return abrirPaginaWeb(this, m_estado, "WEBS/MANUAL/MANUALSUB.PDF");
+    }
+}
+
+void Principal::abrirDimensionamento()
+{
+    const std::optional<Destino> destino = showDimensionamento(this, m_estado.idioma);
+    // From this panel, one kind of irrigation design takes the place of the other.
+    if (destino && (*destino == Destino::Selecao || m_workspace->closeWindow(*destino == Destino::Gotejamento ? aspersao : gotejo)))
+        abrir(*destino);
+}
+
+void Principal::abrirIrrigacao(Destino sistema)
+{
+    const auto name = sistema == Destino::Gotejamento ? gotejo : aspersao;
+    if (!m_workspace->closeWindow(name))
+        return;
+    // WIRE: m_workspace->showInside(gotejo, ...)
+
+    // WIRE: m_workspace->showInside(aspersao, ...)
+}
+
+void Principal::abrirCurvas()
+{
+    // WIRE: m_workspace->showInside(curvas, ...)
+}
+
+void Principal::abrirPerdas()
+{
+    // WIRE: m_workspace->showBeside(perdas, ...)
+}
+
+} // namespace zirn
