@@ -38,7 +38,8 @@ Abertura::Abertura(const EstadoPrograma& estado) : m_background(loadPicture(esta
     QSizePolicy keepsItsPlace = message->sizePolicy();
     keepsItsPlace.setRetainSizeWhenHidden(true);
     message->setSizePolicy(keepsItsPlace);
-    setLayout(column({spare, banner("VARNHOLT", 54), banner(catalogo(estado.idioma), 26, "Label1"), banner("5.0", 18), spare, message}));
+    setLayout(column({spare, banner("VARNHOLT", 54), banner(catalogo(estado.idioma), 26, "Label1"),
+                      banner("5.0", 18), spare, message}));
 
     auto* blink = new QTimer(this);
     connect(blink, &QTimer::timeout, message, [message] { message->setVisible(message->isHidden()); });

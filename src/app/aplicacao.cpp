@@ -26,7 +26,8 @@ bool verificarInstalacao(const Folders& folders)
     return isReadableFile(folders.dataFile("0GERAL/Logo_P.jpg"));
 }
 
-Result<std::unique_ptr<EstadoPrograma>> carregarEstado(const Folders& folders, Desktop& desktop, Idioma idioma)
+Result<std::unique_ptr<EstadoPrograma>> carregarEstado(const Folders& folders, Desktop& desktop,
+                                                       Idioma idioma)
 {
     const Result<Database> database = abrirBancoDeDados(folders);
     if (!database)
@@ -36,10 +37,17 @@ Result<std::unique_ptr<EstadoPrograma>> carregarEstado(const Folders& folders, D
     FirstError first;
     first.take(tecnico, carregarTecnico(*database));
     first.take(catalogo, carregarTabelas(*database));
-    return first.orValue(std::unique_ptr<EstadoPrograma>(new EstadoPrograma{
-        .folders = folders, .database = *database, .catalogo = std::move(catalogo), .desktop = desktop,
-        .settings = Settings::load(folders), .idioma = idioma, .tecnico = tecnico, .codigoServico = lerCodigoServico(folders),
-        .papelParede = garantirPapelParede(folders), .pastaRelatorios = QDir::homePath()}));
+    return first.orValue(
+        std::unique_ptr<EstadoPrograma>(new EstadoPrograma{.folders = folders,
+                                                           .database = *database,
+                                                           .catalogo = std::move(catalogo),
+                                                           .desktop = desktop,
+                                                           .settings = Settings::load(folders),
+                                                           .idioma = idioma,
+                                                           .tecnico = tecnico,
+                                                           .codigoServico = lerCodigoServico(folders),
+                                                           .papelParede = garantirPapelParede(folders),
+                                                           .pastaRelatorios = QDir::homePath()}));
 }
 
 } // namespace

@@ -13,9 +13,11 @@ namespace zirn {
 namespace {
 
 constexpr Texto areaTrabalho{"Área de Trabalho", "Área de Trabajo"};
-constexpr Texto filtro{"Arquivos Pano de Fundo (*.jpg *.bmp *.JPG *.BMP)", "Archivos Pano de Fundo (*.jpg *.bmp *.JPG *.BMP)"};
+constexpr Texto filtro{"Arquivos Pano de Fundo (*.jpg *.bmp *.JPG *.BMP)",
+                       "Archivos Pano de Fundo (*.jpg *.bmp *.JPG *.BMP)"};
 constexpr Texto tituloCopiar{"Copiar arquivo", "Copiar archivo"};
-constexpr Texto naoEhImagem{"O arquivo não é uma imagem JPG ou BMP válida.", "El archivo no es una imagen JPG o BMP válida."};
+constexpr Texto naoEhImagem{"O arquivo não é uma imagem JPG ou BMP válida.",
+                            "El archivo no es una imagen JPG o BMP válida."};
 
 QStringList patterns()
 {
@@ -24,9 +26,11 @@ QStringList patterns()
 
 } // namespace
 
-BackgroundChooser::BackgroundChooser(QWidget* parent, const EstadoPrograma& estado, std::function<bool(const QString&)> apply)
+BackgroundChooser::BackgroundChooser(QWidget* parent, const EstadoPrograma& estado,
+                                     std::function<bool(const QString&)> apply)
     : Dialog("BV_PAPEL", parent), m_estado(estado), m_apply(std::move(apply)), m_files(new QListWidget),
-      m_preview(new Picture("Picture1", {320, 240})), m_applyButton(button("cmdAplicar", "Aplicar", [this] { applySelected(); }))
+      m_preview(new Picture("Picture1", {320, 240})),
+      m_applyButton(button("cmdAplicar", "Aplicar", [this] { applySelected(); }))
 {
     m_files->setObjectName("File1");
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString& name) {
@@ -38,16 +42,18 @@ BackgroundChooser::BackgroundChooser(QWidget* parent, const EstadoPrograma& esta
         if (!m_files->currentItem() || applySelected())
             accept();
     };
-    setLayout(column({heading(areaTrabalho(estado.idioma), "Painel"), label(texts::planoDeFundo(estado.idioma) + ':', "L_Plano"),
-                      row({m_files, m_preview}),
-                      row({button("SSCommand1", "Procurar...", [this] { import(); }), spare, button("cmdOK", "OK", applyAndClose),
+    setLayout(column({heading(areaTrabalho(estado.idioma), "Painel"),
+                      label(texts::planoDeFundo(estado.idioma) + ':', "L_Plano"), row({m_files, m_preview}),
+                      row({button("SSCommand1", "Procurar...", [this] { import(); }), spare,
+                           button("cmdOK", "OK", applyAndClose),
                            button("cmdCancel", "Cancelar", [this] { reject(); }), m_applyButton})}));
     list(estado.papelParede);
 }
 
 void BackgroundChooser::list(const QString& selected)
 {
-    const QStringList names = QDir(pathOf({})).entryList(patterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(pathOf({})).entryList(patterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
     m_files->clear();
     m_files->addItems(names);
     m_files->setCurrentRow(static_cast<int>(names.indexOf(selected)));
@@ -79,7 +85,8 @@ void BackgroundChooser::import()
 
     // The name must survive the code page of the file that remembers it.
     const QString target = pathOf(decodeLines(encodeLines({name})).first());
-    if (QFileInfo::exists(target) && !askYesNo(this, tituloCopiar(idioma), words::substituirArquivo(idioma).arg(target)))
+    if (QFileInfo::exists(target) &&
+        !askYesNo(this, tituloCopiar(idioma), words::substituirArquivo(idioma).arg(target)))
         return;
     if (!succeeded(this, idioma, copyFile(source, target)))
         return;

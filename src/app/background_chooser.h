@@ -13,7 +13,8 @@ class Picture;
 class BackgroundChooser : public Dialog {
 public:
     /// `apply` makes the picture of that name the background, and says whether it could.
-    BackgroundChooser(QWidget* parent, const EstadoPrograma& estado, std::function<bool(const QString&)> apply);
+    BackgroundChooser(QWidget* parent, const EstadoPrograma& estado,
+                      std::function<bool(const QString&)> apply);
 
 private:
     void list(const QString& selected);

@@ -40,7 +40,8 @@ void Calendario::showMonths(int rows, int columns)
         auto* month = new QCalendarWidget;
         month->setLocale(QLocale(localeName(m_idioma)));
         month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        month->setHorizontalHeaderFormat(count == 1 ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames);
+        month->setHorizontalHeaderFormat(count == 1 ? QCalendarWidget::ShortDayNames
+                                                    : QCalendarWidget::SingleLetterDayNames);
         month->setCurrentPage(first.addMonths(i).year(), first.addMonths(i).month());
         grid->addWidget(month, i / columns, i % columns);
         months << month;

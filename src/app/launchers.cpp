@@ -55,15 +55,18 @@ public:
 
     QGroupBox* irrigationTiles(const QString& name)
     {
-        return group(irrigacao(m_idioma),
-                     row({tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao),
-                          tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler, Destino::Microaspersao),
-                          tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}), name);
+        return group(
+            irrigacao(m_idioma),
+            row({tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao),
+                 tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler, Destino::Microaspersao),
+                 tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}),
+            name);
     }
 
     std::optional<Destino> run(QLabel* title, QLayout* tiles, const QString& closeName, Texto closeCaption)
     {
-        setLayout(column({title, tiles, row({spare, button(closeName, closeCaption(m_idioma), [this] { reject(); })})}));
+        setLayout(column(
+            {title, tiles, row({spare, button(closeName, closeCaption(m_idioma), [this] { reject(); })})}));
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         exec();
         return m_chosen;
@@ -93,11 +96,13 @@ std::optional<Destino> showSuporte(QWidget* parent, Idioma idioma)
     manuals->setMenu(menu);
     manuals->setPopupMode(QToolButton::InstantPopup);
 
-    QLayout* tiles = column({row({manuals, panel.tile("cmdCalculadora", texts::calculadora, Icon::Calculator, Destino::Calculadora),
-                                  panel.tile("cmdConversor", texts::conversao, Icon::Converter, Destino::Conversor)}),
-                             row({panel.tile("cmdUsuario", usuario, Icon::User, Destino::Usuario),
-                                  panel.tile("Fundo", texts::planoDeFundo, Icon::Background, Destino::Fundo),
-                                  panel.tile("cmdCalendario", texts::calendario, Icon::Calendar, Destino::Calendario)})});
+    QLayout* tiles =
+        column({row({manuals,
+                     panel.tile("cmdCalculadora", texts::calculadora, Icon::Calculator, Destino::Calculadora),
+                     panel.tile("cmdConversor", texts::conversao, Icon::Converter, Destino::Conversor)}),
+                row({panel.tile("cmdUsuario", usuario, Icon::User, Destino::Usuario),
+                     panel.tile("Fundo", texts::planoDeFundo, Icon::Background, Destino::Fundo),
+                     panel.tile("cmdCalendario", texts::calendario, Icon::Calendar, Destino::Calendario)})});
     return panel.run(heading(texts::suporte(idioma), "Label1"), tiles, "SSCommand7", same("Cancelar"));
 }
 
@@ -105,7 +110,8 @@ std::optional<Destino> showDimensionamento(QWidget* parent, Idioma idioma)
 {
     Launcher panel("BV_DIMENSIONAMENTO", parent, idioma);
     QToolButton* selection = panel.tile("SSCommand1", selecao, Icon::Pump, Destino::Selecao);
-    return panel.runDesigns(row({group(convencionais(idioma), row({selection}), "SSPanel1"), panel.irrigationTiles("SSPanel2")}));
+    return panel.runDesigns(
+        row({group(convencionais(idioma), row({selection}), "SSPanel1"), panel.irrigationTiles("SSPanel2")}));
 }
 
 std::optional<Destino> showEscolhaIrrigacao(QWidget* parent, Idioma idioma)

@@ -9,7 +9,17 @@ class QWidget;
 namespace zirn {
 
 enum class Destino {
-    Selecao, Aspersao, Microaspersao, Gotejamento, Calculadora, Conversor, Usuario, Fundo, Calendario, ManualBombas, ManualSubmersas
+    Selecao,
+    Aspersao,
+    Microaspersao,
+    Gotejamento,
+    Calculadora,
+    Conversor,
+    Usuario,
+    Fundo,
+    Calendario,
+    ManualBombas,
+    ManualSubmersas
 };
 
 std::optional<Destino> showSuporte(QWidget* parent, Idioma idioma);

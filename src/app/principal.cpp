@@ -21,8 +21,9 @@ namespace zirn {
 namespace {
 
 constexpr Texto tituloIdioma{"Alterar Idioma", "Cambiar Idioma"};
-constexpr Texto perguntaIdioma{"Atenção, ao mudar o idioma todos os aplicativos serão fechados. Deseja continuar?",
-                               "Atención, al cambiar el Idioma todos los aplicativos serán cerrados. ¿Desea continuar?"};
+constexpr Texto perguntaIdioma{
+    "Atenção, ao mudar o idioma todos os aplicativos serão fechados. Deseja continuar?",
+    "Atención, al cambiar el Idioma todos los aplicativos serán cerrados. ¿Desea continuar?"};
 
 constexpr auto curvas = "GraficosP";
 constexpr auto selecao = "SelecaoSR";
@@ -41,8 +42,8 @@ constexpr std::chrono::milliseconds clockInterval{500};
 } // namespace
 
 Principal::Principal(EstadoPrograma& estado)
-    : m_estado(estado), m_impressoraPadraoOriginal(estado.printers.impressoraPadrao()), m_workspace(new Workspace(estado)),
-      m_toolbar(new QToolBar)
+    : m_estado(estado), m_impressoraPadraoOriginal(estado.printers.impressoraPadrao()),
+      m_workspace(new Workspace(estado)), m_toolbar(new QToolBar)
 {
     setObjectName("Principal");
     setCentralWidget(m_workspace);
@@ -64,7 +65,8 @@ Principal::Principal(EstadoPrograma& estado)
 
     aplicarLegendasPrincipal();
     connect(m_workspace, &Workspace::currentChanged, this, &Principal::showCurrentWindow);
-    connect(m_workspace, &Workspace::menuRequested, this, [this](const QPoint& at) { m_menus.first()->popup(at); });
+    connect(m_workspace, &Workspace::menuRequested, this,
+            [this](const QPoint& at) { m_menus.first()->popup(at); });
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &Principal::atualizarRelogio);
@@ -74,7 +76,8 @@ Principal::Principal(EstadoPrograma& estado)
 
 void Principal::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(std::ranges::all_of(closedAtExit, [this](auto name) { return m_workspace->closeWindow(name); }));
+    event->setAccepted(
+        std::ranges::all_of(closedAtExit, [this](auto name) { return m_workspace->closeWindow(name); }));
     if (event->isAccepted())
         m_estado.printers.definirImpressoraPadrao(m_impressoraPadraoOriginal);
 }
@@ -101,7 +104,8 @@ void Principal::showCurrentWindow()
 
 void Principal::atualizarRelogio()
 {
-    QString title = words::tituloPrograma(m_estado.idioma) + "   -   Hora: " + QTime::currentTime().toString("HH:mm:ss") + "   ";
+    QString title = words::tituloPrograma(m_estado.idioma) +
+                    "   -   Hora: " + QTime::currentTime().toString("HH:mm:ss") + "   ";
     // A window that fills the area has no title bar of its own for its project's name.
     if (const ToolWindow* window = m_workspace->current(); window && window->parentWidget()->isMaximized())
         title += "- [" + window->windowTitle() + ']';
@@ -110,10 +114,13 @@ void Principal::atualizarRelogio()
 
 void Principal::mudarIdioma(Idioma idioma)
 {
-    const bool toolsOpen = std::ranges::any_of(closedByLanguageSwitch, [this](auto name) { return m_workspace->isOpen(name); });
+    const bool toolsOpen =
+        std::ranges::any_of(closedByLanguageSwitch, [this](auto name) { return m_workspace->isOpen(name); });
     // The tools close first: their projects are saved in the language they were made in.
-    const bool agreed = !toolsOpen || askYesNo(this, tituloIdioma(m_estado.idioma), perguntaIdioma(m_estado.idioma));
-    if (agreed && std::ranges::all_of(closedByLanguageSwitch, [this](auto name) { return m_workspace->closeWindow(name); })) {
+    const bool agreed =
+        !toolsOpen || askYesNo(this, tituloIdioma(m_estado.idioma), perguntaIdioma(m_estado.idioma));
+    if (agreed && std::ranges::all_of(closedByLanguageSwitch,
+                                      [this](auto name) { return m_workspace->closeWindow(name); })) {
         m_estado.idioma = idioma;
         applyStockLanguage(idioma);
     }
@@ -131,7 +138,8 @@ bool Principal::aplicarPapelParede(const QString& name)
 
 void Principal::restaurarPapelParede()
 {
-    aplicarPapelParede(isReadableFile(m_estado.folders.dataFile(QString("parede/") + papelPadrao)) ? papelPadrao : "");
+    aplicarPapelParede(
+        isReadableFile(m_estado.folders.dataFile(QString("parede/") + papelPadrao)) ? papelPadrao : "");
 }
 
 void Principal::abrir(Destino destino)
@@ -150,7 +158,9 @@ void Principal::abrir(Destino destino)
     case Destino::Usuario:
         return showUsuario(this, m_estado);
     case Destino::Fundo:
-        BackgroundChooser(this, m_estado, [this](const QString& name) { return aplicarPapelParede(name); }).exec();
+        BackgroundChooser(this, m_estado, [this](const QString& name) {
+            return aplicarPapelParede(name);
+        }).exec();
         return;
     case Destino::Calendario:
         return m_workspace->showBeside(calendario, [this] { return new Calendario(m_estado.idioma, this); });
@@ -165,7 +175,8 @@ void Principal::abrirDimensionamento()
 {
     const std::optional<Destino> destino = showDimensionamento(this, m_estado.idioma);
     // From this panel, one kind of irrigation design takes the place of the other.
-    if (destino && (*destino == Destino::Selecao || m_workspace->closeWindow(*destino == Destino::Gotejamento ? aspersao : gotejo)))
+    if (destino && (*destino == Destino::Selecao ||
+                    m_workspace->closeWindow(*destino == Destino::Gotejamento ? aspersao : gotejo)))
         abrir(*destino);
 }
 

@@ -33,7 +33,8 @@ struct Entries {
     }
     QAction* page(const QString& name, Texto caption, Texto page, const QKeySequence& shortcut = {}) const
     {
-        return add(name, caption, [*this, page] { abrirPaginaWeb(window, estado, page(estado.idioma)); }, shortcut);
+        return add(
+            name, caption, [*this, page] { abrirPaginaWeb(window, estado, page(estado.idioma)); }, shortcut);
     }
     void film(const QString& name, Texto caption, Texto film) const
     {
@@ -65,8 +66,9 @@ void Principal::aplicarLegendasPrincipal()
     buildEditar();
     QMenu* holder = new QMenu(this); // this entry stands in the bar by itself
     m_menus << holder;
-    m_barEntries << Entries{this, m_estado, holder}.add("mnuResponsabilidade", {"&Responsabilidade", "&Responsabilidad"},
-                                                        [this] { showNotice(this, m_estado, avisos::responsa); });
+    m_barEntries << Entries{this, m_estado, holder}.add(
+        "mnuResponsabilidade", {"&Responsabilidade", "&Responsabilidad"},
+        [this] { showNotice(this, m_estado, avisos::responsa); });
     buildAjuda();
     buildToolbar();
     showCurrentWindow();
@@ -97,10 +99,12 @@ void Principal::buildArquivo()
     menu.add("mnuIrrigacao", words::txtSistemasIrrigacao, launcher(showEscolhaIrrigacao), {"Ctrl+I"});
     menu.separator();
     menu.page("mnuEmpresa", empresa, paginaEmpresa, {"Ctrl+E"});
-    menu.page("mnuServicos", servicos, paginaServicos, {"Ctrl+A"})->setVisible(m_estado.idioma == Idioma::Portugues);
+    menu.page("mnuServicos", servicos, paginaServicos, {"Ctrl+A"})
+        ->setVisible(m_estado.idioma == Idioma::Portugues);
     menu.add("mnuSuporte", texts::suporte, launcher(showSuporte), {"Ctrl+T"});
     menu.separator();
-    menu.add("mnuUsuario", {"Informações do Usuário", "Informaciones del Usuario"}, [this] { abrir(Destino::Usuario); }, {"Ctrl+U"});
+    menu.add("mnuUsuario", {"Informações do Usuário", "Informaciones del Usuario"},
+             [this] { abrir(Destino::Usuario); }, {"Ctrl+U"});
     menu.separator();
     menu.add("mnuSair", {"Sai&r", "Sali&r"}, [this] { close(); });
 }
@@ -120,14 +124,17 @@ void Principal::buildEditar()
     menu.add("mnuCalculadora", texts::calculadora, [this] { abrir(Destino::Calculadora); });
     menu.add("mnuConversao", texts::conversao, [this] { abrir(Destino::Conversor); });
     menu.add("mnuCalendario", texts::calendario, [this] { abrir(Destino::Calendario); });
-    menu.add("mnuPerdas", {"Cálculo de Perdas em Tubos", "Cálculo de Pérdidas en Tuberías"}, [this] { abrirPerdas(); });
+    menu.add("mnuPerdas", {"Cálculo de Perdas em Tubos", "Cálculo de Pérdidas en Tuberías"},
+             [this] { abrirPerdas(); });
     menu.separator();
     const Entries fundo = menu.submenu("mnuCor", texts::planoDeFundo);
     fundo.add("mnuNovaCor", {"Novo", "Nuevo"}, [this] { abrir(Destino::Fundo); });
     fundo.add("mnuRetornaCor", {"Padrão", "Estándar"}, [this] { restaurarPapelParede(); });
     menu.separator();
-    menu.add("mnuLocal", {"Cadastro de Cidades", "Catastro de Ciudades"}, [this] { cadastrarCidade(this, m_estado); });
-    menu.add("mnuCodigo", {"Código (uso exclusivo da Fábrica)", "Código (uso exclusivo de la Fábrica)"}, [this] { showCodigoSenha(this, m_estado); });
+    menu.add("mnuLocal", {"Cadastro de Cidades", "Catastro de Ciudades"},
+             [this] { cadastrarCidade(this, m_estado); });
+    menu.add("mnuCodigo", {"Código (uso exclusivo da Fábrica)", "Código (uso exclusivo de la Fábrica)"},
+             [this] { showCodigoSenha(this, m_estado); });
 }
 
 void Principal::buildAjuda()
@@ -152,9 +159,11 @@ void Principal::buildAjuda()
     irrigacao.film("mnuZovuDirejamento", words::txtGotejamento, demos::gotejamento);
 
     menu.separator();
-    menu.add("mnuSWEB", {"Varnholt na WEB", "Varnholt en la WEB"}, [this] { abrirEnderecoWeb(this, m_estado); });
+    menu.add("mnuSWEB", {"Varnholt na WEB", "Varnholt en la WEB"},
+             [this] { abrirEnderecoWeb(this, m_estado); });
     menu.separator();
-    menu.add("mnuSobre", {"Sobre o Catálogo Varnholt", "Sobre el Catálogo Varnholt"}, [this] { showSobre(this, m_estado); });
+    menu.add("mnuSobre", {"Sobre o Catálogo Varnholt", "Sobre el Catálogo Varnholt"},
+             [this] { showSobre(this, m_estado); });
 }
 
 void Principal::buildToolbar()
@@ -164,7 +173,8 @@ void Principal::buildToolbar()
     auto* owner = new QMenu(this); // so that the buttons go when the menus do
     m_menus << owner;
 
-    const auto add = [&](const QString& name, Icon picture, Texto caption, const QString& toolTip, Command command) {
+    const auto add = [&](const QString& name, Icon picture, Texto caption, const QString& toolTip,
+                         Command command) {
         QAction* action = addCommand(owner, name, caption(idioma), std::move(command));
         action->setIcon(icon(picture));
         action->setToolTip(toolTip);
@@ -173,21 +183,28 @@ void Principal::buildToolbar()
     };
     const auto addAs = [&](const QString& entryName, Icon picture, Texto caption, Texto toolTip) {
         auto* entry = findChild<QAction*>(entryName);
-        add("tool" + entryName.mid(3), picture, caption, toolTip(idioma), [entry] { entry->trigger(); })->setVisible(entry->isVisible());
+        add("tool" + entryName.mid(3), picture, caption, toolTip(idioma), [entry] {
+            entry->trigger();
+        })->setVisible(entry->isVisible());
     };
 
     addAs("mnuProduto", Icon::Pump, produtos, {"Produtos Varnholt", "Productos Varnholt"});
     m_toolbar->addSeparator();
-    addAs("mnuCurvas", Icon::Curves, same("Curvas"), {"Padrão e Simulada", "Curva Estándar y Curva Simulada"});
-    add("toolCalculo", Icon::Design, same("Cálculo"), words::txtSistemasConvencionais(idioma) + " e " + words::txtSistemasIrrigacao(idioma),
+    addAs("mnuCurvas", Icon::Curves, same("Curvas"),
+          {"Padrão e Simulada", "Curva Estándar y Curva Simulada"});
+    add("toolCalculo", Icon::Design, same("Cálculo"),
+        words::txtSistemasConvencionais(idioma) + " e " + words::txtSistemasIrrigacao(idioma),
         [this] { abrirDimensionamento(); });
     m_toolbar->addSeparator();
     addAs("mnuEmpresa", Icon::Company, empresa, same("Institucional"));
-    addAs("mnuServicos", Icon::Services, servicos, {"Serviços Varnholt em todo o Brasil", "Donde Ud. puede encontrar las Bombas Varnholt"});
+    addAs("mnuServicos", Icon::Services, servicos,
+          {"Serviços Varnholt em todo o Brasil", "Donde Ud. puede encontrar las Bombas Varnholt"});
     addAs("mnuSuporte", Icon::Support, texts::suporte,
-          {"Manual, calculadora, conversão, calendário, ...", "Manual, calculadora, conversión, calendário, ..."});
+          {"Manual, calculadora, conversão, calendário, ...",
+           "Manual, calculadora, conversión, calendário, ..."});
     m_toolbar->addSeparator();
-    add("toolIdioma", Icon::Language, same("Idioma"), Texto{"Espanhol e Português", "Español e Portugués"}(idioma),
+    add("toolIdioma", Icon::Language, same("Idioma"),
+        Texto{"Espanhol e Português", "Español e Portugués"}(idioma),
         [this] { findChild<QMenu*>("mnuIdioma")->popup(QCursor::pos()); });
     m_toolbar->addSeparator();
     addAs("mnuSair", Icon::Exit, {"Sair", "Salir"}, {"Sair do Programa", "Salir del Programa"});

@@ -53,7 +53,8 @@ void showResolucao(QWidget* parent, const EstadoPrograma& estado)
 {
     AvisoHTML dialog(parent, estado, resolucao);
     dialog.addButton(button("cmdOK", words::ok(estado.idioma), [&] { dialog.accept(); }));
-    dialog.addButton(button("cmdAjuda", words::ajuda(estado.idioma), [&] { executarDemo(&dialog, estado, demos::resolucao); }));
+    dialog.addButton(button("cmdAjuda", words::ajuda(estado.idioma),
+                            [&] { executarDemo(&dialog, estado, demos::resolucao); }));
     dialog.exec();
 }
 
@@ -65,7 +66,8 @@ void showCodigoSenha(QWidget* parent, EstadoPrograma& estado)
     typed->setEchoMode(QLineEdit::Password);
 
     QPushButton* ok = button("SSCommand1", "OK", [&] {
-        const QString codigo = formatSigned(leadingNumber(typed->text()) / estado.settings.divisorCodigo).mid(1);
+        const QString codigo =
+            formatSigned(leadingNumber(typed->text()) / estado.settings.divisorCodigo).mid(1);
         if (!succeeded(&dialog, estado.idioma, gravarCodigoServico(estado.folders, codigo)))
             return;
         estado.codigoServico = codigo;

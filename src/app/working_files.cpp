@@ -47,7 +47,8 @@ QString garantirPapelParede(const Folders& folders)
 
     // The program can run without a background, so a repair that fails does not stop the start.
     const QString picture = folders.dataFile(QString("parede/") + papelPadrao);
-    if (!isReadableFile(picture) && QDir(folders.pastaDados()).exists() && QDir().mkpath(folders.dataFile("parede")))
+    if (!isReadableFile(picture) && QDir(folders.pastaDados()).exists() &&
+        QDir().mkpath(folders.dataFile("parede")))
         (void)copyFile(folders.dataFile(QString("0GERAL/") + papelPadrao), picture);
     (void)gravarPapelParede(folders, papelPadrao);
     return papelPadrao;

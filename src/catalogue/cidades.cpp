@@ -65,7 +65,8 @@ Status criarConsultasEstados(Database& database)
 {
     const QString view = "CREATE VIEW IF NOT EXISTS %1 AS SELECT DISTINCT Estado FROM %2 %3 ORDER BY Estado";
     const auto create = [&](Idioma idioma, const QString& filter) {
-        return database.execute(view.arg(Database::quoted(consultaEstados(idioma)), Database::quoted(tabela), filter));
+        return database.execute(
+            view.arg(Database::quoted(consultaEstados(idioma)), Database::quoted(tabela), filter));
     };
     const Status all = create(Idioma::Portugues, {});
     return all ? create(Idioma::Espanhol, "WHERE CAST(Cod_PAIS AS INTEGER) IN (1, 2)") : all;

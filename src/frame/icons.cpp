@@ -53,9 +53,10 @@ constexpr Drawing drawings[]{
 QIcon icon(Icon which)
 {
     const Drawing& drawing = entryOf(drawings, which);
-    const QString svg = QString("<svg viewBox='0 0 24 24'><g stroke='%1' stroke-width='1.4' stroke-linecap='round' "
-                                "stroke-linejoin='round'><path fill='#BBD8F2' d='%2'/><path fill='none' d='%3'/></g></svg>")
-                            .arg(colors::brand.name(), drawing.filled, drawing.lines);
+    const QString svg =
+        QString("<svg viewBox='0 0 24 24'><g stroke='%1' stroke-width='1.4' stroke-linecap='round' "
+                "stroke-linejoin='round'><path fill='#BBD8F2' d='%2'/><path fill='none' d='%3'/></g></svg>")
+            .arg(colors::brand.name(), drawing.filled, drawing.lines);
     QPixmap picture(renderedSize, renderedSize);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

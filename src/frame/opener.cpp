@@ -1,8 +1,8 @@
 #include "frame/opener.h"
 
 #include "base/line_file.h"
-#include "frame/messages.h"
 #include "frame/icons.h"
+#include "frame/messages.h"
 #include "frame/texts.h"
 #include "frame/viewer.h"
 #include "frame/widgets.h"
@@ -19,9 +19,10 @@ constexpr Texto programaAusente{"Este programa não está instalado ou não pôd
 constexpr Texto semNavegador{"Não foi possível abrir o navegador. O endereço é:",
                              "No fue posible abrir el navegador. La dirección es:"};
 
-constexpr Texto desejaInstalar{
-    "Para acessar informações do Catálogo 5.0 é necessário instalar o programa Adobe Acrobat Reader. Deseja instalar?",
-    "Para accesar informaciones del Catálogo 5.0 es necesario instalar el programa Adobe Acrobat Reader. Desea instalar?"};
+constexpr Texto desejaInstalar{"Para acessar informações do Catálogo 5.0 é necessário instalar o programa "
+                               "Adobe Acrobat Reader. Deseja instalar?",
+                               "Para accesar informaciones del Catálogo 5.0 es necesario instalar el "
+                               "programa Adobe Acrobat Reader. Desea instalar?"};
 constexpr Texto tituloInstalar{"Aviso de Instalação", "Aviso de Instalación"};
 
 constexpr auto instaladorLeitor = "Aplicativos/AdbeRdr812_pt_BR.exe";
@@ -37,10 +38,11 @@ void showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
         if (executarPrograma(&dialog, estado, instaladorLeitor))
             dialog.accept();
     };
-    dialog.setLayout(column({heading("Instalar Adobe Acrobat Reader", "Label1"),
-                             row({iconLabel(Icon::Document, 48, "Image1"), {group({}, column({option}), "SSPanel1"), 1}}),
-                             row({spare, button("cmdInstalar", "&Instalar", install),
-                                  button("cmdCancelar", words::cancelar(estado.idioma), [&] { dialog.reject(); })})}));
+    dialog.setLayout(
+        column({heading("Instalar Adobe Acrobat Reader", "Label1"),
+                row({iconLabel(Icon::Document, 48, "Image1"), {group({}, column({option}), "SSPanel1"), 1}}),
+                row({spare, button("cmdInstalar", "&Instalar", install),
+                     button("cmdCancelar", words::cancelar(estado.idioma), [&] { dialog.reject(); })})}));
     dialog.exec();
 }
 

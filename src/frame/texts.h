@@ -27,6 +27,7 @@ inline constexpr Texto txtAspersao{"Aspersão", "Aspersión"};
 inline constexpr Texto txtMicroaspersao{"Microaspersão", "Microaspersión"};
 inline constexpr Texto txtGotejamento{"Gotejamento", "Goteo"};
 
-inline constexpr Texto substituirArquivo{"O arquivo  %1  já existe. Deseja substituí-lo?", "El archivo  %1  já existe. Desea sustituilo?"};
+inline constexpr Texto substituirArquivo{"O arquivo  %1  já existe. Deseja substituí-lo?",
+                                         "El archivo  %1  já existe. Desea sustituilo?"};
 
 } // namespace zirn::words

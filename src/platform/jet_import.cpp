@@ -13,7 +13,8 @@ namespace {
 
 constexpr Texto danificado{"O Banco de Dados está danificado e não pôde ser convertido.",
                            "El Banco de Datos está dañado y no pudo ser convertido."};
-constexpr Texto naoCriado{"Não foi possível criar o Banco de Dados.", "No fue posible crear el Banco de Datos."};
+constexpr Texto naoCriado{"Não foi possível criar o Banco de Dados.",
+                          "No fue posible crear el Banco de Datos."};
 
 constexpr int rowOffsetMask = 0x1FFF; // the higher bits of a row's offset are flags
 
@@ -65,11 +66,14 @@ QVariant valueOf(MdbHandle& jet, const MdbColumn& column, const MdbField& field)
     case MDB_MONEY:
         return parseNumber(takeText(mdb_money_to_string(&jet, field.start)));
     case MDB_NUMERIC:
-        return parseNumber(takeText(mdb_numeric_to_string(&jet, field.start, column.col_scale, column.col_prec)));
+        return parseNumber(
+            takeText(mdb_numeric_to_string(&jet, field.start, column.col_scale, column.col_prec)));
     case MDB_TEXT:
     case MDB_MEMO:
     case MDB_DATETIME:
-        return field.siz == 0 ? QString() : takeText(mdb_col_to_string(&jet, jet.pg_buf, field.start, column.col_type, field.siz));
+        return field.siz == 0
+                   ? QString()
+                   : takeText(mdb_col_to_string(&jet, jet.pg_buf, field.start, column.col_type, field.siz));
     default:
         return {}; // embedded objects: the catalogue keeps its pictures in files
     }
@@ -85,13 +89,15 @@ Status createTable(Database& database, const QString& name, const std::vector<co
         if (column->is_long_auto)
             counter = Database::quoted(column->name);
     }
-    const Status created = database.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
+    const Status created =
+        database.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
     if (!created || counter.isEmpty())
         return created;
     // As a primary key the counter would also decide the order of the rows.
-    return database.execute(QString("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN new.%3 IS NULL BEGIN "
-                                    "UPDATE %2 SET %3 = (SELECT IFNULL(MAX(%3), 0) + 1 FROM %2) WHERE rowid = new.rowid; END")
-                                .arg(Database::quoted(name + " counter"), table, counter));
+    return database.execute(
+        QString("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN new.%3 IS NULL BEGIN "
+                "UPDATE %2 SET %3 = (SELECT IFNULL(MAX(%3), 0) + 1 FROM %2) WHERE rowid = new.rowid; END")
+            .arg(Database::quoted(name + " counter"), table, counter));
 }
 
 Status copyTable(MdbHandle& jet, MdbCatalogEntry* entry, Database& database)
@@ -152,7 +158,8 @@ Status fill(const QString& path, const QString& jetPath, const std::function<Sta
 
 } // namespace
 
-Status importJetFile(const QString& jetPath, const QString& sqlitePath, const std::function<Status(Database&)>& finish)
+Status importJetFile(const QString& jetPath, const QString& sqlitePath,
+                     const std::function<Status(Database&)>& finish)
 {
     const QTemporaryDir staging(sqlitePath + "-XXXXXX");
     if (!staging.isValid())

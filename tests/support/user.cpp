@@ -146,7 +146,7 @@ QString textOf(const QWidget& window, const QString& name)
     const QWidget* control = child(window, name);
     if (const auto* number = qobject_cast<const NumberField*>(control))
         return number->text().replace('.', ',');
-    for (const char* property : {"currentText", "text", "title", "plainText"})
+    for (const char* property : {"currentText", "text", "title", "plainText", "markdown"})
         if (const QVariant text = control->property(property); text.isValid())
             return text.toString();
     throw std::runtime_error(name.toStdString() + " shows no text");

@@ -1,0 +1,42 @@
+#include "base/line_file.h"
+#include "frame/project_file.h"
+#include "support/user.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+struct ProjectFileTest : ::testing::Test {
+    QTemporaryDir root;
+    ProjectFile file{nullptr, Idioma::Espanhol, {"sp5", "se5"}};
+    Dialogs dialogs;
+};
+
+TEST_F(ProjectFileTest, SavingAdoptsThePathAndAsksBeforeOverwriting)
+{
+    const QString path = root.filePath("a.se5");
+    dialogs.expectFile(path);
+    EXPECT_TRUE(file.save({"1"}));
+    EXPECT_EQ(file.name(), path);
+
+    dialogs.expectFile(path);
+    dialogs.expectMessage("El archivo  " + path + "  já existe.", QMessageBox::No);
+    EXPECT_FALSE(file.save({"2"}));
+    EXPECT_EQ(must(readLines(path)), QStringList{"1"});
+}
+
+TEST_F(ProjectFileTest, WorkIsKeptWhenTheSaveFailsOrIsCancelled)
+{
+    const auto save = [this] { return file.save({"1"}); };
+    dialogs.expectMessage("(Archivo_Nuevo.se5) ?", QMessageBox::Yes);
+    dialogs.expectFile({});
+    EXPECT_FALSE(file.askToSave(false, save));
+
+    dialogs.expectMessage("Desea salvar", QMessageBox::Yes);
+    dialogs.expectFile("/proc/a.se5");
+    dialogs.expectMessage("No fue posible grabar");
+    EXPECT_FALSE(file.askToSave(true, save));
+    EXPECT_FALSE(file.hasPath());
+}
+
+} // namespace zirn::test
