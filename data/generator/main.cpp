@@ -1,6 +1,6 @@
 // Builds the sample data folder from the sources beside this folder.
 
-#include "catalogue/modelo_bomba.h"
+#include "bombas.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ Status writeTables(const QDir& sources, Database& database)
          QDir(sources.filePath("tabelas")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
         if (Status status = runScript(database, script.filePath()); !status)
             return status;
-    return database.execute("CREATE TABLE " + Database::quoted(tabelaBombas) + " (Tipo TEXT)");
+    return sample::writePumps(database);
 }
 
 } // namespace
