@@ -8,6 +8,8 @@
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
+#include "tools/ui/calc_perdas.h"
+#include "tools/ui/conversor.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -154,7 +156,7 @@ void Principal::abrir(Destino destino)
     case Destino::Calculadora:
         return abrirCalculadora(this, m_estado);
     case Destino::Conversor:
-        return; // WIRE: m_workspace->showBeside(conversor, ...)
+        return m_workspace->showBeside(conversor, [this] { return new tools::Conversor(m_estado); });
     case Destino::Usuario:
         return showUsuario(this, m_estado);
     case Destino::Fundo:
@@ -197,7 +199,7 @@ void Principal::abrirCurvas()
 
 void Principal::abrirPerdas()
 {
-    // WIRE: m_workspace->showBeside(perdas, ...)
+    m_workspace->showBeside(perdas, [this] { return new tools::CalcPerdas(m_estado.idioma); });
 }
 
 } // namespace zirn

@@ -3,9 +3,7 @@
 #include "frame/picture.h"
 
 #include <QContextMenuEvent>
-#include <QLayout>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPainter>
 
 namespace zirn {
@@ -39,12 +37,6 @@ void Workspace::showBeside(const QString& name, const std::function<QWidget*()>&
         window = make();
         window->setParent(this, Qt::Dialog);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* tool = qobject_cast<ToolWindow*>(window); tool && !tool->menus().isEmpty()) {
-            auto* bar = new QMenuBar;
-            for (QMenu* menu : tool->menus())
-                bar->addMenu(menu);
-            tool->layout()->setMenuBar(bar);
-        }
         m_frames[name] = window;
     }
     window->showNormal();

@@ -18,7 +18,7 @@ public:
     /// Brings the window of that name to the front, making it first when it is not open. A large window
     /// fills the area.
     void showInside(const QString& name, const std::function<ToolWindow*()>& make);
-    /// The same for a small window, which floats over the main one with its own menu bar.
+    /// The same for a small window, which floats over the main one.
     void showBeside(const QString& name, const std::function<QWidget*()>& make);
 
     bool isOpen(const QString& name) const { return find(name) != nullptr; }

@@ -1,0 +1,126 @@
+#include "support/program.h"
+#include "support/user.h"
+#include "tools/ui/calc_perdas.h"
+#include "tools/ui/conversor.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+TEST(Conversor, ConvertsATypedValueAndDropsTheResultWithItsUnit)
+{
+    Program program(Idioma::Espanhol);
+    tools::Conversor window(program.estado);
+    show(window);
+
+    trigger(window, "mnuTemperatura");
+    type(window, "ValorAC", "212");
+    choose(window, "cmdUnidadeDE", "Grados Farenheit");
+    choose(window, "cmdUnidadePARA", "Grados Celsius + 17,78");
+    EXPECT_EQ(textOf(window, "ValorC"), "99,998");
+    click(window, "SSCommand3");
+    screenshot(window, "conversor");
+    for (const QString shown : {"100,00", "100,0", "100", "100"}) {
+        click(window, "SSCommand2");
+        EXPECT_EQ(textOf(window, "ValorC"), shown);
+    }
+
+    choose(window, "cmdUnidadeDE", "Grados Kelvin");
+    EXPECT_EQ(textOf(window, "ValorC"), "0");
+    EXPECT_EQ(textOf(window, "SimboloC"), QString("Símbolo"));
+}
+
+TEST(Conversor, KeypadBuildsANumberAndConvertsOnOk)
+{
+    Program program;
+    tools::Conversor window(program.estado);
+    show(window);
+    turnTab(window, "SSTab1", 1);
+    click(window, "Esquerda");
+    choose(window, "cmdUnidadeDE", "Metros Cúbicos");
+    choose(window, "cmdUnidadePARA", "Litros");
+
+    const struct {
+        QStringList keys;
+        QString value;
+        QString result;
+    } steps[]{
+        {{"01", "Ponto", "05", "Ponto"}, "1,5", "0"}, {{"Enter"}, "1,5", "1500,000"}, {{"00", "00"}, "0,0", "0"},
+        {{"C", "01", "02", "Back"}, "1", "0"}, {{"Back", "07", "Enter"}, "7,0", "7000,000"},
+        {QStringList(60, "09"), "999999999", "0"},
+    };
+    for (const auto& step : steps) {
+        for (const QString& key : step.keys)
+            click(window, "Botao_" + key);
+        EXPECT_EQ(textOf(window, "ValorAC"), step.value);
+        EXPECT_EQ(textOf(window, "ValorC"), step.result);
+    }
+    screenshot(window, "conversor_teclado");
+}
+
+struct CalcPerdasTest : ::testing::Test {
+    CalcPerdasTest() { show(window); }
+
+    QString perdas() const { return textOf(window, "V_Perdas_M") + ' ' + textOf(window, "V_Perdas_P") + ' ' + textOf(window, "V_Perdas_PSI"); }
+    QString calcular()
+    {
+        click(window, "cmdCalcular");
+        return perdas();
+    }
+    void expectRefusal(const QString& message, const QString& focus)
+    {
+        dialogs.expectMessage(message);
+        EXPECT_EQ(calcular(), "0 0 0");
+        EXPECT_EQ(focusOf(window), focus);
+    }
+
+    Program program;
+    Dialogs dialogs;
+    tools::CalcPerdas window{Idioma::Portugues};
+};
+
+TEST_F(CalcPerdasTest, AsksForEachInputAndThenGivesTheLossOfEachFormula)
+{
+    expectRefusal("tipo de material", "Material");
+    choose(window, "Material", "PVC Branco");
+    expectRefusal("diâmetro", "V_DCP");
+    choose(window, "V_DCP", "2");
+    EXPECT_EQ(textOf(window, "V_DCM"), "60");
+    expectRefusal("vazão", "V_VAZAO");
+    type(window, "V_VAZAO", "10");
+    expectRefusal("comprimento", "V_COMP");
+    type(window, "V_COMP", "100");
+    EXPECT_EQ(calcular(), "3,96 13,01 5,64");
+
+    choose(window, "Material", "Ferro Fundido");
+    type(window, "V_DE", "52,8");
+    EXPECT_EQ(calcular(), "4,36 14,30 6,20");
+
+    choose(window, "Material", "PVC Azul");
+    choose(window, "PN", "PN 40");
+    expectRefusal("PN e DN", "PN");
+    choose(window, "DN", "DN 50");
+    EXPECT_EQ(calcular(), "5,79 19,00 8,24");
+    screenshot(window, "calc_perdas");
+    choose(window, "NCD", "0");
+    EXPECT_EQ(perdas(), "6 19 8");
+}
+
+TEST_F(CalcPerdasTest, NeverShowsAStaleOrNegativeLoss)
+{
+    choose(window, "Material", "PVC Azul");
+    choose(window, "PN", "PN 40");
+    choose(window, "DN", "DN 125");
+    type(window, "V_VAZAO", "1");
+    type(window, "V_COMP", "100");
+    EXPECT_EQ(calcular(), "0,00 0,00 0,00");
+
+    type(window, "V_VAZAO", "60");
+    choose(window, "NCD", "3");
+    EXPECT_EQ(perdas(), "0 0 0");
+
+    choose(window, "Vazao", "litros/segundo");
+    expectRefusal("vazão", "V_VAZAO");
+}
+
+} // namespace zirn::test
