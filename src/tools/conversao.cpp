@@ -80,10 +80,22 @@ struct Passo {
     double operator()(double valor) const { return valor * vezes / sobre + mais; }
 };
 
-constexpr Passo vezes(double fator) { return {.vezes = fator}; }
-constexpr Passo sobre(double divisor) { return {.sobre = divisor}; }
-constexpr Passo mais(double parcela) { return {.mais = parcela}; }
-constexpr Passo menos(double parcela) { return {.mais = -parcela}; }
+constexpr Passo vezes(double fator)
+{
+    return {.vezes = fator};
+}
+constexpr Passo sobre(double divisor)
+{
+    return {.sobre = divisor};
+}
+constexpr Passo mais(double parcela)
+{
+    return {.mais = parcela};
+}
+constexpr Passo menos(double parcela)
+{
+    return {.mais = -parcela};
+}
 
 /// Units go by their Portuguese names here. The factors are rounded each in its own way, so a pair and
 /// its reverse need not be reciprocal.
@@ -94,7 +106,10 @@ struct ParConversao {
     Passo primeiro;
     Passo segundo{};
 
-    bool parteDe(const UnidadeConversor& unidade) const { return grandeza == unidade.grandeza && de == unidade.nome.pt; }
+    bool parteDe(const UnidadeConversor& unidade) const
+    {
+        return grandeza == unidade.grandeza && de == unidade.nome.pt;
+    }
 };
 
 constexpr ParConversao pares[]{
@@ -209,7 +224,8 @@ constexpr ParConversao pares[]{
 std::vector<UnidadeConversor> unidadesDe(Grandeza grandeza)
 {
     std::vector<UnidadeConversor> lista;
-    std::ranges::copy_if(unidades, std::back_inserter(lista), [&](const auto& unidade) { return unidade.grandeza == grandeza; });
+    std::ranges::copy_if(unidades, std::back_inserter(lista),
+                         [&](const auto& unidade) { return unidade.grandeza == grandeza; });
     return lista;
 }
 

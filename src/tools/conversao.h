@@ -43,7 +43,8 @@ std::vector<UnidadeConversor> unidadesDe(Grandeza grandeza);
 std::vector<UnidadeConversor> listarUnidadesDestino(const UnidadeConversor& origem);
 
 /// Nothing when the two are not a pair.
-std::optional<double> converterUnidade(double valor, const UnidadeConversor& de, const UnidadeConversor& para);
+std::optional<double> converterUnidade(double valor, const UnidadeConversor& de,
+                                       const UnidadeConversor& para);
 
 /// The symbol that `unidade` shows beside `outra`.
 QString simboloNoPar(const UnidadeConversor& unidade, const UnidadeConversor& outra);

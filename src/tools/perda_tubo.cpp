@@ -10,9 +10,11 @@ Result<double, Falta> calcularPerdaCarga(const EntradasPerda& entradas)
         return Falta::Material;
 
     const bool azul = entradas.material == MaterialTubo::PVCAzul;
-    const TuboAzul* tuboAzul = entradas.classe && entradas.dn ? findTuboAzul(*entradas.classe, *entradas.dn) : nullptr;
+    const TuboAzul* tuboAzul =
+        entradas.classe && entradas.dn ? findTuboAzul(*entradas.classe, *entradas.dn) : nullptr;
     const TipoMaterial tipo = tipoMaterial(*entradas.material);
-    const double diametro = entradas.bitola ? diametroInterno(*entradas.bitola, tipo) : entradas.diametroEspecial;
+    const double diametro =
+        entradas.bitola ? diametroInterno(*entradas.bitola, tipo) : entradas.diametroEspecial;
     if (azul && !tuboAzul)
         return Falta::ClasseDN;
     if (!azul && diametro <= 0)
@@ -22,7 +24,8 @@ Result<double, Falta> calcularPerdaCarga(const EntradasPerda& entradas)
     if (entradas.comprimento <= 0)
         return Falta::Comprimento;
 
-    return entradas.comprimento * (azul ? perdaCargaPVCAzul(*tuboAzul, entradas.vazao) : perdaCarga(tipo, entradas.vazao, diametro));
+    return entradas.comprimento *
+           (azul ? perdaCargaPVCAzul(*tuboAzul, entradas.vazao) : perdaCarga(tipo, entradas.vazao, diametro));
 }
 
 } // namespace zirn::tools

@@ -38,12 +38,23 @@ constexpr struct {
     Texto title;
     const char* focus;
 } mensagensCalcPerdas[]{
-    {Falta::Material, {"Informe o tipo de material.", "Informe el tipo del material."}, tipoDeMaterial, "Material"},
-    {Falta::ClasseDN, {"Informe o PN e DN da tubulação.", "Informe el PN y DN de la tubería."}, diametroTubulacao, "PN"},
-    {Falta::Diametro, {"Informe o diâmetro da tubulação.", "Informe el diámetro de la tubería."}, diametroTubulacao, "V_DCP"},
+    {Falta::Material,
+     {"Informe o tipo de material.", "Informe el tipo del material."},
+     tipoDeMaterial,
+     "Material"},
+    {Falta::ClasseDN,
+     {"Informe o PN e DN da tubulação.", "Informe el PN y DN de la tubería."},
+     diametroTubulacao,
+     "PN"},
+    {Falta::Diametro,
+     {"Informe o diâmetro da tubulação.", "Informe el diámetro de la tubería."},
+     diametroTubulacao,
+     "V_DCP"},
     {Falta::Vazao, {"Informe a vazão requerida.", "Informe el caudal requerido."}, vazaoRequerida, "V_VAZAO"},
-    {Falta::Comprimento, {"Informe o comprimento da tubulação.", "Informe el largo de distancia de la tubería."},
-     {"Comprimento da Tubulação", "Largo de Distancia de la tubería"}, "V_COMP"},
+    {Falta::Comprimento,
+     {"Informe o comprimento da tubulação.", "Informe el largo de distancia de la tubería."},
+     {"Comprimento da Tubulação", "Largo de Distancia de la tubería"},
+     "V_COMP"},
 };
 
 constexpr double mmPorMetro = 1000;
@@ -53,14 +64,18 @@ constexpr int casasMaximas = 6;
 } // namespace
 
 CalcPerdas::CalcPerdas(Idioma idioma, QWidget* parent)
-    : QWidget(parent), m_idioma(idioma), m_material(new Choice<MaterialTubo>("Material", materiaisOferecidos(idioma), idioma)),
-      m_classe(new Choice<ClassePressao>("PN", classesPressao, idioma)), m_polegadas(new Choice<Bitola>("V_DCP", tabelaBitolas, idioma))
+    : QWidget(parent), m_idioma(idioma),
+      m_material(new Choice<MaterialTubo>("Material", materiaisOferecidos(idioma), idioma)),
+      m_classe(new Choice<ClassePressao>("PN", classesPressao, idioma)),
+      m_polegadas(new Choice<Bitola>("V_DCP", tabelaBitolas, idioma))
 {
     setObjectName("Calc_Perdas");
     setWindowTitle(Texto{"Cálculo de Perdas", "Cálculo de Pérdidas"}(idioma));
-    setLayout(column({heading(Texto{"Cálculo de Perdas em Tubos", "Cálculo de Pérdidas en Tuberías"}(idioma), "Painel_Geral"),
-                      buildTubo(), buildDiametro(), buildServico(), buildPerdas(),
-                      row({spare, button("SSCommand2", Texto{"Fechar", "Cerrar"}(idioma), [this] { close(); })})}));
+    setLayout(
+        column({heading(Texto{"Cálculo de Perdas em Tubos", "Cálculo de Pérdidas en Tuberías"}(idioma),
+                        "Painel_Geral"),
+                buildTubo(), buildDiametro(), buildServico(), buildPerdas(),
+                row({spare, button("SSCommand2", Texto{"Fechar", "Cerrar"}(idioma), [this] { close(); })})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectInputs();
     escolherDiametro(std::nullopt, 0);
@@ -80,8 +95,10 @@ QLayout* CalcPerdas::buildTubo()
         lista->setFixedWidth(80);
         lista->hide();
     }
-    return row({group(Texto{"Unidade de Vazão", "Unidad de Caudal"}(m_idioma), column({m_unidadeVazao, spare}), "L_UNIDADE_VAZAO"),
-                group(Texto{"Unidade de Altura e Distância", "Unidad de Altura y Distancia"}(m_idioma), column({m_unidadeComprimento, spare}), "L_Unidade"),
+    return row({group(Texto{"Unidade de Vazão", "Unidad de Caudal"}(m_idioma),
+                      column({m_unidadeVazao, spare}), "L_UNIDADE_VAZAO"),
+                group(Texto{"Unidade de Altura e Distância", "Unidad de Altura y Distancia"}(m_idioma),
+                      column({m_unidadeComprimento, spare}), "L_Unidade"),
                 group(tipoDeMaterial(m_idioma), column({m_material, row({m_classe, m_dn})}), "L_Material")});
 }
 
@@ -92,8 +109,11 @@ QLayout* CalcPerdas::buildDiametro()
     m_especial->setFactor(mmPorMetro);
     QLayout* comercial = row({column({label(Texto{"polegadas", "pulgadas"}(m_idioma), "L_DCP"), m_polegadas}),
                               column({label("milímetros", "L_DCM"), m_milimetros})});
-    m_diametros = panel(row({{group(Texto{"Diâmetro Comercial", "Diámetro Comercial"}(m_idioma), comercial, "L_DC"), 2},
-                             {group(Texto{"Diâmetro Especial", "Diámetro Especial"}(m_idioma), column({label("milímetros", "L_DEM"), m_especial}), "L_DE"), 1}}));
+    m_diametros =
+        panel(row({{group(Texto{"Diâmetro Comercial", "Diámetro Comercial"}(m_idioma), comercial, "L_DC"), 2},
+                   {group(Texto{"Diâmetro Especial", "Diámetro Especial"}(m_idioma),
+                          column({label("milímetros", "L_DEM"), m_especial}), "L_DE"),
+                    1}}));
     return row({m_diametros});
 }
 
@@ -102,8 +122,10 @@ QLayout* CalcPerdas::buildServico()
     m_rotuloVazao->setText(m_unidadeVazao->currentText());
     m_rotuloComprimento->setText(m_unidadeComprimento->currentText());
     QGroupBox* vazao = group(vazaoRequerida(m_idioma), column({m_rotuloVazao, m_vazao}), "L_VAZAO");
-    QGroupBox* comprimento = group(Texto{"Comprimento Linear", "Distancia Lineal"}(m_idioma), column({m_rotuloComprimento, m_comprimento}), "L_Comprimento");
-    QPushButton* botao = button("cmdCalcular", Texto{"Calcular Perdas", "Calcular Pérdidas"}(m_idioma), [this] { calcular(); });
+    QGroupBox* comprimento = group(Texto{"Comprimento Linear", "Distancia Lineal"}(m_idioma),
+                                   column({m_rotuloComprimento, m_comprimento}), "L_Comprimento");
+    QPushButton* botao = button("cmdCalcular", Texto{"Calcular Perdas", "Calcular Pérdidas"}(m_idioma),
+                                [this] { calcular(); });
     botao->setMinimumHeight(44);
     return row({{vazao, 1}, {comprimento, 1}, {column({spare, botao}), 1}});
 }
@@ -118,8 +140,10 @@ QWidget* CalcPerdas::buildPerdas()
     for (int casas = 0; casas <= casasMaximas; ++casas)
         m_casas->add(QString::number(casas), casas);
     m_casas->setValue(casasIniciais);
-    QLabel* rotulo = label(Texto{"Número de casas decimais:", "Número de casas decimales:"}(m_idioma), "L_NCD");
-    return group(Texto{"Perdas", "Pérdidas"}(m_idioma), column({resultados, row({spare, rotulo, m_casas})}), "L_Perdas");
+    QLabel* rotulo =
+        label(Texto{"Número de casas decimais:", "Número de casas decimales:"}(m_idioma), "L_NCD");
+    return group(Texto{"Perdas", "Pérdidas"}(m_idioma), column({resultados, row({spare, rotulo, m_casas})}),
+                 "L_Perdas");
 }
 
 void CalcPerdas::connectInputs()
@@ -153,13 +177,17 @@ void CalcPerdas::connectInputs()
     });
     for (Choice<Bitola>* lista : {m_polegadas, m_milimetros})
         lista->onChosen([this](Bitola bitola) { escolherDiametro(bitola, 0); });
-    connect(m_especial, &NumberField::committed, this, [this](double especial) { escolherDiametro(std::nullopt, especial); });
+    connect(m_especial, &NumberField::committed, this,
+            [this](double especial) { escolherDiametro(std::nullopt, especial); });
     m_casas->onChosen([this](int) { mostrarPerdaCarga(); });
 
-    chainEnter({m_polegadas, m_milimetros, m_vazao, m_comprimento, m_unidadeVazao, m_unidadeComprimento, m_material});
+    chainEnter({m_polegadas, m_milimetros, m_vazao, m_comprimento, m_unidadeVazao, m_unidadeComprimento,
+                m_material});
     chainEnter({m_classe, m_dn, m_comprimento});
     chainEnter({m_especial, m_vazao});
-    onEnterFocus(m_material, [this]() -> QWidget* { return m_classe->isHidden() ? static_cast<QWidget*>(m_polegadas) : m_classe; });
+    onEnterFocus(m_material, [this]() -> QWidget* {
+        return m_classe->isHidden() ? static_cast<QWidget*>(m_polegadas) : m_classe;
+    });
 }
 
 void CalcPerdas::escolherMaterial(MaterialTubo material)
@@ -218,7 +246,9 @@ void CalcPerdas::mostrarPerdaCarga()
     const auto perda = calcularPerdaCarga(m_entradas);
     const bool atual = perda && m_calculadas == m_entradas;
     for (qsizetype i = 0; i < m_perdas.size(); ++i)
-        m_perdas[i]->setText(atual ? formatFixed(*perda * unidadesAltura[i].value, m_casas->value().value_or(casasIniciais)) : "0");
+        m_perdas[i]->setText(
+            atual ? formatFixed(*perda * unidadesAltura[i].value, m_casas->value().value_or(casasIniciais))
+                  : "0");
 }
 
 } // namespace zirn::tools

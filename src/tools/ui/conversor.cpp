@@ -16,7 +16,8 @@ constexpr Texto titulo{"Conversão", "Conversión"};
 constexpr Texto conversaoUnidade{"Conversão de Unidade", "Conversión de Unidad"};
 constexpr Texto ajuda{"Ajuda", "Ayuda"};
 constexpr Texto selecioneUnidade{"Selecione a unidade...", "Seleccione la unidad..."};
-constexpr Texto paginaAjuda{"Webs/Ajuda/Brasil/Conversor/index.htm", "Webs/Ajuda/Espanhol/Conversor/indexe.htm"};
+constexpr Texto paginaAjuda{"Webs/Ajuda/Brasil/Conversor/index.htm",
+                            "Webs/Ajuda/Espanhol/Conversor/indexe.htm"};
 
 constexpr int casasIniciais = 3;
 constexpr int casasMaximas = 15;
@@ -66,9 +67,11 @@ Conversor::Conversor(const EstadoPrograma& estado, QWidget* parent) : QWidget(pa
     m_ajuda = panel(row({pagina}), "SSPanel2");
     m_ajuda->hide();
 
-    QPushButton* botaoAjuda = smallButton("SSCommand3", "?", ajuda(m_idioma), [this] { alternarAjudaConversor(); });
+    QPushButton* botaoAjuda =
+        smallButton("SSCommand3", "?", ajuda(m_idioma), [this] { alternarAjudaConversor(); });
     botaoAjuda->setFixedWidth(36);
-    QWidget* conversor = panel(column({row({{heading(conversaoUnidade(m_idioma), "SSPanel1"), 1}, botaoAjuda}), abas, buildValores()}));
+    QWidget* conversor = panel(column(
+        {row({{heading(conversaoUnidade(m_idioma), "SSPanel1"), 1}, botaoAjuda}), abas, buildValores()}));
     conversor->setFixedWidth(panelWidth);
     setLayout(row({conversor, m_ajuda}));
     layout()->setMenuBar(buildMenus());
@@ -89,7 +92,8 @@ Conversor::Conversor(const EstadoPrograma& estado, QWidget* parent) : QWidget(pa
 bool Conversor::eventFilter(QObject*, QEvent* event)
 {
     // Ctrl+C and Ctrl+V choose quantities here; the value box would take them for copy and paste.
-    return event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->modifiers() == Qt::ControlModifier;
+    return event->type() == QEvent::ShortcutOverride &&
+           static_cast<QKeyEvent*>(event)->modifiers() == Qt::ControlModifier;
 }
 
 QMenuBar* Conversor::buildMenus()
@@ -103,8 +107,9 @@ QMenuBar* Conversor::buildMenus()
     editar->setObjectName("mnuEditar");
     QMenu* lista = addSubmenu(editar, "mnuGrandezas", "Grandezas");
     for (const LinhaGrandeza& grandeza : grandezas) {
-        m_entradas << addCommand(lista, QString("mnu") + grandeza.key, grandeza.name(m_idioma),
-                                 [this, &grandeza] { escolherGrandeza(grandeza.value); }, QString(grandeza.shortcut));
+        m_entradas << addCommand(
+            lista, QString("mnu") + grandeza.key, grandeza.name(m_idioma),
+            [this, &grandeza] { escolherGrandeza(grandeza.value); }, QString(grandeza.shortcut));
         m_entradas.last()->setCheckable(true);
     }
     bar->addAction(ajuda(m_idioma), this, [this] { alternarAjudaConversor(); })->setObjectName("mnuAjuda");
@@ -117,7 +122,8 @@ QWidget* Conversor::buildGrandezas()
     auto* grid = new QGridLayout(page);
     for (int i = 0; i < totalGrandezas; ++i) {
         const LinhaGrandeza& grandeza = grandezas[i];
-        m_botoes << button(QString("cmd") + grandeza.key, grandeza.name(m_idioma), [this, &grandeza] { escolherGrandeza(grandeza.value); });
+        m_botoes << button(QString("cmd") + grandeza.key, grandeza.name(m_idioma),
+                           [this, &grandeza] { escolherGrandeza(grandeza.value); });
         m_botoes.last()->setCheckable(true);
         m_botoes.last()->setStyleSheet("QPushButton:checked { color: #0000FF; }");
         grid->addWidget(m_botoes.last(), i / 3, i % 3);
@@ -131,21 +137,28 @@ QWidget* Conversor::buildTeclado()
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->setSpacing(4);
-    const auto key = [&](int row, int column, const QString& name, const QString& text, Command command, const QString& toolTip = {}, int span = 1) {
+    const auto key = [&](int row, int column, const QString& name, const QString& text, Command command,
+                         const QString& toolTip = {}, int span = 1) {
         QPushButton* made = smallButton(name, text, toolTip, std::move(command));
         made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         grid->addWidget(made, row, column, 1, span);
     };
     grid->addWidget(m_painelTeclado, 0, 0, 1, 3);
     key(0, 3, "Botao_C", "C", [this] { limparValor(); });
-    key(1, 0, "Esquerda", "<", [this] { avancarGrandeza(-1); }, "Grandeza Anterior");
-    key(1, 1, "Direita", ">", [this] { avancarGrandeza(1); }, "Próxima Grandeza");
-    key(1, 2, "Botao_Enter", "OK", [this] { confirmarValorConversor(); }, Texto{"Confirmar Valor a Converter", "Confirmar Valor a Convertir"}(m_idioma));
+    key(
+        1, 0, "Esquerda", "<", [this] { avancarGrandeza(-1); }, "Grandeza Anterior");
+    key(
+        1, 1, "Direita", ">", [this] { avancarGrandeza(1); }, "Próxima Grandeza");
+    key(
+        1, 2, "Botao_Enter", "OK", [this] { confirmarValorConversor(); },
+        Texto{"Confirmar Valor a Converter", "Confirmar Valor a Convertir"}(m_idioma));
     key(1, 3, "Botao_Ponto", ",", [this] { teclar('.'); });
-    key(2, 0, "Botao_Back", "Backspace", [this] { apagar(); }, {}, 3);
+    key(
+        2, 0, "Botao_Back", "Backspace", [this] { apagar(); }, {}, 3);
     for (int digit = 0; digit <= 9; ++digit) {
         const QChar caption('0' + digit);
-        key(digit == 0 ? 2 : 2 - (digit - 1) / 3, digit == 0 ? 3 : 4 + (digit - 1) % 3, QString("Botao_0") + caption, caption, [this, caption] { teclar(caption); });
+        key(digit == 0 ? 2 : 2 - (digit - 1) / 3, digit == 0 ? 3 : 4 + (digit - 1) % 3,
+            QString("Botao_0") + caption, caption, [this, caption] { teclar(caption); });
     }
     for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnStretch(column, 1);
@@ -174,12 +187,16 @@ QLayout* Conversor::buildValores()
     unidades->addWidget(m_para, 1, 1);
     unidades->setColumnStretch(1, 1);
 
-    return column({group(Texto{"Valor a Converter", "Valor a Convertir"}(m_idioma), column({row({{m_valorAC, 1}, m_simboloAC}), m_nomeAC}), "SSFrame2"),
+    return column({group(Texto{"Valor a Converter", "Valor a Convertir"}(m_idioma),
+                         column({row({{m_valorAC, 1}, m_simboloAC}), m_nomeAC}), "SSFrame2"),
                    group(Texto{"Unidade", "Unidad"}(m_idioma), unidades, "SSFrame3"),
                    group("Valor Convertido",
                          column({row({{m_valorC, 1}, m_simboloC}),
-                                 row({{m_nomeC, 1}, casas("SSCommand1", "+,0", {"Aumentar casas decimais", "Aumentar casas decimales"}, 1),
-                                      casas("SSCommand2", "−,0", {"Diminuir casas decimais", "Disminuir casas decimales"}, -1)})}),
+                                 row({{m_nomeC, 1},
+                                      casas("SSCommand1", "+,0",
+                                            {"Aumentar casas decimais", "Aumentar casas decimales"}, 1),
+                                      casas("SSCommand2", "−,0",
+                                            {"Diminuir casas decimais", "Disminuir casas decimales"}, -1)})}),
                          "SSFrame5")});
 }
 
@@ -200,7 +217,8 @@ void Conversor::escolherGrandeza(Grandeza grandeza)
 
 void Conversor::avancarGrandeza(int passos)
 {
-    escolherGrandeza(grandezas[(static_cast<int>(m_grandeza) + passos + totalGrandezas) % totalGrandezas].value);
+    escolherGrandeza(
+        grandezas[(static_cast<int>(m_grandeza) + passos + totalGrandezas) % totalGrandezas].value);
 }
 
 void Conversor::escolherOrigem(const UnidadeConversor& origem)

@@ -45,8 +45,11 @@ TEST(Conversor, KeypadBuildsANumberAndConvertsOnOk)
         QString value;
         QString result;
     } steps[]{
-        {{"01", "Ponto", "05", "Ponto"}, "1,5", "0"}, {{"Enter"}, "1,5", "1500,000"}, {{"00", "00"}, "0,0", "0"},
-        {{"C", "01", "02", "Back"}, "1", "0"}, {{"Back", "07", "Enter"}, "7,0", "7000,000"},
+        {{"01", "Ponto", "05", "Ponto"}, "1,5", "0"},
+        {{"Enter"}, "1,5", "1500,000"},
+        {{"00", "00"}, "0,0", "0"},
+        {{"C", "01", "02", "Back"}, "1", "0"},
+        {{"Back", "07", "Enter"}, "7,0", "7000,000"},
         {QStringList(60, "09"), "999999999", "0"},
     };
     for (const auto& step : steps) {
@@ -61,7 +64,11 @@ TEST(Conversor, KeypadBuildsANumberAndConvertsOnOk)
 struct CalcPerdasTest : ::testing::Test {
     CalcPerdasTest() { show(window); }
 
-    QString perdas() const { return textOf(window, "V_Perdas_M") + ' ' + textOf(window, "V_Perdas_P") + ' ' + textOf(window, "V_Perdas_PSI"); }
+    QString perdas() const
+    {
+        return textOf(window, "V_Perdas_M") + ' ' + textOf(window, "V_Perdas_P") + ' ' +
+               textOf(window, "V_Perdas_PSI");
+    }
     QString calcular()
     {
         click(window, "cmdCalcular");
