@@ -1,10 +1,11 @@
 // Builds the sample data folder from the sources beside this folder.
 
 #include "bombas.h"
+#include "catalogue/cidades.h"
+#include "files.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <iostream>
 
@@ -30,7 +31,24 @@ Status writeTables(const QDir& sources, Database& database)
          QDir(sources.filePath("tabelas")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
         if (Status status = runScript(database, script.filePath()); !status)
             return status;
+    if (Status status = criarConsultasEstados(database); !status)
+        return status;
     return sample::writePumps(database);
+}
+
+/// The database comes last: the build takes it as the proof that the folder is whole.
+Status writeFolder(const QDir& sources, const QDir& target)
+{
+    if (Status status = sample::writePages(sources, target); !status)
+        return status;
+    if (Status status = sample::writePictures(sources, target); !status)
+        return status;
+    // The stored service code of a new installation: one that leaves the service mode off.
+    if (Status status = sample::writeFile(target, "IV324.DLL", "0000\r\n"); !status)
+        return status;
+    Result<Database> database = Database::create(target.filePath("COEF_ABC.sqlite"));
+    return database ? database->transaction([&] { return writeTables(sources, *database); })
+                    : database.error();
 }
 
 } // namespace
@@ -43,9 +61,7 @@ int main(int argc, char** argv)
     const QDir target(QCoreApplication::arguments().value(2));
     target.mkpath(".");
 
-    Result<Database> database = Database::create(target.filePath("COEF_ABC.sqlite"));
-    const Status status =
-        database ? database->transaction([&] { return writeTables(sources, *database); }) : database.error();
+    const Status status = writeFolder(sources, target);
     if (!status)
         std::cerr << status.error().text(Idioma::Portugues).toStdString() << '\n';
     return status ? 0 : 1;

@@ -63,7 +63,9 @@ Result<QStringList> carregarEstadosCadastro(const Database& database, Idioma idi
 
 Status criarConsultasEstados(Database& database)
 {
-    const QString view = "CREATE VIEW IF NOT EXISTS %1 AS SELECT DISTINCT Estado FROM %2 %3 ORDER BY Estado";
+    // The generic site, then the Brazilian states, then the countries.
+    const QString view = "CREATE VIEW IF NOT EXISTS %1 AS SELECT DISTINCT Estado FROM %2 %3 "
+                         "ORDER BY Estado <> 'GENÉRICO', length(Estado) > 2, Estado";
     const auto create = [&](Idioma idioma, const QString& filter) {
         return database.execute(
             view.arg(Database::quoted(consultaEstados(idioma)), Database::quoted(tabela), filter));

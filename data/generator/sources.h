@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QDir>
+#include <QMap>
+
+#include <vector>
+
+namespace zirn::sample {
+
+using Parameters = QMap<QString, QString>;
+
+/// One file of the data folder, in one language, with everything substituted.
+struct Output {
+    QString path;
+    Parameters parameters;
+    QString text;
+};
+
+/// The outputs of all the source files in `folder`, whose notation README.md describes. Each text is put
+/// as {{corpo}} into the definition named `wrapper`.
+Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper);
+
+} // namespace zirn::sample
