@@ -1,0 +1,112 @@
+#include "irrigation/common/entradas.h"
+
+#include <algorithm>
+
+namespace zirn::irrigation {
+
+namespace {
+
+/// Not `std::clamp`: the crop editor lets limits be stored the wrong way round.
+double dentro(double value, double min, double max)
+{
+    return std::min(std::max(value, min), max);
+}
+
+double dentro(double value, const Faixa& faixa)
+{
+    return dentro(value, faixa.min, faixa.max);
+}
+
+Bilingue naPosicao(const std::vector<Bilingue>& lista, std::size_t posicao)
+{
+    return lista.empty() ? Bilingue{} : lista[std::min(posicao, lista.size() - 1)];
+}
+
+QString sortKey(const QString& text)
+{
+    QString key = text.normalized(QString::NormalizationForm_D).toCaseFolded();
+    key.removeIf([](QChar c) { return c.isMark(); });
+    return key;
+}
+
+} // namespace
+
+void Local::aplicarDadosCidade(const Cidade& cidade)
+{
+    estado = cidade.estado;
+    municipio = cidade.municipio;
+    altitude = cidade.altitude;
+    temperatura = cidade.maiorTemperatura;
+}
+
+void DadosCultura::selecionarCultura(const Cultura* cultura)
+{
+    const bool generica = !cultura || culturaGenerica.matches(cultura->nome.pt);
+    escolhida = generica ? std::nullopt : std::optional(*cultura);
+    fatorFRC = escolhida ? escolhida->kc1 : 0;
+    profundidadeRaizes = escolhida ? escolhida->profundidadeInicial : 0;
+    unidadeProfundidade = UnidadeProfundidade::Centimetros;
+    limitar();
+}
+
+void DadosCultura::aplicarEspacamentos()
+{
+    if (!escolhida)
+        return;
+    espacamentoPlantas = escolhida->espacamentoPlantas > 0 ? escolhida->espacamentoPlantas : 1;
+    espacamentoRuas = escolhida->espacamentoRuas > 0 ? escolhida->espacamentoRuas : 1;
+}
+
+void DadosCultura::limitar()
+{
+    const Cultura limites = escolhida.value_or(Cultura{});
+    fatorFRC = dentro(fatorFRC, limites.kc1, limites.kc2);
+    profundidadeRaizes = dentro(profundidadeRaizes, limites.profundidadeInicial, limites.profundidadeFinal);
+}
+
+void DadosSolo::selecionarSolo(const Solo* solo)
+{
+    const bool generico = !solo || soloGenerico.matches(solo->nome.pt);
+    escolhido = generico ? std::nullopt : std::optional(*solo);
+    const Solo tipico = escolhido.value_or(Solo{});
+    velocidadeInfiltracao = tipico.vib.tipico;
+    densidadeAparente = tipico.da.tipico;
+    capacidadeCampo = tipico.cc.tipico;
+    pontoMurcha = tipico.pm.tipico;
+    limitar();
+}
+
+void DadosSolo::limitar()
+{
+    const Solo limites = escolhido.value_or(Solo{});
+    velocidadeInfiltracao = dentro(velocidadeInfiltracao, limites.vib);
+    densidadeAparente = dentro(densidadeAparente, limites.da);
+    capacidadeCampo = dentro(capacidadeCampo, limites.cc);
+    pontoMurcha = dentro(pontoMurcha, limites.pm);
+}
+
+void DadosSolo::aplicarTexturaPadrao(const TabelasAgronomicas& tabelas, Idioma idioma)
+{
+    const auto& faixas = tabelas.faixasMolhadas;
+    textura = naPosicao(nomesDistintos(faixas, &FaixaMolhada::textura, idioma),
+                        idioma == Idioma::Portugues ? 2 : 1);
+    estratificacao = naPosicao(nomesDistintos(faixas, &FaixaMolhada::estratificacao, idioma), 2);
+}
+
+std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
+                                     Idioma idioma)
+{
+    std::vector<Bilingue> nomes;
+    for (const FaixaMolhada& faixa : faixas)
+        if (std::ranges::find(nomes, faixa.*campo) == nomes.end())
+            nomes.push_back(faixa.*campo);
+    std::ranges::stable_sort(nomes, antes, [idioma](const Bilingue& nome) { return nome(idioma); });
+    return nomes;
+}
+
+bool antes(const QString& a, const QString& b)
+{
+    return sortKey(a) < sortKey(b);
+}
+
+} // namespace zirn::irrigation

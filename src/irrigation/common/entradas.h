@@ -1,0 +1,167 @@
+#pragma once
+
+#include "catalogue/agronomia.h"
+#include "catalogue/cidades.h"
+#include "irrigation/common/unidades.h"
+
+// The inputs that sprinkler and drip designs have in common, in base units, with the values of a new design.
+
+namespace zirn::irrigation {
+
+/// Mains frequencies, Hz.
+inline constexpr Named<int> frequencias[]{{50, same("50 Hz")}, {60, same("60 Hz")}};
+
+enum class TipoFonte { Acude, Lago, Mina, Poco, Reservatorio, Rio };
+
+inline constexpr Named<TipoFonte> tiposFonte[]{
+    {TipoFonte::Acude, {"Açude", "Embalse"}},
+    {TipoFonte::Lago, same("Lago")},
+    {TipoFonte::Mina, {"Mina d´água", "Mina de agua"}},
+    {TipoFonte::Poco, {"Poço", "Pozo"}},
+    {TipoFonte::Reservatorio, {"Reservatório Artificial", "Reservatorio Artificial"}},
+    {TipoFonte::Rio, {"Rio", "Río"}},
+};
+
+enum class Agua {
+    SodioAlto,
+    SodioBaixo,
+    SodioMedio,
+    Acida,
+    Alcalina,
+    Neutra,
+    SalinidadeAlta,
+    SalinidadeBaixa,
+    SalinidadeMedia
+};
+
+/// The last two are not offered; only a project file brings them.
+inline constexpr Named<Agua> tiposAgua[]{
+    {Agua::SodioAlto, {"Concentração de Sódio alta", "Concentración de Sodio alta"}},
+    {Agua::SodioBaixo, {"Concentração de Sódio baixa", "Concentración de Sodio baja"}},
+    {Agua::SodioMedio, {"Concentração de Sódio média", "Concentración de Sodio media"}},
+    {Agua::Acida, same("pH ácido")},
+    {Agua::Alcalina, same("pH alcalino")},
+    {Agua::Neutra, same("pH neutro")},
+    {Agua::SalinidadeAlta, {"Salinidade alta", "Salinidad alta"}},
+    {Agua::SalinidadeBaixa, {"Salinidade baixa", "Salinidad baja"}},
+    {Agua::SalinidadeMedia, {"Salinidade média", "Salinidad media"}},
+};
+
+inline constexpr Texto ventoCalmo{"Calmo até 7 km/h", "Calmo hasta 7 km/h"};
+
+/// Where the water is pumped.
+struct Local {
+    int frequencia = 60; ///< Hz
+    QString estado = cidadeGenerica().estado;
+    QString municipio = cidadeGenerica().municipio;
+    double altitude = 0;     ///< m
+    double temperatura = 25; ///< highest of the water, °C
+    ClasseVento vento{{ventoCalmo(Idioma::Portugues), ventoCalmo(Idioma::Espanhol)}, 0.9};
+    TipoFonte fonte = TipoFonte::Rio;
+    Agua agua = Agua::Neutra;
+
+    void aplicarDadosCidade(const Cidade& cidade);
+
+    bool operator==(const Local&) const = default;
+};
+
+/// The names under which a sprinkler design without a crop or a soil is shown and saved.
+inline constexpr Texto culturaGenerica = same("GENÉRICA");
+inline constexpr Texto soloGenerico = same("GENÉRICO");
+/// The same for a drip design, which needs both.
+inline constexpr Texto selecioneCultura{"Selecione o tipo de cultura ...",
+                                        "Seleccione el tipo de plantación ..."};
+inline constexpr Texto selecioneSolo{"Selecione o tipo de solo ...", "Seleccione el tipo de suelo ..."};
+
+/// The values of the drip design alone keep their defaults in a sprinkler design.
+struct DadosCultura {
+    std::optional<Cultura> escolhida; ///< none: generic, or not chosen yet
+    double fatorFRC = 0;              ///< the crop coefficient
+    double profundidadeRaizes = 0;    ///< cm
+    UnidadeProfundidade unidadeProfundidade = UnidadeProfundidade::Centimetros;
+
+    double espacamentoPlantas = 1; ///< m; drip
+    double espacamentoRuas = 1;    ///< m; drip
+    double diametroSombra = 1;     ///< m; drip
+    int eficiencia = 90;           ///< of application, %; drip
+
+    /// Takes the crop's least coefficient and depth, the latter shown in cm. Null, or the row named as the
+    /// generic crop, chooses none.
+    void selecionarCultura(const Cultura* cultura);
+    /// Takes the chosen crop's spacings, 1 m for one that it lacks.
+    void aplicarEspacamentos();
+    /// Brings coefficient and depth into the crop's ranges.
+    void limitar();
+
+    bool operator==(const DadosCultura&) const = default;
+};
+
+inline constexpr int eficienciasAplicacao[]{80, 85, 90, 95};
+
+/// Reference evapotranspiration, mm/day.
+inline constexpr double evapotranspiracaoPadrao = 4.43;
+inline constexpr double evapotranspiracaoMin = 2;
+inline constexpr double evapotranspiracaoMax = 10;
+
+/// What stands in place of a city: at first, and after a value was refused.
+inline constexpr Texto valorPadrao{"VALOR PADRÃO", "VALOR ESTÁNDAR"};
+inline constexpr Texto outros = same("Outros");
+
+/// Soil and climate.
+struct DadosSolo {
+    std::optional<Solo> escolhido;    ///< none: generic, or not chosen yet
+    double velocidadeInfiltracao = 0; ///< cm/h
+    double densidadeAparente = 0;     ///< g/cm³
+    double capacidadeCampo = 0;       ///< whole %
+    double pontoMurcha = 0;           ///< whole %
+
+    double evapotranspiracao = evapotranspiracaoPadrao;
+    QString cidadeEvapotranspiracao; ///< a city or `outros`; empty for `valorPadrao`
+
+    Bilingue textura;        ///< of a `FaixaMolhada`; drip
+    Bilingue estratificacao; ///< of a `FaixaMolhada`; drip
+
+    /// Takes the soil's typical values. Null, or the row named as the generic soil, chooses none.
+    void selecionarSolo(const Solo* solo);
+    /// Brings the four values into the soil's ranges.
+    void limitar();
+    /// The texture and stratification of a new drip design.
+    void aplicarTexturaPadrao(const TabelasAgronomicas& tabelas, Idioma idioma);
+
+    bool operator==(const DadosSolo&) const = default;
+};
+
+/// The distinct textures or stratifications, in the alphabetical order of `idioma`.
+std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
+                                     Idioma idioma);
+
+/// Alphabetical order, whatever the case and the accents.
+bool antes(const QString& a, const QString& b);
+
+inline constexpr double alturaRecalqueMaxima = 200; ///< m
+inline constexpr double alturaSuccaoMaxima = 8;     ///< m
+
+/// The plot and where the pump stands, all in metres.
+struct Area {
+    double largura = 0;
+    double comprimento = 0;
+    double comprimentoAdutora = 0; ///< from the pump to the plot
+    double alturaRecalque = 0;
+    double comprimentoSuccao = 0; ///< from the water to the pump
+    double alturaSuccao = 0;
+
+    double total() const { return largura * comprimento; }
+
+    bool operator==(const Area&) const = default;
+};
+
+/// What the service mode may tune. No file stores it.
+struct ParametrosSelecao {
+    double acrescimoVazao = 30; ///< % above the design flow up to which a pump is listed
+    int numeroModelos = 5;
+    double tolerancia = 1; ///< % of the head within which pump and system count as met
+
+    bool operator==(const ParametrosSelecao&) const = default;
+};
+
+} // namespace zirn::irrigation

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace zirn::irrigation {
+
+/// A row of a project summary, in the user's language and units. Both texts empty make a gap.
+struct LinhaResumo {
+    QString rotulo{};
+    QString valor{};
+    bool titulo = false; ///< heads the rows below it
+
+    bool operator==(const LinhaResumo&) const = default;
+};
+
+using Resumo = std::vector<LinhaResumo>;
+
+} // namespace zirn::irrigation
