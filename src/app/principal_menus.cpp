@@ -4,6 +4,7 @@
 #include "app/small_dialogs.h"
 #include "app/texts.h"
 #include "frame/city_register.h"
+#include "frame/demo_menus.h"
 #include "frame/icons.h"
 #include "frame/notices.h"
 #include "frame/opener.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr Texto produtos{"Produtos", "Productos"};
 constexpr Texto empresa = same("Empresa");
 constexpr Texto servicos{"Serviços", "Distribución"};
-constexpr Texto horizontal = same("Bomba Horizontal");
-constexpr Texto submersivel{"Bomba Submersível", "Bomba Sumergible"};
 
 constexpr Texto paginaCatalogo{"WEBS/CATALOGO/PORTUGUES/INDEXP.HTM", "WEBS/CATALOGO/ESPANHOL/INDEXE.HTM"};
 constexpr Texto paginaEmpresa{"WEBS/EMPRESA/BRASIL/INDEX.HTM", "WEBS/EMPRESA/ESPANHOL/INDEX.HTM"};
@@ -36,13 +35,9 @@ struct Entries {
         return add(
             name, caption, [*this, page] { abrirPaginaWeb(window, estado, page(estado.idioma)); }, shortcut);
     }
-    void film(const QString& name, Texto caption, Texto film) const
+    Entries submenu(const QString& name, Texto caption) const
     {
-        add(name, caption, [*this, film] { executarDemo(window, estado, film); });
-    }
-    Entries submenu(const QString& name, Texto caption, const QString& prefix = {}) const
-    {
-        return {window, estado, addSubmenu(menu, name, prefix + caption(estado.idioma))};
+        return {window, estado, addSubmenu(menu, name, caption(estado.idioma))};
     }
     void separator() const { menu->addSeparator(); }
 
@@ -142,22 +137,10 @@ void Principal::buildAjuda()
     const Entries menu{this, m_estado, newMenu("mnuAjuda", words::menuAjuda)};
     menu.page("mnuConteudo", {"Conteúdo...", "Contenido..."}, paginaAjuda);
     menu.separator();
-    menu.film("mnuDemoRecurso", same("Demo Sistema VarnFlux"), demos::recurso);
-
-    const Entries convencionais = menu.submenu("mnuDSC", words::txtSistemasConvencionais, "Demo ");
-    const Entries calculada = convencionais.submenu("mnuDemoCalculada", same("Calculada"));
-    calculada.film("mnuDemoCBH", horizontal, demos::cbh);
-    calculada.film("mnuDemoCBS", submersivel, demos::cbs);
-    calculada.film("mnuDemoCMS", {"Motobomba Submersa", "Motobomba Submergible"}, demos::cms);
-    const Entries direta = convencionais.submenu("mnuDemoDireta", {"Direta", "Directa"});
-    direta.film("mnuDemoDBH", horizontal, demos::dbh);
-    direta.film("mnuDemoDBS", submersivel, demos::dbs);
-
-    const Entries irrigacao = menu.submenu("mnuDSI", words::txtSistemasIrrigacao, "Demo ");
-    irrigacao.film("mnuDemoAspersao", words::txtAspersao, demos::aspersao);
-    irrigacao.film("mnuDemoMicro", words::txtMicroaspersao, demos::micro);
-    irrigacao.film("mnuZovuDirejamento", words::txtGotejamento, demos::gotejamento);
-
+    menu.add("mnuDemoRecurso", same("Demo Sistema VarnFlux"),
+             [this] { executarDemo(this, m_estado, demos::recurso); });
+    addDemosConvencionais(menu.menu, this, m_estado);
+    addDemosIrrigacao(menu.menu, this, m_estado);
     menu.separator();
     menu.add("mnuSWEB", {"Varnholt na WEB", "Varnholt en la WEB"},
              [this] { abrirEnderecoWeb(this, m_estado); });

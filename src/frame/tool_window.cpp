@@ -4,6 +4,7 @@
 #include "frame/picture.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 
@@ -27,6 +28,22 @@ QMenu* ToolWindow::addMenu(const QString& name, const QString& title)
     auto* menu = new QMenu(title, this);
     menu->setObjectName(name);
     m_menus << menu;
+    return menu;
+}
+
+QMenu* ToolWindow::addWindowMenu()
+{
+    QMenu* menu = addMenu("mnuJanela", text({"&Janela", "&Ventana"}));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const auto* own = qobject_cast<QMdiSubWindow*>(parentWidget());
+        for (QMdiSubWindow* frame : own ? own->mdiArea()->subWindowList() : QList<QMdiSubWindow*>()) {
+            QAction* entry = menu->addAction(frame->windowTitle(), frame,
+                                             [frame] { frame->mdiArea()->setActiveSubWindow(frame); });
+            entry->setCheckable(true);
+            entry->setChecked(frame == own);
+        }
+    });
     return menu;
 }
 

@@ -40,6 +40,9 @@ protected:
 
     QMenu* addMenu(const QString& name, const QString& title);
 
+    /// `mnuJanela`, the list of the open windows.
+    QMenu* addWindowMenu();
+
     /// Panels are numbered from 1.
     void setStatus(int panel, const QString& text, const QString& toolTip = {});
 

@@ -121,6 +121,25 @@ QPushButton* button(const QString& name, const QString& text, Command command)
     return made;
 }
 
+QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,
+                           Command command)
+{
+    QPushButton* made = button(name, text, std::move(command));
+    made->setIcon(icon(picture));
+    made->setIconSize({22, 22});
+    made->setToolTip(toolTip);
+    made->setMinimumSize(104, 32);
+    return made;
+}
+
+QPushButton* helpButton(const QString& name, Command command)
+{
+    QPushButton* made = button(name, "?", std::move(command));
+    made->setFixedWidth(24);
+    made->setFocusPolicy(Qt::NoFocus);
+    return made;
+}
+
 QAction* addCommand(QMenu* menu, const QString& name, const QString& text, Command command,
                     const QKeySequence& shortcut)
 {
@@ -184,7 +203,8 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next)
     new EnterFilter(from, [from, next = std::move(next)] {
         if (auto* field = qobject_cast<NumberField*>(from))
             field->commit();
-        if (QWidget* target = next())
+        // A refused value may have sent the user elsewhere.
+        if (QWidget* target = from->window()->focusWidget() == from ? next() : nullptr)
             target->setFocus(Qt::TabFocusReason);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/icons.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGroupBox>
@@ -26,6 +28,11 @@ QLabel* readout(const QString& name);
 
 /// Before `command` runs, the number being typed in the button's window is committed.
 QPushButton* button(const QString& name, const QString& text, Command command);
+/// A large button with a picture, for the row under a window's tabs.
+QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,
+                           Command command);
+/// A small "?" button.
+QPushButton* helpButton(const QString& name, Command command);
 QAction* addCommand(QMenu* menu, const QString& name, const QString& text, Command command,
                     const QKeySequence& shortcut = {});
 QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& text);

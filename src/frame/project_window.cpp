@@ -1,0 +1,100 @@
+#include "frame/project_window.h"
+
+#include "frame/icons.h"
+#include "frame/texts.h"
+
+#include <QContextMenuEvent>
+
+namespace zirn {
+
+ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
+                             QWidget* parent)
+    : ToolWindow(name, estado, parent), m_title(title), m_file(this, estado.idioma, extension)
+{
+    setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
+}
+
+QMenu* ProjectWindow::addFileMenu(Texto closeCaption)
+{
+    m_fileMenu = addMenu("mnuArquivo", text(words::menuArquivo));
+    addCommand(m_fileMenu, "mnuNovo", text(words::novoCalculo), [this] { newProject(); }, {"Ctrl+O"});
+    addCommand(m_fileMenu, "mnuAbrir", text(words::abrirCalculo), [this] { openProject(); }, {"Ctrl+A"});
+    addCommand(m_fileMenu, "mnuSalvar", text(words::salvarCalculo), [this] { saveProject(); }, {"Ctrl+S"});
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, "mnuImprimir", text({"Imprimir Relatório", "Imprimir Informe"}),
+               [this] { printReport(); }, {"Ctrl+P"});
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, "mnuFechar", text(closeCaption), [this] { closeByCommand(); });
+    return m_fileMenu;
+}
+
+QLayout* ProjectWindow::commandRow(QWidget* leading, Texto closeToolTip)
+{
+    const auto command = [this](const QString& name, Icon picture, Texto caption, Texto toolTip,
+                                Command run) {
+        return commandButton(name, picture, text(caption), text(toolTip), std::move(run));
+    };
+    return row({leading,
+                command("cmdRelatorio", Icon::Print, {"Relatório", "Informe"},
+                        {"Visualizar e Imprimir Relatório", "Visualizar e Imprimir Informe"},
+                        [this] { printReport(); }),
+                spare,
+                command("cmdNovo", Icon::New, {"Novo", "Nuevo"}, {"Novo Projeto", "Nuevo Proyecto"},
+                        [this] { newProject(); }),
+                command("cmdAbrir", Icon::Open, same("Abrir"),
+                        {"Abrir Projeto Existente", "Abrir Proyecto Existente"}, [this] { openProject(); }),
+                command("cmdSalvar", Icon::Save, same("Salvar"), {"Salvar Projeto", "Salvar Proyecto"},
+                        [this] { saveProject(); }),
+                command("cmdFechar", Icon::Close, {"Fechar", "Cerrar"}, closeToolTip,
+                        [this] { closeByCommand(); })});
+}
+
+void ProjectWindow::newProject()
+{
+    if (!mayDropProject(false))
+        return;
+    resetProject();
+    m_file.forget();
+    adopt();
+}
+
+void ProjectWindow::openProject()
+{
+    if (!mayDropProject(true) ||
+        !m_file.open([this](const QStringList& lines) { return loadProject(lines); }))
+        return;
+    adopt();
+    projectOpened();
+}
+
+bool ProjectWindow::saveProject()
+{
+    if (!m_file.save(projectLines()))
+        return false;
+    adopt();
+    return true;
+}
+
+bool ProjectWindow::mayClose(bool byCommand)
+{
+    return mayDropProject(byCommand);
+}
+
+void ProjectWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_fileMenu && !childAt(event->pos()))
+        m_fileMenu->popup(event->globalPos());
+}
+
+bool ProjectWindow::mayDropProject(bool offerCancel)
+{
+    return !hasUnsavedChanges() || m_file.askToSave(offerCancel, [this] { return saveProject(); });
+}
+
+void ProjectWindow::adopt()
+{
+    markSaved();
+    setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
+}
+
+} // namespace zirn

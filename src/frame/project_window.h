@@ -1,0 +1,51 @@
+#pragma once
+
+#include "frame/project_file.h"
+#include "frame/tool_window.h"
+#include "frame/widgets.h"
+
+namespace zirn {
+
+/// A design window that keeps its project in a file: New, Open, Save and Close with their questions, the
+/// file's name in the title, and the menu and the row of buttons for them.
+class ProjectWindow : public ToolWindow {
+protected:
+    /// `title` is followed by the file's name in the window's title.
+    ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
+                  QWidget* parent = nullptr);
+
+    /// Whether the inputs differ from those of the last `markSaved`.
+    virtual bool hasUnsavedChanges() const = 0;
+    virtual void markSaved() = 0;
+
+    virtual QStringList projectLines() const = 0;
+    /// Parses the whole file before it changes anything. False when the user chose not to go on.
+    virtual Result<bool> loadProject(const QStringList& lines) = 0;
+    /// Runs once an opened project has its name: the place to calculate it.
+    virtual void projectOpened() {}
+    virtual void resetProject() = 0;
+    virtual void printReport() = 0;
+
+    /// `mnuArquivo`, whole; it also pops up at a right click on the background.
+    QMenu* addFileMenu(Texto closeCaption);
+
+    /// The row under the tabs: `leading`, then Report, New, Open, Save and Close.
+    QLayout* commandRow(QWidget* leading, Texto closeToolTip);
+
+    void newProject();
+    void openProject();
+    bool saveProject();
+
+    bool mayClose(bool byCommand) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool mayDropProject(bool offerCancel);
+    void adopt();
+
+    Texto m_title;
+    ProjectFile m_file;
+    QMenu* m_fileMenu = nullptr;
+};
+
+} // namespace zirn
