@@ -15,16 +15,6 @@ constexpr std::span<const Bitola> desde(Bitola menor)
 
 } // namespace
 
-double Trecho::diametroInterno() const
-{
-    return temDiametroDigitado() ? diametroDigitado / 1000 : zirn::diametroInterno(bitola, material);
-}
-
-Bitola Trecho::bitolaConexoes() const
-{
-    return temDiametroDigitado() ? bitolaNominalMilimetros(diametroDigitado) : bitola;
-}
-
 void Local::aplicarCidade(const Cidade& cidade)
 {
     estado = cidade.estado;
@@ -46,6 +36,27 @@ std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho)
     return todas;
 }
 
+std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia)
+{
+    if (sistema == Sistema::Submersivel)
+        return {5, 20, 50};
+    switch (tipo) {
+    case TipoAgua::SemSolidos:
+        break;
+    case TipoAgua::ComSolidos:
+        return frequencia == 60 ? std::vector<double>{2.5, 4, 5, 10} : std::vector<double>{2.5};
+    case TipoAgua::Chorume:
+        return {5, 10};
+    }
+    return {0};
+}
+
+void escolherAgua(Entradas& entradas, TipoAgua tipo)
+{
+    entradas.tipoAgua = tipo;
+    entradas.solidos = classesOferecidas(entradas.sistema, tipo, entradas.frequencia).front();
+}
+
 Entradas restaurarPadroes(const Entradas& atuais)
 {
     Entradas padrao;
@@ -54,6 +65,7 @@ Entradas restaurarPadroes(const Entradas& atuais)
     padrao.modo = atuais.modo;
     padrao.sistema = atuais.sistema;
     padrao.local = atuais.local;
+    escolherAgua(padrao, aguaPadrao(padrao.sistema));
     padrao.unidadePressao = pressaoDaAltura(atuais.unidades.altura);
     padrao.succao.bitola = bitolasAdmitidas(padrao.sistema, 0).front();
     for (int i = 0; i < 3; ++i)
