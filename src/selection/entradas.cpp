@@ -1,0 +1,97 @@
+#include "selection/entradas.h"
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr Bitola todas[]{Bitola::Mm25, Bitola::Mm32, Bitola::Mm40,  Bitola::Mm50, Bitola::Mm60,
+                         Bitola::Mm75, Bitola::Mm85, Bitola::Mm110, Bitola::Mm140};
+
+/// A submersible pump's outlet is 2" at the least; so is the well's pipe from 1 1/4".
+constexpr std::span<const Bitola> desde(Bitola menor)
+{
+    return std::span<const Bitola>(todas).subspan(static_cast<std::size_t>(menor));
+}
+
+} // namespace
+
+void Local::aplicarCidade(const Cidade& cidade)
+{
+    estado = cidade.estado;
+    municipio = cidade.municipio;
+    altitude = cidade.altitude;
+    temperatura = cidade.maiorTemperatura;
+}
+
+std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho)
+{
+    switch (sistema) {
+    case Sistema::Submersivel:
+        return desde(Bitola::Mm60);
+    case Sistema::Submersa:
+        return trecho == 1 ? desde(Bitola::Mm40) : desde(Bitola::Mm25);
+    case Sistema::Horizontal:
+        break;
+    }
+    return todas;
+}
+
+std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia)
+{
+    if (sistema == Sistema::Submersivel)
+        return {5, 20, 50};
+    switch (tipo) {
+    case TipoAgua::SemSolidos:
+        break;
+    case TipoAgua::ComSolidos:
+        return frequencia == 60 ? std::vector<double>{2.5, 4, 5, 10} : std::vector<double>{2.5};
+    case TipoAgua::Chorume:
+        return {5, 10};
+    }
+    return {0};
+}
+
+void escolherAgua(Entradas& entradas, TipoAgua tipo)
+{
+    entradas.tipoAgua = tipo;
+    entradas.solidos = classesOferecidas(entradas.sistema, tipo, entradas.frequencia).front();
+}
+
+Entradas restaurarPadroes(const Entradas& atuais)
+{
+    Entradas padrao;
+    padrao.frequencia = atuais.frequencia;
+    padrao.unidades = atuais.unidades;
+    padrao.modo = atuais.modo;
+    padrao.sistema = atuais.sistema;
+    padrao.local = atuais.local;
+    escolherAgua(padrao, aguaPadrao(padrao.sistema));
+    padrao.unidadePressao = pressaoDaAltura(atuais.unidades.altura);
+    padrao.succao.bitola = bitolasAdmitidas(padrao.sistema, 0).front();
+    for (int i = 0; i < 3; ++i)
+        padrao.recalque[static_cast<std::size_t>(i)].bitola = bitolasAdmitidas(padrao.sistema, i + 1).front();
+    if (padrao.sistema == Sistema::Submersa)
+        padrao.recalque[0].material = TipoMaterial::Metal;
+    return padrao;
+}
+
+Entradas escolherSistema(const Entradas& atuais, Modo modo, Sistema sistema)
+{
+    Entradas escolhidas = atuais;
+    escolhidas.modo = modo;
+    escolhidas.sistema = modo == Modo::Direta && sistema == Sistema::Submersa ? Sistema::Horizontal : sistema;
+    switch (escolhidas.sistema) {
+    case Sistema::Horizontal:
+        escolhidas.local = Local{};
+        break;
+    case Sistema::Submersivel:
+        escolhidas.local = Local{.estado = {}, .municipio = {}};
+        break;
+    case Sistema::Submersa:
+        escolhidas.local.temperatura = Local{}.temperatura;
+        break;
+    }
+    return restaurarPadroes(escolhidas);
+}
+
+} // namespace zirn::selecao
