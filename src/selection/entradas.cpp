@@ -15,6 +15,44 @@ constexpr std::span<const Bitola> desde(Bitola menor)
 
 } // namespace
 
+std::vector<TipoAgua> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema)
+{
+    switch (sistema) {
+    case Sistema::Submersivel:
+        if (catalogo.tiposAguaSubmersivel.empty())
+            return {};
+        return {TipoAgua::ComSolidos};
+    case Sistema::Submersa:
+        return {TipoAgua::SemSolidos};
+    case Sistema::Horizontal:
+        break;
+    }
+    std::vector<TipoAgua> tipos;
+    for (const TipoAgua tipo : {TipoAgua::SemSolidos, TipoAgua::ComSolidos, TipoAgua::Chorume})
+        if (linhaTipoAgua(tipo) < catalogo.tiposAguaNormal.size())
+            tipos.push_back(tipo);
+    return tipos;
+}
+
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, TipoAgua tipo, Idioma idioma)
+{
+    if (sistema == Sistema::Submersa)
+        return aguaSemParticulas(idioma);
+    const std::vector<Bilingue>& tabela =
+        sistema == Sistema::Submersivel ? catalogo.tiposAguaSubmersivel : catalogo.tiposAguaNormal;
+    const std::size_t linha = sistema == Sistema::Submersivel ? 0 : linhaTipoAgua(tipo);
+    return linha < tabela.size() ? tabela[linha](idioma) : QString();
+}
+
+std::optional<TipoAgua> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome)
+{
+    for (const TipoAgua tipo : tiposAguaOferecidos(catalogo, sistema))
+        if (sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Portugues)) ||
+            sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Espanhol)))
+            return tipo;
+    return std::nullopt;
+}
+
 void Local::aplicarCidade(const Cidade& cidade)
 {
     estado = cidade.estado;

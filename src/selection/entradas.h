@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogo.h"
 #include "catalogue/cidades.h"
 #include "hydraulics/trecho.h"
 #include "selection/demanda.h"
@@ -39,12 +40,22 @@ inline constexpr Named<double> classesSolidos[]{
     {50, {"até 50", "hasta 50"}},
 };
 
-/// The row of the surface pump's water-kind table, from 0, that names a kind; the submersible pump's table
-/// names only the water with solids, in its first row, and the well takes only the clean water.
+/// The row of the surface pump's water-kind table, from 0, that names a kind.
 constexpr std::size_t linhaTipoAgua(TipoAgua tipo)
 {
     return static_cast<std::size_t>(tipo);
 }
+
+inline constexpr Texto aguaSemParticulas{"Água sem partículas sólidas", "Agua sin partículas sólidas"};
+inline constexpr Texto aguaComParticulas{"Água com partículas sólidas", "Agua con partículas sólidas"};
+
+/// The water kinds that a system's list offers, in its order. The surface pump's are the first rows of the
+/// catalogue's surface table, the submersible pump's the first of its own; the well takes clean water.
+std::vector<TipoAgua> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema);
+/// As the list shows it.
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, TipoAgua tipo, Idioma idioma);
+/// The kind that a system's list names so, in either language.
+std::optional<TipoAgua> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome);
 
 /// The well of a submerged motor pump; depths and levels from the well's top.
 struct Poco {
