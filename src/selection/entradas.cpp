@@ -15,14 +15,42 @@ constexpr std::span<const Bitola> desde(Bitola menor)
 
 } // namespace
 
-double Trecho::diametroInterno() const
+std::vector<TipoAgua> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema)
 {
-    return temDiametroDigitado() ? diametroDigitado / 1000 : zirn::diametroInterno(bitola, material);
+    switch (sistema) {
+    case Sistema::Submersivel:
+        if (catalogo.tiposAguaSubmersivel.empty())
+            return {};
+        return {TipoAgua::ComSolidos};
+    case Sistema::Submersa:
+        return {TipoAgua::SemSolidos};
+    case Sistema::Horizontal:
+        break;
+    }
+    std::vector<TipoAgua> tipos;
+    for (const TipoAgua tipo : {TipoAgua::SemSolidos, TipoAgua::ComSolidos, TipoAgua::Chorume})
+        if (linhaTipoAgua(tipo) < catalogo.tiposAguaNormal.size())
+            tipos.push_back(tipo);
+    return tipos;
 }
 
-Bitola Trecho::bitolaConexoes() const
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, TipoAgua tipo, Idioma idioma)
 {
-    return temDiametroDigitado() ? bitolaNominalMilimetros(diametroDigitado) : bitola;
+    if (sistema == Sistema::Submersa)
+        return aguaSemParticulas(idioma);
+    const std::vector<Bilingue>& tabela =
+        sistema == Sistema::Submersivel ? catalogo.tiposAguaSubmersivel : catalogo.tiposAguaNormal;
+    const std::size_t linha = sistema == Sistema::Submersivel ? 0 : linhaTipoAgua(tipo);
+    return linha < tabela.size() ? tabela[linha](idioma) : QString();
+}
+
+std::optional<TipoAgua> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome)
+{
+    for (const TipoAgua tipo : tiposAguaOferecidos(catalogo, sistema))
+        if (sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Portugues)) ||
+            sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Espanhol)))
+            return tipo;
+    return std::nullopt;
 }
 
 void Local::aplicarCidade(const Cidade& cidade)
@@ -46,6 +74,27 @@ std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho)
     return todas;
 }
 
+std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia)
+{
+    if (sistema == Sistema::Submersivel)
+        return {5, 20, 50};
+    switch (tipo) {
+    case TipoAgua::SemSolidos:
+        break;
+    case TipoAgua::ComSolidos:
+        return frequencia == 60 ? std::vector<double>{2.5, 4, 5, 10} : std::vector<double>{2.5};
+    case TipoAgua::Chorume:
+        return {5, 10};
+    }
+    return {0};
+}
+
+void escolherAgua(Entradas& entradas, TipoAgua tipo)
+{
+    entradas.tipoAgua = tipo;
+    entradas.solidos = classesOferecidas(entradas.sistema, tipo, entradas.frequencia).front();
+}
+
 Entradas restaurarPadroes(const Entradas& atuais)
 {
     Entradas padrao;
@@ -54,6 +103,7 @@ Entradas restaurarPadroes(const Entradas& atuais)
     padrao.modo = atuais.modo;
     padrao.sistema = atuais.sistema;
     padrao.local = atuais.local;
+    escolherAgua(padrao, aguaPadrao(padrao.sistema));
     padrao.unidadePressao = pressaoDaAltura(atuais.unidades.altura);
     padrao.succao.bitola = bitolasAdmitidas(padrao.sistema, 0).front();
     for (int i = 0; i < 3; ++i)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "catalogue/catalogo.h"
 #include "catalogue/cidades.h"
-#include "hydraulics/tipos_conexao.h"
+#include "hydraulics/trecho.h"
+#include "selection/demanda.h"
 #include "selection/unidades.h"
 
 #include <array>
@@ -14,22 +16,9 @@
 
 namespace zirn::selecao {
 
-/// Where the duty comes from.
-enum class Modo {
-    Calculada, ///< from the pumping system, described pipe by pipe
-    Direta,    ///< total head and suction head typed
-};
-
 inline constexpr Named<Modo> modos[]{
     {Modo::Calculada, same("Calculada")},
     {Modo::Direta, {"Direta", "Directa"}},
-};
-
-/// The kind of installation.
-enum class Sistema {
-    Horizontal,  ///< a surface pump with a suction pipe
-    Submersivel, ///< a submersible pump: no suction side
-    Submersa,    ///< a submersible motor pump in a well
 };
 
 inline constexpr Named<Sistema> sistemas[]{
@@ -37,9 +26,6 @@ inline constexpr Named<Sistema> sistemas[]{
     {Sistema::Submersivel, {"Bomba Submersível", "Bomba Sumergible"}},
     {Sistema::Submersa, {"Motobomba Submersa", "Motobomba Submergible"}},
 };
-
-/// The tabs of the window, in their order.
-enum class Aba { Configuracao, Succao, Recalque, Selecao };
 
 /// The largest solid that the pump must pass, mm; the class "0" is clean water.
 inline constexpr Named<double> classesSolidos[]{
@@ -54,38 +40,22 @@ inline constexpr Named<double> classesSolidos[]{
     {50, {"até 50", "hasta 50"}},
 };
 
-/// The water kinds are the rows of the catalogue's two tables; a kind's code is its position, from 1.
-inline constexpr int aguaLimpa = 1;      ///< row of the surface table, and of the submerged motor pump's list
-inline constexpr int aguaParticulas = 2; ///< row of the surface table
-inline constexpr int aguaChorume = 3;    ///< row of the surface table: leachate
+/// The row of the surface pump's water-kind table, from 0, that names a kind.
+constexpr std::size_t linhaTipoAgua(TipoAgua tipo)
+{
+    return static_cast<std::size_t>(tipo);
+}
 
-/// Of each stretch.
-inline constexpr int maximoConexoes = 30;
+inline constexpr Texto aguaSemParticulas{"Água sem partículas sólidas", "Agua sin partículas sólidas"};
+inline constexpr Texto aguaComParticulas{"Água com partículas sólidas", "Agua con partículas sólidas"};
 
-/// One row of a stretch's fittings list.
-struct ItemConexao {
-    Peca peca;
-    double quantidade = 1;
-
-    bool operator==(const ItemConexao&) const = default;
-};
-
-/// A pipe run: the suction, or one of the three discharge stretches.
-struct Trecho {
-    TipoMaterial material = TipoMaterial::PVC;
-    Bitola bitola = Bitola::Mm25;
-    double diametroDigitado = 0;       ///< internal, mm; above 0 it stands in place of the gauge
-    double comprimento = 0;            ///< m
-    std::vector<ItemConexao> conexoes; ///< at most `maximoConexoes`, in the order entered
-
-    bool temDiametroDigitado() const { return diametroDigitado > 0; }
-    /// What the loss formulas take, m: the typed bore, or the gauge's in the stretch's own material.
-    double diametroInterno() const;
-    /// The gauge that the fittings table is read at: a typed bore takes the next nominal size.
-    Bitola bitolaConexoes() const;
-
-    bool operator==(const Trecho&) const = default;
-};
+/// The water kinds that a system's list offers, in its order. The surface pump's are the first rows of the
+/// catalogue's surface table, the submersible pump's the first of its own; the well takes clean water.
+std::vector<TipoAgua> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema);
+/// As the list shows it.
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, TipoAgua tipo, Idioma idioma);
+/// The kind that a system's list names so, in either language.
+std::optional<TipoAgua> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome);
 
 /// The well of a submerged motor pump; depths and levels from the well's top.
 struct Poco {
@@ -116,8 +86,8 @@ struct Entradas {
     Unidades unidades;
     Modo modo = Modo::Calculada;
     Sistema sistema = Sistema::Horizontal;
-    int tipoAgua = aguaLimpa; ///< position in the system's list of water kinds, from 1
-    double solidos = 0;       ///< the class, mm
+    TipoAgua tipoAgua = TipoAgua::SemSolidos;
+    double solidos = 0; ///< the class, mm
     Local local;
     double vazao = 0; ///< requested, m³/h
 
@@ -126,11 +96,11 @@ struct Entradas {
     double alturaManometricaTotal = 0;  ///< m
 
     // The calculated mode.
-    Trecho succao;
-    double alturaSuccao = 0;        ///< m, at 0.001 m; negative for a pump below the water level
-    std::array<Trecho, 3> recalque; ///< for the submerged motor pump: inside the well, then two outside
-    double alturaRecalque = 0;      ///< m; for the well, from its top
-    double pressaoRequerida = 0;    ///< at the end of the discharge, m c.a.
+    zirn::Trecho succao;
+    double alturaSuccao = 0;              ///< m, at 0.001 m; negative for a pump below the water level
+    std::array<zirn::Trecho, 3> recalque; ///< for the submerged motor pump: inside the well, then two outside
+    double alturaRecalque = 0;            ///< m; for the well, from its top
+    double pressaoRequerida = 0;          ///< at the end of the discharge, m c.a.
     UnidadePressao unidadePressao = UnidadePressao::Mca; ///< in which it is shown and typed
     Poco poco;
 
@@ -143,18 +113,18 @@ struct Entradas {
     bool operator==(const Entradas&) const = default;
 };
 
-/// What the service mode may tune; no file stores it, and every reset of the window restores it.
-struct Parametros {
-    double acrescimoVazao = 30; ///< % above the requested flow up to which a pump is listed
-    double acrescimoAMT = 10;   ///< % above the total head up to which a pump is listed
-    int numeroModelos = 5;
-    double tolerancia = 1; ///< % of the total head within which pump and system count as met
+/// The solids classes offered for a water kind, in the order of the list; the first is chosen with the
+/// kind. Clean water offers only "0", and the list is then locked.
+std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia);
 
-    bool operator==(const Parametros&) const = default;
-};
+/// The water kind that a system starts with: the only one of its list, or the first.
+constexpr TipoAgua aguaPadrao(Sistema sistema)
+{
+    return sistema == Sistema::Submersivel ? TipoAgua::ComSolidos : TipoAgua::SemSolidos;
+}
 
-/// Never more models than the result grid has rows for.
-inline constexpr int maximoModelos = 57;
+/// Chooses a water kind and the first class offered for it.
+void escolherAgua(Entradas& entradas, TipoAgua tipo);
 
 /// The gauges that a stretch of a system admits, smallest first: 0 is the suction, 1 to 3 the discharge.
 std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho);

@@ -7,8 +7,8 @@ namespace {
 
 TEST(Trecho, BoreComesFromItsOwnGaugeAndMaterial)
 {
-    Trecho metal{.material = TipoMaterial::Metal, .bitola = Bitola::Mm60};
-    const Trecho pvc{.material = TipoMaterial::PVC, .bitola = Bitola::Mm60};
+    zirn::Trecho metal{.material = TipoMaterial::Metal, .bitola = Bitola::Mm60};
+    const zirn::Trecho pvc{.material = TipoMaterial::PVC, .bitola = Bitola::Mm60};
     EXPECT_DOUBLE_EQ(metal.diametroInterno(), 0.0528);
     EXPECT_DOUBLE_EQ(pvc.diametroInterno(), 0.0506);
 
@@ -24,7 +24,7 @@ TEST(Entradas, ResetKeepsUnitsModeSystemAndSiteOnly)
     atuais.unidades.altura = UnidadeAltura::Pes;
     atuais.local.aplicarCidade({"SP", "Campinas", 30, 680});
     atuais.vazao = 12;
-    atuais.tipoAgua = aguaChorume;
+    atuais.tipoAgua = TipoAgua::Chorume;
     atuais.succao = {.material = TipoMaterial::Metal,
                      .bitola = Bitola::Mm50,
                      .diametroDigitado = 40,
@@ -37,8 +37,8 @@ TEST(Entradas, ResetKeepsUnitsModeSystemAndSiteOnly)
     EXPECT_EQ(padrao.unidades, atuais.unidades);
     EXPECT_EQ(padrao.local, atuais.local);
     EXPECT_EQ(padrao.vazao, 0);
-    EXPECT_EQ(padrao.tipoAgua, aguaLimpa);
-    EXPECT_EQ(padrao.succao, Trecho{});
+    EXPECT_EQ(padrao.tipoAgua, TipoAgua::SemSolidos);
+    EXPECT_EQ(padrao.succao, zirn::Trecho{});
     EXPECT_EQ(padrao.pressaoRequerida, 0);
     EXPECT_EQ(padrao.unidadePressao, UnidadePressao::Pes);
 }
@@ -83,6 +83,20 @@ TEST(Entradas, SystemChoiceSetsTheSite)
     EXPECT_EQ(poco.municipio, "Campinas");
     EXPECT_EQ(poco.altitude, 680);
     EXPECT_EQ(poco.temperatura, 25);
+}
+
+TEST(Entradas, SolidsClassesFollowSystemKindAndFrequency)
+{
+    using V = std::vector<double>;
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::SemSolidos, 60), V{0});
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::ComSolidos, 60), (V{2.5, 4, 5, 10}));
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::ComSolidos, 50), V{2.5});
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::Chorume, 0), (V{5, 10}));
+    EXPECT_EQ(classesOferecidas(Sistema::Submersivel, TipoAgua::ComSolidos, 50), (V{5, 20, 50}));
+
+    const Entradas poco = escolherSistema({}, Modo::Calculada, Sistema::Submersivel);
+    EXPECT_EQ(poco.tipoAgua, TipoAgua::ComSolidos);
+    EXPECT_EQ(poco.solidos, 5);
 }
 
 } // namespace
