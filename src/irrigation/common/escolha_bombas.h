@@ -33,6 +33,9 @@ struct Demanda {
     std::function<Perdas(double vazao)> perdas{};
     /// The total head shown for a pump with these losses, and used for its efficiency; writes its own lines.
     std::function<double(const Perdas&)> alturaReal{};
+    /// Told whether the screening found any candidate, before the search begins; may be empty. The design
+    /// writes its own lines there.
+    std::function<void(bool encontrou)> aposTriagem{};
 };
 
 /// A pump at its operating point.
