@@ -160,10 +160,10 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
                     memoriaAMTReal(*memoria, entradas, perdas, real);
                 return real;
             },
-        .aposTriagem =
-            [memoria](bool encontrou) {
+        .triagem =
+            [memoria](std::size_t candidatas) {
                 if (memoria)
-                    memoriaTriagem(*memoria, encontrou);
+                    memoriaTriagem(*memoria, candidatas > 0);
             },
     };
     auto bombas = escolherBombas(tabelas.bombas, demanda, entradas.local, parametros, memoria);
