@@ -377,3 +377,38 @@ TEST(CalculoGotejo, SampleCatalogueGivesRankedPumps)
 }
 
 } // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(CalculoGotejo, ServiceModeTracesTheWholeRun)
+{
+    static const TabelasAgronomicas tabelas = agronomia();
+    Usuario usuario;
+    Estado estado;
+    Memoria memoria = novaMemoria(Projeto::Gotejo, {}, Idioma::Portugues);
+    const Resultado r = calcular(exemplo(), {test::sampleCatalogue(), tabelas}, usuario.perguntas(), estado,
+                                 Ate::Bombas, &memoria);
+    ASSERT_TRUE(r.bombas);
+    const QStringList& linhas = memoria.lines();
+    using testing::Contains;
+    EXPECT_THAT(linhas,
+                Contains(QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO - GOTEJAMENTO UTILIZANDO MOTOBOMBAS "
+                                 "VARNHOLT")));
+    EXPECT_THAT(linhas, Contains(QString(" 1. CAPACIDADE DE ÁGUA DISPONIVEL ( mm/cm ) = 1,950")));
+    EXPECT_THAT(linhas, Contains(QString(" 12.1. NÚMERO DE SETORES = 10")));
+    EXPECT_THAT(linhas, Contains(QString(" 13.3. DIMENSÕES DOS SETORES (m) = 64,0 x 32,0")));
+    EXPECT_THAT(linhas, Contains(QString(" 17.3. DIÂMETRO DA TUBULAÇÃO DE SUCÇÃO (metros) = 0,0346")));
+    // The sample catalogue has multiple-outlet factors of its own.
+    EXPECT_THAT(linhas, Contains(" 20.2. ALTURA MANOMÉTRICA TOTAL (mca) = " +
+                                 QString::number(r.hidraulica.alturaManometrica, 'f', 3).replace('.', ',')));
+    EXPECT_THAT(linhas,
+                Contains(QString("       INÍCIO DO CÁLCULO DA VAZÃO REAL DAS MOTOBOMBAS SELECIONADAS")));
+    EXPECT_THAT(linhas, Contains(QString("       Altura Manometrica Total Real")));
+
+    // The shorter run up to the diameters writes nothing.
+    Memoria vazia = novaMemoria(Projeto::Gotejo, {}, Idioma::Portugues);
+    (void)calcular(exemplo(), {catalogo(), tabelas}, usuario.perguntas(), estado, Ate::Diametros, &vazia);
+    EXPECT_TRUE(vazia.lines().isEmpty());
+}
+
+} // namespace zirn::irrigation::gotejo
