@@ -18,7 +18,7 @@ struct Exigencia {
 
 constexpr Exigencia vazao{&Demanda::vazao,
                           {},
-                          Aba::Geral,
+                          Aba::Configuracao,
                           {},
                           {"É Preciso Informar a Vazão Desejada.", "Es Preciso Informar el Caudal Deseado."},
                           {"Aviso: Vazão", "Aviso: Caudal"},
@@ -44,7 +44,7 @@ constexpr Exigencia recalque{
 constexpr Exigencia vazaoPoco{
     &Demanda::vazaoPoco,
     {},
-    Aba::Geral,
+    Aba::Configuracao,
     {},
     {"É preciso informar a vazão do poço.", "Es preciso informar el caudal del pozo."},
     {"Aviso: Vazão do Poço", "Aviso: Caudal del Pozo"},
@@ -86,7 +86,7 @@ constexpr Exigencia nivelDinamico{
 constexpr Exigencia alturaManometrica{
     &Demanda::alturaManometrica,
     {},
-    Aba::Geral,
+    Aba::Configuracao,
     {},
     {"É preciso informar a Altura Manométrica Total.", "Es preciso informar la Altura Dinámica Total."},
     {"Aviso Altura Manométrica Total", "Aviso Altura Dinámica Total"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hydraulics/memoria.h"
+#include "selection/entradas.h"
 
 #include <array>
 #include <functional>
@@ -9,30 +10,11 @@
 
 namespace zirn::selecao {
 
-/// Calculated: the total head is assembled from the described installation. Direct: it is typed.
-enum class Modo { Calculada, Direta };
-
-/// The submerged motor pump works only in the calculated mode.
-enum class Sistema { Horizontal, Submersivel, Submersa };
-
 /// The liquid, by the three texts of the surface pump's water-kind table.
 enum class TipoAgua { SemSolidos, ComSolidos, Chorume };
 
 /// The pipes of the installation: the suction and three chained discharge stretches.
 enum class Trecho { Succao, Recalque1, Recalque2, Recalque3 };
-
-/// Fixed by the window's defaults, changed only by the service-mode dialogs.
-struct Parametros {
-    double percentualVazao = 30; ///< flow margin of the list, %
-    double percentualAMT = 10;   ///< head margin above the total head, %
-    int numeroModelos = 5;       ///< rows listed
-    double tolerancia = 1;       ///< of the search, % of the total head
-
-    bool operator==(const Parametros&) const = default;
-};
-
-/// Rows that the result grid and the summaries can hold.
-inline constexpr int maximoModelosListados = 57;
 
 /// The duty of one selection. A value that the mode or the system does not use is ignored.
 struct Demanda {

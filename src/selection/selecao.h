@@ -12,9 +12,6 @@
 
 namespace zirn::selecao {
 
-/// The tabs of the selection window, in their order.
-enum class Aba { Geral, Succao, Recalque, Resultado };
-
 /// The solids flow checks of the window, which may ask the user and change the requested flow.
 enum class ConferenciaSolidos {
     Chorume,    ///< the slurry classes
