@@ -41,8 +41,8 @@ void Local::aplicarDadosCidade(const Cidade& cidade)
 
 void DadosCultura::selecionarCultura(const Cultura* cultura)
 {
-    const bool generica = !cultura || culturaGenerica.matches(cultura->nome.pt);
-    escolhida = generica ? std::nullopt : std::optional(*cultura);
+    generica = cultura && culturaGenerica.matches(cultura->nome.pt);
+    escolhida = !cultura || generica ? std::nullopt : std::optional(*cultura);
     fatorFRC = escolhida ? escolhida->kc1 : 0;
     profundidadeRaizes = escolhida ? escolhida->profundidadeInicial : 0;
     unidadeProfundidade = UnidadeProfundidade::Centimetros;
@@ -66,8 +66,8 @@ void DadosCultura::limitar()
 
 void DadosSolo::selecionarSolo(const Solo* solo)
 {
-    const bool generico = !solo || soloGenerico.matches(solo->nome.pt);
-    escolhido = generico ? std::nullopt : std::optional(*solo);
+    generico = solo && soloGenerico.matches(solo->nome.pt);
+    escolhido = !solo || generico ? std::nullopt : std::optional(*solo);
     const Solo tipico = escolhido.value_or(Solo{});
     velocidadeInfiltracao = tipico.vib.tipico;
     densidadeAparente = tipico.da.tipico;

@@ -76,6 +76,7 @@ inline constexpr Texto selecioneSolo{"Selecione o tipo de solo ...", "Seleccione
 /// The values of the drip design alone keep their defaults in a sprinkler design.
 struct DadosCultura {
     std::optional<Cultura> escolhida; ///< none: generic, or not chosen yet
+    bool generica = false;            ///< the generic crop of a sprinkler design: chosen, with no agronomy
     double fatorFRC = 0;              ///< the crop coefficient
     double profundidadeRaizes = 0;    ///< cm
     UnidadeProfundidade unidadeProfundidade = UnidadeProfundidade::Centimetros;
@@ -85,8 +86,11 @@ struct DadosCultura {
     double diametroSombra = 1;     ///< m; drip
     int eficiencia = 90;           ///< of application, %; drip
 
-    /// Takes the crop's least coefficient and depth, the latter shown in cm. Null, or the row named as the
-    /// generic crop, chooses none.
+    /// A crop, generic or not, was chosen.
+    bool informada() const { return escolhida || generica; }
+
+    /// Takes the crop's least coefficient and depth, the latter shown in cm. Null chooses none; the row named
+    /// as the generic crop chooses none and marks the choice `generica`.
     void selecionarCultura(const Cultura* cultura);
     /// Takes the chosen crop's spacings, 1 m for one that it lacks.
     void aplicarEspacamentos();
@@ -110,6 +114,7 @@ inline constexpr Texto outros = same("Outros");
 /// Soil and climate.
 struct DadosSolo {
     std::optional<Solo> escolhido;    ///< none: generic, or not chosen yet
+    bool generico = false;            ///< the generic soil of a sprinkler design
     double velocidadeInfiltracao = 0; ///< cm/h
     double densidadeAparente = 0;     ///< g/cm³
     double capacidadeCampo = 0;       ///< whole %
@@ -121,7 +126,9 @@ struct DadosSolo {
     Bilingue textura;        ///< of a `FaixaMolhada`; drip
     Bilingue estratificacao; ///< of a `FaixaMolhada`; drip
 
-    /// Takes the soil's typical values. Null, or the row named as the generic soil, chooses none.
+    bool informado() const { return escolhido || generico; }
+
+    /// Takes the soil's typical values. Null chooses none; the generic row chooses none and marks `generico`.
     void selecionarSolo(const Solo* solo);
     /// Brings the four values into the soil's ranges.
     void limitar();

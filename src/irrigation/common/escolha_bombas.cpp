@@ -130,6 +130,8 @@ Result<SelecaoBombas, FalhaSelecao> escolherBombas(std::span<const ModeloBomba> 
     MemoriaEscolha* const trace = memoria ? &escrita.emplace(*memoria, demanda.projeto, catalogo) : nullptr;
 
     const auto candidatas = triarCatalogo(catalogo, demanda, local.frequencia, trace);
+    if (demanda.triagem)
+        demanda.triagem(candidatas.size());
     if (candidatas.empty())
         return FalhaSelecao::SemBomba;
 

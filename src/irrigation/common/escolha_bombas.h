@@ -33,6 +33,8 @@ struct Demanda {
     std::function<Perdas(double vazao)> perdas{};
     /// The total head shown for a pump with these losses, and used for its efficiency; writes its own lines.
     std::function<double(const Perdas&)> alturaReal{};
+    /// Told how many models the screening kept, before any operating point; writes the design's own lines.
+    std::function<void(std::size_t)> triagem{};
 };
 
 /// A pump at its operating point.
