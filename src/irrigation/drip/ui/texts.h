@@ -55,3 +55,17 @@ inline constexpr Texto setores{"Setores", "Sectores"};
 inline constexpr Texto numeroSetores{"Número de Setores", "Número de Sectores"};
 
 } // namespace zirn::irrigation::gotejo::texts_ui
+
+namespace zirn::irrigation::gotejo::texts_ui {
+
+inline constexpr Texto tubulacaoDa{"Tubulação da ", "Tubería de la "};
+inline constexpr Texto tipoMaterial = same("Tipo de\nMaterial");
+inline constexpr Texto diametroEmMm{"Diâmetro\nem mm", "Diámetro\nen mm"};
+inline constexpr Texto material = same("Material");
+inline constexpr Texto milimetros = same("milímetros");
+inline constexpr Texto polegadas{"polegadas", "pulgadas"};
+inline constexpr Texto nominal = same("nominal");
+inline constexpr Texto diametro{"Diâmetro", "Diámetro"};
+inline constexpr Texto confirmar{"Confirmar a nova tubulação", "Confirmar la nueva tubería"};
+
+} // namespace zirn::irrigation::gotejo::texts_ui
