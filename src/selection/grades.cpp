@@ -39,7 +39,6 @@ QStringList colunas(const PontoOperacao& ponto)
             formatTrimmed(ponto.rendimento, 2)};
 }
 
-
 QString comUnidade(const Texto& titulo, const QString& unidade, Idioma idioma)
 {
     return titulo(idioma) + " (" + unidade + ')';
@@ -47,8 +46,8 @@ QString comUnidade(const Texto& titulo, const QString& unidade, Idioma idioma)
 
 } // namespace
 
-Grade gradeResultado(std::span<const PontoOperacao> listadas, Sistema sistema, const BombasEscolhidas& marcadas,
-                     Idioma idioma)
+Grade gradeResultado(std::span<const PontoOperacao> listadas, Sistema sistema,
+                     const BombasEscolhidas& marcadas, Idioma idioma)
 {
     Grade grade;
     for (const Texto& titulo : titulosResultado)
@@ -56,7 +55,8 @@ Grade gradeResultado(std::span<const PontoOperacao> listadas, Sistema sistema, c
     if (sistema == Sistema::Submersivel)
         grade.titulos[3] = titulosEstagios(idioma);
     for (std::size_t i = 0; i < listadas.size(); ++i)
-        grade.linhas.push_back(QStringList{marcadas.escolhida(i) ? marcaRelatorio : " "} + colunas(listadas[i]));
+        grade.linhas.push_back(QStringList{marcadas.escolhida(i) ? marcaRelatorio : " "} +
+                               colunas(listadas[i]));
     return grade;
 }
 
@@ -78,9 +78,10 @@ std::array<Grade, 4> gradesResumo(const ResultadoSelecao& resultado, const Entra
     totais.titulos = {"Modelo", comUnidade({" Vazão", " Caudal"}, unidades.deVazao().name(idioma), idioma),
                       comUnidade({" Altura Manométrica Total", " Altura Dinámica Total"}, coluna, idioma),
                       Texto("Potência (cv)", "Potencia (cv)")(idioma)};
-    const QStringList lados{"Modelo", comUnidade({" Comprimento Equivalente", " Largo Equivalente"}, comprimento, idioma),
-                            comUnidade({" Altura Manométrica", " Altura Dinámica"}, coluna, idioma),
-                            comUnidade({"Perdas", "Pérdidas"}, comprimento, idioma)};
+    const QStringList lados{
+        "Modelo", comUnidade({" Comprimento Equivalente", " Largo Equivalente"}, comprimento, idioma),
+        comUnidade({" Altura Manométrica", " Altura Dinámica"}, coluna, idioma),
+        comUnidade({"Perdas", "Pérdidas"}, comprimento, idioma)};
     succao.titulos = lados;
     recalque.titulos = lados;
     npsh.titulos = {"Modelo", comUnidade({" NPSH Disponível", " NPSH Disponible"}, coluna, idioma),
@@ -93,14 +94,14 @@ std::array<Grade, 4> gradesResumo(const ResultadoSelecao& resultado, const Entra
     const AlturasSistema& sistema = resultado.sistema;
     for (const PontoOperacao& ponto : resultado.listadas) {
         const QString& modelo = ponto.bomba->modelo;
-        totais.linhas.push_back({modelo, formatFixed(ponto.vazao * fq, 2), altura(ponto.altura),
-                                 formatFixed(ponto.potencia, 2)});
+        totais.linhas.push_back(
+            {modelo, formatFixed(ponto.vazao * fq, 2), altura(ponto.altura), formatFixed(ponto.potencia, 2)});
         if (!calculada) {
             // The direct mode knows no pipe per model: the installation's values in every row.
-            succao.linhas.push_back({modelo, altura(entradas.succao.comprimento), altura(sistema.alturaSuccao),
-                                     altura(ponto.perdaSuccao)});
-            recalque.linhas.push_back(
-                {modelo, altura(0), altura(ponto.altura - sistema.alturaSuccao), altura(ponto.perdaRecalque)});
+            succao.linhas.push_back({modelo, altura(entradas.succao.comprimento),
+                                     altura(sistema.alturaSuccao), altura(ponto.perdaSuccao)});
+            recalque.linhas.push_back({modelo, altura(0), altura(ponto.altura - sistema.alturaSuccao),
+                                       altura(ponto.perdaRecalque)});
             npsh.linhas.push_back(
                 {modelo, altura(sistema.npshDisponivel), altura(ponto.npshRequerido), pressao});
             continue;
@@ -122,25 +123,25 @@ std::array<Grade, 4> gradesResumo(const ResultadoSelecao& resultado, const Entra
 std::array<MotobombaMarcada, 2> motobombasMarcadas(std::span<const PontoOperacao> listadas,
                                                    const BombasEscolhidas& marcadas, const Folders& folders)
 {
-    std::array<MotobombaMarcada, 2> slots;
-    for (std::size_t s = 0; s < marcadas.posicoes().size() && s < slots.size(); ++s) {
+    std::array<MotobombaMarcada, 2> lugares;
+    for (std::size_t s = 0; s < marcadas.posicoes().size() && s < lugares.size(); ++s) {
         const std::size_t linha = marcadas.posicoes()[s];
         if (linha >= listadas.size())
             continue;
         const PontoOperacao& ponto = listadas[linha];
         const QStringList texto = colunas(ponto);
-        MotobombaMarcada& slot = slots[s];
-        slot.modelo = texto[0];
-        slot.potencia = texto[1];
-        slot.bocalSuccao = texto[2];
-        slot.bocalRecalque = texto[3];
-        slot.monofasico = texto[4];
-        slot.trifasico = texto[5];
+        MotobombaMarcada& lugar = lugares[s];
+        lugar.modelo = texto[0];
+        lugar.potencia = texto[1];
+        lugar.bocalSuccao = texto[2];
+        lugar.bocalRecalque = texto[3];
+        lugar.monofasico = texto[4];
+        lugar.trifasico = texto[5];
         if (const auto fotos = arquivosFotoModelo(ponto.bomba->codigoModelo))
-            slot.foto = folders.dataFile(fotos->relatorio);
-        slot.ponto = ponto;
+            lugar.foto = folders.dataFile(fotos->relatorio);
+        lugar.ponto = ponto;
     }
-    return slots;
+    return lugares;
 }
 
 } // namespace zirn::selecao

@@ -17,8 +17,8 @@ struct Grade {
 
 /// Mark, model, motor, ports, phases, impeller and efficiency of each listed pump. For the submersible
 /// pump the suction column holds the stages, which the window does not show.
-Grade gradeResultado(std::span<const PontoOperacao> listadas, Sistema sistema, const BombasEscolhidas& marcadas,
-                     Idioma idioma);
+Grade gradeResultado(std::span<const PontoOperacao> listadas, Sistema sistema,
+                     const BombasEscolhidas& marcadas, Idioma idioma);
 
 /// The mark of a row chosen for the report.
 inline constexpr auto marcaRelatorio = "  X";

@@ -21,26 +21,22 @@ namespace {
 constexpr Texto solucaoEncontrada{"SOLUÇÃO ENCONTRADA", "SOLUCIÓN ENCONTRADA"};
 constexpr Texto verCatalogoTecnico{"Visualizar Catálogo Técnico", "Visualizar Catálogo Técnico"};
 constexpr Texto verCurva{"Visualizar Curva Característica", "Visualizar Curva Característica"};
-constexpr Texto semFichaTecnica{"Este modelo não tem catálogo técnico.", "Este modelo no tiene catálogo técnico."};
+constexpr Texto semFichaTecnica{"Este modelo não tem catálogo técnico.",
+                                "Este modelo no tiene catálogo técnico."};
 constexpr auto abrirResumoDica = "Clique aqui para abrir resumo.";
 
 constexpr std::array nomesGrades{"Grid_Resumo", "Grid_Succao", "Grid_Recalque", "GRID_NPSH"};
 
-QString fotoPadrao(const EstadoPrograma& estado, std::size_t slot)
+QString fotoPadrao(const EstadoPrograma& estado, std::size_t lugar)
 {
-    return estado.folders.dataFile(QString("0GERAL/FOTO0%1.JPG").arg(slot + 1));
+    return estado.folders.dataFile(QString("0GERAL/FOTO0%1.JPG").arg(lugar + 1));
 }
 
 } // namespace
 
 ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget* parent)
-    : QWidget(parent),
-      m_estado(estado),
-      m_status(new QLabel),
-      m_grade(new Grid("Grade_Selecao")),
-      m_painel(new QStackedWidget),
-      m_resumo(new QTabWidget),
-      m_menu(new QMenu(this))
+    : QWidget(parent), m_estado(estado), m_status(new QLabel), m_grade(new Grid("Grade_Selecao")),
+      m_painel(new QStackedWidget), m_resumo(new QTabWidget), m_menu(new QMenu(this))
 {
     m_status->setObjectName("Aviso_SUC_OK");
     m_status->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
@@ -138,24 +134,25 @@ void ResultadoSelecaoView::mostrarGrade()
 
 void ResultadoSelecaoView::mostrarFotos()
 {
-    std::size_t slot = 0;
+    std::size_t lugar = 0;
     QString ultimo;
     for (const PontoOperacao& ponto : m_listadas) {
-        if (slot == m_fotos.size())
+        if (lugar == m_fotos.size())
             break;
         const ModeloBomba& bomba = *ponto.bomba;
-        if (slot > 0 && bomba.modelo == ultimo)
+        if (lugar > 0 && bomba.modelo == ultimo)
             continue;
         const auto arquivos = arquivosFotoModelo(bomba.codigoModelo);
-        m_fotos[slot]->setFile(arquivos ? m_estado.folders.dataFile(arquivos->janela) : fotoPadrao(m_estado, slot));
-        m_legendas[slot]->setText(bomba.familia);
-        m_legendas[slot]->setVisible(true);
+        m_fotos[lugar]->setFile(arquivos ? m_estado.folders.dataFile(arquivos->janela)
+                                         : fotoPadrao(m_estado, lugar));
+        m_legendas[lugar]->setText(bomba.familia);
+        m_legendas[lugar]->setVisible(true);
         ultimo = bomba.modelo;
-        ++slot;
+        ++lugar;
     }
-    for (; slot < m_fotos.size(); ++slot) {
-        m_fotos[slot]->setFile(fotoPadrao(m_estado, slot));
-        m_legendas[slot]->setVisible(false);
+    for (; lugar < m_fotos.size(); ++lugar) {
+        m_fotos[lugar]->setFile(fotoPadrao(m_estado, lugar));
+        m_legendas[lugar]->setVisible(false);
     }
     for (Picture* foto : m_fotos)
         foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
