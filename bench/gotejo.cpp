@@ -44,7 +44,7 @@ static void calcularProjetoGotejo(benchmark::State& state)
 
     const Catalogo& catalogo = test::sampleCatalogue();
     const Perguntas perguntas{
-        [](const AvisoMolhamento&) { return true; },
+        [](const AvisoMolhamento&) { return RespostaMolhamento::Manter; },
         [](const std::vector<Setores>&, std::size_t preselecionada) { return preselecionada; }};
     for (auto _ : state) {
         Estado estado;

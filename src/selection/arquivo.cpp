@@ -145,7 +145,7 @@ public:
         if (modo == Modo::Direta && sistema == Sistema::Submersa)
             m_linhas.reject();
         entradas = escolherSistema(entradas, modo, sistema);
-        const std::optional<TipoAgua> tipo = tipoAguaNomeado(m_catalogo, entradas.sistema, m_linhas.text());
+        const std::optional<int> tipo = tipoAguaNomeado(m_catalogo, entradas.sistema, m_linhas.text());
         if (!tipo)
             m_linhas.reject();
         escolherAgua(entradas, tipo.value_or(entradas.tipoAgua));

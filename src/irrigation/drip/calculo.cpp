@@ -315,9 +315,15 @@ bool Execucao::areaMolhada()
                                          : texts::molhamentoMaiorMenor;
     const AvisoMolhamento aviso{frase, umaLinha ? texts::opcaoUmaLinha : texts::opcaoDuasLinhas,
                                 a.porcentagemMolhada1, a.porcentagemMolhada2};
-    if (!p.manterAreaMolhada(aviso))
+    switch (p.manterAreaMolhada(aviso)) {
+    case RespostaMolhamento::Alterar:
         return parar(Motivo::AreaMolhada, {.aba = Aba::Emissores, .campo = "Num_Linhas"});
-    estado.areaMolhadaAceita = true;
+    case RespostaMolhamento::Manter:
+        estado.areaMolhadaAceita = true;
+        break;
+    case RespostaMolhamento::Fechar:
+        break;
+    }
     return true;
 }
 

@@ -104,10 +104,16 @@ struct Parada {
     Recusa recusa;
 };
 
+/// The answers to the wetted-area question.
+enum class RespostaMolhamento {
+    Manter,  ///< keep the calculated area, and ask no more
+    Alterar, ///< stop, to change laterals or dripper
+    Fechar,  ///< closed unanswered: go on, and ask again next time
+};
+
 /// What the run asks the user.
 struct Perguntas {
-    /// True keeps the calculated wetted area.
-    std::function<bool(const AvisoMolhamento&)> manterAreaMolhada;
+    std::function<RespostaMolhamento(const AvisoMolhamento&)> manterAreaMolhada;
     /// The index of the chosen line; the preselected one when the dialog is closed.
     std::function<std::size_t(const std::vector<Setores>& candidatos, std::size_t preselecionada)>
         escolherSetores;

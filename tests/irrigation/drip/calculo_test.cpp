@@ -81,7 +81,7 @@ struct Usuario {
     {
         return {[this](const AvisoMolhamento& aviso) {
                     avisos.push_back(aviso);
-                    return manter;
+                    return manter ? RespostaMolhamento::Manter : RespostaMolhamento::Alterar;
                 },
                 [this](const std::vector<Setores>& candidatos, std::size_t) {
                     listas.push_back(candidatos);
@@ -335,7 +335,7 @@ TEST(CalculoGotejo, PreviousChoiceIsPreselected)
     std::size_t preselecionada = 99;
     static const TabelasAgronomicas tabelas = agronomia();
     const Catalogo base = catalogo();
-    const Perguntas perguntas{[](const AvisoMolhamento&) { return true; },
+    const Perguntas perguntas{[](const AvisoMolhamento&) { return RespostaMolhamento::Manter; },
                               [&](const std::vector<Setores>&, std::size_t p) { return preselecionada = p; }};
     const Resultado r = calcular(exemplo(), {base, tabelas}, perguntas, estado);
     EXPECT_EQ(preselecionada, 1u);
