@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgRenderer>
+#include <QTextDocument>
 
 namespace zirn::sample {
 
@@ -42,6 +44,27 @@ Result<QByteArray> render(const Output& picture)
     return encoded.data();
 }
 
+/// A page named .PDF is printed on A4.
+Result<QByteArray> encodePage(const Output& page)
+{
+    if (!page.path.endsWith(".pdf", Qt::CaseInsensitive))
+        return page.text.toUtf8();
+    constexpr int margin = 20; // mm
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&encoded);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        writer.setTitle(page.parameters["titulo"]);
+        writer.setCreator("Indústrias Varnholt S.A.");
+        QTextDocument document;
+        document.setHtml(page.text);
+        document.print(&writer);
+    }
+    return encoded.data();
+}
+
 Status writeAll(const Result<std::vector<Output>>& outputs, const QDir& target,
                 Result<QByteArray> (*encode)(const Output&))
 {
@@ -68,8 +91,7 @@ Status writeFile(const QDir& target, const QString& relative, const QByteArray& 
 
 Status writePages(const QDir& sources, const QDir& target)
 {
-    return writeAll(expandSources(sources.filePath("paginas"), "pagina"), target,
-                    [](const Output& page) -> Result<QByteArray> { return page.text.toUtf8(); });
+    return writeAll(expandSources(sources.filePath("paginas"), "pagina"), target, encodePage);
 }
 
 Status writePictures(const QDir& sources, const QDir& target)

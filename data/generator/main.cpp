@@ -3,6 +3,7 @@
 #include "bombas.h"
 #include "catalogue/cidades.h"
 #include "files.h"
+#include "folhas.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ Status runScript(Database& database, const QString& path)
     return {};
 }
 
-Status writeTables(const QDir& sources, Database& database)
+Status writeTables(const QDir& sources, const QDir& target, Database& database)
 {
     for (const QFileInfo& script :
          QDir(sources.filePath("tabelas")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
@@ -33,7 +34,10 @@ Status writeTables(const QDir& sources, Database& database)
             return status;
     if (Status status = criarConsultasEstados(database); !status)
         return status;
-    return sample::writePumps(database);
+    if (Status status = sample::writePumps(database); !status)
+        return status;
+    const Result<std::vector<ModeloBomba>> bombas = carregarBombas(database);
+    return bombas ? sample::writeCurveSheets(*bombas, target) : Status(bombas.error());
 }
 
 /// The database comes last: the build takes it as the proof that the folder is whole.
@@ -47,7 +51,7 @@ Status writeFolder(const QDir& sources, const QDir& target)
     if (Status status = sample::writeFile(target, "IV324.DLL", "0000\r\n"); !status)
         return status;
     Result<Database> database = Database::create(target.filePath("COEF_ABC.sqlite"));
-    return database ? database->transaction([&] { return writeTables(sources, *database); })
+    return database ? database->transaction([&] { return writeTables(sources, target, *database); })
                     : database.error();
 }
 

@@ -5,6 +5,7 @@
 #include "app/small_dialogs.h"
 #include "app/texts.h"
 #include "app/working_files.h"
+#include "curves/ui/graficos_p.h"
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
@@ -194,7 +195,7 @@ void Principal::abrirIrrigacao(Destino sistema)
 
 void Principal::abrirCurvas()
 {
-    // WIRE: m_workspace->showInside(curvas, ...)
+    m_workspace->showInside(curvas, [this] { return new curves::GraficosP(m_estado); });
 }
 
 void Principal::abrirPerdas()

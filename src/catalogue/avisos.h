@@ -32,6 +32,9 @@ inline constexpr Aviso fims{"Aviso_FIMS", {"HELFIMSP.htm", "HELFIMSE.htm"}};
 inline constexpr Aviso npsh{"Aviso_NPSH", {"HELPNPSP.htm", "HELPNPSE.htm"}};
 inline constexpr Aviso npshd{"Aviso_NPSHD", {"HELNPSDP.htm", "HELNPSDE.htm"}};
 inline constexpr Aviso npshg{"Aviso_NPSHG", {"HELNPSGP.htm", "HELNPSGE.htm"}};
+inline constexpr Aviso pn80{"AvisoPN", {"HELPN80P.HTM", "HELPN80E.HTM"}};
+inline constexpr Aviso pn125{"AvisoPN", {"HELPN12P.HTM", "HELPN12E.HTM"}};
+inline constexpr Aviso aco{"AvisoPN", {"HELPACOP.HTM", "HELPACOE.HTM"}};
 inline constexpr Aviso npshi{"Aviso_NPSHI", {"HELNPSIP.htm", "HELNPSIE.htm"}};
 inline constexpr Aviso rega{"Aviso_REGA", {"HELREGAP.htm", "HELREGAE.htm"}};
 inline constexpr Aviso responsa{"Aviso_RESPONSA", {"Responsabilidade.htm", "Responsabilidad.htm"}};
@@ -53,11 +56,12 @@ inline constexpr Aviso csPsr{"Aviso_CS", {"DE_PSR.htm", "DE_PSRE.htm"}};
 inline constexpr Aviso csFrc{"Aviso_CS", {"DE_FRC.htm", "DE_FRCE.htm"}};
 inline constexpr Aviso csEva{"Aviso_CS", {"DE_EVA.htm", "DE_EVAE.htm"}};
 
-inline constexpr std::array all{amts,       bh,           bs,    bsChorume, bns1,           bns2,   bns3,
-                                bns4,       bnsg,         bnsi,  diam,      extrapolaCurva, fims,   npsh,
-                                npshd,      npshg,        npshi, rega,      responsa,       sel,    sub,
-                                tubSelecao, tubIrrigacao, vaz,   vazg,      vazi,           vazsup, csVib,
-                                csDa,       csCc,         csPm,  csPsr,     csFrc,          csEva};
+inline constexpr std::array all{amts,     bh,     bs,    bsChorume,  bns1,           bns2, bns3,
+                                bns4,     bnsg,   bnsi,  diam,       extrapolaCurva, fims, npsh,
+                                npshd,    npshg,  npshi, pn80,       pn125,          aco,  rega,
+                                responsa, sel,    sub,   tubSelecao, tubIrrigacao,   vaz,  vazg,
+                                vazi,     vazsup, csVib, csDa,       csCc,           csPm, csPsr,
+                                csFrc,    csEva};
 
 } // namespace avisos
 

@@ -21,4 +21,7 @@ private:
 /// Shows the notice with its OK button, and waits.
 void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso);
 
+/// Tells that no number of sectors fits the drip design, and which inputs decide it.
+void showMensagemNaoSetores(QWidget* parent, Idioma idioma);
+
 } // namespace zirn

@@ -26,6 +26,32 @@ constexpr Texto desejaInstalar{"Para acessar informações do Catálogo 5.0 é n
 constexpr Texto tituloInstalar{"Aviso de Instalação", "Aviso de Instalación"};
 
 constexpr auto instaladorLeitor = "Aplicativos/AdbeRdr812_pt_BR.exe";
+constexpr auto instaladorConversor = "Aplicativos/Converter.exe";
+constexpr auto instaladorImpressora = "Aplicativos/CuteWriter.exe";
+
+constexpr Texto senhorUsuario{"Sr. Usuário", "Sr. Usuario"};
+constexpr Texto precisaImpressora{
+    "Para salvar o arquivo com extensão PDF é preciso instalar a impressora virtual CutePDF Writer.",
+    "Para salvar el archivo con extensión PDF es preciso instalar la impresora virtual CutePDF Writer."};
+constexpr Texto conversorInstalado{
+    "O conversor foi instalado com sucesso. Para instalar a impressora virtual clique o botão 'Continue'.",
+    "El conversor fue instalada con éxito. Para instalar la impresora virtual clique el botón 'Continue'."};
+constexpr Texto conversorFalhou{
+    "O conversor não foi instalado: a impressora virtual não pode ser instalada.",
+    "El conversor no fue instalado: la impresora virtual no puede ser instalada."};
+
+/// One step of the printer's installation: two lines over its buttons.
+void showPrinterStep(Dialog& dialog, Idioma idioma, Texto line, QLayout* buttons)
+{
+    dialog.setWindowTitle(words::tituloPrograma(idioma));
+    QLabel* second = label(line(idioma), "Linha_2");
+    second->setWordWrap(true);
+    dialog.setLayout(column({row({iconLabel(Icon::Print, 48, "Image1"),
+                                  {column({label(senhorUsuario(idioma), "Linha_1"), second}), 1}}),
+                             buttons}));
+    dialog.setMinimumWidth(460);
+    dialog.exec();
+}
 constexpr auto calculadora = "calc.exe";
 
 void showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
@@ -87,6 +113,35 @@ void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado)
     if (isReadableFile(estado.folders.dataFile(instaladorLeitor)) && !estado.desktop.hasPdfReader() &&
         askYesNo(parent, tituloInstalar(estado.idioma), desejaInstalar(estado.idioma)))
         showReaderInstaller(parent, estado);
+}
+
+void instalarImpressoraPDF(QWidget* parent, const EstadoPrograma& estado)
+{
+    const Idioma idioma = estado.idioma;
+    bool agreed = false;
+    {
+        Dialog first("Instalar_PDF_1", parent);
+        showPrinterStep(first, idioma, precisaImpressora,
+                        row({spare,
+                             button("SSCommand1", "&Instalar >>",
+                                    [&] {
+                                        agreed = true;
+                                        first.accept();
+                                    }),
+                             button("SSCommand2", words::cancelar(idioma), [&] { first.reject(); })}));
+    }
+    if (!agreed)
+        return;
+    const QString converter = estado.folders.dataFile(instaladorConversor);
+    if (!isReadableFile(converter) || !estado.desktop.install(converter))
+        return showError(parent, idioma, {conversorFalhou, converter});
+
+    Dialog second("Instalar_PDF_2", parent);
+    showPrinterStep(second, idioma, conversorInstalado,
+                    row({spare, button("SSCommand1", "&Continue >>", [&] {
+                             if (executarPrograma(&second, estado, instaladorImpressora))
+                                 second.accept();
+                         })}));
 }
 
 void abrirCalculadora(QWidget* parent, const EstadoPrograma& estado)

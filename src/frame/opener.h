@@ -19,6 +19,10 @@ void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado);
 /// Offers the PDF reader of the data folder, when there is one and the desktop has none.
 void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado);
 
+/// Installs the PDF printer from the data folder: its converter first, then, once that has succeeded, the
+/// printer itself. For a printer list that lacks the program's own.
+void instalarImpressoraPDF(QWidget* parent, const EstadoPrograma& estado);
+
 /// The data folder's calculator, else the desktop's.
 void abrirCalculadora(QWidget* parent, const EstadoPrograma& estado);
 

@@ -51,6 +51,18 @@ bool SystemDesktop::start(const QString& path)
     return program.isFile() && program.isExecutable() && QProcess::startDetached(path, {}, program.path());
 }
 
+bool SystemDesktop::install(const QString& path)
+{
+    const QFileInfo program(path);
+    if (!program.isFile() || !program.isExecutable())
+        return false;
+    QProcess installer;
+    installer.setWorkingDirectory(program.path());
+    installer.start(path, {});
+    return installer.waitForFinished(-1) && installer.exitStatus() == QProcess::NormalExit &&
+           installer.exitCode() == 0;
+}
+
 bool SystemDesktop::startPdfReader()
 {
     const QString entry = handlerOf("application/pdf");

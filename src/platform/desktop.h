@@ -5,7 +5,7 @@
 
 namespace zirn {
 
-/// The other programs of the user's desktop. Nothing here waits for what it starts.
+/// The other programs of the user's desktop. Only `install` waits for what it starts.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -19,6 +19,9 @@ public:
     /// Starts the program at `path`.
     virtual bool start(const QString& path) = 0;
 
+    /// Runs the installer at `path` to its end. True when it started and ended without a fault.
+    virtual bool install(const QString& path) = 0;
+
     virtual bool startPdfReader() = 0;
     virtual bool startCalculator() = 0;
     virtual bool startSystemInformation() = 0;
@@ -31,6 +34,7 @@ public:
     bool hasPdfReader() const override;
     bool open(const QUrl& url) override;
     bool start(const QString& path) override;
+    bool install(const QString& path) override;
     bool startPdfReader() override;
     bool startCalculator() override;
     bool startSystemInformation() override;

@@ -5,27 +5,22 @@ namespace zirn::selecao {
 namespace {
 
 struct Exigencia {
-    double Demanda::*valor;
-    std::optional<Trecho> trecho; ///< instead of `valor`
+    double (*valor)(const Entradas&);
     Aba aba;
     std::optional<int> abaRecalque;
     Texto mensagem;
     Texto titulo;
     std::string_view campo;
-
-    double de(const Demanda& demanda) const { return trecho ? demanda.comprimento(*trecho) : demanda.*valor; }
 };
 
-constexpr Exigencia vazao{&Demanda::vazao,
-                          {},
-                          Aba::Geral,
+constexpr Exigencia vazao{[](const Entradas& e) { return e.vazao; },
+                          Aba::Configuracao,
                           {},
                           {"É Preciso Informar a Vazão Desejada.", "Es Preciso Informar el Caudal Deseado."},
                           {"Aviso: Vazão", "Aviso: Caudal"},
                           "Vazao"};
 constexpr Exigencia succao{
-    nullptr,
-    Trecho::Succao,
+    [](const Entradas& e) { return e.succao.comprimento; },
     Aba::Succao,
     {},
     {"É Preciso informar o comprimento da tubulação de Sucção.",
@@ -33,8 +28,7 @@ constexpr Exigencia succao{
     {"Aviso: Comprimento da Tubulação de Sucção", "Aviso: Largo de la Tubería de Succión"},
     "CompCanalizacao_S"};
 constexpr Exigencia recalque{
-    nullptr,
-    Trecho::Recalque1,
+    [](const Entradas& e) { return e.recalque[0].comprimento; },
     Aba::Recalque,
     {},
     {"É preciso informar o comprimento da tubulação de Recalque.",
@@ -42,16 +36,14 @@ constexpr Exigencia recalque{
     {"Aviso: Comprimento da Tubulação de Recalque", "Aviso: Largo de la Tubería de Descarga"},
     "CompCanalizacao_R1"};
 constexpr Exigencia vazaoPoco{
-    &Demanda::vazaoPoco,
-    {},
-    Aba::Geral,
+    [](const Entradas& e) { return e.poco.vazao; },
+    Aba::Configuracao,
     {},
     {"É preciso informar a vazão do poço.", "Es preciso informar el caudal del pozo."},
     {"Aviso: Vazão do Poço", "Aviso: Caudal del Pozo"},
     "Vazao_Poco"};
 constexpr Exigencia dentroDoPoco{
-    nullptr,
-    Trecho::Recalque1,
+    [](const Entradas& e) { return e.recalque[0].comprimento; },
     Aba::Recalque,
     {},
     {"É preciso informar o comprimento da tubulação dentro do poço.",
@@ -59,8 +51,7 @@ constexpr Exigencia dentroDoPoco{
     {"Aviso: Comprimento da Tubulação dentro do poço", "Aviso: Largo de la Tubería dentro del pozo"},
     "CompCanalizacao_R1"};
 constexpr Exigencia foraDoPoco{
-    nullptr,
-    Trecho::Recalque2,
+    [](const Entradas& e) { return e.recalque[1].comprimento; },
     Aba::Recalque,
     1,
     {"É preciso informar o comprimento da tubulação fora do poço.",
@@ -68,31 +59,28 @@ constexpr Exigencia foraDoPoco{
     {"Aviso: Comprimento da Tubulação fora do poço", "Aviso: Largo de la Tubería fuera del pozo"},
     "CompCanalizacao_R2"};
 constexpr Exigencia diametroPoco{
-    &Demanda::diametroPoco,
-    {},
+    [](const Entradas& e) { return e.poco.diametro; },
     Aba::Recalque,
     {},
     {"É preciso informar o diâmetro interno do poço.", "Es preciso informar el diámetro interno del pozo."},
     {"Aviso: Diâmetro Interno do Poço", "Aviso: Diámetro Interno del Pozo"},
     "V_DIP"};
 constexpr Exigencia nivelDinamico{
-    &Demanda::nivelDinamico,
-    {},
+    [](const Entradas& e) { return e.poco.nivelDinamico; },
     Aba::Recalque,
     {},
     {"É preciso informar o nível dinâmico.", "Es preciso informar el nivel dinámico."},
     {"Aviso: Nível Dinâmico", "Aviso: Nivel Dinámico"},
     "V_ND"};
 constexpr Exigencia alturaManometrica{
-    &Demanda::alturaManometrica,
-    {},
-    Aba::Geral,
+    [](const Entradas& e) { return e.alturaManometricaTotal; },
+    Aba::Configuracao,
     {},
     {"É preciso informar a Altura Manométrica Total.", "Es preciso informar la Altura Dinámica Total."},
     {"Aviso Altura Manométrica Total", "Aviso Altura Dinámica Total"},
     "A_M_T"};
 
-std::span<const Exigencia> exigencias(const Demanda& demanda)
+std::span<const Exigencia> exigencias(const Entradas& entradas)
 {
     static constexpr Exigencia horizontal[]{vazao, succao, recalque};
     static constexpr Exigencia submersivel[]{vazao, recalque};
@@ -100,9 +88,9 @@ std::span<const Exigencia> exigencias(const Demanda& demanda)
                                           foraDoPoco, diametroPoco, nivelDinamico};
     static constexpr Exigencia direta[]{vazao, alturaManometrica};
 
-    if (demanda.modo == Modo::Direta)
+    if (entradas.modo == Modo::Direta)
         return direta;
-    switch (demanda.sistema) {
+    switch (entradas.sistema) {
     case Sistema::Horizontal:
         return horizontal;
     case Sistema::Submersivel:
@@ -115,10 +103,10 @@ std::span<const Exigencia> exigencias(const Demanda& demanda)
 
 } // namespace
 
-std::optional<Passo> valorFaltante(const Demanda& demanda)
+std::optional<Passo> valorFaltante(const Entradas& entradas)
 {
-    for (const Exigencia& exigencia : exigencias(demanda))
-        if (!(exigencia.de(demanda) > 0))
+    for (const Exigencia& exigencia : exigencias(entradas))
+        if (!(exigencia.valor(entradas) > 0))
             return Passo{.aba = exigencia.aba,
                          .abaRecalque = exigencia.abaRecalque,
                          .mensagem = exigencia.mensagem,

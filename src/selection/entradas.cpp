@@ -15,6 +15,42 @@ constexpr std::span<const Bitola> desde(Bitola menor)
 
 } // namespace
 
+std::vector<int> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema)
+{
+    switch (sistema) {
+    case Sistema::Submersivel:
+        return catalogo.tiposAguaSubmersivel.empty() ? std::vector<int>{} : std::vector<int>{aguaLimpa};
+    case Sistema::Submersa:
+        return {aguaLimpa};
+    case Sistema::Horizontal:
+        break;
+    }
+    std::vector<int> tipos;
+    for (int tipo = aguaLimpa;
+         tipo <= std::min<int>(aguaChorume, static_cast<int>(catalogo.tiposAguaNormal.size())); ++tipo)
+        tipos.push_back(tipo);
+    return tipos;
+}
+
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, int tipo, Idioma idioma)
+{
+    if (sistema == Sistema::Submersa)
+        return aguaSemParticulas(idioma);
+    const std::vector<Bilingue>& tabela =
+        sistema == Sistema::Submersivel ? catalogo.tiposAguaSubmersivel : catalogo.tiposAguaNormal;
+    const auto linha = static_cast<std::size_t>(tipo - 1);
+    return tipo >= 1 && linha < tabela.size() ? tabela[linha](idioma) : QString();
+}
+
+std::optional<int> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome)
+{
+    for (const int tipo : tiposAguaOferecidos(catalogo, sistema))
+        if (sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Portugues)) ||
+            sameText(nome, nomeAgua(catalogo, sistema, tipo, Idioma::Espanhol)))
+            return tipo;
+    return std::nullopt;
+}
+
 void Local::aplicarCidade(const Cidade& cidade)
 {
     estado = cidade.estado;
@@ -36,25 +72,21 @@ std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho)
     return todas;
 }
 
-std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia)
+std::vector<double> classesOferecidas(Sistema sistema, int tipoAgua, int frequencia)
 {
     if (sistema == Sistema::Submersivel)
         return {5, 20, 50};
-    switch (tipo) {
-    case TipoAgua::SemSolidos:
-        break;
-    case TipoAgua::ComSolidos:
+    if (sistema == Sistema::Submersa || tipoAgua == aguaLimpa)
+        return {0};
+    if (tipoAgua == aguaParticulas)
         return frequencia == 60 ? std::vector<double>{2.5, 4, 5, 10} : std::vector<double>{2.5};
-    case TipoAgua::Chorume:
-        return {5, 10};
-    }
-    return {0};
+    return {5, 10};
 }
 
-void escolherAgua(Entradas& entradas, TipoAgua tipo)
+void escolherAgua(Entradas& entradas, int tipoAgua)
 {
-    entradas.tipoAgua = tipo;
-    entradas.solidos = classesOferecidas(entradas.sistema, tipo, entradas.frequencia).front();
+    entradas.tipoAgua = tipoAgua;
+    entradas.solidos = classesOferecidas(entradas.sistema, tipoAgua, entradas.frequencia).front();
 }
 
 Entradas restaurarPadroes(const Entradas& atuais)
@@ -65,7 +97,7 @@ Entradas restaurarPadroes(const Entradas& atuais)
     padrao.modo = atuais.modo;
     padrao.sistema = atuais.sistema;
     padrao.local = atuais.local;
-    escolherAgua(padrao, aguaPadrao(padrao.sistema));
+    escolherAgua(padrao, aguaLimpa);
     padrao.unidadePressao = pressaoDaAltura(atuais.unidades.altura);
     padrao.succao.bitola = bitolasAdmitidas(padrao.sistema, 0).front();
     for (int i = 0; i < 3; ++i)

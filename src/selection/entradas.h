@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/catalogo.h"
 #include "catalogue/cidades.h"
 #include "hydraulics/trecho.h"
-#include "selection/demanda.h"
 #include "selection/unidades.h"
 
 #include <array>
@@ -15,9 +15,22 @@
 
 namespace zirn::selecao {
 
+/// Where the duty comes from.
+enum class Modo {
+    Calculada, ///< from the pumping system, described pipe by pipe
+    Direta,    ///< total head and suction head typed
+};
+
 inline constexpr Named<Modo> modos[]{
     {Modo::Calculada, same("Calculada")},
     {Modo::Direta, {"Direta", "Directa"}},
+};
+
+/// The kind of installation.
+enum class Sistema {
+    Horizontal,  ///< a surface pump with a suction pipe
+    Submersivel, ///< a submersible pump: no suction side
+    Submersa,    ///< a submersible motor pump in a well
 };
 
 inline constexpr Named<Sistema> sistemas[]{
@@ -25,6 +38,9 @@ inline constexpr Named<Sistema> sistemas[]{
     {Sistema::Submersivel, {"Bomba Submersível", "Bomba Sumergible"}},
     {Sistema::Submersa, {"Motobomba Submersa", "Motobomba Submergible"}},
 };
+
+/// The tabs of the window, in their order.
+enum class Aba { Configuracao, Succao, Recalque, Selecao };
 
 /// The largest solid that the pump must pass, mm; the class "0" is clean water.
 inline constexpr Named<double> classesSolidos[]{
@@ -39,12 +55,23 @@ inline constexpr Named<double> classesSolidos[]{
     {50, {"até 50", "hasta 50"}},
 };
 
-/// The row of the surface pump's water-kind table, from 0, that names a kind; the submersible pump's table
-/// names only the water with solids, in its first row, and the well takes only the clean water.
-constexpr std::size_t linhaTipoAgua(TipoAgua tipo)
-{
-    return static_cast<std::size_t>(tipo);
-}
+/// A water kind's code is its position in the system's list, from 1: for the surface pump the rows of the
+/// catalogue's surface table, for the submersible pump its own table, whose first row is the water with
+/// solids; the submerged motor pump takes clean water only.
+inline constexpr int aguaLimpa = 1;
+inline constexpr int aguaParticulas = 2; ///< of the surface pump
+inline constexpr int aguaChorume = 3;    ///< of the surface pump: leachate
+
+inline constexpr Texto aguaSemParticulas{"Água sem partículas sólidas", "Agua sin partículas sólidas"};
+inline constexpr Texto aguaComParticulas{"Água com partículas sólidas", "Agua con partículas sólidas"};
+
+/// The water kinds that a system's list offers, in its order. The surface pump's are the first rows of the
+/// catalogue's surface table, the submersible pump's the first of its own; the well takes clean water.
+std::vector<int> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema);
+/// As the list shows it.
+QString nomeAgua(const Catalogo& catalogo, Sistema sistema, int tipo, Idioma idioma);
+/// The kind that a system's list names so, in either language.
+std::optional<int> tipoAguaNomeado(const Catalogo& catalogo, Sistema sistema, const QString& nome);
 
 /// The well of a submerged motor pump; depths and levels from the well's top.
 struct Poco {
@@ -75,8 +102,8 @@ struct Entradas {
     Unidades unidades;
     Modo modo = Modo::Calculada;
     Sistema sistema = Sistema::Horizontal;
-    TipoAgua tipoAgua = TipoAgua::SemSolidos;
-    double solidos = 0; ///< the class, mm
+    int tipoAgua = aguaLimpa; ///< code of the water kind
+    double solidos = 0;       ///< the class, mm
     Local local;
     double vazao = 0; ///< requested, m³/h
 
@@ -104,16 +131,23 @@ struct Entradas {
 
 /// The solids classes offered for a water kind, in the order of the list; the first is chosen with the
 /// kind. Clean water offers only "0", and the list is then locked.
-std::vector<double> classesOferecidas(Sistema sistema, TipoAgua tipo, int frequencia);
-
-/// The water kind that a system starts with: the only one of its list, or the first.
-constexpr TipoAgua aguaPadrao(Sistema sistema)
-{
-    return sistema == Sistema::Submersivel ? TipoAgua::ComSolidos : TipoAgua::SemSolidos;
-}
+std::vector<double> classesOferecidas(Sistema sistema, int tipoAgua, int frequencia);
 
 /// Chooses a water kind and the first class offered for it.
-void escolherAgua(Entradas& entradas, TipoAgua tipo);
+void escolherAgua(Entradas& entradas, int tipoAgua);
+
+/// What the service mode may tune; no file stores it, and every reset of the window restores it.
+struct Parametros {
+    double acrescimoVazao = 30; ///< % above the requested flow up to which a pump is listed
+    double acrescimoAMT = 10;   ///< % above the total head up to which a pump is listed
+    int numeroModelos = 5;
+    double tolerancia = 1; ///< % of the total head within which pump and system count as met
+
+    bool operator==(const Parametros&) const = default;
+};
+
+/// Never more models than the result grid has rows for.
+inline constexpr int maximoModelos = 57;
 
 /// The gauges that a stretch of a system admits, smallest first: 0 is the suction, 1 to 3 the discharge.
 std::span<const Bitola> bitolasAdmitidas(Sistema sistema, int trecho);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selection/entradas.h"
+#include "selection/demanda.h"
 
 // The described installation's pipes as the selection asks for them: losses at any trial flow, and the
 // lengths that the summaries show.

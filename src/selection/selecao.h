@@ -2,18 +2,23 @@
 
 #include "catalogue/avisos.h"
 #include "catalogue/modelo_bomba.h"
+#include "hydraulics/memoria.h"
 #include "selection/demanda.h"
 
 #include <optional>
 #include <span>
 #include <vector>
 
-// The pump selection: from a duty and the catalogue to ranked pumps, or to what the user must change.
+// The pump selection: from the inputs and the catalogue to ranked pumps, or to what the user must change.
+// Flows are m³/h, heads m, power cv, efficiency %.
 
 namespace zirn::selecao {
 
-/// The tabs of the selection window, in their order.
-enum class Aba { Geral, Succao, Recalque, Resultado };
+/// The liquid, by the texts of the water-kind lists.
+enum class TipoAgua { SemSolidos, ComSolidos, Chorume };
+
+/// The submersible pump's list holds only water with solids, the submerged motor pump's only clean water.
+TipoAgua tipoAgua(const Entradas& entradas);
 
 /// The solids flow checks of the window, which may ask the user and change the requested flow.
 enum class ConferenciaSolidos {
@@ -31,40 +36,34 @@ struct Passo {
     std::optional<Texto> mensagem{}; ///< a message box with the information icon
     Texto titulo = same("Aviso");
     std::optional<Aviso> aviso{}; ///< a notice window
-    /// The requested flow becomes this, m³/h: the window shows it and keeps it in its inputs.
+    /// The requested flow becomes this: the window shows it and keeps it in its inputs.
     std::optional<double> novaVazao{};
     std::string_view campo{}; ///< the control that gets the focus; may be empty
 
     bool operator==(const Passo&) const = default;
 };
 
-/// How the window shows flows, which decides a few texts.
-struct Exibicao {
-    bool vazaoEmGaloes = false; ///< gal/min: the head notices show their gallon pages
-    bool mensagemEmPes = false; ///< gal/min or a litre unit: the suction message quotes feet
-};
-
-/// The system's heads at the requested flow, m.
+/// The system's heads at the requested flow.
 struct AlturasSistema {
-    double vazao = 0;        ///< of the run, m³/h
+    double vazao = 0;
     double alturaSuccao = 0; ///< suction manometric head: horizontal pump only
     double alturaRecalque = 0;
     double alturaManometrica = 0; ///< total, with the 5 % for unlisted fittings
-    double npshDisponivel = 0;    ///< surface pump only
+    double npshDisponivel = 0;    ///< horizontal pump only
 };
 
-/// A model at its operating point. Heads m, flow m³/h, power cv, efficiency %.
+/// A model at its operating point.
 struct PontoOperacao {
     const ModeloBomba* bomba = nullptr; ///< a row of the catalogue, which outlives every selection
     double vazao = 0;
     double altura = 0;
     double potencia = 0; ///< at the shaft, from the power curve
     double rendimento = 0;
-    double npshRequerido = 0;  ///< surface pump only
-    double npshDisponivel = 0; ///< surface pump only
+    double npshRequerido = 0;  ///< horizontal pump only
+    double npshDisponivel = 0; ///< horizontal pump only
     double perdaSuccao = 0;    ///< calculated mode
     double alturaSuccao = 0;
-    double perdaRecalque = 0;
+    double perdaRecalque = 0; ///< calculated mode
     double alturaRecalque = 0;
 };
 
@@ -80,11 +79,17 @@ struct ResultadoSelecao {
     bool solucaoEncontrada() const { return !listadas.empty(); }
 };
 
-/// Checks the duty, assembles the total head, screens the catalogue, finds each candidate's operating point
-/// and ranks those that fit. Given a memory, writes the service-mode trace of the screening.
-ResultadoSelecao selecionar(std::span<const ModeloBomba> catalogo, const Demanda& demanda,
-                            const Hidraulica& hidraulica, const Exibicao& exibicao,
+/// Checks the inputs, assembles the total head, screens the catalogue, finds each candidate's operating
+/// point and ranks those that fit. Given a memory, writes the service-mode trace of the screening.
+ResultadoSelecao selecionar(std::span<const ModeloBomba> catalogo, const Entradas& entradas,
+                            const Parametros& parametros, const Hidraulica& hidraulica,
                             Memoria* memoria = nullptr);
+
+/// The required pressure in the unit it is typed in, as the summaries and the memory show it.
+QString textoPressao(const Entradas& entradas);
+
+/// An empty calculation memory in the units of the inputs.
+Memoria novaMemoria(const Unidades& unidades, Idioma idioma);
 
 /// Its file in the working folder.
 inline constexpr auto arquivoMemoria = "MemoriaCalculoSEL.txt";

@@ -24,7 +24,7 @@ TEST(Entradas, ResetKeepsUnitsModeSystemAndSiteOnly)
     atuais.unidades.altura = UnidadeAltura::Pes;
     atuais.local.aplicarCidade({"SP", "Campinas", 30, 680});
     atuais.vazao = 12;
-    atuais.tipoAgua = TipoAgua::Chorume;
+    atuais.tipoAgua = aguaChorume;
     atuais.succao = {.material = TipoMaterial::Metal,
                      .bitola = Bitola::Mm50,
                      .diametroDigitado = 40,
@@ -37,7 +37,7 @@ TEST(Entradas, ResetKeepsUnitsModeSystemAndSiteOnly)
     EXPECT_EQ(padrao.unidades, atuais.unidades);
     EXPECT_EQ(padrao.local, atuais.local);
     EXPECT_EQ(padrao.vazao, 0);
-    EXPECT_EQ(padrao.tipoAgua, TipoAgua::SemSolidos);
+    EXPECT_EQ(padrao.tipoAgua, aguaLimpa);
     EXPECT_EQ(padrao.succao, zirn::Trecho{});
     EXPECT_EQ(padrao.pressaoRequerida, 0);
     EXPECT_EQ(padrao.unidadePressao, UnidadePressao::Pes);
@@ -88,14 +88,14 @@ TEST(Entradas, SystemChoiceSetsTheSite)
 TEST(Entradas, SolidsClassesFollowSystemKindAndFrequency)
 {
     using V = std::vector<double>;
-    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::SemSolidos, 60), V{0});
-    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::ComSolidos, 60), (V{2.5, 4, 5, 10}));
-    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::ComSolidos, 50), V{2.5});
-    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, TipoAgua::Chorume, 0), (V{5, 10}));
-    EXPECT_EQ(classesOferecidas(Sistema::Submersivel, TipoAgua::ComSolidos, 50), (V{5, 20, 50}));
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, aguaLimpa, 60), V{0});
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, aguaParticulas, 60), (V{2.5, 4, 5, 10}));
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, aguaParticulas, 50), V{2.5});
+    EXPECT_EQ(classesOferecidas(Sistema::Horizontal, aguaChorume, 0), (V{5, 10}));
+    EXPECT_EQ(classesOferecidas(Sistema::Submersivel, aguaLimpa, 50), (V{5, 20, 50}));
 
     const Entradas poco = escolherSistema({}, Modo::Calculada, Sistema::Submersivel);
-    EXPECT_EQ(poco.tipoAgua, TipoAgua::ComSolidos);
+    EXPECT_EQ(poco.tipoAgua, aguaLimpa);
     EXPECT_EQ(poco.solidos, 5);
 }
 

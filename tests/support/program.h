@@ -14,6 +14,7 @@ struct FakeDesktop : Desktop {
         return record(url.isLocalFile() ? url.toLocalFile() : url.toString());
     }
     bool start(const QString& path) override { return record(path); }
+    bool install(const QString& path) override { return record(path) && installs; }
     bool startPdfReader() override { return pdfReader && record("pdf reader"); }
     bool startCalculator() override { return record("calculator"); }
     bool startSystemInformation() override { return record("system information"); }
@@ -28,6 +29,7 @@ struct FakeDesktop : Desktop {
     bool browser = true;
     bool pdfReader = true;
     bool works = true;
+    bool installs = true; ///< an installer that runs ends without a fault
     QStringList opened;
 };
 

@@ -130,6 +130,8 @@ Result<SelecaoBombas, FalhaSelecao> escolherBombas(std::span<const ModeloBomba> 
     MemoriaEscolha* const trace = memoria ? &escrita.emplace(*memoria, demanda.projeto, catalogo) : nullptr;
 
     const auto candidatas = triarCatalogo(catalogo, demanda, local.frequencia, trace);
+    if (demanda.triagem)
+        demanda.triagem(candidatas.size());
     if (candidatas.empty())
         return FalhaSelecao::SemBomba;
 
@@ -165,6 +167,16 @@ SelecaoBombas listarBombas(std::vector<BombaAceita> aceitas, double vazaoProjeto
             selecao.listadas.push_back(aceita);
     selecao.aceitas = std::move(aceitas);
     return selecao;
+}
+
+std::optional<Aviso> avisoClassePressao(ClassePressao classe, double altura)
+{
+    const double limite = classe == ClassePressao::PN40 ? 40 : classe == ClassePressao::PN80 ? 80 : 125;
+    if (altura <= limite)
+        return std::nullopt;
+    if (altura > 125)
+        return avisos::aco;
+    return altura > 80 ? avisos::pn125 : avisos::pn80;
 }
 
 Recusa recusaDe(FalhaSelecao falha, Projeto projeto)

@@ -1,0 +1,295 @@
+#include "charts/desenhar.h"
+#include "charts/tracado.h"
+
+#include <cmath>
+
+// The screen charts: the plot fills the right two thirds of the picture, the value axes of every unit
+// stand 750 twips apart to its left, and the gal/min axis 680 twips below the m³/h axis.
+
+namespace zirn {
+
+namespace {
+
+using namespace tracado;
+
+const QColor cinzaGrade(192, 192, 192);
+constexpr double marcaMaior = 120;
+constexpr double marcaMenor = 60;
+constexpr double larguraCurva = 2;
+constexpr double distanciaGalMin = 680;
+constexpr double tamanhoNumeros = 8.5; ///< 0.85 of 10 points
+constexpr double tamanhoUnidades = 9;
+constexpr double tamanhoTitulo = 11;
+
+const Texto tituloPotencia{"Potência", "Potencia"};
+const Texto tituloRendimento{"Eficiência", "Eficiencia"};
+
+/// When a label or tick of a unit axis is kept, by the y of its text's top or of the tick.
+enum class Limite { Sempre, AbaixoDoTopo, Dentro };
+
+bool aceita(Limite limite, double y, const QRectF& area)
+{
+    switch (limite) {
+    case Limite::Sempre:
+        return true;
+    case Limite::AbaixoDoTopo:
+        return y > area.top();
+    case Limite::Dentro:
+        return y > area.top() && y < area.bottom();
+    }
+    return true;
+}
+
+class Tela {
+public:
+    Tela(const Grafico& grafico, QSizeF tamanho)
+        : m_grafico(grafico), m_area(areaGraficoTela(tamanho)), m_unidades(unidadesDoValor(grafico))
+    {
+        m_desenho.area = QRectF(QPointF(0, 0), tamanho);
+    }
+
+    Desenho desenhar()
+    {
+        moldura();
+        eixosVazao();
+        eixosValor();
+        curvas();
+        marca();
+        return std::move(m_desenho);
+    }
+
+private:
+    double larguraDivisao() const { return m_area.width() / m_grafico.vazao.divisoes; }
+    double alturaDivisao() const { return m_area.height() / m_grafico.valor.divisoes; }
+    double x(double q) const
+    {
+        return m_area.left() + (q - m_grafico.vazao.inicio) / m_grafico.vazao.passo * larguraDivisao();
+    }
+    double y(double v) const
+    {
+        return m_area.bottom() - (v - m_grafico.valor.inicio) / m_grafico.valor.passo * alturaDivisao();
+    }
+    double yUnidade(const EscalaUnidade& unidade, double valor) const
+    {
+        return m_area.bottom() - unidade.fracao(valor) * m_area.height();
+    }
+
+    void texto(QPointF ancora, const QString& texto, double pontos,
+               Alinhamento alinhamento = Alinhamento::Esquerda, bool centrado = false, bool negrito = false,
+               QColor cor = Qt::black)
+    {
+        m_desenho.rotulos.push_back({ancora, texto, pontos, negrito, cor, alinhamento, centrado});
+    }
+
+    void moldura()
+    {
+        m_desenho.caixas.push_back({m_area});
+        for (int i = 1; i < m_grafico.vazao.divisoes; ++i) {
+            const double xi = m_area.left() + i * larguraDivisao();
+            m_desenho.linha({xi, m_area.top()}, {xi, m_area.bottom()}, cinzaGrade);
+        }
+        for (int j = 1; j < m_grafico.valor.divisoes; ++j) {
+            const double yj = m_area.top() + j * alturaDivisao();
+            m_desenho.linha({m_area.left(), yj}, {m_area.right(), yj}, cinzaGrade);
+        }
+    }
+
+    void eixosVazao()
+    {
+        const double base = m_area.bottom();
+        const double linhaGal = base + distanciaGalMin;
+        m_desenho.linha({m_area.left(), base}, {m_area.left(), linhaGal});
+        m_desenho.linha({m_area.left(), linhaGal}, {m_area.right(), linhaGal});
+
+        const EscalaEixo& vazao = m_grafico.vazao;
+        for (int i = 0; i <= vazao.divisoes; ++i) {
+            const double xi = x(vazao.inicio + i * vazao.passo);
+            if (xi < m_area.right())
+                m_desenho.linha({xi, base}, {xi, base - marcaMaior});
+        }
+        for (const double menor : marcasMenores(vazao.passo, vazao.divisoes, 0, 0, false)) {
+            const double xi = x(vazao.inicio + menor);
+            if (xi < m_area.right())
+                m_desenho.linha({xi, base}, {xi, base - marcaMenor});
+        }
+        for (int i = 1; i <= vazao.divisoes; ++i)
+            texto({m_area.left() + i * larguraDivisao(), base + alturaZero / 2 - 30},
+                  rotulo(vazao.inicio + i * vazao.passo, vazao.passo), tamanhoNumeros, Alinhamento::Centro);
+
+        const EscalaUnidade gal = galoesPorMinuto(vazao);
+        const auto xGal = [&](double u) { return m_area.left() + gal.fracao(u) * m_area.width(); };
+        for (int i = 0; i <= gal.escala.divisoes; ++i) {
+            const double xi = xGal(gal.escala.inicio + i * gal.escala.passo);
+            if (xi > m_area.left() && xi < m_area.right())
+                m_desenho.linha({xi, linhaGal}, {xi, linhaGal - marcaMaior});
+        }
+        for (const double menor : marcasMenores(gal.escala.passo, gal.escala.divisoes, 0, 0, false)) {
+            const double xi = xGal(gal.escala.inicio + menor);
+            if (xi > m_area.left() && xi < m_area.right())
+                m_desenho.linha({xi, linhaGal}, {xi, linhaGal - marcaMenor});
+        }
+        for (int i = 1; i <= gal.escala.divisoes; ++i) {
+            const double valor = gal.escala.inicio + i * gal.escala.passo;
+            const double xi = xGal(valor);
+            if (xi <= m_area.right())
+                texto({xi, base + 650 + alturaZero / 2}, rotulo(valor, gal.escala.passo, 2), tamanhoNumeros,
+                      Alinhamento::Centro);
+        }
+        texto({m_area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
+        texto({m_area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
+        texto({m_area.right() - 4600, base + 940}, "Q", tamanhoTitulo, Alinhamento::Esquerda, false, true);
+    }
+
+    /// The ticks and numbers of one vertical axis at `xLinha`; `posicao` maps a value of its unit to y.
+    template <class Posicao>
+    void eixoVertical(double xLinha, const EscalaEixo& escala, double deslocamento, int primeira,
+                      Posicao posicao, Limite marcas, bool estendida, double xNumeros, Limite numeros,
+                      int maximoCasas = 4, double divisor = 1)
+    {
+        for (int i = primeira; i <= escala.divisoes; ++i) {
+            const double yi = posicao(escala.inicio + i * escala.passo);
+            if (aceita(marcas, yi, m_area))
+                m_desenho.linha({xLinha, yi}, {xLinha + marcaMaior, yi});
+        }
+        for (const double menor :
+             marcasMenores(escala.passo, escala.divisoes, primeira, deslocamento, estendida)) {
+            const double yi = posicao(escala.inicio - deslocamento + menor);
+            if (aceita(marcas, yi, m_area))
+                m_desenho.linha({xLinha, yi}, {xLinha + marcaMenor, yi});
+        }
+        for (int i = 1; i <= escala.divisoes; ++i) {
+            const double valor = escala.inicio + i * escala.passo;
+            const double yi = posicao(valor);
+            if (aceita(numeros, yi - alturaZero / 2, m_area))
+                texto({xNumeros, yi}, rotulo(valor / divisor, escala.passo / divisor, maximoCasas),
+                      tamanhoNumeros, Alinhamento::Direita, true);
+        }
+    }
+
+    void eixosValor()
+    {
+        const double x1 = m_area.left();
+        const double base = m_area.bottom();
+        const TipoGrafico tipo = m_grafico.tipo;
+        const bool metros = tipo == TipoGrafico::Altura || tipo == TipoGrafico::Npsh;
+        const auto propria = [&](double v) { return y(v); };
+
+        if (metros) {
+            for (const double d : {750, 1500, 2250})
+                m_desenho.linha({x1 - d, m_area.top()}, {x1 - d, base});
+            m_desenho.linha({x1, base}, {x1 - 2250, base});
+        } else if (tipo == TipoGrafico::Potencia) {
+            m_desenho.linha({x1 - 750, m_area.top()}, {x1 - 750, base});
+            m_desenho.linha({x1, base}, {x1 - 750, base});
+        }
+
+        eixoVertical(x1, m_grafico.valor, 0, 0, propria, Limite::AbaixoDoTopo, tabelaEstendida(tipo),
+                     x1 - larguraPonto - 30, Limite::Sempre);
+        if (metros) {
+            const bool altura = tipo == TipoGrafico::Altura;
+            const auto unidade = [&](const EscalaUnidade& u) {
+                return [&](double v) { return yUnidade(u, v); };
+            };
+            const EscalaUnidade& pes = m_unidades.pes;
+            const EscalaUnidade& psi = m_unidades.psi;
+            eixoVertical(x1 - 750, pes.escala, pes.escala.inicio - pes.minimo, 0, unidade(pes),
+                         Limite::Dentro, false, x1 - 770 - larguraPonto,
+                         altura ? Limite::Dentro : Limite::AbaixoDoTopo);
+            eixoVertical(x1 - 1500, psi.escala, psi.escala.inicio - psi.minimo, 0, unidade(psi),
+                         Limite::Dentro, false, x1 - 1520 - larguraPonto,
+                         altura ? Limite::AbaixoDoTopo : Limite::Dentro);
+            eixoVertical(x1 - 2250, m_grafico.valor, 0, 0, propria, Limite::Dentro, true,
+                         x1 - 2270 - larguraPonto, Limite::AbaixoDoTopo, 5, 1 / units::kgfCm2PorMca);
+            texto({x1 - 2770, 30}, "kgf/cm²", tamanhoUnidades);
+            texto({x1 - 1800, 30}, "PSI", tamanhoUnidades);
+            texto({x1 - 900, 30}, "ft", tamanhoUnidades);
+            texto({x1 - 380, 30}, "m c.a.", tamanhoUnidades);
+            titulo(altura ? "H" : "NPSH");
+        } else if (tipo == TipoGrafico::Potencia) {
+            const EscalaUnidade& kw = m_unidades.kw;
+            eixoVertical(
+                x1 - 750, kw.escala, kw.escala.inicio - kw.minimo, 1,
+                [&](double v) { return yUnidade(kw, v); }, Limite::Dentro, true, x1 - 770 - larguraPonto,
+                Limite::AbaixoDoTopo);
+            texto({x1 - 1100, 30}, "kW", tamanhoUnidades);
+            texto({x1 - 250, 30}, "cv", tamanhoUnidades);
+            titulo(tituloPotencia(m_grafico.idioma));
+        } else {
+            texto({x1 - 250, 30}, " %", tamanhoUnidades);
+            titulo(tituloRendimento(m_grafico.idioma));
+        }
+    }
+
+    void titulo(const QString& titulo)
+    {
+        texto({m_area.left() + 300, 50}, titulo, tamanhoTitulo, Alinhamento::Esquerda, false, true);
+    }
+
+    void curvas()
+    {
+        constexpr double passoRotulo = 950;
+        int indice = 0;
+        for (const Serie& serie : m_grafico.series) {
+            bool desenhou = false;
+            for (std::size_t i = 0; i + 1 < serie.pontos.size(); ++i) {
+                const QPointF de = serie.pontos[i];
+                if (de.x() <= 0 || de.y() <= 0)
+                    continue;
+                const QPointF ate = serie.pontos[i + 1];
+                m_desenho.linha({x(de.x()), y(de.y())}, {x(ate.x()), y(ate.y())}, serie.cor, larguraCurva);
+                desenhou = true;
+            }
+            if (!serie.rotulo.isEmpty())
+                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoNumeros,
+                      Alinhamento::Esquerda, false, desenhou, desenhou ? serie.cor : QColor(Qt::black));
+            ++indice;
+        }
+    }
+
+    void marca()
+    {
+        if (!m_grafico.marca)
+            return;
+        const Marca& marca = *m_grafico.marca;
+        const QRectF& tudo = m_desenho.area;
+        const double xm = posicaoDaVazao(m_area, m_grafico.vazao, marca.vazao);
+        m_desenho.linha({xm, tudo.top()}, {xm, tudo.bottom()}, marca.cor);
+        if (marca.valor) {
+            const double ym = std::floor(m_area.bottom()) - (*marca.valor - m_grafico.valor.inicio) /
+                                                                m_grafico.valor.passo * alturaDivisao();
+            m_desenho.linha({tudo.left(), ym}, {tudo.right(), ym}, marca.cor);
+        }
+    }
+
+    const Grafico& m_grafico;
+    QRectF m_area;
+    Unidades m_unidades;
+    Desenho m_desenho;
+};
+
+} // namespace
+
+QRectF areaGraficoTela(QSizeF tamanho)
+{
+    const double w = tamanho.width();
+    const double h = tamanho.height();
+    return QRectF(QPointF(w - 0.67 * w, h - 0.95 * h), QPointF(w - 0.025 * w, h - 0.18 * h));
+}
+
+Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
+{
+    return Tela(grafico, tamanho).desenhar();
+}
+
+double posicaoDaVazao(const QRectF& area, const EscalaEixo& vazao, double q)
+{
+    return std::floor(area.left()) + (q - vazao.inicio) / vazao.passo * (area.width() / vazao.divisoes);
+}
+
+double vazaoNaPosicao(const QRectF& area, const EscalaEixo& vazao, double x, double fatorLargura)
+{
+    const double largura = area.width() / vazao.divisoes * fatorLargura;
+    return vazao.inicio + (x - std::floor(area.left())) * vazao.passo / largura;
+}
+
+} // namespace zirn

@@ -1,0 +1,78 @@
+#include "curves/ui/escolha.h"
+
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+#include <algorithm>
+
+namespace zirn::curves {
+namespace {
+
+void addOnce(QStringList& list, const QString& text)
+{
+    if (!list.contains(text))
+        list << text;
+}
+
+} // namespace
+
+std::vector<TipoBomba> tiposNaFrequencia(const std::vector<ModeloBomba>& bombas, int frequencia)
+{
+    std::vector<TipoBomba> tipos;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia)
+            if (const std::optional<TipoBomba> tipo = familiaDe(bomba.tipo).tipo;
+                tipo && std::ranges::find(tipos, *tipo) == tipos.end())
+                tipos.push_back(*tipo);
+    return tipos;
+}
+
+QStringList seriesDoTipo(const std::vector<ModeloBomba>& bombas, int frequencia, TipoBomba tipo)
+{
+    QStringList series;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia && familiaDe(bomba.tipo).tipo == tipo)
+            addOnce(series, bomba.familia);
+    return series;
+}
+
+QStringList modelosDaSerie(const std::vector<ModeloBomba>& bombas, int frequencia, const QString& serie,
+                           Lado lado)
+{
+    QStringList modelos;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia && bomba.familia == serie &&
+            (lado == Lado::Simulador || bomba.codigoSelecao != "6"))
+            addOnce(modelos, bomba.modelo);
+    return modelos;
+}
+
+std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& bombas, int frequencia,
+                                               const QString& modelo, Lado lado)
+{
+    struct Linha {
+        double potencia;
+        std::size_t linha;
+    };
+    std::vector<Linha> linhas;
+    for (std::size_t i = 0; i < bombas.size(); ++i)
+        if (bombas[i].frequenciaHz == frequencia && bombas[i].modelo == modelo)
+            linhas.push_back({roundTo(leadingNumber(bombas[i].textoPotencia), 2), i});
+    // Equal powers keep their stored order, so that the first stored row stands for its text.
+    std::ranges::stable_sort(linhas, {}, &Linha::potencia);
+
+    std::vector<EntradaPotencia> entradas;
+    for (const Linha& linha : linhas) {
+        const ModeloBomba& bomba = bombas[linha.linha];
+        QString texto = formatFixed(linha.potencia, 2);
+        if (lado == Lado::Simulador)
+            texto = removerZerosDecimais(texto);
+        else if (familiaDe(bomba.tipo).tipo == TipoBomba::MotoresEstacionarios)
+            texto += "  -  " + bomba.rotacao;
+        if (std::ranges::none_of(entradas, [&](const EntradaPotencia& e) { return e.texto == texto; }))
+            entradas.push_back({texto, linha.linha});
+    }
+    return entradas;
+}
+
+} // namespace zirn::curves

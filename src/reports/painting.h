@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/result.h"
+#include "reports/page.h"
+
+#include <QImage>
+
+class QPainter;
+
+// The one painter of pages: PDF files, previews on screen and pictures for tests all come from here.
+// Arial and Helvetica print as Liberation Sans, which has their metrics.
+
+namespace zirn {
+
+/// The face in which every report prints.
+QFont reportFont(Font font);
+
+/// Paints `page` on a painter whose coordinates are twips.
+void paintPage(QPainter& painter, const Page& page);
+
+/// The PDF file of `document`, one A4 page for each page, with real text.
+Result<QByteArray> pdfOf(const Document& document, const QString& title);
+
+/// `page` as a white picture, `dpi` dots per inch.
+QImage pictureOf(const Page& page, int dpi);
+
+} // namespace zirn

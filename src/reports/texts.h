@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/texto.h"
+
+/// The texts of the reports and of their frame.
+namespace zirn {
+
+inline constexpr Texto tituloCapa{"DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0",
+                                  "DIMENSIONAMIENTO A TRAVÉS DEL CATÁLOGO VARNHOLT 5.0"};
+inline constexpr Texto tituloTabela{"REPRESENTAÇÃO NUMÉRICA DAS CURVAS",
+                                    "REPRESENTACIÓN NUMÉRICA DE LAS CURVAS"};
+
+inline constexpr Texto rotuloProjeto{"Projeto", "Proyecto"};
+inline constexpr Texto rotuloCliente = same("Cliente");
+inline constexpr Texto rotuloTelefone{"Telefone", "Teléfono"};
+inline constexpr Texto rotuloFone = same("Fone");
+inline constexpr Texto rodapeTecnico = same("Técnico:");
+inline constexpr Texto rodapeTelefone{"Telefone:", "Teléfono:"};
+
+inline constexpr Texto tituloSelecao{"SELEÇÃO DE MOTOBOMBAS VARNHOLT", "SELECCIÓN DE MOTOBOMBAS VARNHOLT"};
+inline constexpr Texto tituloCurvas = same("CURVAS CARACTERÍSTICAS");
+inline constexpr Texto tituloIrrigacao{"PROJETO DE IRRIGAÇÃO COM MOTOBOMBAS VARNHOLT",
+                                       "PROYECTO DE IRRIGACIÓN CON MOTOBOMBAS VARNHOLT"};
+inline constexpr Texto tituloAspersao{"ASPERSÃO", "ASPERSIÓN"};
+inline constexpr Texto tituloMicroaspersao{"MICROASPERSÃO", "MICROASPERSIÓN"};
+inline constexpr Texto tituloGotejamento{"GOTEJAMENTO", "GOTEO"};
+
+inline constexpr Texto naoFoiPossivelGerarPdf{"Não foi possível gerar o arquivo PDF.",
+                                              "No fue posible generar el archivo PDF."};
+
+} // namespace zirn

@@ -1,0 +1,335 @@
+#include "selection/arquivo.h"
+
+#include "base/line_file.h"
+#include "base/numbers.h"
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr Texto trechoInvalido{
+    "O arquivo pede para a seleção um diâmetro ou uma conexão que ela não admite.",
+    "El archivo pide para la selección un diámetro o una conexión que ella no admite."};
+constexpr Texto sobra{"O arquivo continua depois da última conexão: não é um arquivo de seleção.",
+                      "El archivo continúa después de la última conexión: no es un archivo de selección."};
+
+/// The flow, the well's flow and the suction height are kept with a blank before a value of 0 or more.
+enum class Forma { Numero, Sinal };
+
+/// The largest number that any value of the file may hold, in the unit shown.
+constexpr double maximo = 1e7;
+
+QString numeroArquivo(double valor, Forma forma)
+{
+    return forma == Forma::Sinal ? formatSigned(valor) : normalizarNumeroDigitado(formatNumber(valor));
+}
+
+/// Writes each item as the window shows it.
+class Escrita {
+public:
+    Escrita(const Catalogo& catalogo, Idioma idioma) : m_catalogo(catalogo), m_idioma(idioma) {}
+
+    void inteiro(int& valor) { m_linhas << integerLine(valor); }
+    void texto(QString& valor, bool = true) { m_linhas << valor; }
+    void numero(double& valor, double fator, bool = true, Forma forma = Forma::Numero)
+    {
+        m_linhas << numeroArquivo(valor * fator, forma);
+    }
+    void comSinal(double& valor, double fator, bool = true) { numero(valor, fator, true, Forma::Sinal); }
+
+    template <class Table, class T>
+    void escolha(const Table& table, T& valor, bool = true)
+    {
+        m_linhas << entryOf(table, valor).name(m_idioma);
+    }
+
+    void modoSistemaAgua(Entradas& entradas)
+    {
+        escolha(modos, entradas.modo);
+        escolha(sistemas, entradas.sistema);
+        m_linhas << nomeAgua(m_catalogo, entradas.sistema, entradas.tipoAgua, m_idioma);
+    }
+
+    void temperatura(Entradas& entradas, bool = true)
+    {
+        const UnidadeTemperatura unidade = entradas.unidades.temperatura;
+        m_linhas << numeroArquivo(temperaturaNaUnidade(entradas.local.temperatura, unidade), Forma::Numero)
+                 << entryOf(unidadesTemperatura, unidade).name(m_idioma);
+    }
+
+    void altitude(Entradas& entradas, bool = true)
+    {
+        numero(entradas.local.altitude, entradas.unidades.deAltura().factor);
+        escolha(unidadesAltura, entradas.unidades.altura);
+    }
+
+    void solidos(Entradas& entradas) { escolha(classesSolidos, entradas.solidos); }
+
+    void bitola(zirn::Trecho& trecho, Sistema, int, bool = true)
+    {
+        m_linhas << (trecho.temDiametroDigitado() ? QString() : textoPolegadas(trecho.bitola));
+        numero(trecho.diametroDigitado, 1);
+    }
+
+    void conexoes(zirn::Trecho& trecho, LadoTrecho, bool = true)
+    {
+        m_linhas << integerLine(static_cast<int>(trecho.conexoes.size()));
+        for (ItemConexao& item : trecho.conexoes) {
+            m_linhas << item.peca.nome(m_idioma);
+            numero(item.quantidade, 1);
+        }
+    }
+
+    /// Each pressure field has its value and its unit; both show the one required pressure.
+    void pressoes(Entradas& entradas, int campos, bool = true, bool = true)
+    {
+        const double fator = entryOf(unidadesPressao, entradas.unidadePressao).factor;
+        for (int i = 0; i < campos; ++i)
+            numero(entradas.pressaoRequerida, fator);
+        for (int i = 0; i < campos; ++i)
+            escolha(unidadesPressao, entradas.unidadePressao);
+    }
+
+    QStringList linhas() && { return std::move(m_linhas); }
+
+private:
+    const Catalogo& m_catalogo;
+    Idioma m_idioma;
+    QStringList m_linhas;
+};
+
+/// Reads each item, and keeps it only where the file's mode and system use it.
+class Leitura {
+public:
+    Leitura(const QStringList& linhas, const Catalogo& catalogo) : m_linhas(linhas), m_catalogo(catalogo) {}
+
+    void inteiro(int& valor)
+    {
+        valor = m_linhas.integer(0, 60);
+        if (std::ranges::none_of(frequencias, [&](const auto& f) { return f.value == valor; }))
+            m_linhas.reject();
+    }
+
+    void texto(QString& valor, bool aplicar = true)
+    {
+        const QString lido = m_linhas.text();
+        if (aplicar)
+            valor = lido;
+    }
+
+    void numero(double& valor, double fator, bool aplicar = true, double minimo = 0)
+    {
+        const double lido = m_linhas.number(minimo, maximo);
+        if (aplicar)
+            valor = lido / fator;
+    }
+
+    void comSinal(double& valor, double fator, bool aplicar = true)
+    {
+        numero(valor, fator, aplicar, -maximo);
+    }
+
+    template <class Table, class T>
+    void escolha(const Table& table, T& valor, bool aplicar = true)
+    {
+        const T lido = m_linhas.choice(table);
+        if (aplicar)
+            valor = lido;
+    }
+
+    /// The mode and the system start a new selection of their own, into which the rest is read.
+    void modoSistemaAgua(Entradas& entradas)
+    {
+        const Modo modo = m_linhas.choice(modos);
+        const Sistema sistema = m_linhas.choice(sistemas);
+        if (modo == Modo::Direta && sistema == Sistema::Submersa)
+            m_linhas.reject();
+        entradas = escolherSistema(entradas, modo, sistema);
+        const std::optional<int> tipo = tipoAguaNomeado(m_catalogo, entradas.sistema, m_linhas.text());
+        if (!tipo)
+            m_linhas.reject();
+        escolherAgua(entradas, tipo.value_or(entradas.tipoAgua));
+    }
+
+    /// The number comes before the unit in which it is shown.
+    void temperatura(Entradas& entradas, bool aplicar = true)
+    {
+        const double lida = m_linhas.number(0, maximo);
+        const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
+        if (!aplicar)
+            return;
+        entradas.unidades.temperatura = unidade;
+        entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
+    }
+
+    void altitude(Entradas& entradas, bool aplicar = true)
+    {
+        const double lida = m_linhas.number(0, maximo);
+        const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
+        if (aplicar)
+            entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
+    }
+
+    /// A class that the water kind does not offer is refused, since the list could not show it.
+    void solidos(Entradas& entradas)
+    {
+        const double classe = m_linhas.choice(classesSolidos);
+        const std::vector<double> oferecidas =
+            classesOferecidas(entradas.sistema, entradas.tipoAgua, entradas.frequencia);
+        if (std::ranges::find(oferecidas, classe) == oferecidas.end())
+            m_linhas.reject();
+        entradas.solidos = classe;
+    }
+
+    /// An empty gauge leaves the typed bore in force.
+    void bitola(zirn::Trecho& trecho, Sistema sistema, int indice, bool aplicar = true)
+    {
+        const QString texto = m_linhas.text();
+        const double digitado = m_linhas.number(0, maximo);
+        if (!aplicar)
+            return;
+        if (texto.trimmed().isEmpty()) {
+            if (digitado <= 0)
+                m_linhas.reject();
+            trecho.diametroDigitado = digitado;
+            return;
+        }
+        const std::optional<Bitola> bitola = bitolaPorPolegadas(texto);
+        const std::span<const Bitola> admitidas = bitolasAdmitidas(sistema, indice);
+        if (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end())
+            invalido(trechoInvalido);
+        trecho.bitola = bitola.value_or(trecho.bitola);
+        trecho.diametroDigitado = 0;
+    }
+
+    void conexoes(zirn::Trecho& trecho, LadoTrecho lado, bool aplicar = true)
+    {
+        const int quantas = m_linhas.integer(0, static_cast<int>(maximoConexoes));
+        std::vector<ItemConexao> lidas;
+        for (int i = 0; i < quantas; ++i) {
+            const std::optional<Peca> peca = reconhecerPeca(m_linhas.text());
+            if (!peca)
+                m_linhas.reject();
+            else if (!admiteConexao(lado, peca->tipo))
+                invalido(trechoInvalido);
+            const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
+            lidas.push_back({peca.value_or(Peca{}), quantidade});
+        }
+        if (aplicar)
+            trecho.conexoes = std::move(lidas);
+    }
+
+    /// `campos` values, then as many units; `aplicar` says which field's pair the system uses.
+    void pressoes(Entradas& entradas, int campos, bool primeiro = true, bool segundo = false)
+    {
+        std::array<double, 2> valores{};
+        std::array<UnidadePressao, 2> unidades{};
+        for (int i = 0; i < campos; ++i)
+            valores[static_cast<std::size_t>(i)] = m_linhas.number(0, maximo);
+        for (int i = 0; i < campos; ++i)
+            unidades[static_cast<std::size_t>(i)] = m_linhas.choice(unidadesPressao);
+        for (std::size_t i = 0; i < 2; ++i)
+            if (i == 0 ? primeiro : segundo) {
+                entradas.unidadePressao = unidades[i];
+                entradas.pressaoRequerida = valores[i] / entryOf(unidadesPressao, unidades[i]).factor;
+            }
+    }
+
+    Status status()
+    {
+        if (!m_linhas.atEnd() && !m_erro)
+            m_erro = Error{sobra};
+        const Status lidas = m_linhas.status();
+        return !lidas ? lidas : m_erro ? Status(*m_erro) : Status();
+    }
+
+private:
+    void invalido(const Texto& motivo)
+    {
+        if (!m_erro)
+            m_erro = Error{motivo};
+    }
+
+    LineReader m_linhas;
+    const Catalogo& m_catalogo;
+    std::optional<Error> m_erro;
+};
+
+/// The one list of items, in their order, for both the writer and the reader.
+template <class Io>
+void itens(Io& io, Entradas& e)
+{
+    io.inteiro(e.frequencia);
+    io.escolha(unidadesVazao, e.unidades.vazao);
+    io.escolha(unidadesAltura, e.unidades.altura);
+    io.modoSistemaAgua(e);
+
+    const bool c = e.calculada();
+    const bool h = e.sistema == Sistema::Horizontal;
+    const bool w = e.sistema == Sistema::Submersivel;
+    const double altura = e.unidades.deAltura().factor;
+    const double vazao = e.unidades.deVazao().factor;
+
+    if (e.sistema != Sistema::Submersa) {
+        io.texto(e.local.estado, h);
+        io.texto(e.local.municipio, h);
+        io.temperatura(e, h);
+        io.altitude(e, h);
+        io.comSinal(e.vazao, vazao);
+        io.numero(e.alturaManometricaSuccao, altura, !c && h);
+        io.numero(e.alturaManometricaTotal, altura, !c);
+        io.solidos(e);
+        io.bitola(e.succao, e.sistema, 0, c && h);
+        io.numero(e.succao.comprimento, altura, c && h);
+        io.escolha(tiposMaterial, e.succao.material, c && h);
+        io.comSinal(e.alturaSuccao, altura, c && h);
+        io.conexoes(e.succao, LadoTrecho::Succao, c && h);
+        io.numero(e.alturaRecalque, altura, c && h);
+        io.numero(e.alturaRecalque, altura, c && w);
+        io.pressoes(e, 2, c && h, c && w);
+    } else {
+        io.temperatura(e);
+        io.comSinal(e.poco.vazao, vazao);
+        io.comSinal(e.vazao, vazao);
+        io.solidos(e);
+        io.numero(e.alturaRecalque, altura);
+        io.pressoes(e, 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        io.bitola(e.recalque[static_cast<std::size_t>(i)], e.sistema, i + 1, c);
+    for (zirn::Trecho& trecho : e.recalque)
+        io.escolha(tiposMaterial, trecho.material, c);
+    for (zirn::Trecho& trecho : e.recalque)
+        io.numero(trecho.comprimento, altura, c);
+    for (zirn::Trecho& trecho : e.recalque)
+        io.conexoes(trecho, LadoTrecho::Recalque, c);
+    if (e.sistema == Sistema::Submersa) {
+        io.numero(e.poco.diametro, 1);
+        io.numero(e.poco.profundidade, altura);
+        io.numero(e.poco.nivelEstatico, altura);
+        io.numero(e.poco.nivelDinamico, altura);
+        io.numero(e.poco.profundidadeBomba, altura);
+    }
+}
+
+} // namespace
+
+QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma)
+{
+    Entradas copia = entradas;
+    Escrita escrita(catalogo, idioma);
+    itens(escrita, copia);
+    return std::move(escrita).linhas();
+}
+
+Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo)
+{
+    Entradas entradas;
+    Leitura leitura(linhas, catalogo);
+    itens(leitura, entradas);
+    if (const Status status = leitura.status(); !status)
+        return status.error();
+    return entradas;
+}
+
+} // namespace zirn::selecao

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "selection/entradas.h"
+
+// The selection file, *.sp5 in Portuguese and *.se5 in Spanish: one value a line, in the units shown
+// when it was written, its texts in the writer's language. The submerged motor pump has a layout of its
+// own, without site, suction or typed heads; the system's line tells the two apart.
+
+namespace zirn::selecao {
+
+inline constexpr Texto extensaoArquivo{"sp5", "se5"};
+
+/// All the inputs, with the texts of `idioma`.
+QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
+
+/// Reads a file of either language whole, or names its first fault. The values that the file's mode and
+/// system do not use keep those of a new selection.
+Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo);
+
+} // namespace zirn::selecao

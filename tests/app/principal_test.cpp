@@ -1,0 +1,153 @@
+#include "app/running_program.h"
+#include "base/line_file.h"
+#include "catalogue/cidades.h"
+#include "catalogue/tecnico.h"
+
+#include <QListWidget>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace zirn::test {
+
+namespace {
+
+using PrincipalTest = RunningProgram;
+
+void registerCity(Dialogs& dialogs, QWidget& principal, const QString& estado, const QString& municipio)
+{
+    dialogs.expect("SALOCAL", [&](QWidget& dialog) {
+        choose(dialog, "G_ESTADO", estado);
+        type(dialog, "G_Municipio", municipio);
+        type(dialog, "G_Altitude", "693");
+        type(dialog, "G_Temperatura", "27,5");
+        click(dialog, "Command1");
+    });
+    trigger(principal, "mnuLocal");
+}
+
+QStringList menuCaptions(const Principal& principal)
+{
+    QStringList captions;
+    for (const QAction* entry : principal.menuBar()->actions())
+        captions << entry->text();
+    return captions;
+}
+
+} // namespace
+
+TEST_F(PrincipalTest, WhatTheUserSetsOutlivesARestartAndTheLanguageSwitchDoesNot)
+{
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(principal().windowTitle().contains("   -   Hora: ")) << principal().windowTitle();
+
+    // The same name in two states: the second is no replacement of the first.
+    registerCity(dialogs, principal(), "SP", "Campinas");
+    registerCity(dialogs, principal(), "MG", "Campinas");
+
+    dialogs.expect("Usuario", [](QWidget& dialog) {
+        type(dialog, "Resp_Tecnico", "Ana Souza");
+        type(dialog, "Telefone", "(19) 3333-4444");
+        click(dialog, "Command1");
+    });
+    trigger(principal(), "mnuUsuario");
+
+    dialogs.expect("BV_PAPEL", [](QWidget& dialog) {
+        auto* files = child<QListWidget>(dialog, "File1");
+        files->setCurrentItem(files->findItems("Campo.jpg", Qt::MatchExactly).value(0));
+        click(dialog, "cmdOK");
+    });
+    trigger(principal(), "mnuNovaCor");
+
+    trigger(principal(), "mnuEspanhol");
+    EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
+    EXPECT_FALSE(child<QAction>(principal(), "mnuServicos")->isVisible());
+    EXPECT_FALSE(child<QAction>(principal(), "toolServicos")->isVisible());
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    ASSERT_TRUE(dialogs.allSeen());
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(menuCaptions(principal()).first(), "&Arquivo");
+    EXPECT_TRUE(child<QAction>(principal(), "mnuServicos")->isVisible());
+    EXPECT_EQ(must(readLines(path("Color5.txt"))), QStringList{"Campo.jpg"});
+
+    const Database database = must(Database::open(folders.dataFile("COEF_ABC.sqlite")));
+    EXPECT_EQ(must(carregarTecnico(database)), (Tecnico{"Ana Souza", "(19) 3333-4444"}));
+    const std::vector<Cidade> cidades = must(carregarTabelaCidades(database, Idioma::Portugues));
+    for (const QString estado : {"SP", "MG"}) {
+        const Cidade* registered = findCidade(cidades, estado, "Campinas (novo)");
+        ASSERT_NE(registered, nullptr) << estado;
+        EXPECT_DOUBLE_EQ(registered->maiorTemperatura, 27.5);
+        EXPECT_DOUBLE_EQ(registered->altitude, 693);
+        EXPECT_TRUE(registered->doUsuario);
+    }
+}
+
+TEST_F(PrincipalTest, EveryPageOfTheMenusAndPanelsIsThereInBothLanguages)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        ASSERT_TRUE(start());
+        if (idioma == Idioma::Espanhol)
+            trigger(principal(), "mnuEspanhol");
+        desktop.opened.clear();
+        for (const QString entry : {"mnuProduto", "mnuEmpresa", "mnuConteudo"})
+            trigger(principal(), entry);
+        if (idioma == Idioma::Portugues)
+            trigger(principal(), "mnuServicos");
+        for (const QString manual : {"mnuManualBombas", "mnuManualSubmersas"}) {
+            dialogs.expect("BV_SUPORTE", [&](QWidget& panel) { trigger(panel, manual); });
+            trigger(principal(), "mnuSuporte");
+        }
+        dialogs.expectNotice("Aviso_RESPONSA");
+        trigger(principal(), "mnuResponsabilidade");
+        dialogs.expectNotice("Form4");
+        trigger(principal(), "mnuSobre");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(desktop.opened.size(), idioma == Idioma::Portugues ? 6 : 5);
+        for (const QString& page : desktop.opened)
+            EXPECT_TRUE(isReadableFile(page)) << page;
+    }
+}
+
+TEST_F(PrincipalTest, ASmallScreenIsToldOnceAtStartAndResizingNeverEndsTheProgram)
+{
+    dialogs.expectNotice("Resolucao", "RESOLUCAO.htm");
+    EXPECT_FALSE(start(800));
+    ASSERT_TRUE(dialogs.allSeen());
+
+    ASSERT_TRUE(start(1024));
+    principal().resize(640, 480);
+    QApplication::processEvents();
+    principal().activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(principal().isVisible());
+}
+
+TEST_F(PrincipalTest, TheToolsOpenOnceFromMenuAndPanelAndOnlyTheConverterClosesOnASwitch)
+{
+    ASSERT_TRUE(start());
+    trigger(principal(), "mnuEspanhol");
+    trigger(principal(), "mnuConversao");
+    dialogs.expect("BV_SUPORTE", [](QWidget& panel) { click(panel, "cmdConversor"); });
+    trigger(principal(), "mnuSuporte");
+    EXPECT_EQ(principal().findChildren<QWidget*>("Conversor").size(), 1);
+    trigger(window("Conversor"), "mnuVazao");
+    EXPECT_EQ(textOf(window("Conversor"), "PAINEL_GRANDEZA"), "Caudal");
+
+    trigger(principal(), "mnuPerdas");
+    trigger(principal(), "mnuPerdas");
+    EXPECT_EQ(principal().findChildren<QWidget*>("Calc_Perdas").size(), 1);
+    EXPECT_EQ(textOf(window("Calc_Perdas"), "cmdCalcular"), "Calcular Pérdidas");
+
+    dialogs.expectMessage("¿Desea continuar?", QMessageBox::No);
+    trigger(principal(), "mnuPortugues");
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    dialogs.expectMessage("¿Desea continuar?", QMessageBox::Yes);
+    trigger(principal(), "mnuPortugues");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChildren<QWidget*>("Conversor").size(), 0);
+    EXPECT_EQ(textOf(window("Calc_Perdas"), "cmdCalcular"), "Calcular Pérdidas");
+    EXPECT_TRUE(child<QAction>(principal(), "mnuPortugues")->isChecked());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test

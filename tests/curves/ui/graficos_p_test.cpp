@@ -1,0 +1,236 @@
+#include "curves/ui/graficos_p.h"
+
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QPdfView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+using curves::GraficosP;
+
+QString status(const GraficosP& window, int panel)
+{
+    return window.statusPanels()[static_cast<std::size_t>(panel - 1)].text;
+}
+
+void typeKeys(QWidget* target, const QString& keys)
+{
+    for (const QChar c : keys)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+TEST(GraficosP, CatalogueSideShowsTheSheetOfTheChosenModel)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window);
+    EXPECT_EQ(window.windowTitle(), "Curvas Características");
+    EXPECT_EQ(status(window, 2), "Padrão");
+
+    // A single series is chosen at once, and the lowest power shows its sheet.
+    choose(window, "cmbTipoP", "Autoaspirantes");
+    EXPECT_EQ(textOf(window, "cmbSerieP"), "AE Autoescorvante");
+    choose(window, "cmbModeloP", "AE-05");
+    EXPECT_EQ(entriesOf(window, "cmbPotenciaP"), (QStringList{"0,75", "1,00", "1,50"}));
+    EXPECT_EQ(textOf(window, "cmbPotenciaP"), "0,75");
+    EXPECT_FALSE(child(window, "cmbPotenciaP")->isEnabled());
+    EXPECT_TRUE(child<QPdfView>(window, "Arquivos_PDF")->isVisible());
+    EXPECT_EQ(window.windowTitle(), "Curvas Características - Modelo: AE-05");
+    EXPECT_EQ(status(window, 2), "Padrão / Autoaspirantes");
+    EXPECT_EQ(status(window, 4), "3500 rpm");
+    EXPECT_EQ(status(window, 5), "COD: AE-05");
+    QTest::qWait(300); // the page renders in the background
+    screenshot(window, "curvas-catalogo");
+
+    // Engines run at their own speed, which the status bar now tells.
+    choose(window, "FrequenciaP", "0 Hz");
+    choose(window, "cmbTipoP", "Motores Estacionários");
+    choose(window, "cmbSerieP", "GC Gasolina");
+    choose(window, "cmbModeloP", "GC-12");
+    EXPECT_EQ(textOf(window, "cmbPotenciaP"), "3,00  -  3600");
+    EXPECT_EQ(status(window, 4), "3600 rpm");
+
+    // The frequency menu reaches 50 Hz, which the box does not list.
+    trigger(window, "mnu50");
+    EXPECT_EQ(child<QComboBox>(window, "FrequenciaP")->placeholderText(), "50 Hz");
+    EXPECT_FALSE(child<QPdfView>(window, "Arquivos_PDF")->isVisible());
+    EXPECT_TRUE(child<QAction>(window, "mnu50")->isChecked());
+    EXPECT_FALSE(child<QAction>(window, "mnu60")->isChecked());
+}
+
+TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
+{
+    Program program(Idioma::Espanhol);
+    GraficosP window(program.estado);
+    show(window);
+    turnTab(window, "SSTab2", 1);
+    EXPECT_EQ(status(window, 2), "Simulación");
+
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("Es necesario inicialmente rellenar los campos de la Selección.");
+        turnTab(window, "SSTab1", 1);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    choose(window, "cmbTipoS", "Autocebantes");
+    EXPECT_EQ(textOf(window, "cmbSerieS"), ""); // this side never chooses a series itself
+    choose(window, "cmbSerieS", "AE Autoescorvante");
+    choose(window, "cmbModeloS", "AE-05");
+    EXPECT_EQ(entriesOf(window, "cmbPotenciaS"), (QStringList{"0,75", "1", "1,5"}));
+    EXPECT_EQ(window.bomba(), nullptr);
+    choose(window, "cmbPotenciaS", "1,5");
+    ASSERT_NE(window.bomba(), nullptr);
+    EXPECT_EQ(window.bomba()->modelo, "AE-05");
+    EXPECT_EQ(window.bomba()->textoPotencia, "1.5");
+    EXPECT_EQ(window.windowTitle(), "Curvas Características - Modelo: AE-05 - Potencia (cv): 1,5");
+    EXPECT_EQ(status(window, 4), "3500 rpm");
+    EXPECT_EQ(status(window, 5), "COD: " + window.bomba()->codigoProduto);
+    EXPECT_EQ(cellsOf(window, "Grade_Rotacao"), (QList<QStringList>{{"3500", "rpm"}}));
+    turnTab(window, "SSTab1", 1);
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 1);
+    // Outside service mode the impeller diameter stays covered.
+    EXPECT_FALSE(child(window, "Rolagem_Rotor")->isVisible());
+    screenshot(window, "curvas-controle");
+
+    // Another model returns to no pump.
+    turnTab(window, "SSTab1", 0);
+    choose(window, "cmbModeloS", "AE-11");
+    EXPECT_EQ(window.bomba(), nullptr);
+    EXPECT_EQ(window.windowTitle(), "Curvas Características");
+}
+
+TEST(GraficosP, ValueCellsTakeDigitsAndOneSeparator)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window);
+    turnTab(window, "SSTab2", 1);
+    auto* vazao = child<QTableWidget>(window, "Grade_Vazao");
+    clickCell(window, "Grade_Vazao", 0);
+    typeKeys(vazao, ",12a,5.");
+    EXPECT_EQ(vazao->item(0, 0)->text(), "12.5");
+    QTest::keyClick(vazao, Qt::Key_Backspace);
+    EXPECT_EQ(vazao->item(0, 0)->text(), "12.");
+    QTest::keyClick(vazao, Qt::Key_Delete);
+    EXPECT_EQ(vazao->item(0, 0)->text(), "");
+    // The unit names cannot be typed over.
+    clickCell(window, "Grade_Vazao", 1, 1);
+    typeKeys(vazao, "7");
+    EXPECT_EQ(cellsOf(window, "Grade_Vazao"), (QList<QStringList>{{"", "m³/h"}, {"", "gal/min"}}));
+    EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->horizontalHeaderItem(1)->text(), "Unidade");
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+void choosePump(GraficosP& window, const QString& tipo, const QString& serie, const QString& modelo,
+                const QString& potencia)
+{
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", tipo);
+    choose(window, "cmbSerieS", serie);
+    choose(window, "cmbModeloS", modelo);
+    if (textOf(window, "cmbPotenciaS") != potencia)
+        choose(window, "cmbPotenciaS", potencia);
+}
+
+void typeValue(GraficosP& window, const QString& grid, int row, const QString& value)
+{
+    auto* table = child<QTableWidget>(window, grid);
+    clickCell(window, grid, row);
+    typeKeys(table, value);
+    QTest::keyClick(table, Qt::Key_Return);
+}
+
+TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    const SessaoCurvas& sessao = *window.sessao();
+
+    typeValue(window, "Grade_Vazao", 1, "13,209"); // gal/min: 3 m³/h
+    EXPECT_EQ(focusOf(window), "Confirmar_Vazao");
+    click(window, "Confirmar_Vazao");
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_NEAR(sessao.ponto()->leitura.vazao, 3, 1e-9);
+    const auto textos = sessao.ponto()->textos();
+    const QList<QStringList> vazao = cellsOf(window, "Grade_Vazao");
+    EXPECT_EQ(vazao[0][0], "3");
+    EXPECT_EQ(vazao[1][0], "13,21");
+    EXPECT_EQ(cellsOf(window, "Grade_Altura")[0][0], textos[2]);
+    EXPECT_EQ(textOf(window, "L_VazaoP"), "3");
+    EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->item(0, 0)->foreground().color(),
+              QColor(255, 0, 0));
+    EXPECT_TRUE(child(window, "AjusteMaiorA")->isEnabled());
+    turnTab(window, "Painel_Opcoes", 0);
+    screenshot(window, "curvas-altura");
+
+    // A self-priming pump has no power chart: a press there reads nothing.
+    turnTab(window, "Painel_Opcoes", 2);
+    QWidget* potencia = child(window, "Picture3");
+    QTest::mouseClick(potencia, Qt::LeftButton, {},
+                      QPoint(potencia->width() * 2 / 3, potencia->height() / 2));
+    EXPECT_NEAR(sessao.ponto()->leitura.vazao, 3, 1e-9);
+    EXPECT_FALSE(child(window, "Grade_Altura")->isEnabled());
+
+    turnTab(window, "Painel_Opcoes", 0);
+    QWidget* altura = child(window, "Picture1");
+    QTest::mousePress(altura, Qt::LeftButton, {}, QPoint(altura->width() * 2 / 3, altura->height() / 2));
+    QTest::mouseMove(altura, QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_EQ(sessao.ponto()->origem, OrigemPonto::Sondado);
+    EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->item(0, 0)->foreground().color(),
+              QColor(0, 0, 255));
+    screenshot(window, "curvas-sonda");
+    QTest::mouseRelease(altura, Qt::LeftButton, {},
+                        QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
+
+    // A lower speed clears the point.
+    turnTab(window, "SSTab1", 1);
+    auto* rotacao = child<QScrollBar>(window, "Rolagem_Rotacao");
+    rotacao->setValue(2500);
+    EXPECT_FALSE(sessao.ponto());
+    EXPECT_EQ(textOf(window, "L_ROT"), "2500");
+    EXPECT_EQ(cellsOf(window, "Grade_Rotacao")[0][0], "2500");
+    EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "");
+    click(window, "Rotacao_padrao");
+    EXPECT_EQ(textOf(window, "L_ROT"), "3500");
+}
+
+TEST(GraficosP, JetPumpsDrawTheDepthsThatAreTicked)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Injetoras", "JT Injetora", "JT 01-115", "1");
+    ASSERT_TRUE(window.sessao());
+    EXPECT_FALSE(child(window, "Picture2")->isEnabled());
+    click(window, "S4");
+    click(window, "S10");
+    EXPECT_TRUE(window.sessao()->profundidades().desenha(1));
+    EXPECT_TRUE(window.sessao()->profundidades().desenha(4));
+    EXPECT_FALSE(window.sessao()->profundidades().desenha(0));
+    screenshot(window, "curvas-injetora");
+
+    // With every depth drawn, neither a typed point nor a probe can be read.
+    click(window, "ST");
+    clickCell(window, "Grade_Vazao", 0);
+    EXPECT_FALSE(child(window, "Confirmar_Vazao")->isEnabled());
+    Dialogs dialogs;
+    dialogs.expectMessage("Selecione uma das submergências");
+    QWidget* altura = child(window, "Picture1");
+    QTest::mouseClick(altura, Qt::LeftButton, {}, QPoint(altura->width() / 2, altura->height() / 2));
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test

@@ -1,0 +1,414 @@
+#include "irrigation/drip/calculo.h"
+#include "irrigation/drip/hidraulica.h"
+#include "irrigation/drip/texts.h"
+#include "support/sample_data.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+// Expected figures come from the worked example of the method, and from a separate computation of the
+// same formulas for the sector trials and the head.
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+const Bilingue textura{"Média", "Media"};
+const Bilingue estratificacao{"Homogêneo", "Homogéneo"};
+
+TabelasAgronomicas agronomia()
+{
+    TabelasAgronomicas tabelas;
+    tabelas.faixasMolhadas = {{1.5, textura, estratificacao, 1.2, 1.5},
+                              {0.75, textura, estratificacao, 0.9, 1.1}};
+    tabelas.grupos = {{3, 4, 0.5}, {3, 5, 0.45}};
+    return tabelas;
+}
+
+Catalogo catalogo()
+{
+    Catalogo c;
+    c.fatoresMultisaidas = {{1, 1.0}, {10, 0.4}, {100, 0.36}, {200, 0.35}};
+    return c;
+}
+
+/// The worked example: a 100 m × 200 m orchard on a drip tube of 2.3 l/h every 0.5 m.
+Entradas exemplo()
+{
+    Entradas e;
+    Cultura cultura;
+    cultura.nome = {"Laranja", "Naranja"};
+    cultura.grupo = 3;
+    e.cultura.escolhida = cultura;
+    e.cultura.fatorFRC = 0.8;
+    e.cultura.profundidadeRaizes = 60;
+    e.cultura.espacamentoPlantas = 2;
+    e.cultura.espacamentoRuas = 4;
+    e.cultura.diametroSombra = 2;
+    e.cultura.eficiencia = 90;
+    e.solo.escolhido = Solo{};
+    e.solo.capacidadeCampo = 30;
+    e.solo.pontoMurcha = 15;
+    e.solo.densidadeAparente = 1.3;
+    e.solo.evapotranspiracao = 5;
+    e.solo.textura = textura;
+    e.solo.estratificacao = estratificacao;
+    e.area = {.largura = 100,
+              .comprimento = 200,
+              .comprimentoAdutora = 50,
+              .alturaRecalque = 5,
+              .comprimentoSuccao = 10,
+              .alturaSuccao = 2};
+    e.tubo = TuboGotejador{.diametroNominal = 16,
+                           .diametroInterno = 13.8,
+                           .vazao = 2.3,
+                           .espacamento = 0.5,
+                           .pressao = 10,
+                           .comprimentoMaximo = 100};
+    e.intervalo = 2;
+    e.horasPorDia = 20;
+    return e;
+}
+
+/// Answers every question as a user who keeps what is offered, and remembers what was asked.
+struct Usuario {
+    std::vector<AvisoMolhamento> avisos;
+    std::vector<std::vector<Setores>> listas;
+    bool manter = true;
+    std::size_t escolha = 0;
+
+    Perguntas perguntas()
+    {
+        return {[this](const AvisoMolhamento& aviso) {
+                    avisos.push_back(aviso);
+                    return manter ? RespostaMolhamento::Manter : RespostaMolhamento::Alterar;
+                },
+                [this](const std::vector<Setores>& candidatos, std::size_t) {
+                    listas.push_back(candidatos);
+                    return escolha;
+                }};
+    }
+};
+
+struct Execucao {
+    Resultado resultado;
+    Usuario usuario;
+};
+
+Execucao executar(const Entradas& entradas, Estado estado = {}, Ate ate = Ate::Bombas,
+                  const Catalogo& base = catalogo())
+{
+    static const TabelasAgronomicas tabelas = agronomia();
+    Execucao execucao;
+    const Perguntas perguntas = execucao.usuario.perguntas();
+    execucao.resultado = calcular(entradas, {base, tabelas}, perguntas, estado, ate);
+    return execucao;
+}
+
+} // namespace
+
+TEST(CalculoGotejo, WorkedExampleOfTheAgronomy)
+{
+    const auto [r, usuario] = executar(exemplo());
+    const Agronomia& a = r.agronomia;
+    EXPECT_DOUBLE_EQ(a.aguaDisponivel, 1.95);
+    EXPECT_EQ(a.emissoresPorPlanta, 4);
+    EXPECT_EQ(a.emissoresPorPlanta1, 4);
+    EXPECT_EQ(a.emissoresPorPlanta2, 8);
+    EXPECT_DOUBLE_EQ(a.porcentagemMolhada1, 27.5);
+    EXPECT_DOUBLE_EQ(a.porcentagemMolhada2, 50.0);
+    EXPECT_DOUBLE_EQ(a.porcentagemMolhada, 27.5);
+    ASSERT_EQ(usuario.avisos.size(), 1u);
+    EXPECT_EQ(usuario.avisos[0].frase, texts::molhamentoMenorMenor);
+    EXPECT_EQ(usuario.avisos[0].opcaoLinhas, texts::opcaoUmaLinha);
+    EXPECT_DOUBLE_EQ(a.evapotranspiracaoCultura, 4.0);
+    EXPECT_NEAR(a.laminaMaxima, 16.0875, 1e-9);
+    EXPECT_NEAR(a.coberturaSombra, 0.3927, 1e-9);
+    EXPECT_NEAR(a.fatorReducao, 0.462, 1e-9);
+    EXPECT_NEAR(a.evapotranspiracaoGotejo, 1.848, 1e-9);
+    EXPECT_NEAR(a.tempoMaximo, 8.7053, 1e-4);
+    EXPECT_EQ(a.frequenciaMaxima, 7);
+    EXPECT_NEAR(a.laminaLiquida, 3.696, 1e-9);
+    EXPECT_NEAR(a.laminaBruta, 4.10667, 1e-5);
+    EXPECT_NEAR(a.tempoIrrigacao, 3.57101, 1e-5);
+    EXPECT_EQ(a.setoresPropostos, 10);
+}
+
+TEST(CalculoGotejo, SectorTrialsStopAtTheFirstLateralThatLosesTooMuch)
+{
+    const auto [r, usuario] = executar(exemplo());
+    const std::vector<Setores> esperados{{10, 64, 32}, {8, 71, 36}, {6, 82, 41}};
+    EXPECT_EQ(r.candidatos, esperados);
+    ASSERT_EQ(usuario.listas.size(), 1u);
+    EXPECT_EQ(textoSetores(r.candidatos[0], {}, Idioma::Portugues),
+              "10 setores de dimensões ( C x L ) = ( 64 m x 32 m ) cada setor");
+    EXPECT_EQ(textoSetores({1, 37, 25}, {.altura = UnidadeAltura::Pes}, Idioma::Espanhol),
+              "1 sector de dimensiones ( C x L ) = ( 121 pies x 82 pies ) cada sector");
+
+    ASSERT_TRUE(r.setores);
+    EXPECT_EQ(*r.setores, esperados[0]);
+    EXPECT_DOUBLE_EQ(de(r.linhas.comprimento, Linha::Lateral), 64);
+    EXPECT_DOUBLE_EQ(de(r.linhas.comprimento, Linha::Derivacao), 32);
+    EXPECT_EQ(r.linhas.emissoresLateral, 128);
+    EXPECT_EQ(r.linhas.saidasDerivacao, 8);
+    EXPECT_NEAR(de(r.linhas.vazao, Linha::Lateral), 294.4, 1e-9);
+    EXPECT_NEAR(de(r.linhas.vazao, Linha::Succao), 2355.2, 1e-9);
+    EXPECT_NEAR(r.linhas.vazaoTubo(), 2.3552, 1e-12);
+}
+
+TEST(CalculoGotejo, PipesByFlowAndTheTotalHead)
+{
+    const auto [r, usuario] = executar(exemplo());
+    EXPECT_EQ(r.tubulacao.tubo(Linha::Adutora).bitola, Bitola::Mm32);
+    EXPECT_EQ(r.tubulacao.tubo(Linha::Succao).bitola, Bitola::Mm40);
+    EXPECT_EQ(r.tubulacao.tubo(Linha::Principal).material, MaterialTubo::PVCMarrom);
+    const Hidraulica& h = r.hidraulica;
+    EXPECT_NEAR(de(h.perda, Linha::Lateral), 0.81334, 1e-5);
+    EXPECT_NEAR(de(h.perda, Linha::Derivacao), 2.30202, 1e-5);
+    EXPECT_NEAR(de(h.perda, Linha::Principal), 14.38765, 1e-5);
+    EXPECT_NEAR(de(h.perda, Linha::Adutora), 3.59691, 1e-5);
+    EXPECT_NEAR(de(h.perda, Linha::Succao), 0.19199, 1e-5);
+    EXPECT_NEAR(h.alturaManometrica, 53.12112, 1e-5);
+    // The example's catalogue has no pumps.
+    ASSERT_TRUE(r.parada);
+    EXPECT_EQ(r.parada->motivo, Parada::Motivo::SemBomba);
+    EXPECT_EQ(r.parada->recusa.aviso, avisos::bnsg);
+}
+
+TEST(CalculoGotejo, TotalHeadAddsTheFittingsToEverything)
+{
+    Entradas e = exemplo();
+    e.area.alturaRecalque = 5;
+    e.area.alturaSuccao = 3;
+    Hidraulica h;
+    h.perdaCabecal = perdaCabecalControle;
+    alturaManometrica(h, e, *e.emissor());
+    EXPECT_DOUBLE_EQ(h.perdaConexoes, 2.8);
+    EXPECT_DOUBLE_EQ(h.alturaManometrica, 30.8);
+    e.percentualConexoes = 25;
+    alturaManometrica(h, e, *e.emissor());
+    EXPECT_DOUBLE_EQ(h.alturaManometrica, 35);
+}
+
+TEST(CalculoGotejo, TrialLossesShareTheFlowOverTheLaterals)
+{
+    const auto [r, usuario] = executar(exemplo());
+    const Perdas perdas = perdasNaVazao(r.linhas, r.tubulacao, r.hidraulica, 2.3552);
+    EXPECT_NEAR(perdas.succao, de(r.hidraulica.perda, Linha::Succao), 1e-12);
+    double recalque = perdaCabecalControle;
+    for (Linha linha : {Linha::Adutora, Linha::Principal, Linha::Derivacao, Linha::Lateral})
+        recalque += de(r.hidraulica.perda, linha);
+    EXPECT_NEAR(perdas.recalque, recalque, 1e-12);
+}
+
+TEST(CalculoGotejo, TheFirstMissingInputIsNamed)
+{
+    const struct {
+        void (*apagar)(Entradas&);
+        std::string_view campo;
+        Aba aba;
+    } cases[]{
+        {[](Entradas& e) {
+             e.cultura.escolhida.reset();
+             e.solo.escolhido.reset();
+         },
+         "Cultura", Aba::CulturaSolo},
+        {[](Entradas& e) {
+             e.cultura.diametroSombra = 0;
+             e.solo.escolhido.reset();
+         },
+         "DiamSombra", Aba::CulturaSolo},
+        {[](Entradas& e) { e.area.comprimentoSuccao = 0; }, "V_Distancia_Bomba_Captacao", Aba::Area},
+        {[](Entradas& e) { e.tubo.reset(); }, "", Aba::Emissores},
+        {[](Entradas& e) { e.tubo->comprimentoMaximo = 0; }, "", Aba::Emissores},
+        {[](Entradas& e) { e.horasPorDia = 0; }, "Aspersor_HorasDias", Aba::Emissores},
+        // Given, but of no use to the method.
+        {[](Entradas& e) {
+             e.solo.textura = {"Arenosa", "Arenosa"};
+         },
+         "Textura", Aba::CulturaSolo},
+        {[](Entradas& e) { e.solo.evapotranspiracao = 7; }, "Evapotranspiracao", Aba::CulturaSolo},
+        {[](Entradas& e) { e.cultura.espacamentoPlantas = 0.2; }, "Esp_Plantas", Aba::CulturaSolo},
+    };
+    for (const auto& c : cases) {
+        Entradas e = exemplo();
+        c.apagar(e);
+        const auto [r, usuario] = executar(e);
+        ASSERT_TRUE(r.parada) << c.campo;
+        EXPECT_EQ(r.parada->motivo, Parada::Motivo::Entrada) << c.campo;
+        EXPECT_EQ(r.parada->recusa.campo, c.campo);
+        EXPECT_EQ(r.parada->recusa.aba, c.aba) << c.campo;
+        EXPECT_TRUE(r.parada->recusa.texto);
+        EXPECT_TRUE(usuario.listas.empty());
+    }
+    Entradas e = exemplo();
+    e.cultura.escolhida.reset();
+    EXPECT_EQ((*executar(e).resultado.parada->recusa.texto)(Idioma::Espanhol),
+              " Es preciso informar el Tipo de Plantación.");
+}
+
+TEST(CalculoGotejo, WettedAreaQuestionAndItsAnswer)
+{
+    Estado estado;
+    Usuario usuario;
+    usuario.manter = false;
+    static const TabelasAgronomicas tabelas = agronomia();
+    const Catalogo base = catalogo();
+    Resultado r = calcular(exemplo(), {base, tabelas}, usuario.perguntas(), estado);
+    ASSERT_TRUE(r.parada);
+    EXPECT_EQ(r.parada->motivo, Parada::Motivo::AreaMolhada);
+    EXPECT_EQ(r.parada->recusa.campo, "Num_Linhas");
+    EXPECT_FALSE(estado.areaMolhadaAceita);
+
+    usuario.manter = true;
+    r = calcular(exemplo(), {base, tabelas}, usuario.perguntas(), estado);
+    EXPECT_TRUE(estado.areaMolhadaAceita);
+    EXPECT_EQ(usuario.avisos.size(), 2u);
+
+    // Once kept, the question is not asked again, but the percentage follows the inputs.
+    Entradas e = exemplo();
+    e.cultura.espacamentoRuas = 5;
+    r = calcular(e, {base, tabelas}, usuario.perguntas(), estado);
+    EXPECT_EQ(usuario.avisos.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.agronomia.porcentagemMolhada, 22.0);
+}
+
+TEST(CalculoGotejo, DepthAndIntervalNotices)
+{
+    Entradas e = exemplo();
+    e.intervalo = 9; // 9 × 1.848 = 16.632 mm, above 16.0875
+    EXPECT_EQ(executar(e).resultado.parada->motivo, Parada::Motivo::Lamina);
+    e.intervalo = 8; // within the depth, above the 7 days
+    const Resultado r = executar(e).resultado;
+    EXPECT_EQ(r.parada->motivo, Parada::Motivo::Intervalo);
+    EXPECT_EQ(r.parada->recusa.campo, "Intervalo");
+}
+
+TEST(CalculoGotejo, ASingleSectorIsKeptAndNoneIsReported)
+{
+    Entradas e = exemplo();
+    e.horasPorDia = 5.5; // 2 × 5.5 / 3.571 = 3.08: 3 sectors become 2
+    EXPECT_EQ(executar(e).resultado.agronomia.setoresPropostos, 2);
+    e.horasPorDia = 3.2; // 1.79: 2 sectors
+    EXPECT_EQ(executar(e).resultado.agronomia.setoresPropostos, 2);
+    e.horasPorDia = 2.5; // 1.40: one sector stays one
+    EXPECT_EQ(executar(e).resultado.agronomia.setoresPropostos, 1);
+    e.horasPorDia = 1; // 0.56 rounds to 1
+    EXPECT_EQ(executar(e).resultado.agronomia.setoresPropostos, 1);
+    e.horasPorDia = 0.5; // 0.28: none
+    const Resultado r = executar(e).resultado;
+    EXPECT_EQ(r.parada->motivo, Parada::Motivo::SemSetores);
+}
+
+TEST(CalculoGotejo, LockedPipesAreUsedAsGiven)
+{
+    Entradas e = exemplo();
+    Tubulacao manual = tubulacaoPorVazao(0, 16);
+    manual.tubo(Linha::Adutora) = {
+        .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN40, .dn = DN::DN35};
+    e.tubulacaoManual = manual;
+    Resultado r = executar(e).resultado;
+    EXPECT_EQ(r.tubulacao, manual);
+    EXPECT_DOUBLE_EQ(de(r.hidraulica.diametro, Linha::Adutora), 0.050);
+    EXPECT_DOUBLE_EQ(de(r.hidraulica.diametro, Linha::Lateral), 0.0138);
+    // 2.3552 m³/h in PN 40 DN 35: (0.2502071·Q² + 0.1766689·Q − 0.0536238) / 100 per metre, over 50 m.
+    EXPECT_NEAR(de(r.hidraulica.perda, Linha::Adutora), 0.01750357 * 50, 1e-6);
+
+    manual.tubo(Linha::Adutora).classe = ClassePressao::PN80; // PN 80 has no DN 35
+    e.tubulacaoManual = manual;
+    r = executar(e).resultado;
+    ASSERT_TRUE(r.parada);
+    EXPECT_EQ(r.parada->recusa.aba, Aba::Tubulacao);
+}
+
+TEST(CalculoGotejo, UpToTheDiametersAsksNoPumps)
+{
+    const Resultado r = executar(exemplo(), {}, Ate::Diametros).resultado;
+    EXPECT_FALSE(r.parada);
+    EXPECT_EQ(r.tubulacao.tubo(Linha::Derivacao).bitola, Bitola::Mm32);
+    EXPECT_FALSE(r.bombas);
+}
+
+TEST(CalculoGotejo, PreviousChoiceIsPreselected)
+{
+    Estado estado{.setoresAnteriores = Setores{8, 71, 36}};
+    std::size_t preselecionada = 99;
+    static const TabelasAgronomicas tabelas = agronomia();
+    const Catalogo base = catalogo();
+    const Perguntas perguntas{[](const AvisoMolhamento&) { return RespostaMolhamento::Manter; },
+                              [&](const std::vector<Setores>&, std::size_t p) { return preselecionada = p; }};
+    const Resultado r = calcular(exemplo(), {base, tabelas}, perguntas, estado);
+    EXPECT_EQ(preselecionada, 1u);
+    EXPECT_EQ(r.setores->numero, 8);
+    EXPECT_EQ(de(r.linhas.comprimento, Linha::Lateral), 71);
+}
+
+TEST(CalculoGotejo, ClassNoticeByHead)
+{
+    using enum ClassePressao;
+    const struct {
+        ClassePressao classe;
+        double altura;
+        std::optional<std::string_view> pagina;
+    } cases[]{{PN40, 40, {}},   {PN40, 80, "HELPN80P.HTM"},    {PN40, 80.1, "HELPN12P.HTM"},
+              {PN80, 80, {}},   {PN80, 125, "HELPN12P.HTM"},   {PN80, 126, "HELPACOP.HTM"},
+              {PN125, 125, {}}, {PN125, 125.5, "HELPACOP.HTM"}};
+    for (const auto& c : cases) {
+        const auto aviso = avisoClassePressao(c.classe, c.altura);
+        EXPECT_EQ(aviso.has_value(), c.pagina.has_value()) << c.altura;
+        if (aviso && c.pagina) {
+            EXPECT_EQ(aviso->page.pt, *c.pagina);
+        }
+    }
+}
+
+TEST(CalculoGotejo, SampleCatalogueGivesRankedPumps)
+{
+    Entradas e = exemplo();
+    const auto [r, usuario] = executar(e, {}, Ate::Bombas, test::sampleCatalogue());
+    if (r.parada)
+        FAIL() << "stopped: " << static_cast<int>(r.parada->motivo);
+    ASSERT_TRUE(r.bombas);
+    ASSERT_FALSE(r.bombas->listadas.empty());
+    for (const BombaAceita& b : r.bombas->aceitas) {
+        EXPECT_GE(b.vazaoReal, 0.95 * 2.3552);
+        EXPECT_GT(b.npshDisponivel, b.npshRequerido + 0.6);
+    }
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(CalculoGotejo, ServiceModeTracesTheWholeRun)
+{
+    static const TabelasAgronomicas tabelas = agronomia();
+    Usuario usuario;
+    Estado estado;
+    Memoria memoria = novaMemoria(Projeto::Gotejo, {}, Idioma::Portugues);
+    const Resultado r = calcular(exemplo(), {test::sampleCatalogue(), tabelas}, usuario.perguntas(), estado,
+                                 Ate::Bombas, &memoria);
+    ASSERT_TRUE(r.bombas);
+    const QStringList& linhas = memoria.lines();
+    using testing::Contains;
+    EXPECT_THAT(linhas,
+                Contains(QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO - GOTEJAMENTO UTILIZANDO MOTOBOMBAS "
+                                 "VARNHOLT")));
+    EXPECT_THAT(linhas, Contains(QString(" 1. CAPACIDADE DE ÁGUA DISPONIVEL ( mm/cm ) = 1,950")));
+    EXPECT_THAT(linhas, Contains(QString(" 12.1. NÚMERO DE SETORES = 10")));
+    EXPECT_THAT(linhas, Contains(QString(" 13.3. DIMENSÕES DOS SETORES (m) = 64,0 x 32,0")));
+    EXPECT_THAT(linhas, Contains(QString(" 17.3. DIÂMETRO DA TUBULAÇÃO DE SUCÇÃO (metros) = 0,0346")));
+    // The sample catalogue has multiple-outlet factors of its own.
+    EXPECT_THAT(linhas, Contains(" 20.2. ALTURA MANOMÉTRICA TOTAL (mca) = " +
+                                 QString::number(r.hidraulica.alturaManometrica, 'f', 3).replace('.', ',')));
+    EXPECT_THAT(linhas,
+                Contains(QString("       INÍCIO DO CÁLCULO DA VAZÃO REAL DAS MOTOBOMBAS SELECIONADAS")));
+    EXPECT_THAT(linhas, Contains(QString("       Altura Manometrica Total Real")));
+
+    // The shorter run up to the diameters writes nothing.
+    Memoria vazia = novaMemoria(Projeto::Gotejo, {}, Idioma::Portugues);
+    (void)calcular(exemplo(), {catalogo(), tabelas}, usuario.perguntas(), estado, Ate::Diametros, &vazia);
+    EXPECT_TRUE(vazia.lines().isEmpty());
+}
+
+} // namespace zirn::irrigation::gotejo

@@ -1,0 +1,144 @@
+#include "fixture.h"
+
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation {
+namespace {
+
+using namespace test;
+using enum Trecho;
+
+const TabelasAgronomicas tabelasAgronomicas = agronomicas();
+
+TabelasAspersao tabelas()
+{
+    return {.bombas = zirn::test::sampleCatalogue().bombas,
+            .fatoresMultisaidas = tabelaFatores,
+            .agronomia = {tabelaSistemas, &tabelasAgronomicas},
+            .perdasConexoes = perdasConexoes};
+}
+
+CalculoAspersao calcular(const EntradasAspersao& entradas, Memoria* memoria = nullptr)
+{
+    auto calculo = calcularProjetoAspersao(entradas, tabelas(), {}, memoria);
+    if (!calculo)
+        throw std::runtime_error(calculo.error().texto.value()(Idioma::Portugues).toStdString());
+    return std::move(*calculo);
+}
+
+TEST(CalculoAspersao, LossesHeadAndNPSHOfTheWorkedExample)
+{
+    const ProjetoAspersao p = calcular(convencional()).projeto;
+    // The lateral's 48 m of pipe (4 sprinklers 12 m apart) at 8 m³/h, with the factor 0.46 of 4 outlets.
+    EXPECT_NEAR(p.perdas[Lateral].tubo, 0.592289557, 1e-8);
+    EXPECT_DOUBLE_EQ(p.perdas[Lateral].comprimento, 48);
+    EXPECT_NEAR(p.perdas[Principal].tubo, 1.309632827, 1e-8);
+    EXPECT_NEAR(p.perdas[Adutora].tubo, 0.654816414, 1e-8);
+    // Two metal elbows of 2.5 m by Hazen-Williams and one plastic of 1.2 m by Flamant at the iron bore.
+    EXPECT_EQ(p.equivalentes[static_cast<std::size_t>(Adutora)], (ComprimentosEquivalentes{1.2, 5}));
+    EXPECT_NEAR(p.perdas[Adutora].conexoes(), 0.077204398, 1e-8);
+    EXPECT_NEAR(p.perdas.succao(), 0.541363223, 1e-8);
+    EXPECT_NEAR(p.perdas.recalque(), 2.633943196, 1e-8);
+    EXPECT_DOUBLE_EQ(p.alturaEstatica, 43.5); // 10 + 2 + 1.5 + 30, the available pressure 0
+    EXPECT_NEAR(p.alturaManometrica, 49.009071740, 1e-8);
+    EXPECT_NEAR(p.npshDisponivel, 7.469237241, 1e-8);
+    EXPECT_DOUBLE_EQ(p.vazaoProjeto(), 16);
+}
+
+TEST(CalculoAspersao, MicroSprinklerLossesAndHead)
+{
+    const ProjetoAspersao p = calcular(micro()).projeto;
+    // Seven outlets on a line and fifty lines on the main, both at the factor 0.41.
+    EXPECT_NEAR(p.perdas[Lateral].tubo, 0.001557428, 1e-9);
+    EXPECT_NEAR(p.perdas[Principal].tubo, 0.419419200, 1e-8);
+    EXPECT_NEAR(p.perdas[Adutora].tubo, 0.511486829, 1e-8);
+    EXPECT_NEAR(p.perdas.succao(), 0.428551325, 1e-8);
+    EXPECT_NEAR(p.alturaManometrica, 30.829065521, 1e-8);
+    EXPECT_DOUBLE_EQ(p.vazaoProjeto(), 14);
+}
+
+TEST(CalculoAspersao, AvailablePressureIsAddedToTheHead)
+{
+    EntradasAspersao e = convencional();
+    const double antes = calcular(e).projeto.alturaManometrica;
+    e.pressaoDisponivel = 5;
+    EXPECT_NEAR(calcular(e).projeto.alturaManometrica - antes, 5.25, 1e-9);
+}
+
+TEST(CalculoAspersao, EachPumpIsRatedAtItsOwnOperatingPoint)
+{
+    for (const EntradasAspersao& e : {convencional(), micro()}) {
+        const CalculoAspersao calculo = calcular(e);
+        ASSERT_TRUE(calculo.bombas) << static_cast<int>(calculo.bombas.error());
+        const SelecaoBombas& selecao = *calculo.bombas;
+        ASSERT_GE(selecao.aceitas.size(), 2u);
+        EXPECT_LE(std::ssize(selecao.listadas), 5);
+        for (const BombaAceita& bomba : selecao.aceitas) {
+            EXPECT_GE(bomba.vazaoReal, 0.95 * calculo.projeto.vazaoProjeto());
+            EXPECT_GT(bomba.npshDisponivel, bomba.npshRequerido + 0.6);
+            // The losses are those of the lines at the pump's flow, and the micro head carries the factor.
+            const RedeAspersao rede{&e, &calculo.projeto.agronomia, calculo.projeto.equivalentes,
+                                    tabelaFatores};
+            const PerdasProjeto perdas = rede.perdasVazao(bomba.vazaoReal);
+            EXPECT_DOUBLE_EQ(bomba.perdas.recalque, perdas.recalque());
+            EXPECT_DOUBLE_EQ(bomba.perdas.succao, perdas.succao());
+            const double soma = calculo.projeto.alturaEstatica + bomba.perdas.succao + bomba.perdas.recalque;
+            EXPECT_DOUBLE_EQ(bomba.alturaReal, e.micro() ? soma * 1.05 : soma);
+        }
+        for (std::size_t i = 1; i < selecao.aceitas.size(); ++i)
+            EXPECT_GE(selecao.aceitas[i - 1].rendimento, selecao.aceitas[i].rendimento);
+    }
+}
+
+TEST(CalculoAspersao, TrialFlowsShareThemselvesAmongTheLaterals)
+{
+    const EntradasAspersao e = convencional();
+    const CalculoAspersao calculo = calcular(e);
+    const RedeAspersao rede{&e, &calculo.projeto.agronomia, calculo.projeto.equivalentes, tabelaFatores};
+    const PerdasProjeto trial = rede.perdasVazao(16);
+    EXPECT_DOUBLE_EQ(trial[Lateral].vazao, 8);
+    EXPECT_DOUBLE_EQ(trial.recalque(), calculo.projeto.perdas.recalque());
+    EXPECT_DOUBLE_EQ(calculo.projeto.agronomia.vazaoLateral, 8);
+}
+
+TEST(CalculoAspersao, NoPumpForAnImpossibleDuty)
+{
+    EntradasAspersao e = convencional();
+    e.area.alturaRecalque = 190;
+    e.aspersor->vazao = 200;
+    const CalculoAspersao calculo = calcular(e);
+    ASSERT_FALSE(calculo.bombas);
+    EXPECT_EQ(recusaDe(calculo.bombas.error(), Projeto::Aspersao).aviso, avisos::bnsi);
+}
+
+TEST(CalculoAspersao, StopsAtTheFirstMissingInput)
+{
+    EntradasAspersao e = convencional();
+    e.aspersor.reset();
+    const auto recusa = calcularProjetoAspersao(e, tabelas(), {});
+    ASSERT_FALSE(recusa);
+    EXPECT_EQ(recusa.error().aba, Aba::Emissores);
+}
+
+TEST(CalculoAspersao, MemoryHoldsEveryStep)
+{
+    for (const EntradasAspersao& e : {convencional(), micro()}) {
+        Memoria memoria = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+        calcular(e, &memoria);
+        const QString texto = memoria.lines().join('\n');
+        for (const char* marca : {"CÁLCULO DE UM PROJETO DE IRRIGAÇÃO UTILIZANDO MOTOBOMBAS VARNHOLT",
+                                  "ALTURA MANOMÉTRICA TOTAL - A.M.T.", "PERDA TOTAL NA SUCÇÃO = ",
+                                  "INÍCIO DO CÁLCULO DA VAZÃO REAL DAS MOTOBOMBAS SELECIONADAS",
+                                  "ALTURA MANOMÉTRICA TOTAL REAL", "SOLUÇÃO FINAL"})
+            EXPECT_TRUE(texto.contains(QString(marca))) << marca;
+        EXPECT_EQ(texto.contains("TURNO DE REGA = 7,80"), !e.micro());
+        EXPECT_EQ(texto.contains("LINHA DISTRIBUIDORA"), e.micro());
+        // The trace changes nothing.
+        EXPECT_EQ(calcular(e).projeto.alturaManometrica, calcular(e, &memoria).projeto.alturaManometrica);
+    }
+}
+
+} // namespace
+} // namespace zirn::irrigation

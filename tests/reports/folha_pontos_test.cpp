@@ -1,0 +1,76 @@
+#include "reports/folha_pontos.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+namespace {
+
+TabelasPonto tabelas()
+{
+    return {
+        {{"Rotação", "Unidade", {{"3500", "rpm"}}},
+         {"Vazão (Q)", "Unidade", {{"12,5", "m³/h"}, {"55,04", "gal/min"}}},
+         {"Altura (H)", "Unidade", {{"30", "m c.a."}, {"98,43", "ft"}, {"42,67", "PSI"}, {"3", "kgf/cm²"}}},
+         {"NPSH", "Unidade", {{"2,1", "m c.a."}, {"6,89", "ft"}, {"2,99", "PSI"}, {"0,21", "kgf/cm²"}}},
+         {"Potência", "Unidade", {{"2,45", "cv"}, {"1,8", "kW"}}},
+         {"Eficiência", "Unidade", {{"56,7", "%"}}}}};
+}
+
+Cell only(const Page& page, const QString& text)
+{
+    const auto cells = page.cellsWith(text);
+    EXPECT_EQ(cells.size(), 1u) << text.toStdString();
+    return cells.empty() ? Cell{} : cells.front();
+}
+
+} // namespace
+
+TEST(FolhaPontos, EachValueSitsInItsTableRow)
+{
+    const Page page = folhaPontos({"BC-21 R 1/2", "3", "Pontos da Curva", tabelas()});
+    const Cell modelo = only(page, "BC-21 R 1/2  -  3 cv");
+    EXPECT_EQ(modelo.box, QRectF(1440, 360, 3735, 255));
+    EXPECT_EQ(modelo.colour, QColor(255, 0, 0));
+    EXPECT_EQ(only(page, "Pontos da Curva").box.top(), 720);
+
+    struct Expected {
+        QString text;
+        double left, top;
+    };
+    const Expected cells[]{{"Rotação", 1560, 1200}, {"rpm", 3720, 1680}, {"55,04", 1560, 3000},
+                           {"0,21", 1560, 7080},    {"kW", 3720, 8400},  {"Eficiência", 1560, 8880},
+                           {"56,7", 1560, 9360}};
+    for (const auto& [text, left, top] : cells) {
+        const Cell cell = only(page, text);
+        EXPECT_EQ(cell.box.left(), left) << text.toStdString();
+        EXPECT_EQ(cell.box.top(), top) << text.toStdString();
+        EXPECT_EQ(cell.align, Align::Centre);
+    }
+    // The head's and the NPSH's
+    ASSERT_EQ(page.cellsWith("PSI").size(), 2u);
+    EXPECT_EQ(page.cellsWith("PSI")[0].box.topLeft(), QPointF(3720, 4680));
+    EXPECT_EQ(page.cellsWith("PSI")[1].box.topLeft(), QPointF(3720, 6720));
+}
+
+TEST(FolhaPontos, TheCaptureIsPrintedFromItsOriginWithTheHeadChart)
+{
+    DadosCaptura dados{.idioma = Idioma::Espanhol,
+                       .rotuloSerie = "Serie",
+                       .serie = "BC-21",
+                       .modelo = "BC-21 R 1/2",
+                       .potencia = "3",
+                       .rotor = "118",
+                       .tabelas = tabelas()};
+    dados.grafico.line(quadroCaptura.left(), quadroCaptura.top(), quadroCaptura.right(),
+                       quadroCaptura.bottom());
+    const Page page = folhaCaptura(dados);
+    EXPECT_EQ(only(page, "CATÁLOGO DE PRODUCTOS VARNHOLT 5.0").box.top(), 1000);
+    EXPECT_EQ(only(page, "Curvas Características").box.top(), 1480);
+    EXPECT_EQ(only(page, "Rotor (mm)").box.left(), 8960);
+    EXPECT_EQ(only(page, "3500").box.topLeft(), QPointF(320, 3280));
+    const auto& last = std::get<Polyline>(page.items().back());
+    EXPECT_EQ(last.points.front(), QPointF(2480, 2800));
+}
+
+} // namespace zirn::test

@@ -1,0 +1,203 @@
+#include "base/line_file.h"
+#include "reports/moldura.h"
+#include "reports/ui/dialogo_impressao.h"
+#include "reports/ui/navegador_pdf.h"
+#include "reports/ui/texts.h"
+#include "support/pdf.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(ConfiguracaoDialogo configuracao, Idioma idioma = Idioma::Portugues) : program(idioma)
+    {
+        program.estado.pastaRelatorios = program.path("");
+        dialog = std::make_unique<DialogoImpressao>(
+            program.estado, std::move(configuracao),
+            [this](const PedidoImpressao& pedido) -> Result<Document> {
+                pedidos.push_back(pedido);
+                Moldura moldura{.idioma = program.estado.idioma, .projeto = pedido.projeto};
+                return Document{capa(moldura, {"SELEÇÃO DE MOTOBOMBAS VARNHOLT"})};
+            },
+            nullptr);
+        dialog->setWindowModality(Qt::NonModal);
+        show(*dialog, {700, 300});
+        screenshot(*dialog, dialog->objectName());
+    }
+
+    QListWidget& files() { return *child<QListWidget>(*dialog, "File1"); }
+    QStringList listed()
+    {
+        QStringList names;
+        for (int i = 0; i < files().count(); ++i)
+            names << files().item(i)->text();
+        return names;
+    }
+    void select(const QStringList& names)
+    {
+        for (int i = 0; i < files().count(); ++i)
+            files().item(i)->setSelected(names.contains(files().item(i)->text()));
+    }
+
+    Program program;
+    Dialogs dialogs;
+    std::vector<PedidoImpressao> pedidos;
+    std::unique_ptr<DialogoImpressao> dialog;
+};
+
+ConfiguracaoDialogo curvas(std::array<bool, 4> graficos)
+{
+    return {.nome = "Print_Grafico",
+            .tipo = TipoDialogo::Curvas,
+            .projetoInicial = texts::projetoCurvas,
+            .graficos = graficos};
+}
+
+ConfiguracaoDialogo selecao()
+{
+    return {.nome = "Print_Selecao",
+            .tipo = TipoDialogo::Relatorio,
+            .projetoInicial = texts::projetoSelecao,
+            .lembraPasta = false,
+            .fotos = {"/no/such/picture.jpg"}};
+}
+
+} // namespace
+
+TEST(DialogoImpressao, TheChartBoxesFollowThePump)
+{
+    Fixture f(curvas({true, false, false, true}));
+    auto check = [&](const char* name) { return child<QCheckBox>(*f.dialog, name); };
+    EXPECT_TRUE(check("Check1")->isChecked() && check("Check1")->isEnabled());
+    EXPECT_FALSE(check("Check2")->isChecked() || check("Check2")->isEnabled());
+    EXPECT_FALSE(check("Check3")->isChecked() || check("Check3")->isEnabled());
+    EXPECT_TRUE(check("Check4")->isChecked() && check("Check4")->isEnabled());
+    EXPECT_EQ(textOf(*f.dialog, "N_Projeto"), "Projeto 001");
+    EXPECT_THROW(child(*f.dialog, "N_CLIENTE"), std::runtime_error);
+
+    type(*f.dialog, "N_Projeto", "Um nome longo demais");
+    EXPECT_EQ(textOf(*f.dialog, "N_Projeto"), "Um nome long");
+
+    // With no box ticked the sheet is still made.
+    check("Check1")->setChecked(false);
+    check("Check4")->setChecked(false);
+    const QString path = f.program.path("vazia.pdf");
+    f.dialogs.expectFile(path);
+    click(*f.dialog, "SSCommand1");
+    ASSERT_EQ(f.pedidos.size(), 1u);
+    EXPECT_EQ(f.pedidos[0].opcoes, (std::array<bool, 4>{}));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
+{
+    Fixture f(selecao(), Idioma::Espanhol);
+    EXPECT_EQ(textOf(*f.dialog, "N_Projeto"), "PROYECTO 0001");
+    EXPECT_EQ(textOf(*f.dialog, "N_CLIENTE"), "GENÉRICO");
+    EXPECT_EQ(textOf(*f.dialog, "N_TELEFONE"), "(00) 0000-0000");
+    type(*f.dialog, "N_CLIENTE", "Fazenda Santa Rita");
+    child<QCheckBox>(*f.dialog, "Check1")->setChecked(true);
+
+    const QString path = f.program.path("informe.pdf");
+    f.dialogs.expectFile(path);
+    click(*f.dialog, "SSCommand1");
+    ASSERT_EQ(f.pedidos.size(), 1u);
+    EXPECT_EQ(f.pedidos[0].opcoes, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(f.pedidos[0].projeto, (DadosProjeto{"PROYECTO 0001", "Fazenda Santa Rita", "(00) 0000-0000"}));
+    EXPECT_TRUE(f.pedidos[0].fotos[0].isNull()); // a missing picture does not stop the dialog
+    EXPECT_TRUE(textOfPdf(path).contains("Fazenda Santa Rita"));
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_EQ(f.dialog->ultimoArquivo(), path);
+
+    // Neither box: nothing is made and nothing is asked.
+    child<QCheckBox>(*f.dialog, "Check1")->setChecked(false);
+    child<QCheckBox>(*f.dialog, "Check2")->setChecked(false);
+    click(*f.dialog, "SSCommand1");
+    EXPECT_EQ(f.pedidos.size(), 1u);
+    EXPECT_TRUE(f.dialogs.allSeen());
+}
+
+TEST(DialogoImpressao, AnUnwritableTargetIsReportedAndLeavesNoFile)
+{
+    Fixture f(selecao());
+    const QString path = f.program.path("no/such/folder/r.pdf");
+    f.dialogs.expectFile(path);
+    f.dialogs.expectMessage("r.pdf");
+    click(*f.dialog, "SSCommand1");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(f.dialog->ultimoArquivo().isEmpty());
+    EXPECT_TRUE(f.dialog->isVisible());
+}
+
+TEST(DialogoImpressao, WithoutThePdfPrinterNothingIsPrinted)
+{
+    Fixture f(selecao());
+    f.program.estado.printers = Printers(QStringList{"Laser"});
+    f.dialogs.expectMessage("CutePDF Writer", QMessageBox::No);
+    click(*f.dialog, "SSCommand1");
+    EXPECT_TRUE(f.pedidos.empty());
+    EXPECT_EQ(f.program.estado.printers.impressoraPadrao(), "Laser");
+}
+
+TEST(NavegadorPdf, ListsOpensAndDeletesThePdfFilesOfAFolder)
+{
+    Fixture f(curvas({true, true, true, true}));
+    for (const char* name : {"a.pdf", "B.PDF", "c.pdf", "notes.txt"})
+        must(writeFile(f.program.path(name), "%PDF"));
+    click(*f.dialog, "Command6");
+    EXPECT_EQ(f.listed(), (QStringList{"a.pdf", "B.PDF", "c.pdf"}));
+
+    f.select({"a.pdf", "c.pdf"});
+    click(*f.dialog, "Command1");
+    EXPECT_EQ(f.program.desktop.opened, (QStringList{f.program.path("a.pdf"), f.program.path("c.pdf")}));
+
+    f.select({"a.pdf", "B.PDF", "c.pdf"});
+    f.dialogs.expectMessage("Você tem certeza que quer excluir estes 3 itens ?", QMessageBox::No);
+    click(*f.dialog, "Command7");
+    EXPECT_EQ(f.files().count(), 3);
+
+    f.select({"B.PDF"});
+    f.dialogs.expectMessage("Você tem certeza que quer excluir " +
+                                QDir::toNativeSeparators(f.program.path("B.PDF")) + " ?",
+                            QMessageBox::Yes);
+    click(*f.dialog, "Command7");
+    EXPECT_EQ(f.listed(), (QStringList{"a.pdf", "c.pdf"}));
+    EXPECT_FALSE(QFile::exists(f.program.path("B.PDF")));
+
+    // A file that went away meanwhile is told of, and the others still go.
+    f.select({"a.pdf", "c.pdf"});
+    QFile::remove(f.program.path("a.pdf"));
+    f.dialogs.expectMessage("Arquivo não encontrado");
+    f.program.desktop.opened.clear();
+    click(*f.dialog, "Command1");
+    EXPECT_EQ(f.program.desktop.opened, QStringList{f.program.path("c.pdf")});
+}
+
+TEST(NavegadorPdf, TheFolderIsRememberedExceptBySelectionReport)
+{
+    {
+        Fixture f(curvas({true, false, false, false}));
+        QDir(f.program.path("")).mkpath("saida");
+        f.dialog->navegador().mudarPasta(f.program.path("saida"));
+        click(*f.dialog, "SSCommand2");
+        EXPECT_EQ(f.program.estado.pastaRelatorios, QDir::cleanPath(f.program.path("saida")));
+        // A remembered folder that has gone opens at the one above it.
+        QDir(f.program.path("saida")).removeRecursively();
+        EXPECT_EQ(pastaExistente(f.program.estado.pastaRelatorios), QDir::cleanPath(f.program.path("")));
+    }
+    Fixture f(selecao());
+    const QString before = f.program.estado.pastaRelatorios;
+    click(*f.dialog, "SSCommand2");
+    EXPECT_EQ(f.program.estado.pastaRelatorios, before);
+}
+
+} // namespace zirn::test

@@ -1,0 +1,167 @@
+#include "selection/arquivo.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::selecao {
+namespace {
+
+Catalogo tiposAgua()
+{
+    Catalogo catalogo;
+    catalogo.tiposAguaNormal = {{"Água sem partículas sólidas", "Agua sin partículas sólidas"},
+                                {"Água com partículas sólidas", "Agua con partículas sólidas"},
+                                {"Chorume", "Abono/Agua con estiércol"}};
+    catalogo.tiposAguaSubmersivel = {{"Água com partículas sólidas", "Agua con partículas sólidas"}};
+    return catalogo;
+}
+
+const Catalogo catalogo = tiposAgua();
+
+ItemConexao item(Conexao tipo, TipoMaterial material, double quantidade)
+{
+    return {{tipo, material}, quantidade};
+}
+
+Entradas horizontal()
+{
+    Entradas e;
+    e.vazao = 10;
+    e.succao = {
+        .bitola = Bitola::Mm60, .comprimento = 6, .conexoes = {item(Conexao::VPC, TipoMaterial::Metal, 1)}};
+    e.alturaSuccao = 3;
+    e.recalque[0] = {
+        .material = TipoMaterial::Metal,
+        .bitola = Bitola::Mm50,
+        .comprimento = 40,
+        .conexoes = {item(Conexao::C90, TipoMaterial::PVC, 2), item(Conexao::RGA, TipoMaterial::Metal, 1)}};
+    e.alturaRecalque = 30;
+    return e;
+}
+
+TEST(ArquivoSelecao, WritesTheSurfaceLayoutItemByItem)
+{
+    const QStringList esperadas{
+        " 60 ", "metros³/hora", "metros", "Calculada", "Bomba Horizontal", "Água sem partículas sólidas",
+        "GENÉRICO", "GENÉRICA", "25", "°Celsius", "0", "metros", " 10", "0", "0", "0",
+        // suction
+        "2", "0", "6", "PVC", " 3", " 1 ", "Válvula de Pé com Crivo (METAL)", "1",
+        // heights and pressures
+        "30", "30", "0", "0", "m c.a.", "m c.a.",
+        // the three discharge stretches
+        "1 1/2", "0", "3/4", "0", "3/4", "0", "METAL", "PVC", "PVC", "40", "0", "0", " 2 ",
+        "Curva de 90 Graus (PVC)", "2", "Registro Globo (METAL)", "1", " 0 ", " 0 "};
+    EXPECT_EQ(linhasArquivo(horizontal(), catalogo, Idioma::Portugues), esperadas);
+
+    const Result<Entradas> lidas = lerArquivo(esperadas, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(*lidas, horizontal());
+}
+
+Entradas poco()
+{
+    Entradas e = escolherSistema({}, Modo::Calculada, Sistema::Submersa);
+    e.unidades = {UnidadeVazao::GaloesMinuto, UnidadeAltura::Pes, UnidadeTemperatura::Fahrenheit};
+    e.unidadePressao = UnidadePressao::PSI;
+    e.local.temperatura = 30;
+    e.vazao = 8;
+    e.poco = {.vazao = 9,
+              .diametro = 152.4,
+              .profundidade = 60,
+              .nivelEstatico = 12,
+              .nivelDinamico = 25,
+              .profundidadeBomba = 40};
+    e.alturaRecalque = 45;
+    e.pressaoRequerida = 15;
+    e.recalque[0].comprimento = 41;
+    e.recalque[0].conexoes = {item(Conexao::VRV, TipoMaterial::Metal, 1)};
+    e.recalque[1] = {.bitola = Bitola::Mm50, .diametroDigitado = 44.2, .comprimento = 20};
+    return e;
+}
+
+void expectSame(const Entradas& lidas, const Entradas& escritas)
+{
+    // Values pass through the shown units: compare them as the file does, and the rest exactly.
+    EXPECT_EQ(linhasArquivo(lidas, catalogo, Idioma::Espanhol),
+              linhasArquivo(escritas, catalogo, Idioma::Espanhol));
+    EXPECT_NEAR(lidas.vazao, escritas.vazao, 1e-9);
+    EXPECT_NEAR(lidas.local.temperatura, escritas.local.temperatura, 1e-9);
+    EXPECT_NEAR(lidas.pressaoRequerida, escritas.pressaoRequerida, 1e-9);
+    EXPECT_NEAR(lidas.poco.nivelDinamico, escritas.poco.nivelDinamico, 1e-9);
+    EXPECT_EQ(lidas.unidades, escritas.unidades);
+    EXPECT_EQ(lidas.unidadePressao, escritas.unidadePressao);
+    EXPECT_EQ(lidas.recalque[0].conexoes, escritas.recalque[0].conexoes);
+    EXPECT_EQ(lidas.recalque[0].material, TipoMaterial::Metal);
+    EXPECT_EQ(lidas.recalque[1].diametroDigitado, 44.2);
+}
+
+TEST(ArquivoSelecao, WellLayoutComesBackInFeetFahrenheitAndPsi)
+{
+    const QStringList linhas = linhasArquivo(poco(), catalogo, Idioma::Espanhol);
+    EXPECT_EQ(linhas.size(), 34 + 2); // two more lines for the one fitting
+    EXPECT_EQ(linhas[4], "Motobomba Submergible");
+    EXPECT_EQ(linhas[6], "86");
+    EXPECT_EQ(linhas[7], "°Farenhait");
+    EXPECT_EQ(linhas[13], "lb/pulg²(PSI)");
+    const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Espanhol).toStdString();
+    expectSame(*lidas, poco());
+}
+
+TEST(ArquivoSelecao, ReadsEitherLanguage)
+{
+    const Result<Entradas> lidas =
+        lerArquivo(linhasArquivo(horizontal(), catalogo, Idioma::Espanhol), catalogo);
+    ASSERT_TRUE(lidas);
+    EXPECT_EQ(*lidas, horizontal());
+}
+
+TEST(ArquivoSelecao, KeepsOnlyWhatTheModeUses)
+{
+    Entradas direta = escolherSistema({}, Modo::Direta, Sistema::Horizontal);
+    direta.vazao = 20;
+    direta.alturaManometricaSuccao = 2.5;
+    direta.alturaManometricaTotal = 30;
+    QStringList linhas = linhasArquivo(direta, catalogo, Idioma::Portugues);
+    linhas[18] = "55"; // a suction length that a direct selection does not take
+    const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+    ASSERT_TRUE(lidas);
+    EXPECT_EQ(*lidas, direta);
+}
+
+TEST(ArquivoSelecao, RefusesADamagedFileWhole)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    const auto com = [&](qsizetype linha, const QString& texto) {
+        QStringList linhas = boas;
+        linhas[linha] = texto;
+        return linhas;
+    };
+    const std::pair<const char*, QStringList> casos[]{
+        {"cut", boas.mid(0, boas.size() - 1)},
+        {"empty", {}},
+        {"a line too many", boas + QStringList{"x"}},
+        {"frequency", com(0, " 55 ")},
+        {"unit", com(1, "pés cúbicos")},
+        {"mode", com(3, "Manual")},
+        {"water", com(5, "Água salgada")},
+        {"number", com(18, "6,5,1")},
+        {"negative length", com(18, "-6")},
+        {"gauge", com(16, "7/8")},
+        {"count", com(21, " 31 ")},
+        {"fitting", com(22, "Cano de Ouro (PVC)")},
+        {"metal-only fitting in PVC", com(45, "Registro Globo (PVC)")},
+        {"foot valve on the discharge", com(43, "Válvula de Pé com Crivo (PVC)")},
+        {"solids class of another water", com(15, "até 5")},
+        {"well pump in the direct mode",
+         [&] {
+             QStringList linhas = linhasArquivo(poco(), catalogo, Idioma::Portugues);
+             linhas[3] = "Direta";
+             return linhas;
+         }()},
+    };
+    for (const auto& [caso, linhas] : casos)
+        EXPECT_FALSE(lerArquivo(linhas, catalogo)) << caso;
+}
+
+} // namespace
+} // namespace zirn::selecao

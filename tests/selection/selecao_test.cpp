@@ -1,0 +1,359 @@
+#include "selection/selecao.h"
+
+#include "support/sample_data.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace zirn::selecao {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// The expected figures of the sample catalogue come from a separate computation of the written rules.
+
+struct Esperada {
+    int linha; ///< in the catalogue, from 1
+    double vazao;
+    double altura;
+    double rendimento;
+};
+
+std::vector<Esperada> obtidas(const ResultadoSelecao& resultado, std::span<const ModeloBomba> catalogo)
+{
+    std::vector<Esperada> linhas;
+    for (const PontoOperacao& ponto : resultado.listadas)
+        linhas.push_back({static_cast<int>(ponto.bomba - catalogo.data()) + 1, ponto.vazao, ponto.altura,
+                          ponto.rendimento});
+    return linhas;
+}
+
+void expectList(const ResultadoSelecao& resultado, const std::vector<Esperada>& esperadas)
+{
+    const auto& bombas = test::sampleCatalogue().bombas;
+    const auto linhas = obtidas(resultado, bombas);
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(bombas[static_cast<std::size_t>(linhas[i].linha - 1)].modelo.toStdString());
+        EXPECT_EQ(linhas[i].linha, esperadas[i].linha);
+        EXPECT_NEAR(linhas[i].vazao, esperadas[i].vazao, 1e-9);
+        EXPECT_NEAR(linhas[i].altura, esperadas[i].altura, 1e-6);
+        EXPECT_NEAR(linhas[i].rendimento, esperadas[i].rendimento, 1e-5);
+    }
+}
+
+Entradas direta(double vazao, double altura, double succao)
+{
+    Entradas entradas;
+    entradas.modo = Modo::Direta;
+    entradas.vazao = vazao;
+    entradas.alturaManometricaTotal = altura;
+    entradas.alturaManometricaSuccao = succao;
+    entradas.local.altitude = 0;
+    entradas.local.temperatura = 25;
+    return entradas;
+}
+
+TEST(Selecao, DirectModeRanksTheSampleCatalogue)
+{
+    const auto& bombas = test::sampleCatalogue().bombas;
+    const ResultadoSelecao resultado = selecionar(bombas, direta(20, 30, 2), {}, {});
+    EXPECT_NEAR(resultado.sistema.npshDisponivel, 8.010600464609404, 1e-9);
+    EXPECT_EQ(resultado.candidatas.size(), 34u);
+    EXPECT_TRUE(resultado.somenteNaMargem) << "7 of them work below 26 m³/h";
+    EXPECT_TRUE(resultado.passos.empty());
+    expectList(resultado, {{63, 22.90, 30.07, 69.678818},
+                           {230, 24.52, 29.83, 66.130411},
+                           {237, 20.61, 30.20, 62.866190},
+                           {254, 25.13, 29.95, 59.303928},
+                           {260, 25.20, 29.85, 57.523209}});
+
+    // A deeper suction leaves less NPSH, and the open impeller of row 237 lifts at most 6 m.
+    const ResultadoSelecao funda = selecionar(bombas, direta(20, 30, 6.5), {}, {});
+    EXPECT_EQ(funda.candidatas.size(), 11u);
+    EXPECT_TRUE(funda.somenteNaMargem);
+    expectList(funda, {{63, 22.90, 30.07, 69.678818},
+                       {230, 24.52, 29.83, 66.130411},
+                       {254, 25.13, 29.95, 59.303928},
+                       {260, 25.20, 29.85, 57.523209}});
+}
+
+TEST(Selecao, CalculatedModeRecomputesTheSystemAtEveryTrialFlow)
+{
+    Entradas entradas;
+    entradas.vazao = 20;
+    entradas.local.altitude = 800;
+    entradas.local.temperatura = 30;
+    entradas.succao.comprimento = 10;
+    entradas.alturaSuccao = 3;
+    entradas.recalque[0].comprimento = 50;
+    entradas.alturaRecalque = 20;
+    entradas.pressaoRequerida = 5;
+    Hidraulica hidraulica;
+    hidraulica.perdaSuccao = [](double q, Memoria*) { return 0.002 * q * q; };
+    hidraulica.perdaRecalque = [](double q, Memoria*) { return 0.01 * q * q; };
+    hidraulica.conexoesSuccao = true; // none on the discharge: 5 % more
+
+    const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, hidraulica);
+    EXPECT_NEAR(resultado.sistema.alturaManometrica, 34.44, 1e-9);
+    EXPECT_NEAR(resultado.sistema.npshDisponivel, 5.134949833115374, 1e-9);
+    EXPECT_EQ(resultado.candidatas.size(), 15u);
+    expectList(resultado, {{61, 24.17, 36.760780, 70.954828},
+                           {62, 21.13, 35.025609, 70.011524},
+                           {79, 24.87, 37.193313, 67.893355},
+                           {230, 19.25, 34.069088, 65.624504},
+                           {80, 21.31, 35.121863, 64.969604}});
+    const PontoOperacao& melhor = resultado.listadas.front();
+    EXPECT_NEAR(melhor.perdaSuccao, 0.002 * 24.17 * 24.17, 1e-9);
+    EXPECT_NEAR(melhor.alturaRecalque, 20 + 0.01 * 24.17 * 24.17, 1e-9);
+}
+
+TEST(Selecao, AHeadAboveTheWholeRangeShowsItsNotice)
+{
+    const auto& bombas = test::sampleCatalogue().bombas;
+    const auto aviso = [&](Entradas entradas) {
+        const ResultadoSelecao resultado = selecionar(bombas, entradas, {}, {});
+        EXPECT_TRUE(resultado.candidatas.empty());
+        return resultado.passos.size() == 1 && resultado.passos[0].aviso ? resultado.passos[0].aviso->page
+                                                                         : same("");
+    };
+    EXPECT_EQ(aviso(direta(20, 300, 2)), Texto("HEAMM26P.HTM", "HEAMM26E.HTM"));
+    Entradas galoes = direta(20, 300, 2);
+    galoes.unidades.vazao = UnidadeVazao::GaloesMinuto;
+    EXPECT_EQ(aviso(galoes), Texto("HEAMP26P.HTM", "HEAMP26E.HTM"));
+    Entradas litros = direta(20, 200, 2);
+    litros.frequencia = 50;
+    litros.unidades.vazao = UnidadeVazao::LitrosSegundo;
+    EXPECT_EQ(aviso(litros), Texto("HEAM165P.HTM", "HEAM165E.HTM")) << "the litre units take the metric page";
+
+    // At 260 m exactly no pump serves either, and the clean water's notice of the direct mode follows.
+    const ResultadoSelecao limite = selecionar(bombas, direta(20, 260, 2), {}, {});
+    ASSERT_EQ(limite.passos.size(), 1u);
+    EXPECT_EQ(limite.passos[0].aviso, avisos::bns2);
+    EXPECT_EQ(limite.passos[0].campo, "A_M_T");
+}
+
+TEST(Selecao, AMissingValueNamesItsField)
+{
+    struct Caso {
+        Sistema sistema;
+        std::function<void(Entradas&)> retirar;
+        std::string_view campo;
+        Aba aba;
+        std::optional<int> abaRecalque;
+    };
+    const auto completa = [](Sistema sistema) {
+        Entradas entradas;
+        entradas.sistema = sistema;
+        entradas.vazao = 10;
+        entradas.succao.comprimento = 5;
+        entradas.recalque[0].comprimento = 20;
+        entradas.recalque[1].comprimento = 20;
+        entradas.poco = {.vazao = 12, .diametro = 150, .nivelDinamico = 30};
+        return entradas;
+    };
+    const Caso casos[]{
+        {Sistema::Horizontal, [](Entradas& e) { e.vazao = -3; }, "Vazao", Aba::Configuracao, {}},
+        {Sistema::Horizontal,
+         [](Entradas& e) { e.succao.comprimento = 0; },
+         "CompCanalizacao_S",
+         Aba::Succao,
+         {}},
+        {Sistema::Horizontal,
+         [](Entradas& e) { e.recalque[0].comprimento = -1; },
+         "CompCanalizacao_R1",
+         Aba::Recalque,
+         {}},
+        {Sistema::Submersivel, [](Entradas& e) { e.succao.comprimento = 0; }, "", Aba::Configuracao, {}},
+        {Sistema::Submersa,
+         [](Entradas& e) { e.vazao = e.poco.vazao = 0; },
+         "Vazao_Poco",
+         Aba::Configuracao,
+         {}},
+        {Sistema::Submersa, [](Entradas& e) { e.recalque[1].comprimento = 0; }, "CompCanalizacao_R2",
+         Aba::Recalque, 1},
+        {Sistema::Submersa, [](Entradas& e) { e.poco.diametro = 0; }, "V_DIP", Aba::Recalque, {}},
+        {Sistema::Submersa, [](Entradas& e) { e.poco.nivelDinamico = 0; }, "V_ND", Aba::Recalque, {}},
+    };
+    for (const Caso& caso : casos) {
+        Entradas entradas = completa(caso.sistema);
+        caso.retirar(entradas);
+        SCOPED_TRACE(std::string(caso.campo));
+        const ResultadoSelecao resultado = selecionar({}, entradas, {}, {});
+        if (caso.campo.empty()) {
+            EXPECT_TRUE(resultado.passos.empty() || !resultado.passos[0].mensagem);
+            continue;
+        }
+        ASSERT_EQ(resultado.passos.size(), 1u);
+        EXPECT_EQ(resultado.passos[0].campo, caso.campo);
+        EXPECT_EQ(resultado.passos[0].aba, caso.aba);
+        EXPECT_EQ(resultado.passos[0].abaRecalque, caso.abaRecalque);
+        EXPECT_TRUE(resultado.passos[0].mensagem);
+    }
+
+    Entradas semAltura = direta(10, 0, 0);
+    const ResultadoSelecao resultado = selecionar({}, semAltura, {}, {});
+    ASSERT_EQ(resultado.passos.size(), 1u);
+    EXPECT_EQ(resultado.passos[0].mensagem->pt, "É preciso informar a Altura Manométrica Total.");
+}
+
+TEST(Selecao, TheSuctionHeadHasALimit)
+{
+    const auto passos = [](double alturaSuccao, int tipoAgua, UnidadeVazao unidade) {
+        Entradas entradas;
+        entradas.vazao = 10;
+        entradas.tipoAgua = tipoAgua;
+        entradas.unidades.vazao = unidade;
+        entradas.succao.comprimento = 5;
+        entradas.recalque[0].comprimento = 20;
+        entradas.alturaSuccao = alturaSuccao - 1;
+        Hidraulica hidraulica;
+        hidraulica.perdaSuccao = [](double, Memoria*) { return 1; };
+        hidraulica.perdaRecalque = [](double, Memoria*) { return 0; };
+        return selecionar({}, entradas, {}, hidraulica).passos;
+    };
+    using enum UnidadeVazao;
+    EXPECT_TRUE(passos(8, aguaLimpa, MetrosCubicosHora).empty() ||
+                passos(8, aguaLimpa, MetrosCubicosHora)[0].campo != "AlturaS");
+    const auto metros = passos(8.01, aguaLimpa, MetrosCubicosHora);
+    ASSERT_EQ(metros.size(), 1u);
+    EXPECT_EQ(metros[0].campo, "AlturaS");
+    EXPECT_EQ(metros[0].aba, Aba::Succao);
+    EXPECT_TRUE(metros[0].mensagem->pt.find("8 metros") != std::string_view::npos);
+    const auto pes = passos(8.01, aguaLimpa, LitrosHora);
+    EXPECT_TRUE(pes[0].mensagem->es.find("26,25 pies") != std::string_view::npos);
+    EXPECT_TRUE(passos(3, aguaChorume, MetrosCubicosHora).empty() ||
+                passos(3, aguaChorume, MetrosCubicosHora)[0].campo != "AlturaS");
+    const auto chorume = passos(3.01, aguaChorume, MetrosCubicosHora);
+    EXPECT_TRUE(chorume[0].mensagem->pt.find("3 metros (9,843 pés)") != std::string_view::npos);
+}
+
+// A pump of H = h0 − 0.1·Q² from 1 to `vazaoMax` m³/h, 5 cv at every flow, 1 m of NPSH.
+ModeloBomba bomba(const QString& modelo, double h0, double vazaoMax, double potencia = 5)
+{
+    ModeloBomba b;
+    b.modelo = modelo;
+    b.codigoSelecao = "1";
+    b.frequenciaHz = 60;
+    b.tipoAgua = 1;
+    b.alturaMaximaSuccao = 8;
+    b.potenciaCv = potencia;
+    b.equacao = Equacao::Quadratica;
+    b.limitesB1 = {1, vazaoMax, 0, 100};
+    b.quadratica = {-0.1, 0, h0};
+    b.potenciaEixo = {0, 0, 0, potencia};
+    b.npsh = {0, 0, 1};
+    return b;
+}
+
+// At 10 m³/h and 43.1 m each meets the system at its first trial flow: A at 13, B at 11.
+const ModeloBomba bombaA = bomba("A", 60, 37);
+const ModeloBomba bombaB = bomba("B", 55.2, 31);
+
+TEST(Selecao, AFlowAtTheMarginIsNeitherCountedNorListed)
+{
+    const Entradas entradas = direta(10, 43.1, 0);
+    const std::vector<ModeloBomba> ambas{bombaA, bombaB};
+    const ResultadoSelecao resultado = selecionar(ambas, entradas, {}, {});
+    ASSERT_EQ(resultado.candidatas.size(), 2u);
+    EXPECT_EQ(resultado.candidatas[0].vazao, 13);
+    EXPECT_EQ(resultado.candidatas[1].vazao, 11);
+    EXPECT_NEAR(resultado.candidatas[1].rendimento, 100 * 11 * 43.1 / (270 * 5), 1e-9);
+    EXPECT_TRUE(resultado.somenteNaMargem);
+    ASSERT_EQ(resultado.listadas.size(), 1u);
+    EXPECT_EQ(resultado.listadas[0].bomba, &ambas[1]);
+    EXPECT_TRUE(resultado.passos.empty());
+
+    const std::vector<ModeloBomba> soA{bombaA};
+    const ResultadoSelecao acima = selecionar(soA, entradas, {}, {});
+    ASSERT_EQ(acima.listadas.size(), 1u) << "with none inside the margin all are listed";
+    EXPECT_FALSE(acima.somenteNaMargem);
+    ASSERT_EQ(acima.passos.size(), 1u);
+    EXPECT_EQ(acima.passos[0].aviso, avisos::vazsup);
+}
+
+TEST(Selecao, TheListStopsAtTheGridsRows)
+{
+    const std::vector<ModeloBomba> muitas(70, bombaB);
+    Parametros parametros;
+    parametros.numeroModelos = 200;
+    const ResultadoSelecao resultado = selecionar(muitas, direta(10, 43.1, 0), parametros, {});
+    EXPECT_EQ(resultado.candidatas.size(), 70u);
+    EXPECT_EQ(resultado.listadas.size(), 57u);
+}
+
+TEST(Selecao, AModelWithoutPowerHasNoOperatingPoint)
+{
+    const std::vector<ModeloBomba> semPotencia{bomba("B", 55.2, 31, 0)};
+    const ResultadoSelecao resultado = selecionar(semPotencia, direta(10, 43.1, 0), {}, {});
+    EXPECT_TRUE(resultado.candidatas.empty());
+    ASSERT_EQ(resultado.passos.size(), 1u);
+    EXPECT_EQ(resultado.passos[0].aviso, avisos::npshd);
+    EXPECT_EQ(resultado.passos[0].campo, "A_M_S");
+}
+
+TEST(Selecao, AnEmptyResultSaysWhy)
+{
+    // C stays above 1.1 × 30 m up to the end of its curve: too much head for the duty.
+    const std::vector<ModeloBomba> soC{bomba("C", 55.2, 12)};
+    const ResultadoSelecao direto = selecionar(soC, direta(10, 30, 0), {}, {});
+    ASSERT_EQ(direto.passos.size(), 1u);
+    EXPECT_EQ(direto.passos[0].aviso, avisos::amts);
+
+    // Calculated: 8.5 m of NPSH required leaves nothing to the suction.
+    ModeloBomba cavita = bombaB;
+    cavita.npsh = {0, 0, 8.5};
+    const std::vector<ModeloBomba> soCavita{cavita};
+    Entradas entradas;
+    entradas.vazao = 10;
+    entradas.succao.comprimento = 5;
+    entradas.recalque[0].comprimento = 20;
+    entradas.alturaRecalque = 43.1 / 1.05 - 2;
+    entradas.alturaSuccao = 2;
+    Hidraulica hidraulica;
+    hidraulica.perdaSuccao = [](double, Memoria*) { return 0; };
+    hidraulica.perdaRecalque = [](double, Memoria*) { return 0; };
+    const ResultadoSelecao calculado = selecionar(soCavita, entradas, {}, hidraulica);
+    ASSERT_EQ(calculado.passos.size(), 1u);
+    EXPECT_EQ(calculado.passos[0].aviso, avisos::npsh);
+    EXPECT_EQ(calculado.passos[0].aba, Aba::Succao);
+    EXPECT_EQ(calculado.passos[0].campo, "AlturaS");
+
+    // Nothing screened for a well asked for more than it gives.
+    Entradas poco;
+    poco.sistema = Sistema::Submersa;
+    poco.vazao = 15;
+    poco.poco = {.vazao = 12, .diametro = 150, .nivelDinamico = 30};
+    poco.recalque[0].comprimento = poco.recalque[1].comprimento = 10;
+    const ResultadoSelecao semPoco = selecionar({}, poco, {}, hidraulica);
+    ASSERT_EQ(semPoco.passos.size(), 2u);
+    EXPECT_EQ(semPoco.passos[0].aviso, avisos::bns1);
+    EXPECT_EQ(semPoco.passos[0].campo, "Bitola_R1");
+    EXPECT_EQ(semPoco.passos[1].novaVazao, 12);
+}
+
+TEST(Selecao, TheServiceModeTracesTheRun)
+{
+    const std::vector<ModeloBomba> soB{bombaB};
+    Memoria memoria = novaMemoria({}, Idioma::Portugues);
+    (void)selecionar(soB, direta(10, 43.1, 0), {}, {}, &memoria);
+    const QStringList& linhas = memoria.lines();
+    ASSERT_GT(linhas.size(), 3);
+    EXPECT_EQ(linhas[1], QString("CÁLCULO PARA SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
+    EXPECT_EQ(linhas[2], QString(67, '-'));
+    EXPECT_THAT(linhas, Contains(QString("LK% =  1   -  MOTOBOMBA =  B  -  POTÊNCIA = 5,00 cv")));
+    EXPECT_THAT(linhas, Contains(QString("FOI ENCONTRADO O PONTO DE EQUILÍBRIO.")));
+    EXPECT_THAT(linhas, Contains(QString("VAZÃO NO PONTO DE EQUILÍBRIO = 11,00 m³/h")));
+
+    Memoria vazia = novaMemoria({}, Idioma::Portugues);
+    (void)selecionar(soB, direta(10, 150, 0), {}, {}, &vazia);
+    EXPECT_EQ(
+        vazia.lines().mid(vazia.lines().size() - 4, 3),
+        (QStringList{"O PROGRAMA EMITE UMA MENSAGEM AO USUÁRIO", "",
+                     "Os dados informados de sua instalação não permitiram a seleção de nenhum modelo de "
+                     "bomba que a atenda."}));
+}
+
+} // namespace
+} // namespace zirn::selecao
