@@ -122,4 +122,32 @@ TEST_F(PrincipalTest, ASmallScreenIsToldOnceAtStartAndResizingNeverEndsTheProgra
     EXPECT_TRUE(principal().isVisible());
 }
 
+TEST_F(PrincipalTest, TheToolsOpenOnceFromMenuAndPanelAndOnlyTheConverterClosesOnASwitch)
+{
+    ASSERT_TRUE(start());
+    trigger(principal(), "mnuEspanhol");
+    trigger(principal(), "mnuConversao");
+    dialogs.expect("BV_SUPORTE", [](QWidget& panel) { click(panel, "cmdConversor"); });
+    trigger(principal(), "mnuSuporte");
+    EXPECT_EQ(principal().findChildren<QWidget*>("Conversor").size(), 1);
+    trigger(window("Conversor"), "mnuVazao");
+    EXPECT_EQ(textOf(window("Conversor"), "PAINEL_GRANDEZA"), "Caudal");
+
+    trigger(principal(), "mnuPerdas");
+    trigger(principal(), "mnuPerdas");
+    EXPECT_EQ(principal().findChildren<QWidget*>("Calc_Perdas").size(), 1);
+    EXPECT_EQ(textOf(window("Calc_Perdas"), "cmdCalcular"), "Calcular Pérdidas");
+
+    dialogs.expectMessage("¿Desea continuar?", QMessageBox::No);
+    trigger(principal(), "mnuPortugues");
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    dialogs.expectMessage("¿Desea continuar?", QMessageBox::Yes);
+    trigger(principal(), "mnuPortugues");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChildren<QWidget*>("Conversor").size(), 0);
+    EXPECT_EQ(textOf(window("Calc_Perdas"), "cmdCalcular"), "Calcular Pérdidas");
+    EXPECT_TRUE(child<QAction>(principal(), "mnuPortugues")->isChecked());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 } // namespace zirn::test

@@ -61,6 +61,27 @@ void mostrarDialogoFolhaCurvas(QWidget* parent, EstadoPrograma& estado, DadosFol
     dialog.exec();
 }
 
+void mostrarDialogoTabelaCurvas(QWidget* parent, EstadoPrograma& estado, DadosTabelaCurvas dados)
+{
+    const ConfiguracaoDialogo configuracao{
+        .nome = "Print_Grafico_DG", .tipo = TipoDialogo::Tabela, .projetoInicial = texts::projetoCurvas};
+    DialogoImpressao dialog(
+        estado, configuracao,
+        [&](const PedidoImpressao& pedido) -> Result<Document> {
+            DadosTabelaCurvas tabela = dados;
+            tabela.moldura = {.layout = LayoutMoldura::Tabela,
+                              .idioma = estado.idioma,
+                              .projeto = pedido.projeto,
+                              .tecnico = estado.tecnico,
+                              .espacoRodape = false};
+            tabela.capa = pedido.opcoes[0];
+            tabela.tabelas = pedido.opcoes[1];
+            return tabelaCurvas(tabela);
+        },
+        parent);
+    dialog.exec();
+}
+
 FolhaPontosJanela::FolhaPontosJanela(EstadoPrograma& estado, const DadosPontos& dados, QWidget* parent)
     : Dialog("PRINT_PONTOS", parent), m_estado(estado), m_page(folhaPontos(dados)), m_nome(dados.modelo)
 {

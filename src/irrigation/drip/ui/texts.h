@@ -38,20 +38,21 @@ inline constexpr Texto intervaloSuperior{
     "El intervalo de irrigación informado pelo usuario es superior al intervalo máximo de irrigación "
     "calculado."};
 
-inline constexpr Texto semSetores[]{
-    {"O cálculo do Número de Setores é função de alguns parâmetros informados, os quais não permitiram "
-     "determinar nenhum setor. Experimente alterar:",
-     "El cálculo del Número de Sectores es función de algunos parámetros informados, los quais no permitiram "
-     "determinar ningún sector. Experimente alterar:"},
-    {"Intervalo de Irrigação;", "Intervalo de Irrigación;"},
-    {"Número de horas trabalhadas por dia;", "Número de horas trabajadas por dia;"},
-    {"Número de Linhas;", "Número de Líneas;"},
-    {"Gotejador;", "Gotero;"},
-    {"Espaçamento entre plantas;", "Espaciamiento entre plantas;"},
-    {"Espaçamento entre ruas.", "Espaciamiento entre ruas."},
-};
-
 inline constexpr Texto setores{"Setores", "Sectores"};
 inline constexpr Texto numeroSetores{"Número de Setores", "Número de Sectores"};
+
+} // namespace zirn::irrigation::gotejo::texts_ui
+
+namespace zirn::irrigation::gotejo::texts_ui {
+
+inline constexpr Texto tubulacaoDa{"Tubulação da ", "Tubería de la "};
+inline constexpr Texto tipoMaterial = same("Tipo de\nMaterial");
+inline constexpr Texto diametroEmMm{"Diâmetro\nem mm", "Diámetro\nen mm"};
+inline constexpr Texto material = same("Material");
+inline constexpr Texto milimetros = same("milímetros");
+inline constexpr Texto polegadas{"polegadas", "pulgadas"};
+inline constexpr Texto nominal = same("nominal");
+inline constexpr Texto diametro{"Diâmetro", "Diámetro"};
+inline constexpr Texto confirmar{"Confirmar a nova tubulação", "Confirmar la nueva tubería"};
 
 } // namespace zirn::irrigation::gotejo::texts_ui

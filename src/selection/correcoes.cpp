@@ -1,0 +1,397 @@
+#include "selection/correcoes.h"
+
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+#include <cmath>
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr Texto succaoAcima8{
+    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
+    "mesmas são aplicadas em instalações onde esta altura não seja maior que 8 metros. Quando ultrapassar 8 "
+    "metros, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
+    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
+    "las mismas son utilizadas en instalaciones donde esta altura no sea mayor que 8 metros. Cuando "
+    "sobrepasar 8 metros consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
+    "Bombas Inyectoras."};
+constexpr Texto succaoAcima8Pes{
+    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
+    "mesmas são aplicadas em instalações onde esta altura não seja maior que 26,25 pés. Quando ultrapassar "
+    "26,25 pés, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
+    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
+    "las mismas son utilizadas en instalaciones donde esta altura no sea mayor que 26,25 pies. Cuando "
+    "sobrepasar 26,25 pies consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
+    "Bombas Inyectoras."};
+constexpr Texto succaoChorume{
+    "O valor informado para a ALTURA MANOMÉTRICA DE SUCÇÃO extrapolou o máximo permitido, que é de 3 metros "
+    "(9,843 pés), para as bombas que atendem esta aplicação.",
+    "El valor informado para la ALTURA DINÁMICA DE SUCCIÓN extrapoló el máximo permitido, que es de 3 metros "
+    "(9,843 pés), para las bombas que atenden esta aplicación."};
+constexpr Texto totalAbaixoSuccao{
+    " A ALTURA MANOMÉTRICA TOTAL é MENOR que a Altura Manométrica de Sucção. Verifique.",
+    " LA ALTURA DINÁMICA TOTAL es MENOR que la Altura Dinámica de Succión. Verifique."};
+constexpr Texto alturaAcima8{
+    "A ALTURA DE SUCÇÃO informada impossibilita a escolha de Bombas Centrífugas Normais, pois as mesmas são "
+    "aplicadas em instalações onde esta altura não seja maior ou igual 8 metros. Quando ultrapassar 8 "
+    "metros, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
+    "LA ALTURA DE SUCCIÓN informada no posibilita la elección de Bombas Centrífugas Normales, pues las "
+    "mismas son utilizadas en instalaciones donde esta altura no sea mayor o igual 8 metros. Cuando "
+    "sobrepasar 8 metros consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
+    "Bombas Inyectoras."};
+constexpr Texto alturaAcima8Pes{
+    "A ALTURA DE SUCÇÃO informada impossibilita a escolha de Bombas Centrífugas Normais, pois as mesmas são "
+    "aplicadas em instalações onde esta altura não seja maior ou igual 26,25 pés. Quando ultrapassar 26,25 "
+    "pés, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
+    "LA ALTURA DE SUCCIÓN informada no posibilita la elección de Bombas Centrífugas Normales, pues las "
+    "mismas son utilizadas en instalaciones donde esta altura no sea mayor o igual 26,25 pies. Cuando "
+    "sobrepasar 26,25 pies consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
+    "Bombas Inyectoras."};
+constexpr Texto alturaChorume{
+    "Para o Tipo de Líquido - CHORUME - a Altura de Sucção não pode ser MAIOR que ",
+    "Para el Tipo de Líquido - ABONO/AGUA CON ESTIÉRCOL - la Altura de Succión no puede ser MAYOR que "};
+constexpr Texto tituloSuccao{"Aviso Altura Manométrica de Sucção", "Aviso Altura Dinámica de Succión"};
+constexpr Texto tituloTotal{"Aviso Altura Manométrica Total", "Aviso Altura Dinámica Total"};
+constexpr Texto tituloAlturaSuccao{"Informações de Altura de Sucção", "Informaciones de Altura de Succión"};
+constexpr Texto tituloAltura = same("Aviso de Altura");
+constexpr Texto tituloDip = same("Aviso DIP");
+
+constexpr Texto temperaturaMaxima{"Temperatura máxima de trabalho admissível: 40 °C.",
+                                  "Temperatura máxima de trabajo admisible: 40 °C."};
+constexpr Texto tituloTemperatura = same("Aviso Temperatura");
+constexpr Texto diametroPoco{"O diâmetro interno do poço não pode ser inferior a 101,6 mm.",
+                             "El diámetro interno del pozo no puede ser MENOR que 101,6 mm."};
+constexpr Texto tituloDiametroPoco{"Aviso: Diâmetro Interno do Poço", "Aviso: Diámetro Interno del Pozo"};
+constexpr Texto profundidadePoco{
+    "A profundidade do poço não pode ser menor que profundidade da bomba mais",
+    "La profundidad del pozo no puede ser menor que la profundidad de la bomba más"};
+constexpr Texto tituloProfundidadePoco{"Aviso: Profundidade do Poço", "Aviso: Profundidad del Pozo"};
+constexpr Texto profundidadeBomba{
+    "A profundidade da bomba não pode ser maior que profundidade do poço menos",
+    "La profundidad de la bomba no puede ser mayor que la profundidad del pozo menos"};
+constexpr Texto tituloProfundidadeBomba{"Aviso: Profundidade da bomba", "Aviso: Profundidad de la bomba"};
+constexpr Texto vazaoPoco{"A vazão requerida não pode ser maior que a vazão do poço.",
+                          "El caudal requerido no puede ser mayor que el caudal del pozo."};
+constexpr Texto tituloVazaoPoco{"Aviso: Vazão Requerida", "Aviso: Caudal Requerido"};
+
+constexpr Texto chorume5PerguntaMinimo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de chorume com sólidos até 5 mm de diâmetro "
+    "admite uma vazão mínima de 10,5 m3/h (46,2 gal/min). Você deseja que o programa calcule uma bomba "
+    "considerando esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Abono con sólidos hasta 5 mm de diámetro "
+    "admite un caudal mínimo de 10,5 m3/h (46,2 gal/min). ¿Usted desea que el programa calcule una bomba "
+    "considerando este caudal?"};
+constexpr Texto chorume5RecusaMinimo{
+    "A família de bombas Varnholt para bombeamento de chorume com sólidos até 5 mm de diâmetro apresenta "
+    "valores superiores a 10,5 m3/h (46,2 gal/min). Portanto, não há um modelo para atender a vazão indicada "
+    "pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de abono con sólidos hasta 5 mm de diámetro presenta valores "
+    "superiores a 10,5 m3/h (46,2 gal/min). Por lo tanto, no existe un modelo para atender el caudal "
+    "indicado por el usuario."};
+constexpr Texto chorume5PerguntaMaximo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de chorume com sólidos até 5 mm de diâmetro "
+    "admite uma vazão máxima de 100 m3/h (440,3 gal/min). Você deseja que o programa calcule uma bomba "
+    "considerando esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Abono con sólidos hasta 5 mm de diámetro "
+    "admite un caudal máximo de 100 m3/h (440,3 gal/min). ¿Usted desea que el programa calcule una bomba "
+    "considerando este caudal?"};
+constexpr Texto chorume5RecusaMaximo{
+    "A família de bombas Varnholt para bombeamento de chorume com sólidos até 5 mm de diâmetro apresenta "
+    "valores inferiores a 100 m3/h (440,3 gal/min). Portanto, não há um modelo para atender a vazão indicada "
+    "pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de abono con sólidos hasta 5 mm de diámetro presenta valores "
+    "inferiores a 100 m3/h (440,3 gal/min). Por lo tanto, no existe un modelo para atender el caudal "
+    "indicado por el usuario."};
+constexpr Texto chorume10PerguntaMinimo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de chorume com sólidos até 10 mm de diâmetro "
+    "admite uma vazão mínima de 19 m3/h (83,6 gal/min). Você deseja que o programa calcule uma bomba "
+    "considerando esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Abono con sólidos hasta 10 mm de diámetro "
+    "admite un caudal mínimo de 19 m3/h (83,6 gal/min). ¿Usted desea que el programa calcule una bomba "
+    "considerando este caudal?"};
+constexpr Texto chorume10RecusaMinimo{
+    "A família de bombas Varnholt para bombeamento de chorume com sólidos até 10 mm de diâmetro apresenta "
+    "valores superiores a 19 m3/h (83,6 gal/min). Portanto, não há um modelo para atender a vazão indicada "
+    "pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de abono con sólidos hasta 10 mm de diámetro presenta valores "
+    "superiores a 19 m3/h (83,6 gal/min). Por lo tanto, no existe un modelo para atender el caudal indicado "
+    "por el usuario."};
+constexpr Texto chorume10PerguntaMaximo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de chorume com sólidos até 10 mm de diâmetro "
+    "admite uma vazão máxima de 100 m3/h (440,3 gal/min). Você deseja que o programa calcule uma bomba "
+    "considerando esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Abono con sólidos hasta 10 mm de diámetro "
+    "admite un caudal máximo de 100 m3/h (440,3 gal/min). ¿Usted desea que el programa calcule una bomba "
+    "considerando este caudal?"};
+constexpr Texto chorume10RecusaMaximo{
+    "A família de bombas Varnholt para bombeamento de chorume com sólidos até 10 mm de diâmetro apresenta "
+    "valores inferiores a 100 m3/h (440,3 gal/min). Portanto, não há um modelo para atender a vazão indicada "
+    "pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de abono con sólidos hasta 10 mm de diámetro presenta valores "
+    "inferiores a 100 m3/h (440,3 gal/min). Por lo tanto, no existe un modelo para atender el caudal "
+    "indicado por el usuario."};
+constexpr Texto particulas5PerguntaMinimo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de Água com partículas sólidas com sólidos "
+    "até 5 mm de diâmetro admite uma vazão mínima de 10,5 m3/h (46,2 gal/min). Você deseja que o programa "
+    "altere esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Agua con partículas sólidas hasta 5 mm de "
+    "diámetro admite un caudal mínimo de 10,5 m3/h (46,2 gal/min). ¿Usted desea que el programa altere este "
+    "caudal?"};
+constexpr Texto particulas5RecusaMinimo{
+    "A família de bombas Varnholt para bombeamento de Água com partículas sólidas com sólidos até 5 mm de "
+    "diâmetro apresenta valores superiores a 10,5 m3/h (46,2 gal/min). Portanto, não há um modelo para "
+    "atender a vazão indicada pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de Agua con partículas sólidas hasta 5 mm de diámetro "
+    "presenta valores superiores a 10,5 m3/h (46,2 gal/min). Por lo tanto, no existe un modelo para atender "
+    "el caudal indicado por el usuario."};
+constexpr Texto particulas5PerguntaMaximo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de Água com partículas sólidas com sólidos "
+    "até 5 mm de diâmetro admite uma vazão máxima de 100 m3/h (440,3 gal/min). Você deseja que o programa "
+    "altere esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Agua con partículas sólidas hasta 5 mm de "
+    "diámetro admite un caudal máximo de 100 m3/h (440,3 gal/min). ¿Usted desea que el programa altere este "
+    "caudal?"};
+constexpr Texto particulas5RecusaMaximo{
+    "A família de bombas Varnholt para bombeamento de Água com partículas sólidas com sólidos até 5 mm de "
+    "diâmetro apresenta valores inferiores a 100 m3/h (440,3 gal/min). Portanto, não há um modelo para "
+    "atender a vazão indicada pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de Agua con partículas sólidas hasta 5 mm de diámetro "
+    "presenta valores inferiores a 100 m3/h (440,3 gal/min). Por lo tanto, no existe un modelo para atender "
+    "el caudal indicado por el usuario."};
+constexpr Texto particulas10PerguntaMinimo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de Água com partículas sólidas com sólidos "
+    "até 10 mm de diâmetro admite uma vazão mínima de 19 m3/h (83,6 gal/min). Você deseja que o programa "
+    "altere esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Agua con partículas sólidas hasta 10 mm de "
+    "diámetro admite un caudal mínimo de 19 m3/h (83,6 gal/min). ¿Usted desea que el programa altere este "
+    "caudal?"};
+constexpr Texto particulas10RecusaMinimo{
+    "A família de bombas Varnholt para bombeamento de Água com partículas sólidas com sólidos até 10 mm de "
+    "diâmetro apresenta valores superiores a 19 m3/h (83,6 gal/min). Portanto, não há um modelo para atender "
+    "a vazão indicada pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de Agua con partículas sólidas hasta 10 mm de diámetro "
+    "presenta valores superiores a 19 m3/h (83,6 gal/min). Por lo tanto, no existe un modelo para atender el "
+    "caudal indicado por el usuario."};
+constexpr Texto particulas10PerguntaMaximo{
+    "A família de bombas Varnholt desenvolvida para bombeamento de Água com partículas sólidas com sólidos "
+    "até 10 mm de diâmetro admite uma vazão máxima de 100 m3/h (440,3 gal/min). Você deseja que o programa "
+    "altere esta vazão?",
+    "La familia de bombas Varnholt desarrollada para bombeo de Agua con partículas sólidas hasta 10 mm de "
+    "diámetro admite un caudal máximo de 100 m3/h (440,3 gal/min). ¿Usted desea que el programa altere este "
+    "caudal?"};
+constexpr Texto particulas10RecusaMaximo{
+    "A família de bombas Varnholt para bombeamento de Água com partículas sólidas com sólidos até 10 mm de "
+    "diâmetro apresenta valores inferiores a 100 m3/h (440,3 gal/min). Portanto, não há um modelo para "
+    "atender a vazão indicada pelo usuário.",
+    "La familia de bombas Varnholt para bombeo de Agua con partículas sólidas hasta 10 mm de diámetro "
+    "presenta valores inferiores a 100 m3/h (440,3 gal/min). Por lo tanto, no existe un modelo para atender "
+    "el caudal indicado por el usuario."};
+
+constexpr Texto tituloChorume{"Aviso Vazão Chorume", "Aviso Caudal Abono"};
+constexpr Texto tituloParticulas{"Aviso Vazão", "Aviso Caudal"};
+
+constexpr FaixaSolidos faixaChorume5{10.5,
+                                     100,
+                                     tituloChorume,
+                                     chorume5PerguntaMinimo,
+                                     chorume5RecusaMinimo,
+                                     chorume5PerguntaMaximo,
+                                     chorume5RecusaMaximo,
+                                     true};
+constexpr FaixaSolidos faixaChorume10{19,
+                                      100,
+                                      tituloChorume,
+                                      chorume10PerguntaMinimo,
+                                      chorume10RecusaMinimo,
+                                      chorume10PerguntaMaximo,
+                                      chorume10RecusaMaximo,
+                                      true};
+constexpr FaixaSolidos faixaParticulas5{10.5,
+                                        100,
+                                        tituloParticulas,
+                                        particulas5PerguntaMinimo,
+                                        particulas5RecusaMinimo,
+                                        particulas5PerguntaMaximo,
+                                        particulas5RecusaMaximo,
+                                        false};
+constexpr FaixaSolidos faixaParticulas10{19,
+                                         100,
+                                         tituloParticulas,
+                                         particulas10PerguntaMinimo,
+                                         particulas10RecusaMinimo,
+                                         particulas10PerguntaMaximo,
+                                         particulas10RecusaMaximo,
+                                         false};
+
+/// The normal centrifugal pumps lift their suction up to this, m; the leachate pumps up to the second.
+constexpr double succaoMaxima = 8;
+constexpr double succaoMaximaChorume = 3;
+/// A suction height of `succaoMaxima` or more becomes this, m.
+constexpr double alturaSuccaoAceita = 7.9;
+constexpr double temperaturaMaximaSubmersivel = 40; ///< °C
+constexpr double diametroPocoMinimo = 101.6;        ///< mm
+/// Between the pump and the well's bottom, m.
+constexpr double folgaPoco = 3;
+
+bool chorume(const Entradas& e)
+{
+    return e.sistema == Sistema::Horizontal && e.tipoAgua == aguaChorume;
+}
+
+bool emPes(const Entradas& e)
+{
+    return e.unidades.altura == UnidadeAltura::Pes;
+}
+
+/// " 3,0 metros.": the limit in the unit shown.
+QString emUnidade(const Entradas& e, double metros, Idioma idioma)
+{
+    return ' ' + formatFixed(metros * e.unidades.deAltura().factor, 1) + ' ' +
+           e.unidades.deAltura().name(idioma) + '.';
+}
+
+using Regra = std::optional<Correcao> (*)(Entradas&, Idioma);
+
+std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
+{
+    e.alturaManometricaSuccao = roundTo(e.alturaManometricaSuccao, 1);
+    std::optional<Correcao> correcao;
+    if (!chorume(e) && e.alturaManometricaSuccao > succaoMaxima) {
+        e.alturaManometricaSuccao = succaoMaxima;
+        correcao = Correcao{emPes(e) ? succaoAcima8Pes : succaoAcima8, tituloSuccao};
+    } else if (chorume(e) && e.alturaManometricaSuccao > succaoMaximaChorume) {
+        e.alturaManometricaSuccao = succaoMaximaChorume;
+        correcao = Correcao{succaoChorume, tituloSuccao};
+    }
+    e.alturaManometricaTotal = std::max(e.alturaManometricaTotal, e.alturaManometricaSuccao);
+    return correcao;
+}
+
+std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
+{
+    if (e.alturaManometricaTotal >= e.alturaManometricaSuccao)
+        return std::nullopt;
+    e.alturaManometricaTotal = e.alturaManometricaSuccao;
+    return Correcao{totalAbaixoSuccao, tituloTotal};
+}
+
+/// The suction pipe reaches at least from the water to the pump.
+std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
+{
+    e.alturaSuccao = roundTo(e.alturaSuccao, 3);
+    std::optional<Correcao> correcao;
+    if (!chorume(e) && e.alturaSuccao >= succaoMaxima) {
+        e.alturaSuccao = alturaSuccaoAceita;
+        correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao};
+    } else if (chorume(e) && e.alturaSuccao > succaoMaximaChorume) {
+        e.alturaSuccao = succaoMaximaChorume;
+        correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1)};
+    }
+    e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.alturaSuccao));
+    return correcao;
+}
+
+/// The first discharge stretch takes what the others leave of the height.
+std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
+{
+    double total = 0;
+    for (const Trecho& trecho : e.recalque)
+        total += trecho.comprimento;
+    if (e.alturaRecalque > total)
+        e.recalque[0].comprimento = e.alturaRecalque - e.recalque[1].comprimento - e.recalque[2].comprimento;
+    return std::nullopt;
+}
+
+std::optional<Correcao> temperatura(Entradas& e, Idioma)
+{
+    if (e.sistema != Sistema::Submersivel || e.local.temperatura <= temperaturaMaximaSubmersivel)
+        return std::nullopt;
+    e.local.temperatura = temperaturaMaximaSubmersivel;
+    return Correcao{temperaturaMaxima, tituloTemperatura};
+}
+
+std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma)
+{
+    if (e.poco.diametro >= diametroPocoMinimo)
+        return std::nullopt;
+    e.poco.diametro = diametroPocoMinimo;
+    return Correcao{diametroPoco, tituloDiametroPoco};
+}
+
+std::optional<Correcao> profundidadeDoPoco(Entradas& e, Idioma idioma)
+{
+    if (e.poco.profundidadeBomba + folgaPoco <= e.poco.profundidade)
+        return std::nullopt;
+    e.poco.profundidade = e.poco.profundidadeBomba + folgaPoco;
+    return Correcao{profundidadePoco, tituloProfundidadePoco, emUnidade(e, folgaPoco, idioma)};
+}
+
+/// Until the well has a depth there is nothing to hold the pump to.
+std::optional<Correcao> profundidadeDaBomba(Entradas& e, Idioma idioma)
+{
+    if (e.poco.profundidade <= 0 || e.poco.profundidadeBomba <= e.poco.profundidade - folgaPoco)
+        return std::nullopt;
+    e.poco.profundidadeBomba = std::max(0.0, e.poco.profundidade - folgaPoco);
+    return Correcao{profundidadeBomba, tituloProfundidadeBomba, emUnidade(e, folgaPoco, idioma)};
+}
+
+std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
+{
+    if (e.sistema != Sistema::Submersa || e.poco.vazao >= e.vazao)
+        return std::nullopt;
+    e.vazao = e.poco.vazao;
+    return Correcao{vazaoPoco, tituloVazaoPoco};
+}
+
+constexpr std::string_view nomes[]{"V_MTADA",         "A_M_S", "A_M_T", "AlturaS", "AlturaRecalque1",
+                                   "AlturaRecalque2", "V_DIP", "V_PP",  "V_PB",    "Vazao_Poco"};
+constexpr Regra regras[]{
+    temperatura,    alturaManometricaSuccao, alturaManometricaTotal, alturaSuccao,        alturaRecalque,
+    alturaRecalque, diametroDoPoco,          profundidadeDoPoco,     profundidadeDaBomba, vazaoDoPoco};
+static_assert(std::size(nomes) == std::size(regras));
+
+} // namespace
+
+std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma)
+{
+    for (std::size_t i = 0; i < std::size(nomes); ++i)
+        if (nomes[i] == campo)
+            return regras[i](entradas, idioma);
+    return std::nullopt;
+}
+
+std::span<const std::string_view> camposComRegra()
+{
+    return nomes;
+}
+
+std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)
+{
+    switch (unidade) {
+    case UnidadeVazao::MetrosCubicosHora:
+        return Aviso{"AvisoVAZMAIOR", {"UNIDM3HP.HTM", "UNIDM3HE.HTM"}};
+    case UnidadeVazao::MetrosCubicosSegundo:
+        return Aviso{"AvisoVAZMAIOR", {"UNIDM3SP.HTM", "UNIDM3SE.HTM"}};
+    case UnidadeVazao::GaloesMinuto:
+        return Aviso{"AvisoVAZMAIOR", {"UNIDGMP.HTM", "UNIDGME.HTM"}};
+    default:
+        return std::nullopt;
+    }
+}
+
+const FaixaSolidos* faixaSolidos(const Entradas& e)
+{
+    const bool particulas = (e.sistema == Sistema::Horizontal && e.tipoAgua == aguaParticulas) ||
+                            e.sistema == Sistema::Submersivel;
+    if (chorume(e) && e.calculada())
+        return e.solidos == 5 ? &faixaChorume5 : e.solidos == 10 ? &faixaChorume10 : nullptr;
+    if (particulas)
+        return e.solidos == 4 || e.solidos == 5 ? &faixaParticulas5
+               : e.solidos == 10                ? &faixaParticulas10
+                                                : nullptr;
+    return nullptr;
+}
+
+} // namespace zirn::selecao

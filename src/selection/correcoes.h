@@ -1,0 +1,52 @@
+#pragma once
+
+#include "catalogue/avisos.h"
+#include "selection/entradas.h"
+
+// The limits of the selection's fields. Nothing typed is refused: a value beyond its limit is replaced by
+// the limit, and the user is told why.
+
+namespace zirn::selecao {
+
+struct Correcao {
+    Texto mensagem;
+    Texto titulo;
+    QString complemento{}; ///< follows the message: a limit in the unit shown
+};
+
+/// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The
+/// fields without a rule give nothing.
+std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma);
+
+/// The fields that have a rule, in the order in which the full check runs them.
+std::span<const std::string_view> camposComRegra();
+
+/// The requested flow, m³/h, above which no pump of the catalogue is made.
+inline constexpr double vazaoMaxima = 174;
+
+/// The notice for a flow above `vazaoMaxima`; the litre units have none, and pass.
+std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade);
+
+/// The flow range of a pump family that carries solids of a class, m³/h, limits included.
+struct FaixaSolidos {
+    double minimo;
+    double maximo;
+    Texto titulo;
+    Texto perguntaMinimo; ///< whether the flow should become the minimum
+    Texto recusaMinimo;   ///< the user would not
+    Texto perguntaMaximo;
+    Texto recusaMaximo;
+    /// Of leachate: a refusal keeps the other tabs closed until the flow, the class or the liquid is
+    /// changed. The family of water with solids only says it has no pump.
+    bool chorume;
+};
+
+/// The range that the liquid and the solids class of the inputs hold the flow to; none for the others.
+const FaixaSolidos* faixaSolidos(const Entradas& entradas);
+
+constexpr bool dentroDaFaixa(const FaixaSolidos& faixa, double vazao)
+{
+    return vazao >= faixa.minimo && vazao <= faixa.maximo;
+}
+
+} // namespace zirn::selecao

@@ -1,0 +1,139 @@
+#include "selection/correcoes.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::selecao {
+namespace {
+
+struct Caso {
+    const char* nome;
+    std::string_view campo;
+    std::function<void(Entradas&)> antes;
+    std::function<double(const Entradas&)> valor;
+    double esperado;
+    bool avisa;
+};
+
+TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
+{
+    const auto succao = [](const Entradas& e) { return e.alturaManometricaSuccao; };
+    const auto alturaS = [](const Entradas& e) { return e.alturaSuccao; };
+    const Caso casos[]{
+        {"8 m of suction head stay", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 8; }, succao, 8,
+         false},
+        {"8.04 m round to 8.0", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 8.04; }, succao, 8,
+         false},
+        {"8.06 m round to 8.1, above 8", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 8.06; },
+         succao, 8, true},
+        {"leachate suction head", "A_M_S",
+         [](Entradas& e) {
+             e.tipoAgua = aguaChorume;
+             e.alturaManometricaSuccao = 3.5;
+         },
+         succao, 3, true},
+        {"total below the suction head", "A_M_T",
+         [](Entradas& e) {
+             e.alturaManometricaSuccao = 4;
+             e.alturaManometricaTotal = 3;
+         },
+         [](const Entradas& e) { return e.alturaManometricaTotal; }, 4, true},
+        {"8 m of suction height", "AlturaS", [](Entradas& e) { e.alturaSuccao = 8; }, alturaS, 7.9, true},
+        {"leachate suction height", "AlturaS",
+         [](Entradas& e) {
+             e.tipoAgua = aguaChorume;
+             e.alturaSuccao = 3.5;
+         },
+         alturaS, 3, true},
+        {"a pump below the water lengthens its suction", "AlturaS",
+         [](Entradas& e) {
+             e.alturaSuccao = -5;
+             e.succao.comprimento = 3;
+         },
+         [](const Entradas& e) { return e.succao.comprimento; }, 5, false},
+        {"the discharge height lengthens stretch 1", "AlturaRecalque1",
+         [](Entradas& e) {
+             e.alturaRecalque = 30;
+             e.recalque[0].comprimento = 10;
+             e.recalque[1].comprimento = 5;
+             e.recalque[2].comprimento = 5;
+         },
+         [](const Entradas& e) { return e.recalque[0].comprimento; }, 20, false},
+        {"well diameter", "V_DIP", [](Entradas&) {}, [](const Entradas& e) { return e.poco.diametro; }, 101.6,
+         true},
+        {"well shallower than the pump", "V_PP",
+         [](Entradas& e) {
+             e.poco.profundidadeBomba = 18;
+             e.poco.profundidade = 20;
+         },
+         [](const Entradas& e) { return e.poco.profundidade; }, 21, true},
+        {"well deep enough", "V_PP",
+         [](Entradas& e) {
+             e.poco.profundidadeBomba = 17;
+             e.poco.profundidade = 20;
+         },
+         [](const Entradas& e) { return e.poco.profundidade; }, 20, false},
+        {"pump depth before any well depth", "V_PB", [](Entradas& e) { e.poco.profundidadeBomba = 12; },
+         [](const Entradas& e) { return e.poco.profundidadeBomba; }, 12, false},
+        {"hot water for a submersible pump", "V_MTADA",
+         [](Entradas& e) {
+             e.sistema = Sistema::Submersivel;
+             e.local.temperatura = 45;
+         },
+         [](const Entradas& e) { return e.local.temperatura; }, 40, true},
+        {"hot water for a surface pump", "V_MTADA", [](Entradas& e) { e.local.temperatura = 45; },
+         [](const Entradas& e) { return e.local.temperatura; }, 45, false},
+        {"a well that gives less than asked", "Vazao_Poco",
+         [](Entradas& e) {
+             e.sistema = Sistema::Submersa;
+             e.vazao = 12;
+             e.poco.vazao = 9;
+         },
+         [](const Entradas& e) { return e.vazao; }, 9, true},
+    };
+    for (const Caso& caso : casos) {
+        Entradas e;
+        caso.antes(e);
+        const std::optional<Correcao> correcao = corrigirCampo(caso.campo, e, Idioma::Portugues);
+        EXPECT_DOUBLE_EQ(caso.valor(e), caso.esperado) << caso.nome;
+        EXPECT_EQ(correcao.has_value(), caso.avisa) << caso.nome;
+    }
+}
+
+TEST(Correcoes, MessagesQuoteTheLimitInTheUnitShown)
+{
+    Entradas e;
+    e.unidades.altura = UnidadeAltura::Pes;
+    e.poco.profundidadeBomba = 18;
+    e.poco.profundidade = 20;
+    const std::optional<Correcao> correcao = corrigirCampo("V_PP", e, Idioma::Portugues);
+    ASSERT_TRUE(correcao);
+    EXPECT_EQ(correcao->complemento, " 9,8 pés.");
+
+    e.alturaSuccao = 8;
+    EXPECT_TRUE(corrigirCampo("AlturaS", e, Idioma::Espanhol)->mensagem.es.find("26,25 pies") !=
+                std::string_view::npos);
+}
+
+TEST(Correcoes, SolidsRangesHoldTheirLimits)
+{
+    Entradas e;
+    e.tipoAgua = aguaChorume;
+    e.solidos = 5;
+    const FaixaSolidos* faixa = faixaSolidos(e);
+    ASSERT_TRUE(faixa);
+    EXPECT_TRUE(faixa->chorume);
+    for (const auto& [vazao, dentro] : {std::pair{10.5, true}, {10.4, false}, {100.0, true}, {100.1, false}})
+        EXPECT_EQ(dentroDaFaixa(*faixa, vazao), dentro) << vazao;
+    EXPECT_NE(faixa->recusaMaximo.pt.find("inferiores a 100"), std::string_view::npos);
+
+    e.modo = Modo::Direta;
+    EXPECT_FALSE(faixaSolidos(e)) << "the leachate check belongs to the calculated mode";
+    e.tipoAgua = aguaParticulas;
+    e.solidos = 10;
+    ASSERT_TRUE(faixaSolidos(e));
+    EXPECT_EQ(faixaSolidos(e)->minimo, 19);
+    EXPECT_FALSE(avisoVazaoMaxima(UnidadeVazao::LitrosSegundo));
+}
+
+} // namespace
+} // namespace zirn::selecao
