@@ -9,6 +9,11 @@ class QPainter;
 
 namespace zirn {
 
+/// The size in twips at which a chart picture of `pixels` is laid out: 15 twips a pixel, or more on a
+/// picture too small for the axes' fixed spacing, whose drawing is then painted smaller. The mouse is
+/// read in the same twips.
+QSizeF tamanhoLogicoTela(QSizeF pixels);
+
 /// The plot area of a screen chart whose picture is `tamanho` twips: the left third holds the value axes,
 /// the bottom fifth the flow axes.
 QRectF areaGraficoTela(QSizeF tamanho);

@@ -1,6 +1,7 @@
 #include "charts/desenhar.h"
 #include "charts/tracado.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The screen charts: the plot fills the right two thirds of the picture, the value axes of every unit
@@ -268,6 +269,16 @@ private:
 };
 
 } // namespace
+
+QSizeF tamanhoLogicoTela(QSizeF pixels)
+{
+    constexpr double twipsPorPixel = 15;
+    constexpr QSizeF minimo(10000, 6000);
+    if (pixels.isEmpty())
+        return minimo;
+    return pixels *
+           std::max({twipsPorPixel, minimo.width() / pixels.width(), minimo.height() / pixels.height()});
+}
 
 QRectF areaGraficoTela(QSizeF tamanho)
 {
