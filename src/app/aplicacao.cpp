@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 
 namespace zirn {
@@ -84,6 +85,8 @@ bool Aplicacao::start(const Folders& folders, Desktop& desktop, const Options& o
 void Aplicacao::passarParaPrincipal()
 {
     m_principal = std::make_unique<Principal>(*m_estado);
+    // Where no window manager maximises it, the window still takes the whole screen.
+    m_principal->setGeometry(m_principal->screen()->availableGeometry());
     m_principal->showMaximized();
     m_abertura.release()->deleteLater();
     perguntarInstalarAcrobat(m_principal.get(), *m_estado);

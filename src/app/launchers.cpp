@@ -110,8 +110,9 @@ std::optional<Destino> showDimensionamento(QWidget* parent, Idioma idioma)
 {
     Launcher panel("BV_DIMENSIONAMENTO", parent, idioma);
     QToolButton* selection = panel.tile("SSCommand1", selecao, Icon::Pump, Destino::Selecao);
-    return panel.runDesigns(
-        row({group(convencionais(idioma), row({selection}), "SSPanel1"), panel.irrigationTiles("SSPanel2")}));
+    QGroupBox* irrigation = panel.irrigationTiles("SSPanel2");
+    irrigation->hide(); // until the irrigation windows open from it, as the menu entry is
+    return panel.runDesigns(row({group(convencionais(idioma), row({selection}), "SSPanel1"), irrigation}));
 }
 
 std::optional<Destino> showEscolhaIrrigacao(QWidget* parent, Idioma idioma)

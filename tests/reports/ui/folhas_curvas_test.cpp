@@ -103,6 +103,52 @@ TEST(FolhasCurvas, TheCurveSheetDialogPrintsTheTickedCharts)
     EXPECT_TRUE(textOfPdf(path).contains("3450 rpm"));
 }
 
+TEST(FolhasCurvas, TheCurveTablesTakeTheDialogsFieldsAndTheTechnician)
+{
+    Program program(Idioma::Espanhol);
+    Dialogs dialogs;
+    program.estado.pastaRelatorios = program.path("");
+    program.estado.tecnico = {"Ana Lima", "(11) 4444-0000"};
+    const QString path = program.path("tablas.pdf");
+    dialogs.expect("Print_Grafico_DG", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "N_Projeto"), "Proyecto 001");
+        child<QCheckBox>(dialog, "Check1")->setChecked(true);
+        type(dialog, "N_CLIENTE", "Finca La Esperanza");
+        dialogs.expectFile(path);
+        click(dialog, "SSCommand1");
+    });
+    mostrarDialogoTabelaCurvas(nullptr, program.estado,
+                               {.modelo = "BC-21 R 1/2", .pontos = {{.vazao = 1, .altura = 20}}});
+    EXPECT_EQ(pagesOfPdf(path), 2);
+    const QString text = textOfPdf(path);
+    EXPECT_TRUE(text.contains("Finca La Esperanza"));
+    EXPECT_TRUE(text.contains("Técnico:Ana Lima"));
+    EXPECT_TRUE(text.contains("BC-21 R 1/2"));
+}
+
+TEST(FolhasCurvas, TheSelectionReportTakesItsPhotosAndOptions)
+{
+    Program program;
+    Dialogs dialogs;
+    const QString foto = program.path("bomba.png");
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(foto));
+    const QString path = program.path("selecao.pdf");
+    dialogs.expect("Print_Selecao", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "N_Projeto"), "PROJETO 0001");
+        dialogs.expectFile(path);
+        click(dialog, "SSCommand1");
+    });
+    RelatorioSelecao relatorio{.textoModo = "Calculada", .vazao = "12,50"};
+    relatorio.bombas[0] = {"BC-21 R 1/2", "3", "1", "3/4", "-", "X"};
+    mostrarDialogoSelecao(nullptr, program.estado, relatorio, {foto, program.path("missing.png")});
+    EXPECT_EQ(pagesOfPdf(path), 1);
+    const QString text = textOfPdf(path);
+    EXPECT_TRUE(text.contains("SELEÇÃO CALCULADA"));
+    EXPECT_TRUE(text.contains("BC-21 R 1/2"));
+}
+
 TEST(FolhasCurvas, TheReaderStartsOrIsOffered)
 {
     Program program;

@@ -108,16 +108,4 @@ void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo moti
     }
 }
 
-void avisarSemSetores(QWidget* parent, Idioma idioma)
-{
-    Dialog dialog("Mensagem_Nao_Setores", parent);
-    auto* frases = column({titulo(idioma)});
-    for (std::size_t i = 0; i < std::size(semSetores); ++i)
-        frases->addWidget(frase(semSetores[i](idioma), QString("Frase_%1").arg(i + 1)));
-    QPushButton* ok = button("SSCommand1", texts_ui::ok(idioma), [&] { dialog.accept(); });
-    ok->setDefault(true);
-    frases->addLayout(row({spare, ok, spare}));
-    mostrar(dialog, frases);
-}
-
 } // namespace zirn::irrigation::gotejo

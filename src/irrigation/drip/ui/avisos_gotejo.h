@@ -23,7 +23,4 @@ RespostaMolhamento perguntarAreaMolhada(QWidget* parent, Idioma idioma, const Av
 void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo motivo,
                              const Agronomia& agronomia, int intervalo);
 
-/// `Mensagem_Nao_Setores`.
-void avisarSemSetores(QWidget* parent, Idioma idioma);
-
 } // namespace zirn::irrigation::gotejo

@@ -38,19 +38,6 @@ inline constexpr Texto intervaloSuperior{
     "El intervalo de irrigación informado pelo usuario es superior al intervalo máximo de irrigación "
     "calculado."};
 
-inline constexpr Texto semSetores[]{
-    {"O cálculo do Número de Setores é função de alguns parâmetros informados, os quais não permitiram "
-     "determinar nenhum setor. Experimente alterar:",
-     "El cálculo del Número de Sectores es función de algunos parámetros informados, los quais no permitiram "
-     "determinar ningún sector. Experimente alterar:"},
-    {"Intervalo de Irrigação;", "Intervalo de Irrigación;"},
-    {"Número de horas trabalhadas por dia;", "Número de horas trabajadas por dia;"},
-    {"Número de Linhas;", "Número de Líneas;"},
-    {"Gotejador;", "Gotero;"},
-    {"Espaçamento entre plantas;", "Espaciamiento entre plantas;"},
-    {"Espaçamento entre ruas.", "Espaciamiento entre ruas."},
-};
-
 inline constexpr Texto setores{"Setores", "Sectores"};
 inline constexpr Texto numeroSetores{"Número de Setores", "Número de Sectores"};
 

@@ -83,12 +83,6 @@ TEST(DialogosGotejo, DepthNoticeGivesBothDepthsAndBothIntervals)
     avisarLaminaOuIntervalo(nullptr, Idioma::Espanhol, Parada::Motivo::Lamina, a, 9);
     dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
     avisarLaminaOuIntervalo(nullptr, Idioma::Portugues, Parada::Motivo::Intervalo, a, 8);
-    dialogs.expect("Mensagem_Nao_Setores", [](QWidget& d) {
-        EXPECT_EQ(textOf(d, "Frase_5"), "Gotero;");
-        screenshot(d, "Mensagem_Nao_Setores");
-        click(d, "SSCommand1");
-    });
-    avisarSemSetores(nullptr, Idioma::Espanhol);
     EXPECT_TRUE(dialogs.allSeen());
 }
 

@@ -1,0 +1,125 @@
+#include "base/line_file.h"
+#include "reports/painting.h"
+#include "reports/tabela_curvas.h"
+#include "support/pdf.h"
+#include "support/sample_data.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+namespace {
+
+/// Flows 0, 0.5, 1, ... with a repeated one at 2.
+std::vector<PontoTabela> pontos(int quantos)
+{
+    std::vector<PontoTabela> result;
+    for (int i = 0; i < quantos; ++i)
+        result.push_back(
+            {.vazao = 0.5 * i, .altura = 30 - 0.1 * i, .potencia = 2, .npsh = 1.5, .rendimento = 50});
+    result.insert(result.begin() + 5, result[4]);
+    return result;
+}
+
+DadosTabelaCurvas dados()
+{
+    return {.moldura = {.layout = LayoutMoldura::Tabela,
+                        .projeto = {"Projeto 001", "GENÉRICO", "(00) 0000-0000"},
+                        .tecnico = {"Ana Lima", "(11) 4444-0000"},
+                        .espacoRodape = false},
+            .capa = true,
+            .modelo = "BC-21 R 1/2",
+            .frequencia = "60 Hz",
+            .rotacao = "3500",
+            .potencia = "3,00",
+            .rotor = "118,50",
+            .bocalSuccao = "1",
+            .bocalRecalque = "3/4",
+            .bocalRetorno = "-"};
+}
+
+} // namespace
+
+TEST(TabelaCurvas, RowsRunOverNumberedPagesWithEveryFourthGrey)
+{
+    DadosTabelaCurvas d = dados();
+    d.pontos = pontos(101); // the first at flow 0 and the repeat are left out: 100 rows
+    const Document document = tabelaCurvas(d);
+    ASSERT_EQ(document.size(), 4u); // the cover, then 39 + 49 + 12 rows
+    EXPECT_TRUE(document[0].texts().contains("CURVAS CARACTERÍSTICAS"));
+    EXPECT_TRUE(document[0].texts().contains("Técnico:Ana Lima"));
+    EXPECT_FALSE(document[0].texts().contains("- 1 -"));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(document[page].cellsWith(QString("- %1 -").arg(page)).size(), 1u);
+
+    const Page& primeira = document[1];
+    EXPECT_EQ(primeira.cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").size(), 1u);
+    EXPECT_EQ(primeira.cellsWith("60").size(), 1u);
+    EXPECT_EQ(primeira.cellsWith("118,5").size(), 1u);
+    EXPECT_EQ(primeira.cellsWith("3").size(), 1u);
+    const Cell first = primeira.cellsWith("0,50").front(); // 0.5 m³/h, the first row
+    EXPECT_EQ(first.top, 4420);
+    EXPECT_EQ(first.box.center().x(), 1407.5);
+    EXPECT_EQ(primeira.cellsWith("2,20").size(), 1u);      // 0.5 × 4.403
+    EXPECT_EQ(primeira.cellsWith("2,00").size(), 39u + 1); // the power of every row, and the flow 2 once
+    EXPECT_EQ(primeira.cellsWith("1,47").size(), 39u);     // 2 cv in kW
+
+    const auto greys = [](const Page& page) {
+        std::vector<double> tops;
+        for (const PageItem& item : page.items())
+            if (const auto* cell = std::get_if<Cell>(&item); cell && cell->fill && cell->box.height() == 300)
+                tops.push_back(cell->box.top());
+        return tops;
+    };
+    EXPECT_EQ(greys(primeira).front(), 4370 + 900);
+    EXPECT_EQ(greys(primeira).size(), 9u);     // rows 4 to 36
+    EXPECT_EQ(greys(document[2]).size(), 12u); // rows 4 to 48
+    EXPECT_EQ(greys(document[2]).front(), 1270 + 900);
+    EXPECT_TRUE(document[2].cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").empty());
+    EXPECT_EQ(document[2].cellsWith("REPRESENTAÇÃO NUMÉRICA DAS CURVAS").front().top, 410);
+}
+
+TEST(TabelaCurvas, APumpWithoutPowerCurvesPrintsDashes)
+{
+    DadosTabelaCurvas d = dados();
+    d.capa = false;
+    d.temCurvaPotencia = false;
+    d.pontos = {{.vazao = 1, .altura = 20}};
+    const Document document = tabelaCurvas(d);
+    ASSERT_EQ(document.size(), 1u);
+    EXPECT_EQ(document[0].cellsWith("-").size(), 3u + 1); // columns 7, 8, 13, and the return nozzle
+    EXPECT_EQ(document[0].cellsWith("0,00").size(), 4u);  // no NPSH curve: zeros, as the rule says
+}
+
+TEST(TabelaCurvas, AJetPumpGetsARunForEachDepth)
+{
+    DadosTabelaCurvas d = dados();
+    d.capa = false;
+    d.moldura.idioma = Idioma::Espanhol;
+    for (int k = 1; k <= 5; ++k)
+        d.profundidades.push_back({{.vazao = 1.2345, .altura = 10.0 * k}});
+    const Document document = tabelaCurvas(d);
+    ASSERT_EQ(document.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(document[k].cellsWith(QString::number(2 * (k + 1))).size(), 1u);
+        EXPECT_EQ(document[k].cellsWith(QString("- %1 -").arg(k + 1)).size(), 1u);
+        EXPECT_EQ(document[k].cellsWith("-").size(), 7u + 1);
+        EXPECT_EQ(document[k].cellsWith("1,235").size(), 1u);
+        EXPECT_EQ(document[k].cellsWith("Caudal").size(), 1u);
+    }
+    EXPECT_EQ(document[0].cellsWith("DIMENSIONAMIENTO A TRAVÉS DEL CATÁLOGO VARNHOLT 5.0").size(), 1u);
+    EXPECT_TRUE(document[1].cellsWith("DIMENSIONAMIENTO A TRAVÉS DEL CATÁLOGO VARNHOLT 5.0").empty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tabelas.pdf");
+    d.pontos = pontos(60);
+    d.profundidades.clear();
+    d.capa = true;
+    must(writeFile(path, must(pdfOf(tabelaCurvas(d), "tabelas"))));
+    keepPdf(path, "tabelas");
+    EXPECT_EQ(pagesOfPdf(path), 3);
+    EXPECT_TRUE(textOfPdf(path).contains("REPRESENTACIÓN NUMÉRICA DE LAS CURVAS"));
+}
+
+} // namespace zirn::test
