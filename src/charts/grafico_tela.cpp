@@ -1,6 +1,7 @@
 #include "charts/desenhar.h"
 #include "charts/tracado.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The screen charts: the plot fills the right two thirds of the picture, the value axes of every unit
@@ -278,6 +279,9 @@ QRectF areaGraficoTela(QSizeF tamanho)
 
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
 {
+    constexpr QSizeF minimo(10000, 6000);
+    if (!tamanho.isEmpty())
+        tamanho *= std::max({1.0, minimo.width() / tamanho.width(), minimo.height() / tamanho.height()});
     return Tela(grafico, tamanho).desenhar();
 }
 
