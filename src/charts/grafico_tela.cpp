@@ -270,16 +270,6 @@ private:
 
 } // namespace
 
-QSizeF tamanhoLogicoTela(QSizeF pixels)
-{
-    constexpr double twipsPorPixel = 15;
-    constexpr QSizeF minimo(10000, 6000);
-    if (pixels.isEmpty())
-        return minimo;
-    return pixels *
-           std::max({twipsPorPixel, minimo.width() / pixels.width(), minimo.height() / pixels.height()});
-}
-
 QRectF areaGraficoTela(QSizeF tamanho)
 {
     const double w = tamanho.width();
@@ -289,6 +279,9 @@ QRectF areaGraficoTela(QSizeF tamanho)
 
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
 {
+    constexpr QSizeF minimo(10000, 6000);
+    if (!tamanho.isEmpty())
+        tamanho *= std::max({1.0, minimo.width() / tamanho.width(), minimo.height() / tamanho.height()});
     return Tela(grafico, tamanho).desenhar();
 }
 

@@ -75,11 +75,13 @@ TEST(Tela, TheCrossStandsAtTheDrawnFlowAndTheMouseReadsWiderDivisions)
 
     Grafico grafico{.vazao = vazao, .valor = {0, 8, 1, 8}};
     grafico.marca = Marca{3, 4, QColor(255, 0, 0)};
-    const Desenho desenho = desenharTela(grafico, {9000, 6000});
+    const Desenho desenho = desenharTela(grafico, {12000, 8000});
     const auto vermelhas =
         std::ranges::count_if(desenho.tracos, [](const Traco& t) { return t.cor == QColor(255, 0, 0); });
     EXPECT_EQ(vermelhas, 2);
-    EXPECT_EQ(desenho.tracos.back().pontos[0], QPointF(0, 4920 - 4 * 4620.0 / 8));
+    EXPECT_EQ(desenho.tracos.back().pontos[0], QPointF(0, 6560 - 4 * 6160.0 / 8));
+    EXPECT_EQ(desenharTela(grafico, {5000, 3000}).area, QRectF(0, 0, 10000, 6000))
+        << "too small, laid out larger";
 }
 
 TEST(Pintor, DrawsTheDrawingScaledIntoTheTarget)
