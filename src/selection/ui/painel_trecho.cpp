@@ -133,6 +133,8 @@ void PainelTrecho::oferecerBitolas(std::span<const Bitola> bitolas)
 
 void PainelTrecho::mostrarUnidade(double fator, const QString& nome)
 {
+    if (fator == m_fator && nome == m_unidade)
+        return;
     m_fator = fator;
     m_unidade = nome;
     m_comprimento->setFactor(fator);
