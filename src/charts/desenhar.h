@@ -14,7 +14,8 @@ namespace zirn {
 QRectF areaGraficoTela(QSizeF tamanho);
 
 /// The whole chart for a picture of `tamanho` twips: frame, grid, every unit axis with its ticks and
-/// numbers, titles, curves and the duty point's cross.
+/// numbers, titles, curves and the duty point's cross. A picture too small for the axes' fixed spacing
+/// is laid out larger, in proportion, so that its drawing paints smaller; the plot keeps its place.
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho);
 
 /// The chart as the curve sheet prints it in the rectangle `quadro` of the page, in twips.

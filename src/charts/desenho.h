@@ -14,7 +14,7 @@ namespace zirn {
 struct Traco {
     QPolygonF pontos;
     QColor cor = Qt::black;
-    double largura = 1; ///< device pixels: screen pixels, or dots at 600 dpi on paper
+    double largura = 1; ///< pixels: of the screen, or dots of `Desenho::dpiLarguras`
 };
 
 /// How a text stands at its anchor.
@@ -41,6 +41,9 @@ struct Caixa {
 /// Painted in this order: boxes, lines in their order, texts.
 struct Desenho {
     QRectF area;
+    /// The resolution in which the line widths are given: 600 dots per inch on paper; 0 on the screen,
+    /// whose widths are the device's pixels.
+    double dpiLarguras = 0;
     std::vector<Caixa> caixas;
     std::vector<Traco> tracos;
     std::vector<Rotulo> rotulos;

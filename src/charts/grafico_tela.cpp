@@ -1,6 +1,8 @@
 #include "charts/desenhar.h"
+#include "charts/metricas.h"
 #include "charts/tracado.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The screen charts: the plot fills the right two thirds of the picture, the value axes of every unit
@@ -130,10 +132,10 @@ private:
         }
         for (int i = 1; i <= gal.escala.divisoes; ++i) {
             const double valor = gal.escala.inicio + i * gal.escala.passo;
+            const QString numero = rotulo(valor, gal.escala.passo, 2);
             const double xi = xGal(valor);
-            if (xi <= m_area.right())
-                texto({xi, base + 650 + alturaZero / 2}, rotulo(valor, gal.escala.passo, 2), tamanhoNumeros,
-                      Alinhamento::Centro);
+            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= m_area.right())
+                texto({xi, base + 650 + alturaZero / 2}, numero, tamanhoNumeros, Alinhamento::Centro);
         }
         texto({m_area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
         texto({m_area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
@@ -278,6 +280,9 @@ QRectF areaGraficoTela(QSizeF tamanho)
 
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
 {
+    constexpr QSizeF minimo(10000, 6000);
+    if (!tamanho.isEmpty())
+        tamanho *= std::max({1.0, minimo.width() / tamanho.width(), minimo.height() / tamanho.height()});
     return Tela(grafico, tamanho).desenhar();
 }
 

@@ -36,8 +36,11 @@ void pintar(QPainter& painter, const Desenho& desenho, const QRectF& alvo)
     painter.translate(-desenho.area.topLeft());
     painter.setRenderHint(QPainter::Antialiasing, true);
 
-    const auto caneta = [](QColor cor, double largura) {
-        QPen pen(cor, largura);
+    const double fatorLargura = desenho.dpiLarguras > 0 && painter.device()
+                                    ? painter.device()->logicalDpiX() / desenho.dpiLarguras
+                                    : 1;
+    const auto caneta = [&](QColor cor, double largura) {
+        QPen pen(cor, std::max(largura * fatorLargura, 1.0));
         pen.setCosmetic(true);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::RoundJoin);

@@ -4,6 +4,8 @@
 #include "base/rounding.h"
 #include "base/units.h"
 #include "catalogue/modelos.h"
+#include "charts/desenhar.h"
+#include "curves/texts.h"
 #include "curves/ui/grafico_tela.h"
 #include "curves/ui/textos.h"
 #include "frame/messages.h"
@@ -11,11 +13,14 @@
 #include "frame/picture.h"
 #include "frame/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QScrollBar>
@@ -33,6 +38,15 @@ constexpr int paginaControle = 1;
 
 constexpr std::array frequencias{0, 50, 60};
 constexpr std::array nomesGraficos{"A", "N", "P", "R"};
+constexpr std::array tiposGrafico{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
+                                  TipoGrafico::Rendimento};
+/// The charts are laid out in twips, as the pictures of the printed sheet are.
+constexpr double twipsPorPixel = 15;
+
+QSizeF emTwips(QSize pixels)
+{
+    return QSizeF(pixels) * twipsPorPixel;
+}
 constexpr std::array profundidades{"S2", "S4", "S6", "S8", "S10", "ST"};
 constexpr std::array fatoresAjuste{"0.1", "0.01", "0.001", "0.0001", "0.00001"};
 
@@ -101,6 +115,10 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     m_lados->addTab(construirCatalogo(), text(textos::abaPadrao));
     m_lados->addTab(construirSimulador(), text(textos::abaSimulacao));
     m_lados->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_lados, &QWidget::customContextMenuRequested, this, [this](const QPoint& posicao) {
+        if (auto* janela = findChild<QMenu*>("mnuJanela"))
+            janela->popup(m_lados->mapToGlobal(posicao));
+    });
     connect(m_lados, &QTabWidget::currentChanged, this, [this](int lado) { trocarLado(lado); });
     setLayout(column({{m_lados, 1}}));
     layout()->setContentsMargins(6, 6, 6, 6);
@@ -176,7 +194,9 @@ QWidget* GraficosP::construirCatalogo()
     m_pdf->hide();
     m_painelFolha = group(text(textos::selecioneCurva), column({{m_pdf, 1}}), "Painel_Padrao");
 
-    QWidget* esquerda = panel(column({heading(text(textos::painel), "SSPanel3"), {selecao, 1}}));
+    QLabel* resolucao = label(text(textos::resolucao), "Lbl_Resolucao");
+    resolucao->setWordWrap(true);
+    QWidget* esquerda = panel(column({heading(text(textos::painel), "SSPanel3"), {selecao, 1}, resolucao}));
     esquerda->setFixedWidth(300);
     return panel(row({esquerda, {m_painelFolha, 1}}));
 }
@@ -188,7 +208,7 @@ QWidget* GraficosP::construirSimulador()
     m_abasSimulador->addTab(construirSelecaoSimulador(), text(textos::abaSelecao));
     m_abasSimulador->addTab(construirControle(), text(textos::abaControle));
     connect(m_abasSimulador, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina == paginaControle && !m_bomba) {
+        if (pagina == paginaControle && !m_sessao) {
             inform(this, text(textos::avisoPontos), text(textos::preenchaSelecao));
             m_abasSimulador->setCurrentIndex(0);
         }
@@ -247,14 +267,14 @@ QWidget* GraficosP::construirControle()
     m_rotacaoPadrao = smallButton("Rotacao_padrao", "rpm", text(textos::dicaRotacaoPadrao),
                                   [this] { escolherPotenciaSimulador(); });
     connect(m_rolagemRotacao, &QScrollBar::valueChanged, this, [this](int rpm) {
-        if (!m_bomba)
+        if (!m_sessao)
             return;
+        m_sessao->setRotacao(rpm);
         m_rotacao->setText(QString::number(rpm));
-        // Below 80 % of the standard speed the readings are less trustworthy.
-        const bool baixa = rpm < 0.8 * toInteger(leadingNumber(m_bomba->rotacao));
+        const bool baixa = rpm < faixaRotacao(m_sessao->curvas().rotacaoPadrao()).alerta;
         m_rotacao->setStyleSheet(baixa ? "color: rgb(255, 0, 0);" : "");
         m_grades.rotacao->setValor(0, QString::number(rpm), corDigitado);
-        limparGrades();
+        mostrarSessao();
         atualizarStatus();
     });
     QWidget* velocidade =
@@ -271,10 +291,11 @@ QWidget* GraficosP::construirControle()
     m_rotorPadrao = smallButton("Rotor_Padrao", "mm", text(textos::dicaRotorPadrao),
                                 [this] { escolherPotenciaSimulador(); });
     connect(m_rolagemRotor, &QScrollBar::valueChanged, this, [this](int mm) {
-        if (!m_bomba)
+        if (!m_sessao)
             return;
+        m_sessao->setDiametro(mm);
         m_rotor->setText(QString::number(mm));
-        limparGrades();
+        mostrarSessao();
         atualizarStatus();
     });
     QWidget* rotor = group(text(textos::rotor),
@@ -295,8 +316,10 @@ QWidget* GraficosP::construirControle()
 
 QWidget* GraficosP::construirPontos()
 {
-    m_confirmarVazao = smallButton("Confirmar_Vazao", text(textos::confirmar), {}, [] {});
-    m_confirmarAltura = smallButton("Confirmar_Altura", text(textos::confirmar), {}, [] {});
+    m_confirmarVazao =
+        smallButton("Confirmar_Vazao", text(textos::confirmar), {}, [this] { confirmar(true); });
+    m_confirmarAltura =
+        smallButton("Confirmar_Altura", text(textos::confirmar), {}, [this] { confirmar(false); });
     for (GradePonto* grade : {m_grades.vazao, m_grades.altura}) {
         connect(grade, &GradePonto::entrada, this,
                 [this, grade](bool limpar) { entrarGrade(grade, limpar); });
@@ -316,7 +339,15 @@ QWidget* GraficosP::construirPontos()
     grid->addWidget(m_grades.npsh, 0, 1, 3, 1, Qt::AlignTop);
     grid->addWidget(m_grades.potencia, 2, 1, 2, 1, Qt::AlignBottom);
     grid->addWidget(m_grades.rendimento, 4, 1);
-    grid->setRowStretch(5, 1);
+    auto* legendas = new QHBoxLayout;
+    for (const auto& [nome, texto, cor] : {std::tuple{"L_VA", textos::valoresAceitaveis, corDigitado},
+                                           std::tuple{"L_VAP", textos::valoresAproximados, corSondado}}) {
+        QLabel* legenda = label(text(texto), nome);
+        legenda->setStyleSheet(QString("color: %1;").arg(cor.name()));
+        legendas->addWidget(legenda);
+    }
+    grid->addLayout(legendas, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
     return group(text(textos::pontosCurva), grid, "Painel_Pontos");
 }
 
@@ -324,12 +355,27 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 {
     const std::size_t i = static_cast<std::size_t>(pagina);
     const QString letra = nomesGraficos[i];
+    const TipoGrafico tipo = tiposGrafico[i];
     auto* tela = new GraficoTela(QString("Picture%1").arg(pagina + 1));
     tela->setToolTip(text(textos::dicaGrafico));
+    tela->setPintor([this, tipo](QPainter& painter, QSize tamanho) {
+        if (m_sessao && m_sessao->curvas().temGrafico(tipo))
+            pintar(painter, desenharTela(m_sessao->grafico(tipo, idioma()), emTwips(tamanho)),
+                   QRectF(QPointF(0, 0), QSizeF(tamanho)));
+    });
+    connect(tela, &GraficoTela::sondado, this, [this, tipo](QPointF posicao, QSize tamanho, bool inicio) {
+        sondar(tipo, posicao, tamanho, inicio);
+    });
+    connect(tela, &GraficoTela::solto, this, [this] {
+        if (m_sessao) {
+            m_sessao->soltar();
+            mostrarSessao();
+        }
+    });
     m_telas[i] = tela;
 
-    m_ajustes[2 * i] = smallButton("AjusteMenor" + letra, "<", {}, [] {});
-    m_ajustes[2 * i + 1] = smallButton("AjusteMaior" + letra, ">", {}, [] {});
+    m_ajustes[2 * i] = smallButton("AjusteMenor" + letra, "<", {}, [this, tipo] { ajustar(tipo, -1); });
+    m_ajustes[2 * i + 1] = smallButton("AjusteMaior" + letra, ">", {}, [this, tipo] { ajustar(tipo, 1); });
     for (QPushButton* ajuste : {m_ajustes[2 * i], m_ajustes[2 * i + 1]})
         ajuste->setFixedWidth(28);
     m_vazoes[i] = readout(pagina == 0 ? QString("L_VAZAO") : "L_Vazao" + letra);
@@ -344,21 +390,23 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
     linha->addWidget(m_vazoes[i]);
     linha->addWidget(m_ajustes[2 * i + 1]);
     if (pagina == 0) {
-        m_fatorAjuste = new QComboBox;
-        m_fatorAjuste->setObjectName("L_Ajuste");
-        m_fatorAjuste->setEditable(true);
+        m_caixaAjuste = new QComboBox;
+        m_caixaAjuste->setObjectName("L_Ajuste");
+        m_caixaAjuste->setEditable(true);
         for (const char* fator : fatoresAjuste)
-            m_fatorAjuste->addItem(fator);
-        m_fatorAjuste->setCurrentText("0.0001");
-        m_fatorAjuste->setToolTip(text(textos::fatorAjusteFino));
-        m_fatorAjuste->hide();
+            m_caixaAjuste->addItem(fator);
+        m_caixaAjuste->setCurrentText("0.0001");
+        m_caixaAjuste->setToolTip(text(textos::fatorAjusteFino));
+        m_caixaAjuste->hide();
+        connect(m_caixaAjuste->lineEdit(), &QLineEdit::editingFinished, this, [this] { lerFatorAjuste(); });
+        connect(m_caixaAjuste, &QComboBox::activated, this, [this] { lerFatorAjuste(); });
         m_botaoAjuste = smallButton("B_Ajuste", "+", text(textos::dicaAjusteFino), [this] {
-            m_fatorAjuste->setVisible(!m_fatorAjuste->isVisible());
-            m_botaoAjuste->setText(m_fatorAjuste->isVisible() ? "-" : "+");
+            m_caixaAjuste->setVisible(!m_caixaAjuste->isVisible());
+            m_botaoAjuste->setText(m_caixaAjuste->isVisible() ? "-" : "+");
         });
         m_botaoAjuste->setFixedWidth(28);
         linha->addWidget(m_botaoAjuste);
-        linha->addWidget(m_fatorAjuste);
+        linha->addWidget(m_caixaAjuste);
         linha->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
         for (std::size_t p = 0; p < profundidades.size(); ++p) {
             auto* caixa =
@@ -366,7 +414,10 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
                                                            : Texto{"Todas", "Todas"}(idioma()));
             caixa->setObjectName(profundidades[p]);
             caixa->hide();
-            connect(caixa, &QCheckBox::clicked, this, [this] { escolherPotenciaSimulador(); });
+            connect(caixa, &QCheckBox::clicked, this, [this] {
+                if (m_sessao)
+                    carregar(m_sessao->curvas().bomba());
+            });
             m_profundidades[p] = caixa;
             linha->addWidget(caixa);
         }
@@ -540,7 +591,7 @@ void GraficosP::preencherTiposSimulador()
 
 void GraficosP::reiniciarSimulador()
 {
-    m_bomba.reset();
+    m_sessao.reset();
     m_confirmarVazao->setEnabled(false);
     m_confirmarAltura->setEnabled(false);
     limparGrades();
@@ -549,7 +600,7 @@ void GraficosP::reiniciarSimulador()
     m_restaurar->setEnabled(false);
     m_painelB->hide();
     for (GraficoTela* tela : m_telas)
-        tela->setPintor({});
+        tela->update();
     for (QCheckBox* caixa : m_profundidades)
         caixa->hide();
     m_rotacao->setText(" 0");
@@ -640,47 +691,61 @@ void GraficosP::escolherPotenciaSimulador()
     if (!linha)
         return;
     // The window keeps its own copy: other windows never change the pump it shows.
-    m_bomba = bombas().at(*linha);
-    const ModeloBomba& bomba = *m_bomba;
+    carregar(bombas().at(*linha));
+}
+
+void GraficosP::carregar(ModeloBomba escolhida)
+{
+    m_sessao.emplace(std::move(escolhida));
+    const CurvasBomba& curvas = m_sessao->curvas();
+    const ModeloBomba& bomba = curvas.bomba();
+    Profundidades profundidades;
+    for (std::size_t p = 0; p + 1 < m_profundidades.size(); ++p)
+        profundidades.marcadas[p] = m_profundidades[p]->isChecked();
+    profundidades.todas = m_profundidades.back()->isChecked();
+    m_sessao->setProfundidades(profundidades);
+
+    m_graficos->setCurrentIndex(0);
+    trocarGrafico(0);
     m_confirmarVazao->setEnabled(false);
     m_confirmarAltura->setEnabled(false);
-    m_graficos->setCurrentIndex(0);
-    limparGrades();
+    m_vazaoDigitada = 0;
+    m_alturaDigitada = 0;
     m_restaurar->setEnabled(true);
     m_painelB->show();
 
-    const int padrao = toInteger(leadingNumber(bomba.rotacao));
+    const int padrao = curvas.rotacaoPadrao();
+    const FaixaRotacao faixa = faixaRotacao(padrao);
     {
         const QSignalBlocker blocker(m_rolagemRotacao);
-        m_rolagemRotacao->setRange(toInteger(0.5 * padrao), toInteger(1.2 * padrao));
+        m_rolagemRotacao->setRange(faixa.minimo, faixa.maximo);
         m_rolagemRotacao->setValue(padrao);
     }
-    m_limitesRotacao[0]->setText(formatNumber(padrao - 0.5 * padrao));
-    m_limitesRotacao[1]->setText(formatNumber(padrao - 0.2 * padrao));
-    m_limitesRotacao[2]->setText(formatNumber(1.2 * padrao));
+    m_limitesRotacao[0]->setText(padrao > 0 ? formatNumber(padrao - 0.5 * padrao) : QString());
+    m_limitesRotacao[1]->setText(padrao > 0 ? formatNumber(padrao - 0.2 * padrao) : QString());
+    m_limitesRotacao[2]->setText(padrao > 0 ? formatNumber(1.2 * padrao) : QString());
     m_rolagemRotacao->setEnabled(padrao > 0);
     m_rotacaoPadrao->setEnabled(padrao > 0);
     m_rotacao->setText(bomba.rotacao);
     m_rotacao->setStyleSheet({});
 
     // A pump whose standard diameter lies outside its range, or has none, runs at its catalogued one.
+    const bool ajustavel = curvas.rotorAjustavel();
     const int diametro = toInteger(bomba.diametroRotor);
-    const int minimo = toInteger(bomba.diametroRotorMin);
-    const int maximo = toInteger(bomba.diametroRotorMax);
-    const bool faixa = maximo > 0 && diametro > 0 && minimo <= diametro && diametro <= maximo;
     {
         const QSignalBlocker blocker(m_rolagemRotor);
-        m_rolagemRotor->setRange(faixa ? minimo : 0, faixa ? maximo : 0);
-        m_rolagemRotor->setValue(faixa ? diametro : 0);
+        m_rolagemRotor->setRange(ajustavel ? toInteger(bomba.diametroRotorMin) : 0,
+                                 ajustavel ? toInteger(bomba.diametroRotorMax) : 0);
+        m_rolagemRotor->setValue(ajustavel ? diametro : 0);
     }
-    m_rotor->setText(faixa ? QString::number(diametro) : " 0");
-    m_rolagemRotor->setEnabled(faixa);
-    m_rotorPadrao->setEnabled(faixa);
+    m_rotor->setText(ajustavel ? QString::number(diametro) : " 0");
+    m_rolagemRotor->setEnabled(ajustavel);
+    m_rotorPadrao->setEnabled(ajustavel);
 
-    const bool jato = familiaDe(bomba.tipo).jato;
     for (QCheckBox* caixa : m_profundidades)
-        caixa->setVisible(jato);
+        caixa->setVisible(curvas.jato());
     m_grades.rotacao->setValor(0, bomba.rotacao, corDigitado);
+    mostrarSessao();
     atualizarTitulo();
     atualizarStatus();
 }
@@ -714,7 +779,7 @@ void GraficosP::atualizarTitulo()
     if (m_lados->currentIndex() == paginaCatalogo) {
         if (!m_pdf->isHidden())
             titulo += text(textos::modelo) + m_catalogo.modelo->currentText();
-    } else if (m_bomba) {
+    } else if (m_sessao) {
         titulo += text(textos::modelo) + m_simulador.modelo->currentText() + " - " +
                   m_simulador.legendaPotencia->text() + ": " + m_simulador.potencia->currentText();
     }
@@ -736,10 +801,11 @@ void GraficosP::atualizarStatus()
         setStatus(5, escolhido ? "COD: " + m_codigoFolha : QString());
         setStatus(6, {});
     } else {
-        setStatus(4, m_bomba ? m_rotacao->text() + " rpm" : QString(), m_bomba ? frame : QString());
-        setStatus(5, m_bomba ? "COD: " + m_bomba->codigoProduto : QString());
-        setStatus(6, m_bomba ? m_rotor->text().trimmed() + " mm" : QString(),
-                  m_bomba ? QString("Rotor") : QString());
+        const bool carregada = m_sessao.has_value();
+        setStatus(4, carregada ? m_rotacao->text() + " rpm" : QString(), carregada ? frame : QString());
+        setStatus(5, carregada ? "COD: " + bomba()->codigoProduto : QString());
+        setStatus(6, carregada ? m_rotor->text().trimmed() + " mm" : QString(),
+                  carregada ? QString("Rotor") : QString());
     }
     setStatus(7, {});
 }
@@ -748,10 +814,17 @@ void GraficosP::atualizarStatus()
 
 bool GraficosP::todasProfundidades() const
 {
-    return m_bomba && familiaDe(m_bomba->tipo).jato && m_profundidades.back()->isChecked();
+    return m_sessao && m_sessao->curvas().jato() && m_sessao->profundidades().todas;
 }
 
 void GraficosP::limparGrades()
+{
+    m_vazaoDigitada = 0;
+    m_alturaDigitada = 0;
+    limparGradesValores();
+}
+
+void GraficosP::limparGradesValores()
 {
     for (QPushButton* ajuste : m_ajustes)
         ajuste->setEnabled(false);
@@ -774,7 +847,7 @@ void GraficosP::mostrarLeituras(const LeiturasPonto& leituras, bool digitado)
         m_grades.altura->setValor(i, leituras[static_cast<std::size_t>(2 + i)], cor);
         m_grades.npsh->setValor(i, leituras[static_cast<std::size_t>(6 + i)], cor);
     }
-    const Familia& familia = familiaDe(m_bomba ? m_bomba->tipo : QString());
+    const Familia& familia = familiaDe(bomba() ? bomba()->tipo : QString());
     if (familia.graficoPotencia) {
         m_grades.potencia->setValor(0, leituras[10], cor);
         m_grades.potencia->setValor(1, leituras[11], cor);
@@ -793,7 +866,7 @@ void GraficosP::entrarGrade(GradePonto* grade, bool limpar)
 {
     if (limpar)
         limparGrades();
-    if (!m_bomba)
+    if (!m_sessao)
         return;
     if (grade == m_grades.altura)
         ajustarBotoesConfirmar(false, true);
@@ -803,7 +876,79 @@ void GraficosP::entrarGrade(GradePonto* grade, bool limpar)
 
 void GraficosP::sairGrade(GradePonto* grade)
 {
-    (void)grade->valorDigitado();
+    const std::optional<double> valor = grade->valorDigitado();
+    if (!valor)
+        return;
+    m_vazaoDigitada = grade == m_grades.vazao ? *valor : 0;
+    m_alturaDigitada = grade == m_grades.altura ? *valor : 0;
+}
+
+void GraficosP::confirmar(bool porVazao)
+{
+    if (!m_sessao)
+        return;
+    const double valor = porVazao ? m_vazaoDigitada : m_alturaDigitada;
+    if (valor <= 0)
+        return;
+    tratar(porVazao ? m_sessao->confirmarVazao(valor) : m_sessao->confirmarAltura(valor), true);
+}
+
+void GraficosP::sondar(TipoGrafico tipo, QPointF posicao, QSize tamanho, bool inicio)
+{
+    if (!m_sessao)
+        return;
+    const double x = posicao.x() * twipsPorPixel;
+    const QSizeF twips = emTwips(tamanho);
+    tratar(inicio ? m_sessao->pressionar(tipo, x, twips) : m_sessao->arrastar(tipo, x, twips), inicio);
+}
+
+void GraficosP::ajustar(TipoGrafico tipo, int sentido)
+{
+    if (!m_sessao)
+        return;
+    lerFatorAjuste();
+    const QSize tamanho = m_telas[static_cast<std::size_t>(tipo)]->size();
+    tratar(m_sessao->ajusteFino(sentido, m_fatorAjuste, emTwips(tamanho)), true);
+}
+
+void GraficosP::lerFatorAjuste()
+{
+    if (const std::optional<double> fator = strictNumber(m_caixaAjuste->currentText()); fator && *fator > 0)
+        m_fatorAjuste = *fator;
+    m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste).replace(',', '.'));
+}
+
+void GraficosP::tratar(const Efeito& efeito, bool pressao)
+{
+    mostrarSessao();
+    for (const ForaDaFaixa& fora : efeito.mensagens)
+        warn(this, fora.titulo(idioma()), fora.mensagem(idioma()));
+    if (efeito.bipe)
+        QApplication::beep();
+    // With every depth drawn, a probe cannot tell which to read: say so once for each press.
+    if (efeito.escolherProfundidade && pressao)
+        inform(this, text(texts::tituloSubmergencia), text(texts::escolherSubmergencia));
+}
+
+void GraficosP::mostrarSessao()
+{
+    for (GraficoTela* tela : m_telas)
+        tela->update();
+    const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;
+    for (const char* letra : nomesGraficos)
+        if (auto* rotulo = findChild<QLabel*>(QString("Aviso_Fora_Faixa_") + letra)) {
+            rotulo->setText(aviso ? aviso->aviso(idioma()) : QString());
+            rotulo->setVisible(aviso.has_value());
+        }
+    const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
+    if (!ponto)
+        return limparGradesValores();
+    mostrarLeituras(ponto->textos(), ponto->origem == OrigemPonto::Digitado);
+    for (std::size_t i = 0; i < tiposGrafico.size(); ++i) {
+        const bool existe = m_sessao->curvas().temGrafico(tiposGrafico[i]);
+        m_ajustes[2 * i]->setEnabled(existe);
+        m_ajustes[2 * i + 1]->setEnabled(existe);
+    }
 }
 
 void GraficosP::trocarGrafico(int pagina)
@@ -813,7 +958,7 @@ void GraficosP::trocarGrafico(int pagina)
     QPalette palette = m_grades.altura->palette();
     palette.setColor(QPalette::Base, altura ? QColor(Qt::white) : fundoSomenteLeitura);
     m_grades.altura->setPalette(palette);
-    if (m_bomba)
+    if (m_sessao)
         ajustarBotoesConfirmar(altura, altura);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curves/sessao.h"
 #include "curves/ui/escolha.h"
 #include "curves/ui/grades_ponto.h"
 #include "frame/choice.h"
@@ -31,7 +32,8 @@ public:
     ~GraficosP() override;
 
     /// The pump loaded on the simulator side; none while no power is chosen.
-    const ModeloBomba* bomba() const { return m_bomba ? &*m_bomba : nullptr; }
+    const ModeloBomba* bomba() const { return m_sessao ? &m_sessao->curvas().bomba() : nullptr; }
+    const SessaoCurvas* sessao() const { return m_sessao ? &*m_sessao : nullptr; }
 
 private:
     /// The five boxes of one side.
@@ -82,17 +84,28 @@ private:
 
     // The duty point.
     void limparGrades();
+    void limparGradesValores();
     void mostrarLeituras(const LeiturasPonto& leituras, bool digitado);
     void entrarGrade(GradePonto* grade, bool limpar);
     void sairGrade(GradePonto* grade);
     void trocarGrafico(int pagina);
+    void confirmar(bool porVazao);
+    void sondar(TipoGrafico tipo, QPointF posicao, QSize tamanho, bool inicio);
+    void ajustar(TipoGrafico tipo, int sentido);
+    void lerFatorAjuste();
+    void tratar(const Efeito& efeito, bool pressao);
+    void carregar(ModeloBomba bomba);
+    void mostrarSessao();
     void ajustarBotoesConfirmar(bool vazao, bool altura);
     bool todasProfundidades() const;
 
     void abrirAjuda();
     void abrirFilme(const Texto& filme);
 
-    std::optional<ModeloBomba> m_bomba;
+    std::optional<SessaoCurvas> m_sessao;
+    double m_vazaoDigitada = 0;  ///< m³/h
+    double m_alturaDigitada = 0; ///< m
+    double m_fatorAjuste = 0.0001;
     Cascata m_catalogo;
     Cascata m_simulador;
     QString m_codigoFolha;
@@ -110,7 +123,7 @@ private:
     std::array<QLabel*, 4> m_vazoes{};
     std::array<QPushButton*, 8> m_ajustes{};
     std::array<QCheckBox*, 6> m_profundidades{}; ///< 2, 4, 6, 8 and 10 m, then all
-    QComboBox* m_fatorAjuste = nullptr;
+    QComboBox* m_caixaAjuste = nullptr;
     QPushButton* m_botaoAjuste = nullptr;
     QPushButton* m_restaurar = nullptr;
     QPushButton* m_confirmarVazao = nullptr;

@@ -169,6 +169,16 @@ SelecaoBombas listarBombas(std::vector<BombaAceita> aceitas, double vazaoProjeto
     return selecao;
 }
 
+std::optional<Aviso> avisoClassePressao(ClassePressao classe, double altura)
+{
+    const double limite = classe == ClassePressao::PN40 ? 40 : classe == ClassePressao::PN80 ? 80 : 125;
+    if (altura <= limite)
+        return std::nullopt;
+    if (altura > 125)
+        return avisos::aco;
+    return altura > 80 ? avisos::pn125 : avisos::pn80;
+}
+
 Recusa recusaDe(FalhaSelecao falha, Projeto projeto)
 {
     const bool gotejo = projeto == Projeto::Gotejo;

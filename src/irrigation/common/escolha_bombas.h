@@ -3,6 +3,7 @@
 #include "base/result.h"
 #include "catalogue/modelo_bomba.h"
 #include "hydraulics/memoria.h"
+#include "hydraulics/tubos.h"
 #include "irrigation/common/entradas.h"
 #include "irrigation/common/recusa.h"
 
@@ -74,6 +75,10 @@ Result<SelecaoBombas, FalhaSelecao> escolherBombas(std::span<const ModeloBomba> 
 /// The first pumps of `aceitas` within the flow margin; without any, the first of all.
 SelecaoBombas listarBombas(std::vector<BombaAceita> aceitas, double vazaoProjeto,
                            const ParametrosSelecao& parametros);
+
+/// The notice for a blue-PVC pipe of `classe` under a head of `altura` m that the class does not take; none
+/// when it holds. The designs check the first listed pump against their adductor.
+std::optional<Aviso> avisoClassePressao(ClassePressao classe, double altura);
 
 /// The notice for a failure, and where it sends the user. After `FalhaSelecao::Vazao` the sprinkler window
 /// also changes to a movable layout.

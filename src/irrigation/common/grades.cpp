@@ -6,8 +6,6 @@ namespace zirn::irrigation {
 
 namespace {
 
-constexpr std::size_t lugaresRelatorio = 2;
-
 constexpr Texto titulosSelecao[]{
     same("Modelo"),
     {"Potência\n(cv)", "Potencia\n(cv)"},
@@ -81,21 +79,6 @@ Grade gradeResumoSR(std::span<const BombaAceita> bombas, const Unidades& unidade
 QString textoPotenciaNominal(const ModeloBomba& bomba)
 {
     return formatTrimmed(bomba.potenciaCv, 2);
-}
-
-void BombasEscolhidas::escolher(std::size_t posicao)
-{
-    if (m_posicoes.size() == lugaresRelatorio)
-        m_posicoes.clear();
-    m_posicoes.push_back(posicao);
-}
-
-void BombasEscolhidas::garantir(std::size_t listadas)
-{
-    if (!m_posicoes.empty())
-        return;
-    for (std::size_t posicao = 0; posicao < std::min(listadas, lugaresRelatorio); ++posicao)
-        m_posicoes.push_back(posicao);
 }
 
 } // namespace zirn::irrigation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hydraulics/bombas_escolhidas.h"
 #include "irrigation/common/escolha_bombas.h"
 
 // How the listed pumps are shown, and which of them go into the report.
@@ -22,19 +23,5 @@ Grade gradeResumoSR(std::span<const BombaAceita> bombas, const Unidades& unidade
 
 /// The motor's power as the grid and the reports show it, cv.
 QString textoPotenciaNominal(const ModeloBomba& bomba);
-
-/// The report's two slots, as positions in the list of pumps. One pump may fill both.
-class BombasEscolhidas {
-public:
-    /// Fills the next slot; a third choice starts again.
-    void escolher(std::size_t posicao);
-    /// With nothing chosen, chooses the first two of `listadas` pumps.
-    void garantir(std::size_t listadas);
-
-    const std::vector<std::size_t>& posicoes() const { return m_posicoes; }
-
-private:
-    std::vector<std::size_t> m_posicoes;
-};
 
 } // namespace zirn::irrigation

@@ -241,14 +241,4 @@ void alturaManometrica(Hidraulica& h, const Entradas& entradas, const EmissorGot
     h.alturaManometrica = h0 + h.perdaConexoes;
 }
 
-std::optional<Aviso> avisoClassePressao(ClassePressao classe, double altura)
-{
-    const double limite = classe == ClassePressao::PN40 ? 40 : classe == ClassePressao::PN80 ? 80 : 125;
-    if (altura <= limite)
-        return std::nullopt;
-    if (altura > 125)
-        return avisos::aco;
-    return altura > 80 ? avisos::pn125 : avisos::pn80;
-}
-
 } // namespace zirn::irrigation::gotejo

@@ -24,7 +24,4 @@ void alturaManometrica(Hidraulica& hidraulica, const Entradas& entradas, const E
 /// The loss of the control head, m.
 inline constexpr double perdaCabecalControle = 10;
 
-/// The notice page for a blue-PVC class that a head of `altura` m exceeds; none when the class holds.
-std::optional<Aviso> avisoClassePressao(ClassePressao classe, double altura);
-
 } // namespace zirn::irrigation::gotejo

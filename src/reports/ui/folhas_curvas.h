@@ -4,6 +4,7 @@
 #include "frame/widgets.h"
 #include "reports/folha_curvas.h"
 #include "reports/folha_pontos.h"
+#include "reports/relatorio_selecao.h"
 #include "reports/tabela_curvas.h"
 
 #include <functional>
@@ -40,6 +41,11 @@ void mostrarDialogoFolhaCurvas(QWidget* parent, EstadoPrograma& estado, DadosFol
 
 /// The print dialog of the curve tables (`Print_Grafico_DG`) for the pump that `dados` describes. Modal.
 void mostrarDialogoTabelaCurvas(QWidget* parent, EstadoPrograma& estado, DadosTabelaCurvas dados);
+
+/// The print dialog of the selection report (`Print_Selecao`): `fotos` are the picture files of the marked
+/// pumps; a picture that cannot be read prints "-". Modal.
+void mostrarDialogoSelecao(QWidget* parent, EstadoPrograma& estado, RelatorioSelecao relatorio,
+                           const QStringList& fotos);
 
 /// The point sheet, `PRINT_PONTOS`: shows the sheet, and closes once it has been printed.
 class FolhaPontosJanela : public Dialog {

@@ -4,6 +4,7 @@
 #include "support/user.h"
 
 #include <QPdfView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,156 @@ TEST(GraficosP, ValueCellsTakeDigitsAndOneSeparator)
     typeKeys(vazao, "7");
     EXPECT_EQ(cellsOf(window, "Grade_Vazao"), (QList<QStringList>{{"", "m³/h"}, {"", "gal/min"}}));
     EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->horizontalHeaderItem(1)->text(), "Unidade");
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+void choosePump(GraficosP& window, const QString& tipo, const QString& serie, const QString& modelo,
+                const QString& potencia)
+{
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", tipo);
+    choose(window, "cmbSerieS", serie);
+    choose(window, "cmbModeloS", modelo);
+    if (textOf(window, "cmbPotenciaS") != potencia)
+        choose(window, "cmbPotenciaS", potencia);
+}
+
+void typeValue(GraficosP& window, const QString& grid, int row, const QString& value)
+{
+    auto* table = child<QTableWidget>(window, grid);
+    clickCell(window, grid, row);
+    typeKeys(table, value);
+    QTest::keyClick(table, Qt::Key_Return);
+}
+
+TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    const SessaoCurvas& sessao = *window.sessao();
+
+    typeValue(window, "Grade_Vazao", 1, "13,209"); // gal/min: 3 m³/h
+    EXPECT_EQ(focusOf(window), "Confirmar_Vazao");
+    click(window, "Confirmar_Vazao");
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_NEAR(sessao.ponto()->leitura.vazao, 3, 1e-9);
+    const auto textos = sessao.ponto()->textos();
+    const QList<QStringList> vazao = cellsOf(window, "Grade_Vazao");
+    EXPECT_EQ(vazao[0][0], "3");
+    EXPECT_EQ(vazao[1][0], "13,21");
+    EXPECT_EQ(cellsOf(window, "Grade_Altura")[0][0], textos[2]);
+    EXPECT_EQ(textOf(window, "L_VazaoP"), "3");
+    EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->item(0, 0)->foreground().color(),
+              QColor(255, 0, 0));
+    EXPECT_TRUE(child(window, "AjusteMaiorA")->isEnabled());
+    turnTab(window, "Painel_Opcoes", 0);
+    screenshot(window, "curvas-altura");
+
+    // A self-priming pump has no power chart: a press there reads nothing.
+    turnTab(window, "Painel_Opcoes", 2);
+    QWidget* potencia = child(window, "Picture3");
+    QTest::mouseClick(potencia, Qt::LeftButton, {},
+                      QPoint(potencia->width() * 2 / 3, potencia->height() / 2));
+    EXPECT_NEAR(sessao.ponto()->leitura.vazao, 3, 1e-9);
+    EXPECT_FALSE(child(window, "Grade_Altura")->isEnabled());
+
+    turnTab(window, "Painel_Opcoes", 0);
+    QWidget* altura = child(window, "Picture1");
+    QTest::mousePress(altura, Qt::LeftButton, {}, QPoint(altura->width() * 2 / 3, altura->height() / 2));
+    QTest::mouseMove(altura, QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_EQ(sessao.ponto()->origem, OrigemPonto::Sondado);
+    EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->item(0, 0)->foreground().color(),
+              QColor(0, 0, 255));
+    screenshot(window, "curvas-sonda");
+    QTest::mouseRelease(altura, Qt::LeftButton, {},
+                        QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
+
+    // A lower speed clears the point.
+    turnTab(window, "SSTab1", 1);
+    auto* rotacao = child<QScrollBar>(window, "Rolagem_Rotacao");
+    rotacao->setValue(2500);
+    EXPECT_FALSE(sessao.ponto());
+    EXPECT_EQ(textOf(window, "L_ROT"), "2500");
+    EXPECT_EQ(cellsOf(window, "Grade_Rotacao")[0][0], "2500");
+    EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "");
+    click(window, "Rotacao_padrao");
+    EXPECT_EQ(textOf(window, "L_ROT"), "3500");
+}
+
+TEST(GraficosP, JetPumpsDrawTheDepthsThatAreTicked)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Injetoras", "JT Injetora", "JT 01-115", "1");
+    ASSERT_TRUE(window.sessao());
+    EXPECT_FALSE(child(window, "Picture2")->isEnabled());
+    click(window, "S4");
+    click(window, "S10");
+    EXPECT_TRUE(window.sessao()->profundidades().desenha(1));
+    EXPECT_TRUE(window.sessao()->profundidades().desenha(4));
+    EXPECT_FALSE(window.sessao()->profundidades().desenha(0));
+    screenshot(window, "curvas-injetora");
+
+    // With every depth drawn, neither a typed point nor a probe can be read.
+    click(window, "ST");
+    clickCell(window, "Grade_Vazao", 0);
+    EXPECT_FALSE(child(window, "Confirmar_Vazao")->isEnabled());
+    Dialogs dialogs;
+    dialogs.expectMessage("Selecione uma das submergências");
+    QWidget* altura = child(window, "Picture1");
+    QTest::mouseClick(altura, Qt::LeftButton, {}, QPoint(altura->width() / 2, altura->height() / 2));
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(GraficosP, HelpAndFilmsOpenOrSayWhyNot)
+{
+    Program program(Idioma::Espanhol);
+    GraficosP window(program.estado);
+    show(window);
+    turnTab(window, "SSTab2", 1);
+    click(window, "cmdAjuda");
+    ASSERT_EQ(program.desktop.opened.size(), 1);
+    EXPECT_TRUE(program.desktop.opened[0].endsWith("INDEX3.HTM")) << program.desktop.opened[0];
+
+    Dialogs dialogs;
+    dialogs.expectMessage("Este programa no está instalado");
+    click(window, "Demo_Vazao");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(GraficosP, ServiceModeUncoversTheImpellerOfPumpsThatHaveARange)
+{
+    Program program;
+    program.enterServiceMode();
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    turnTab(window, "SSTab1", 1);
+    auto* rotor = child<QScrollBar>(window, "Rolagem_Rotor");
+    ASSERT_TRUE(rotor->isVisible());
+    ASSERT_TRUE(rotor->isEnabled());
+    EXPECT_EQ(rotor->minimum(), 106);
+    EXPECT_EQ(rotor->maximum(), 140);
+    rotor->setValue(120);
+    EXPECT_EQ(textOf(window, "L_Rotor"), "120");
+    EXPECT_DOUBLE_EQ(window.sessao()->diametro(), 120);
+    EXPECT_EQ(status(window, 6), "120 mm");
+    click(window, "Rotor_Padrao");
+    EXPECT_EQ(textOf(window, "L_Rotor"), "140");
+
+    // A jet pump gives no range: it runs at its catalogued impeller.
+    turnTab(window, "SSTab1", 0);
+    choosePump(window, "Injetoras", "JT Injetora", "JT 01-115", "1");
+    EXPECT_FALSE(child(window, "Rolagem_Rotor")->isEnabled());
+    EXPECT_FALSE(child(window, "Rotor_Padrao")->isEnabled());
+    EXPECT_EQ(textOf(window, "L_Rotor"), " 0");
 }
 
 } // namespace zirn::test

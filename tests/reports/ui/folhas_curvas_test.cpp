@@ -126,6 +126,29 @@ TEST(FolhasCurvas, TheCurveTablesTakeTheDialogsFieldsAndTheTechnician)
     EXPECT_TRUE(text.contains("BC-21 R 1/2"));
 }
 
+TEST(FolhasCurvas, TheSelectionReportTakesItsPhotosAndOptions)
+{
+    Program program;
+    Dialogs dialogs;
+    const QString foto = program.path("bomba.png");
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(foto));
+    const QString path = program.path("selecao.pdf");
+    dialogs.expect("Print_Selecao", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "N_Projeto"), "PROJETO 0001");
+        dialogs.expectFile(path);
+        click(dialog, "SSCommand1");
+    });
+    RelatorioSelecao relatorio{.textoModo = "Calculada", .vazao = "12,50"};
+    relatorio.bombas[0] = {"BC-21 R 1/2", "3", "1", "3/4", "-", "X"};
+    mostrarDialogoSelecao(nullptr, program.estado, relatorio, {foto, program.path("missing.png")});
+    EXPECT_EQ(pagesOfPdf(path), 1);
+    const QString text = textOfPdf(path);
+    EXPECT_TRUE(text.contains("SELEÇÃO CALCULADA"));
+    EXPECT_TRUE(text.contains("BC-21 R 1/2"));
+}
+
 TEST(FolhasCurvas, TheReaderStartsOrIsOffered)
 {
     Program program;

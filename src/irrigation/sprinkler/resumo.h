@@ -1,0 +1,38 @@
+#pragma once
+
+#include "irrigation/common/resumo.h"
+#include "irrigation/sprinkler/calculo.h"
+
+// The project summary of a sprinkler design, in the user's language and units.
+
+namespace zirn::irrigation {
+
+inline constexpr Texto tituloDescricao{"Descrição", "Descripción"};
+inline constexpr Texto tituloResultado = same("Resultado");
+
+/// The numbers that the summary shows and the project report prints as they stand, without units.
+struct TextosResumoAspersao {
+    QString pressaoEmissor;
+    QString alcance; ///< sprinkler
+    QString vazaoEmissor;
+    QString precipitacao; ///< sprinkler
+    QString areaIrrigada; ///< sprinkler
+    QString horasPorPosicao;
+    QString posicoesPorDia;
+    QString diasParaIrrigar;
+    QString emissoresPorLateral;
+    QString lateraisSimultaneas;
+    QString vazaoRequerida;
+
+    bool operator==(const TextosResumoAspersao&) const = default;
+};
+
+TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto);
+
+/// Rows 1 to 44 of the summary after a calculation; the pump suggested is the first listed one.
+Resumo resumoAspersao(const EntradasAspersao& entradas, const CalculoAspersao& calculo, Idioma idioma);
+
+/// The descriptions of a sprinkler design with every result empty, before its first calculation.
+Resumo resumoAspersaoVazio(Idioma idioma);
+
+} // namespace zirn::irrigation

@@ -1,0 +1,300 @@
+#include "selection/ui/painel_trecho.h"
+
+#include "base/numbers.h"
+#include "frame/messages.h"
+#include "frame/widgets.h"
+#include "selection/ui/quantidade_conexao.h"
+#include "selection/ui/textos_tubos.h"
+
+namespace zirn::selecao {
+
+namespace {
+
+/// Rows of every fittings grid: as many as a list holds.
+constexpr int linhasGrade = static_cast<int>(maximoConexoes);
+constexpr int decimaisComprimento = 3;
+const QColor fundoGrade{192, 255, 192};
+
+QString marca(MarcacaoConexoes::Marca marca)
+{
+    switch (marca) {
+    case MarcacaoConexoes::Marca::Peca:
+        return " P";
+    case MarcacaoConexoes::Marca::Linha:
+        return " T";
+    case MarcacaoConexoes::Marca::Nenhuma:
+        break;
+    }
+    return "  ";
+}
+
+} // namespace
+
+PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConexao> tabela, QWidget* parent)
+    : QWidget(parent), m_idioma(idioma), m_numero(numero),
+      m_lado(numero == 0 ? LadoTrecho::Succao : LadoTrecho::Recalque), m_tabela(tabela),
+      m_material(new Choice<TipoMaterial>(nome("TipoMaterial_Tubos_"), tiposMaterial, idioma)),
+      m_polegadas(new Choice<Bitola>(nome("Bitola_"))),
+      m_milimetros(new Choice<Bitola>(numero == 0 ? "Bitola_SMM" : "Bitola_RMM_" + QString::number(numero))),
+      m_digitado(new NumberField(numero == 0 ? "Bitola_SMMD" : "Bitola_RMMD" + QString::number(numero))),
+      m_comprimento(new NumberField(nome("CompCanalizacao_"))), m_unidadeComprimento(label({})),
+      m_grade(new Grid(numero == 0 ? "Grade_S" : nome("Grade_"))),
+      m_excluir(button(numero == 0 ? "cmdExcluir" : nome("cmdExcluir_"), textos::excluir(idioma),
+                       [this] { excluir(); })),
+      m_agrupar(button(nome("cmdAgrupar_"), textos::agrupar(idioma), [this] { agrupar(); })),
+      m_equivalente(label({}, numero == 0 ? "CEC_SUC" : "CEC_REC" + QString::number(numero))),
+      m_naoContadas(label({}, nome("Aviso_Conexoes_")))
+{
+    setObjectName(nome("Trecho_"));
+    if (numero <= 1)
+        m_leitura = readout(numero == 0 ? "Diam_Succao" : "Diam_Recalque");
+    m_naoContadas->setWordWrap(true);
+    m_naoContadas->setStyleSheet("color: #C01010");
+
+    QWidget* conexoes = buildConexoes();
+    m_campos = panel(column({buildDiametro(), {conexoes, 1}}));
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (numero >= 2) {
+        m_encadeamento = heading((numero == 2 ? textos::encadeamento2 : textos::encadeamento3)(idioma),
+                                 "P_T" + QString::number(numero));
+        m_encadeamento->setStyleSheet("color: #C01010; font-weight: bold");
+        layout->addWidget(m_encadeamento);
+    }
+    layout->addWidget(m_campos, 1);
+    setLayout(layout);
+    connectInputs();
+    liberar(true);
+    mostrar(m_trecho);
+}
+
+QString PainelTrecho::nome(const char* prefixo) const
+{
+    return prefixo + (m_numero == 0 ? QString("S") : "R" + QString::number(m_numero));
+}
+
+QWidget* PainelTrecho::buildDiametro()
+{
+    m_digitado->setFactor(1); // typed in mm, held in mm
+    QLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
+                              column({label(textos::milimetros(m_idioma)), m_milimetros}),
+                              column({label(textos::internoMm(m_idioma)), m_digitado})});
+    if (m_leitura)
+        diametros->addWidget(m_leitura);
+    m_comprimento->setMaximumWidth(100);
+    return panel(row({group(textos::tipoMaterial(m_idioma), column({m_material, spare})),
+                      {group(textos::diametroTubo(m_idioma), diametros), 1},
+                      group(textos::comprimentoTubo(m_idioma),
+                            column({row({m_comprimento, m_unidadeComprimento}), spare}))}));
+}
+
+QWidget* PainelTrecho::buildConexoes()
+{
+    m_grade->setHeadings({QString(), textos::descricao(m_idioma), textos::diametro(m_idioma),
+                          textos::quantidadeColuna(m_idioma), textos::comprimentoEquivalente(m_idioma)});
+    m_grade->setToolTip(textos::dicaGrade(m_idioma));
+    QPalette verde = m_grade->palette();
+    verde.setColor(QPalette::Base, fundoGrade);
+    m_grade->setPalette(verde);
+    m_grade->setMinimumHeight(160);
+    m_excluir->setEnabled(false);
+    return panel(column({{m_grade, 1}, row({m_excluir, m_agrupar, {m_equivalente, 1}}), m_naoContadas}));
+}
+
+void PainelTrecho::connectInputs()
+{
+    m_material->onChosen(
+        [this](TipoMaterial material) { editar([=](zirn::Trecho& trecho) { trecho.material = material; }); });
+    for (Choice<Bitola>* lista : {m_polegadas, m_milimetros})
+        lista->onChosen([this](Bitola bitola) { escolherBitola(bitola); });
+    connect(m_digitado, &NumberField::committed, this, &PainelTrecho::digitarDiametro);
+    connect(m_comprimento, &NumberField::committed, this, &PainelTrecho::digitarComprimento);
+    connect(m_grade, &QTableWidget::cellClicked, this, [this](int linha, int) { clicarLinha(linha); });
+    chainEnter({m_material, m_polegadas, m_milimetros, m_digitado, m_comprimento});
+}
+
+void PainelTrecho::mostrar(const zirn::Trecho& trecho)
+{
+    m_trecho = trecho;
+    m_marcas.limpar();
+    mostrarTrecho();
+}
+
+void PainelTrecho::oferecerBitolas(std::span<const Bitola> bitolas)
+{
+    m_polegadas->reset();
+    m_milimetros->reset();
+    for (Bitola bitola : bitolas) {
+        m_polegadas->add(textoPolegadas(bitola), bitola);
+        m_milimetros->add(zirn::textoMilimetros(bitola), bitola);
+    }
+    mostrarTrecho();
+}
+
+void PainelTrecho::mostrarUnidade(double fator, const QString& nome)
+{
+    if (fator == m_fator && nome == m_unidade)
+        return;
+    m_fator = fator;
+    m_unidade = nome;
+    m_comprimento->setFactor(fator);
+    m_comprimento->setText({});
+    mostrarTrecho();
+}
+
+void PainelTrecho::verificarComprimento(std::function<std::optional<CorrecaoComprimento>(double)> regra)
+{
+    m_regraComprimento = std::move(regra);
+}
+
+void PainelTrecho::liberar(bool livre)
+{
+    if (m_encadeamento)
+        m_encadeamento->setVisible(!livre);
+    m_campos->setEnabled(livre);
+}
+
+void PainelTrecho::incluir(Peca peca)
+{
+    zirn::Trecho novo = m_trecho;
+    if (Status cabe = incluirConexao(novo.conexoes, {peca, 0}); !cabe) {
+        inform(this, textos::tituloConexoes(m_idioma), cabe.error().message(m_idioma));
+        return;
+    }
+    const DescricaoConexao& descricao = entryOf(tiposConexao, peca.tipo);
+    const std::optional<int> quantidade =
+        pedirQuantidadeConexao(this, m_idioma, descricao.name(m_idioma),
+                               entryOf(tiposMaterial, peca.material).name(m_idioma), textoMilimetros());
+    if (!quantidade)
+        return;
+    novo.conexoes.back().quantidade = *quantidade;
+    m_marcas.limpar();
+    editar([&](zirn::Trecho& trecho) { trecho = novo; });
+}
+
+void PainelTrecho::limparMarcas()
+{
+    m_marcas.limpar();
+    mostrarMarcas();
+}
+
+void PainelTrecho::escolherBitola(Bitola bitola)
+{
+    editar([=](zirn::Trecho& trecho) {
+        trecho.bitola = bitola;
+        trecho.diametroDigitado = 0;
+    });
+    emit bitolaManual();
+}
+
+void PainelTrecho::digitarDiametro(double diametro)
+{
+    const double anterior = m_trecho.diametroDigitado;
+    editar([=](zirn::Trecho& trecho) { trecho.diametroDigitado = std::max(diametro, 0.0); });
+    if (m_trecho.diametroDigitado != anterior)
+        emit bitolaManual();
+}
+
+void PainelTrecho::digitarComprimento(double comprimento)
+{
+    zirn::Trecho novo = m_trecho;
+    novo.comprimento = comprimento;
+    if (Status aceito = verificarTrecho(novo, 0); !aceito) {
+        inform(this, tituloComprimento(m_idioma), aceito.error().message(m_idioma));
+        mostrarTrecho();
+        return;
+    }
+    if (const auto correcao = m_regraComprimento ? m_regraComprimento(comprimento) : std::nullopt) {
+        inform(this, tituloComprimento(m_idioma), correcao->mensagem(m_idioma));
+        novo.comprimento = correcao->comprimento;
+    }
+    m_comprimento->setText({});
+    editar([&](zirn::Trecho& trecho) { trecho.comprimento = novo.comprimento; });
+}
+
+void PainelTrecho::clicarLinha(int linha)
+{
+    m_marcas.clicar(static_cast<std::size_t>(linha), m_trecho.conexoes.size());
+    mostrarMarcas();
+}
+
+void PainelTrecho::excluir()
+{
+    zirn::Trecho novo = m_trecho;
+    if (m_marcas.excluir(novo.conexoes))
+        editar([&](zirn::Trecho& trecho) { trecho = novo; });
+    mostrarMarcas();
+}
+
+void PainelTrecho::agrupar()
+{
+    zirn::Trecho novo = m_trecho;
+    if (agruparConexoes(novo.conexoes))
+        editar([&](zirn::Trecho& trecho) { trecho = novo; });
+}
+
+void PainelTrecho::editar(const std::function<void(zirn::Trecho&)>& mudanca)
+{
+    mudanca(m_trecho);
+    mostrarTrecho();
+    emit alterado();
+}
+
+QString PainelTrecho::textoMilimetros() const
+{
+    return m_trecho.temDiametroDigitado() ? formatNumber(m_trecho.diametroDigitado)
+                                          : zirn::textoMilimetros(m_trecho.bitola);
+}
+
+void PainelTrecho::mostrarTrecho()
+{
+    m_conexoes = comprimentosConexoes(m_trecho, m_lado, m_tabela);
+
+    m_material->setValue(m_trecho.material);
+    const bool digitado = m_trecho.temDiametroDigitado();
+    for (Choice<Bitola>* lista : {m_polegadas, m_milimetros})
+        if (digitado)
+            lista->setCurrentIndex(-1);
+        else
+            lista->setValue(m_trecho.bitola);
+    m_digitado->setValue(m_trecho.diametroDigitado, decimaisComprimento);
+    if (m_leitura)
+        m_leitura->setText(digitado ? "-" : textoPolegadas(m_trecho.bitola));
+    m_comprimento->setValue(m_trecho.comprimento, decimaisComprimento);
+    m_unidadeComprimento->setText(m_unidade);
+
+    QList<QStringList> linhas;
+    const QString diametro = textoMilimetros();
+    for (std::size_t i = 0; i < m_trecho.conexoes.size(); ++i) {
+        const ItemConexao& item = m_trecho.conexoes[i];
+        linhas.append({"  ", item.peca.nome(m_idioma), diametro, formatNumber(item.quantidade),
+                       formatFixed(m_conexoes.itens[i] * m_fator, 2)});
+    }
+    while (linhas.size() < linhasGrade)
+        linhas.append(QStringList(5, QString()));
+    m_grade->setRows(linhas, 1);
+    mostrarMarcas();
+    m_agrupar->setEnabled(m_trecho.conexoes.size() > 1);
+
+    m_equivalente->setText(textos::equivalenteConexoes[m_numero](m_idioma) + ' ' +
+                           removerZerosDecimais(formatFixed(m_conexoes.total() * m_fator, 2)) + "  " +
+                           m_unidade);
+
+    QStringList naoContadas;
+    for (std::size_t i : m_conexoes.naoContados)
+        naoContadas << m_trecho.conexoes[i].peca.nome(m_idioma);
+    m_naoContadas->setText(naoContadas.isEmpty() ? QString()
+                                                 : textos::naoContadas(m_idioma).arg(naoContadas.join("; ")));
+    m_naoContadas->setVisible(!naoContadas.isEmpty());
+}
+
+void PainelTrecho::mostrarMarcas()
+{
+    const std::optional<std::size_t> marcada = m_marcas.linha();
+    for (int linha = 0; linha < m_grade->rowCount(); ++linha)
+        if (QTableWidgetItem* celula = m_grade->item(linha, 0))
+            celula->setText(marcada && static_cast<int>(*marcada) == linha ? marca(m_marcas.marca()) : "  ");
+    m_excluir->setEnabled(marcada.has_value());
+}
+
+} // namespace zirn::selecao

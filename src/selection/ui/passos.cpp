@@ -1,0 +1,51 @@
+#include "selection/ui/passos.h"
+
+#include "base/line_file.h"
+#include "frame/messages.h"
+#include "frame/notices.h"
+
+#include <QTabWidget>
+
+namespace zirn::selecao {
+
+ResultadoSelecao selecionarNaJanela(QWidget* janela, const EstadoPrograma& estado, const Entradas& entradas,
+                                    const Parametros& parametros, const Hidraulica& hidraulica)
+{
+    const auto& bombas = estado.catalogo.bombas;
+    if (!estado.modoServico())
+        return selecionar(bombas, entradas, parametros, hidraulica);
+    Memoria memoria = novaMemoria(entradas.unidades, estado.idioma);
+    ResultadoSelecao resultado = selecionar(bombas, entradas, parametros, hidraulica, &memoria);
+    if (!memoria.lines().isEmpty())
+        succeeded(janela, estado.idioma,
+                  writeLines(estado.folders.workingFile(arquivoMemoria), memoria.lines()));
+    return resultado;
+}
+
+void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<const Passo> passos,
+                    const AcoesPasso& acoes)
+{
+    const auto mudarAba = [&](const char* nome, int indice) {
+        if (auto* abas = janela.findChild<QTabWidget*>(nome))
+            abas->setCurrentIndex(indice);
+    };
+    for (const Passo& passo : passos) {
+        if (passo.aba)
+            mudarAba("SSTab1", static_cast<int>(*passo.aba));
+        if (passo.abaRecalque)
+            mudarAba("SSTab2", *passo.abaRecalque);
+        const bool foraDaClasse =
+            passo.conferencia && acoes.conferirSolidos && acoes.conferirSolidos(*passo.conferencia);
+        if (passo.mensagem)
+            inform(&janela, passo.titulo(estado.idioma), (*passo.mensagem)(estado.idioma));
+        if (passo.aviso && !foraDaClasse)
+            showNotice(&janela, estado, *passo.aviso);
+        if (passo.novaVazao && acoes.usarVazao)
+            acoes.usarVazao(*passo.novaVazao);
+        if (!passo.campo.empty())
+            if (auto* campo = janela.findChild<QWidget*>(toQString(passo.campo)))
+                campo->setFocus();
+    }
+}
+
+} // namespace zirn::selecao

@@ -1,0 +1,228 @@
+#include "selection/ui/resultado_selecao.h"
+
+#include "catalogue/modelos.h"
+#include "frame/grid.h"
+#include "frame/messages.h"
+#include "frame/opener.h"
+#include "frame/picture.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr Texto solucaoEncontrada{"SOLUÇÃO ENCONTRADA", "SOLUCIÓN ENCONTRADA"};
+constexpr Texto verCatalogoTecnico{"Visualizar Catálogo Técnico", "Visualizar Catálogo Técnico"};
+constexpr Texto verCurva{"Visualizar Curva Característica", "Visualizar Curva Característica"};
+constexpr Texto semFichaTecnica{"Este modelo não tem catálogo técnico.",
+                                "Este modelo no tiene catálogo técnico."};
+constexpr auto abrirResumoDica = "Clique aqui para abrir resumo.";
+
+constexpr std::array nomesGrades{"Grid_Resumo", "Grid_Succao", "Grid_Recalque", "GRID_NPSH"};
+
+QString fotoPadrao(const EstadoPrograma& estado, std::size_t lugar)
+{
+    return estado.folders.dataFile(QString("0GERAL/FOTO0%1.JPG").arg(lugar + 1));
+}
+
+} // namespace
+
+ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget* parent)
+    : QWidget(parent), m_estado(estado), m_status(new QLabel), m_grade(new Grid("Grade_Selecao")),
+      m_painel(new QStackedWidget), m_resumo(new QTabWidget), m_menu(new QMenu(this))
+{
+    m_status->setObjectName("Aviso_SUC_OK");
+    m_status->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
+    m_status->setAlignment(Qt::AlignCenter);
+
+    m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grade->setMinimumHeight(m_grade->verticalHeader()->defaultSectionSize() * 7);
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { marcar(row); });
+    connect(m_grade, &QWidget::customContextMenuRequested, this, &ResultadoSelecaoView::abrirMenu);
+
+    m_menu->setObjectName("mnuVisualizar");
+    m_ficha = m_menu->addAction({}, this, &ResultadoSelecaoView::abrirFichaTecnica);
+    m_ficha->setObjectName("mnuVCTecnico");
+    m_curva = m_menu->addAction({}, this, &ResultadoSelecaoView::abrirCurva);
+    m_curva->setObjectName("mnuCurva");
+
+    auto* fotos = new QWidget;
+    fotos->setObjectName("P_FecharResumo");
+    auto* grade = new QGridLayout(fotos);
+    for (std::size_t i = 0; i < m_fotos.size(); ++i) {
+        m_fotos[i] = new Picture(QString("Foto_%1").arg(i + 1), {220, 165});
+        m_legendas[i] = new QLabel;
+        m_legendas[i]->setObjectName(QString("Label%1").arg(i + 1));
+        m_legendas[i]->setAlignment(Qt::AlignCenter);
+        const int coluna = static_cast<int>(i);
+        grade->addWidget(m_fotos[i], 0, coluna);
+        grade->addWidget(m_legendas[i], 1, coluna);
+        connect(m_fotos[i], &Picture::clicked, this, &ResultadoSelecaoView::abrirResumo);
+    }
+
+    m_resumo->setObjectName("Resumo");
+    for (std::size_t i = 0; i < m_grades.size(); ++i) {
+        m_grades[i] = new Grid(nomesGrades[i]);
+        m_resumo->addTab(m_grades[i], {});
+    }
+    m_grades[1]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 192); }");
+    m_grades[2]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 255); }");
+
+    m_painel->addWidget(fotos);
+    m_painel->addWidget(m_resumo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_status);
+    layout->addWidget(m_grade, 1);
+    layout->addWidget(m_painel, 1);
+
+    traduzir();
+    limpar({});
+}
+
+void ResultadoSelecaoView::traduzir()
+{
+    const Idioma idioma = m_estado.idioma;
+    m_ficha->setText(verCatalogoTecnico(idioma));
+    m_curva->setText(verCurva(idioma));
+    for (const auto& resumo : resumos)
+        m_resumo->setTabText(static_cast<int>(resumo.value), resumo.name(idioma));
+    m_status->setText(m_listadas.empty() ? QString() : solucaoEncontrada(idioma));
+    mostrarGrade();
+}
+
+void ResultadoSelecaoView::limpar(const Entradas& entradas)
+{
+    mostrar({}, entradas, {});
+}
+
+void ResultadoSelecaoView::mostrar(const ResultadoSelecao& resultado, const Entradas& entradas,
+                                   const Hidraulica& hidraulica)
+{
+    const Idioma idioma = m_estado.idioma;
+    m_listadas = resultado.listadas;
+    m_sistema = entradas.sistema;
+    m_frequencia = entradas.frequencia;
+    m_marcadas.limpar();
+    m_status->setText(resultado.solucaoEncontrada() ? solucaoEncontrada(idioma) : QString());
+    mostrarGrade();
+    mostrarFotos();
+    const auto grades = gradesResumo(resultado, entradas, hidraulica, idioma);
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        m_grades[i]->setHeadings(grades[i].titulos);
+        m_grades[i]->setRows(grades[i].linhas);
+    }
+    emit marcacaoAlterada();
+}
+
+void ResultadoSelecaoView::mostrarGrade()
+{
+    const Grade grade = gradeResultado(m_listadas, m_sistema, m_marcadas, m_estado.idioma);
+    m_grade->setHeadings(grade.titulos);
+    m_grade->setRows(grade.linhas, 1);
+    // The submersible pump's stages stay behind the grid, for the report.
+    m_grade->setColumnHidden(3, m_sistema == Sistema::Submersivel);
+}
+
+void ResultadoSelecaoView::mostrarFotos()
+{
+    std::size_t lugar = 0;
+    QString ultimo;
+    for (const PontoOperacao& ponto : m_listadas) {
+        if (lugar == m_fotos.size())
+            break;
+        const ModeloBomba& bomba = *ponto.bomba;
+        if (lugar > 0 && bomba.modelo == ultimo)
+            continue;
+        const auto arquivos = arquivosFotoModelo(bomba.codigoModelo);
+        m_fotos[lugar]->setFile(arquivos ? m_estado.folders.dataFile(arquivos->janela)
+                                         : fotoPadrao(m_estado, lugar));
+        m_legendas[lugar]->setText(bomba.familia);
+        m_legendas[lugar]->setVisible(true);
+        ultimo = bomba.modelo;
+        ++lugar;
+    }
+    for (; lugar < m_fotos.size(); ++lugar) {
+        m_fotos[lugar]->setFile(fotoPadrao(m_estado, lugar));
+        m_legendas[lugar]->setVisible(false);
+    }
+    for (Picture* foto : m_fotos)
+        foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
+}
+
+void ResultadoSelecaoView::marcar(int linha)
+{
+    if (linha < 0 || static_cast<std::size_t>(linha) >= m_listadas.size())
+        return;
+    m_marcadas.escolher(static_cast<std::size_t>(linha));
+    mostrarGrade();
+    m_grade->setCurrentCell(linha, 1);
+    emit marcacaoAlterada();
+}
+
+void ResultadoSelecaoView::garantirMarcado()
+{
+    const bool vazio = m_marcadas.posicoes().empty();
+    m_marcadas.garantir(m_listadas.size());
+    if (vazio && !m_marcadas.posicoes().empty()) {
+        mostrarGrade();
+        emit marcacaoAlterada();
+    }
+}
+
+std::array<MotobombaMarcada, 2> ResultadoSelecaoView::marcadas() const
+{
+    return motobombasMarcadas(m_listadas, m_marcadas, m_estado.folders);
+}
+
+const PontoOperacao* ResultadoSelecaoView::pontoCorrente() const
+{
+    const int linha = m_grade->currentRow();
+    return linha >= 0 && static_cast<std::size_t>(linha) < m_listadas.size()
+               ? &m_listadas[static_cast<std::size_t>(linha)]
+               : nullptr;
+}
+
+void ResultadoSelecaoView::abrirMenu(const QPoint& posicao)
+{
+    const int linha = m_grade->rowAt(posicao.y());
+    if (linha < 0)
+        return;
+    m_grade->setCurrentCell(linha, 1);
+    // The data sheets are those of the 60 Hz range.
+    m_ficha->setVisible(m_frequencia == 60);
+    m_menu->popup(m_grade->viewport()->mapToGlobal(posicao));
+}
+
+void ResultadoSelecaoView::abrirFichaTecnica()
+{
+    const PontoOperacao* ponto = pontoCorrente();
+    if (!ponto)
+        return;
+    const auto arquivo = arquivoFichaTecnica(ponto->bomba->codigoModelo);
+    if (!arquivo)
+        return inform(this, verCatalogoTecnico(m_estado.idioma), semFichaTecnica(m_estado.idioma));
+    abrirPaginaWeb(this, m_estado, *arquivo);
+}
+
+void ResultadoSelecaoView::abrirCurva()
+{
+    if (const PontoOperacao* ponto = pontoCorrente())
+        abrirPaginaWeb(this, m_estado, arquivoFolhaCurva(*ponto->bomba));
+}
+
+void ResultadoSelecaoView::abrirResumo()
+{
+    if (m_estado.modoServico())
+        m_painel->setCurrentWidget(m_resumo);
+}
+
+} // namespace zirn::selecao

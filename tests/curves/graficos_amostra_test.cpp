@@ -1,0 +1,88 @@
+#include "charts/desenhar.h"
+#include "charts/metricas.h"
+#include "curves/sessao.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn {
+namespace {
+
+constexpr TipoGrafico tipos[]{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
+                              TipoGrafico::Rendimento};
+
+QRectF caixaDoTexto(const Rotulo& rotulo)
+{
+    const double largura = larguraTexto(rotulo.texto.trimmed(), rotulo.pontos);
+    const double altura = alturaLinha(rotulo.pontos) * 0.8; // the letters, not the line's leading
+    QPointF canto = rotulo.ancora;
+    if (rotulo.alinhamento == Alinhamento::Centro)
+        canto.rx() -= largura / 2;
+    else if (rotulo.alinhamento == Alinhamento::Direita)
+        canto.rx() -= largura;
+    if (rotulo.centradoVertical)
+        canto.ry() -= altura / 2;
+    return QRectF(canto, QSizeF(largura, altura));
+}
+
+/// The texts that overlap another, and the curve points outside the plot, as one line each.
+std::vector<std::string> defeitos(const Desenho& desenho, const QRectF& area, double larguraCurva)
+{
+    std::vector<std::string> achados;
+    for (std::size_t i = 0; i < desenho.rotulos.size(); ++i)
+        for (std::size_t j = i + 1; j < desenho.rotulos.size(); ++j)
+            if (caixaDoTexto(desenho.rotulos[i]).intersects(caixaDoTexto(desenho.rotulos[j])))
+                achados.push_back("'" + desenho.rotulos[i].texto.toStdString() + "' on '" +
+                                  desenho.rotulos[j].texto.toStdString() + "'");
+    const QRectF folga = area.adjusted(-1, -1, 1, 1);
+    for (const Traco& traco : desenho.tracos)
+        if (traco.largura == larguraCurva)
+            for (const QPointF ponto : traco.pontos)
+                if (!folga.contains(ponto)) {
+                    achados.push_back("a curve point outside the plot");
+                    break;
+                }
+    return achados;
+}
+
+TEST(GraficosAmostra, EverySamplePumpDrawsInsideItsFramesWithoutCollidingTexts)
+{
+    // A chart of the window at 1920 × 1080, and a small one.
+    const QSizeF telas[]{QSizeF(900, 500) * 15, QSizeF(360, 260) * 15};
+    const QRectF quadros[]{QRectF(QPointF(1000, 2150), QPointF(11600, 6880)),
+                           QRectF(QPointF(1000, 6980), QPointF(11600, 9960)),
+                           QRectF(QPointF(1000, 10060), QPointF(11600, 13040)),
+                           QRectF(QPointF(1000, 13140), QPointF(11600, 16060))};
+    Desenho colidindo;
+    colidindo.rotulos = {{{100, 100}, "kW", 9}, {{120, 105}, "0,3", 6.8}};
+    ASSERT_EQ(defeitos(colidindo, {}, 2).size(), 1u);
+
+    int linha = 0;
+    int falhas = 0;
+    for (const ModeloBomba& bomba : test::sampleCatalogue().bombas) {
+        ++linha;
+        SessaoCurvas sessao(bomba);
+        sessao.setProfundidades({.todas = true});
+        for (std::size_t i = 0; i < std::size(tipos); ++i) {
+            if (!sessao.curvas().temGrafico(tipos[i]))
+                continue;
+            for (const QSizeF tela : telas) {
+                const Desenho desenho = desenharTela(sessao.grafico(tipos[i], Idioma::Espanhol), tela);
+                for (const auto& achado : defeitos(desenho, areaGraficoTela(desenho.area.size()), 2))
+                    if (falhas++ < 20)
+                        ADD_FAILURE() << "row " << linha << " " << bomba.tipo << " chart " << i
+                                      << " screen: " << achado;
+            }
+            const Desenho papel = desenharPapel(sessao.graficoPapel(tipos[i]), quadros[i]);
+            const QRectF areaPapel = papel.caixas[1].retangulo;
+            for (const auto& achado : defeitos(papel, areaPapel, 8))
+                if (falhas++ < 20)
+                    ADD_FAILURE() << "row " << linha << " " << bomba.tipo << " chart " << i
+                                  << " paper: " << achado;
+        }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+} // namespace
+} // namespace zirn

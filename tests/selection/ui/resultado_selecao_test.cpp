@@ -1,0 +1,155 @@
+#include "selection/ui/passos.h"
+#include "selection/ui/resultado_selecao.h"
+
+#include "base/line_file.h"
+#include "catalogue/modelos.h"
+#include "frame/picture.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace zirn::selecao {
+namespace {
+
+using namespace zirn::test;
+
+Entradas direta(double vazao, double altura)
+{
+    Entradas entradas;
+    entradas.modo = Modo::Direta;
+    entradas.vazao = vazao;
+    entradas.alturaManometricaTotal = altura;
+    entradas.alturaManometricaSuccao = 2;
+    return entradas;
+}
+
+TEST(ResultadoSelecaoView, ListsPumpsWithTheirPicturesAndMarksThemForTheReport)
+{
+    Program programa;
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    const Entradas entradas = direta(20, 30);
+    const ResultadoSelecao resultado = selecionar(programa.estado.catalogo.bombas, entradas, {}, {});
+    view.mostrar(resultado, entradas, {});
+    screenshot(view, "resultado_selecao");
+
+    EXPECT_EQ(textOf(view, "Aviso_SUC_OK"), QString("SOLUÇÃO ENCONTRADA"));
+    const auto linhas = cellsOf(view, "Grade_Selecao");
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas[0][1], resultado.listadas[0].bomba->modelo);
+    const auto fotos = arquivosFotoModelo(resultado.listadas[0].bomba->codigoModelo);
+    ASSERT_TRUE(fotos);
+    EXPECT_EQ(child<Picture>(view, "Foto_1")->file(), programa.folders.dataFile(fotos->janela));
+    EXPECT_TRUE(child<QLabel>(view, "Label1")->isVisible());
+    EXPECT_EQ(textOf(view, "Label1"), resultado.listadas[0].bomba->familia);
+
+    doubleClickCell(view, "Grade_Selecao", 2, 1);
+    doubleClickCell(view, "Grade_Selecao", 4, 1);
+    EXPECT_EQ(cellsOf(view, "Grade_Selecao")[2][0], "  X");
+    auto marcadas = view.marcadas();
+    EXPECT_EQ(marcadas[0].modelo, linhas[2][1]);
+    EXPECT_EQ(marcadas[1].modelo, linhas[4][1]);
+
+    // A new result drops the marks; the report then takes the two best rows.
+    view.mostrar(resultado, entradas, {});
+    EXPECT_EQ(view.marcadas()[0].modelo, "-");
+    view.garantirMarcado();
+    marcadas = view.marcadas();
+    EXPECT_EQ(marcadas[0].modelo, linhas[0][1]);
+    EXPECT_EQ(marcadas[1].modelo, linhas[1][1]);
+}
+
+TEST(ResultadoSelecaoView, AnEmptyResultShowsNoSolutionAndTheStandardPictures)
+{
+    Program programa(Idioma::Espanhol);
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    const Entradas entradas = direta(20, 300);
+    view.mostrar(selecionar(programa.estado.catalogo.bombas, entradas, {}, {}), entradas, {});
+    EXPECT_EQ(textOf(view, "Aviso_SUC_OK"), "");
+    EXPECT_TRUE(cellsOf(view, "Grade_Selecao").isEmpty());
+    EXPECT_TRUE(child<Picture>(view, "Foto_4")->file().endsWith("FOTO04.JPG", Qt::CaseInsensitive));
+    EXPECT_FALSE(child<QLabel>(view, "Label1")->isVisible());
+    view.garantirMarcado();
+    EXPECT_EQ(view.marcadas()[0].modelo, "-") << "nothing to mark";
+}
+
+TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
+{
+    Program programa;
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    auto* painel = child(view, "P_FecharResumo")->parentWidget();
+    auto* pilha = qobject_cast<QStackedWidget*>(painel);
+    ASSERT_TRUE(pilha);
+    emit child<Picture>(view, "Foto_2")->clicked();
+    EXPECT_EQ(pilha->currentWidget()->objectName(), "P_FecharResumo");
+
+    programa.enterServiceMode();
+    const Entradas entradas = direta(20, 30);
+    view.mostrar(selecionar(programa.estado.catalogo.bombas, entradas, {}, {}), entradas, {});
+    EXPECT_EQ(child<Picture>(view, "Foto_1")->toolTip(), "Clique aqui para abrir resumo.");
+    emit child<Picture>(view, "Foto_1")->clicked();
+    EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");
+    EXPECT_EQ(cellsOf(view, "Grid_Resumo").size(), 5);
+}
+
+TEST(Passos, OnlyTheServiceModeWritesTheMemoryOfARunThatScreened)
+{
+    Program programa;
+    QWidget janela;
+    const QString arquivo = programa.folders.workingFile(arquivoMemoria);
+    (void)selecionarNaJanela(&janela, programa.estado, direta(20, 30), {}, {});
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    programa.enterServiceMode();
+    (void)selecionarNaJanela(&janela, programa.estado, direta(20, 30), {}, {});
+    const QStringList linhas = must(readLines(arquivo));
+    EXPECT_EQ(linhas[1], QString("CÁLCULO PARA SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
+    (void)selecionarNaJanela(&janela, programa.estado, direta(0, 30), {}, {});
+    EXPECT_EQ(must(readLines(arquivo)), linhas) << "a run refused by its checks leaves the file";
+}
+
+TEST(Passos, AWellAskedForTooMuchFlowIsToldAndTakesTheWellsFlow)
+{
+    Program programa;
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* abas = new QTabWidget;
+    abas->setObjectName("SSTab1");
+    for (const char* nome : {"Vazao", "AlturaS", "Bitola_R1", "Resultado"}) {
+        auto* campo = new QLineEdit;
+        campo->setObjectName(nome);
+        abas->addTab(campo, nome);
+    }
+    layout->addWidget(abas);
+    show(janela);
+    abas->setCurrentIndex(3);
+
+    Entradas poco;
+    poco.sistema = Sistema::Submersa;
+    poco.vazao = 15;
+    poco.poco = {.vazao = 12, .diametro = 150, .nivelDinamico = 30};
+    poco.recalque[0].comprimento = poco.recalque[1].comprimento = 10;
+    const ResultadoSelecao resultado = selecionar({}, poco, {}, {});
+
+    std::optional<double> vazao;
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BNS", "HELPBNSP.htm");
+    dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+    executarPassos(janela, programa.estado, resultado.passos, {.usarVazao = [&](double q) { vazao = q; }});
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(vazao, 12);
+    EXPECT_EQ(abas->currentIndex(), 0);
+}
+
+} // namespace
+} // namespace zirn::selecao
