@@ -9,8 +9,9 @@ namespace zirn {
 
 namespace {
 
-constexpr Texto tabelaGrandeDemais{"Uma tabela do banco de dados tem mais linhas do que o programa aceita.",
-                                   "Una tabla del banco de datos tiene más filas de las que el programa acepta."};
+constexpr Texto tabelaGrandeDemais{
+    "Uma tabela do banco de dados tem mais linhas do que o programa aceita.",
+    "Una tabla del banco de datos tiene más filas de las que el programa acepta."};
 
 /// What the program was made to hold: the catalogue's readers number their rows up to these.
 constexpr std::size_t maxBombas = 900;
