@@ -9,17 +9,13 @@ class QPainter;
 
 namespace zirn {
 
-/// The size in twips at which a chart picture of `pixels` is laid out: 15 twips a pixel, or more on a
-/// picture too small for the axes' fixed spacing, whose drawing is then painted smaller. The mouse is
-/// read in the same twips.
-QSizeF tamanhoLogicoTela(QSizeF pixels);
-
 /// The plot area of a screen chart whose picture is `tamanho` twips: the left third holds the value axes,
 /// the bottom fifth the flow axes.
 QRectF areaGraficoTela(QSizeF tamanho);
 
 /// The whole chart for a picture of `tamanho` twips: frame, grid, every unit axis with its ticks and
-/// numbers, titles, curves and the duty point's cross.
+/// numbers, titles, curves and the duty point's cross. A picture too small for the axes' fixed spacing
+/// is laid out larger, in proportion, so that its drawing paints smaller; the plot keeps its place.
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho);
 
 /// The chart as the curve sheet prints it in the rectangle `quadro` of the page, in twips.

@@ -1,4 +1,5 @@
 #include "charts/desenhar.h"
+#include "charts/metricas.h"
 #include "charts/tracado.h"
 
 #include <algorithm>
@@ -131,10 +132,10 @@ private:
         }
         for (int i = 1; i <= gal.escala.divisoes; ++i) {
             const double valor = gal.escala.inicio + i * gal.escala.passo;
+            const QString numero = rotulo(valor, gal.escala.passo, 2);
             const double xi = xGal(valor);
-            if (xi <= m_area.right())
-                texto({xi, base + 650 + alturaZero / 2}, rotulo(valor, gal.escala.passo, 2), tamanhoNumeros,
-                      Alinhamento::Centro);
+            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= m_area.right())
+                texto({xi, base + 650 + alturaZero / 2}, numero, tamanhoNumeros, Alinhamento::Centro);
         }
         texto({m_area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
         texto({m_area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
@@ -270,16 +271,6 @@ private:
 
 } // namespace
 
-QSizeF tamanhoLogicoTela(QSizeF pixels)
-{
-    constexpr double twipsPorPixel = 15;
-    constexpr QSizeF minimo(10000, 6000);
-    if (pixels.isEmpty())
-        return minimo;
-    return pixels *
-           std::max({twipsPorPixel, minimo.width() / pixels.width(), minimo.height() / pixels.height()});
-}
-
 QRectF areaGraficoTela(QSizeF tamanho)
 {
     const double w = tamanho.width();
@@ -289,6 +280,9 @@ QRectF areaGraficoTela(QSizeF tamanho)
 
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
 {
+    constexpr QSizeF minimo(10000, 6000);
+    if (!tamanho.isEmpty())
+        tamanho *= std::max({1.0, minimo.width() / tamanho.width(), minimo.height() / tamanho.height()});
     return Tela(grafico, tamanho).desenhar();
 }
 

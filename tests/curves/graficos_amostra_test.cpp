@@ -48,7 +48,7 @@ std::vector<std::string> defeitos(const Desenho& desenho, const QRectF& area, do
 TEST(GraficosAmostra, EverySamplePumpDrawsInsideItsFramesWithoutCollidingTexts)
 {
     // A chart of the window at 1920 × 1080, and a small one.
-    const QSizeF telas[]{tamanhoLogicoTela({900, 500}), tamanhoLogicoTela({500, 280})};
+    const QSizeF telas[]{QSizeF(900, 500) * 15, QSizeF(360, 260) * 15};
     const QRectF quadros[]{QRectF(QPointF(1000, 2150), QPointF(11600, 6880)),
                            QRectF(QPointF(1000, 6980), QPointF(11600, 9960)),
                            QRectF(QPointF(1000, 10060), QPointF(11600, 13040)),
@@ -68,7 +68,7 @@ TEST(GraficosAmostra, EverySamplePumpDrawsInsideItsFramesWithoutCollidingTexts)
                 continue;
             for (const QSizeF tela : telas) {
                 const Desenho desenho = desenharTela(sessao.grafico(tipos[i], Idioma::Espanhol), tela);
-                for (const auto& achado : defeitos(desenho, areaGraficoTela(tela), 2))
+                for (const auto& achado : defeitos(desenho, areaGraficoTela(desenho.area.size()), 2))
                     if (falhas++ < 20)
                         ADD_FAILURE() << "row " << linha << " " << bomba.tipo << " chart " << i
                                       << " screen: " << achado;

@@ -1,0 +1,112 @@
+#include "irrigation/sprinkler/verificacao.h"
+
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation {
+namespace {
+
+using namespace test;
+
+QString textoDe(const std::optional<Recusa>& recusa)
+{
+    return recusa && recusa->texto ? (*recusa->texto)(Idioma::Portugues) : QString();
+}
+
+TEST(Verificacao, FirstMissingInputInEachOrder)
+{
+    struct Caso {
+        EntradasAspersao entradas;
+        Verificacao verificacao;
+        const char* mensagem;
+        Aba aba;
+        std::string_view campo;
+    };
+    EntradasAspersao semCulturaNemSolo = convencional();
+    semCulturaNemSolo.cultura = {};
+    semCulturaNemSolo.solo = {};
+    EntradasAspersao semArea = convencional();
+    semArea.area.largura = -5;
+    semArea.area.comprimento = 0;
+    EntradasAspersao microSemArea = micro();
+    microSemArea.area.largura = 0;
+    microSemArea.area.comprimento = 0;
+    EntradasAspersao semEmissor = convencional();
+    semEmissor.aspersor.reset();
+    EntradasAspersao microSemHoras = micro();
+    microSemHoras.horasPorDia = 0;
+    const Caso casos[]{
+        {semCulturaNemSolo, Verificacao::Calculo, " É preciso informar o Tipo de Cultura.", Aba::CulturaSolo,
+         "Cultura"},
+        {semArea, Verificacao::Calculo, " É preciso informar a Largura do Terreno.", Aba::Area, "V_Largura"},
+        {microSemArea, Verificacao::Calculo, " É preciso informar o Comprimento do Terreno.", Aba::Area,
+         "V_Comprimento"},
+        {semArea, Verificacao::Reavaliacao,
+         " Para MARCAR o Aspersor é preciso informar a Largura da área a ser "
+         "irrigada.",
+         Aba::Area, "V_Largura"},
+        {semEmissor, Verificacao::Calculo,
+         " É preciso selecionar, com um clique na tabela, o Aspersor a ser utilizado.", Aba::Emissores, ""},
+        {microSemHoras, Verificacao::Reavaliacao,
+         " Para MARCAR o Micro-Aspersor é preciso informar a quantidade de horas trabalhadas por dia.",
+         Aba::Emissores, "Aspersor_HorasDias"},
+    };
+    for (const Caso& caso : casos) {
+        const auto recusa = verificarEntradas(caso.entradas, caso.verificacao);
+        ASSERT_TRUE(recusa) << caso.mensagem;
+        EXPECT_EQ(textoDe(recusa), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(recusa->aba, caso.aba) << caso.mensagem;
+        EXPECT_EQ(recusa->campo, caso.campo) << caso.mensagem;
+        EXPECT_EQ(recusa->titulo, tituloEntrada);
+    }
+    EXPECT_FALSE(verificarEntradas(convencional(), Verificacao::Calculo));
+    EXPECT_FALSE(verificarEntradas(micro(), Verificacao::Reavaliacao));
+    // A generic crop counts as chosen.
+    EntradasAspersao generica = convencional();
+    generica.cultura = {.generica = true};
+    EXPECT_FALSE(verificarEntradas(generica, Verificacao::Calculo));
+}
+
+TEST(Verificacao, ReachAgainstTheLateral)
+{
+    EntradasAspersao e = convencional();
+    e.area.largura = 100;
+    e.caracteristica = Caracteristica::SemiPortatil;
+    e.aspersor->alcance = 50;
+    EXPECT_TRUE(alcanceCompativel(e));
+    e.aspersor->alcance = 50.5;
+    EXPECT_FALSE(alcanceCompativel(e));
+    e.caracteristica = Caracteristica::Portatil;
+    e.aspersor->alcance = 60;
+    EXPECT_TRUE(alcanceCompativel(e));
+    EntradasAspersao m = micro();
+    m.caracteristica = Caracteristica::Fixo;
+    m.microaspersor->diametroMolhado = 26; // half of 50 m is 25
+    EXPECT_FALSE(alcanceCompativel(m));
+}
+
+TEST(Verificacao, AnEmitterIsDroppedWhenItDoesNotFitOrNeedsTooManyDays)
+{
+    const TabelasAgronomicas agronomicasTeste = agronomicas();
+    const TabelasAgronomia tabelas{tabelaSistemas, &agronomicasTeste};
+    EXPECT_TRUE(reavaliarEmissor(convencional(), tabelas));
+
+    EntradasAspersao longe = convencional();
+    longe.aspersor->alcance = 61;
+    EXPECT_TRUE(textoDe(reavaliarEmissor(longe, tabelas).error()).startsWith("O Alcance do Aspersor"));
+
+    // At 1 mm/h a position lasts 39 h: 11.7 days to water the plot, beyond the interval of 7.8.
+    EntradasAspersao lento = convencional();
+    lento.lateraisDigitadas = 1;
+    lento.aspersor->precipitacao = 1;
+    const auto recusa = reavaliarEmissor(lento, tabelas);
+    ASSERT_FALSE(recusa);
+    EXPECT_EQ(recusa.error().aviso, avisos::rega);
+    // Without a crop there is no interval to break.
+    lento.cultura = {.generica = true};
+    EXPECT_TRUE(reavaliarEmissor(lento, tabelas));
+}
+
+} // namespace
+} // namespace zirn::irrigation
