@@ -7,6 +7,7 @@
 #include "charts/desenhar.h"
 #include "curves/texts.h"
 #include "curves/ui/grafico_tela.h"
+#include "curves/ui/impressao_curvas.h"
 #include "curves/ui/textos.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
@@ -115,6 +116,10 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     m_lados->addTab(construirCatalogo(), text(textos::abaPadrao));
     m_lados->addTab(construirSimulador(), text(textos::abaSimulacao));
     m_lados->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_lados, &QWidget::customContextMenuRequested, this, [this](const QPoint& posicao) {
+        if (auto* janela = findChild<QMenu*>("mnuJanela"))
+            janela->popup(m_lados->mapToGlobal(posicao));
+    });
     connect(m_lados, &QTabWidget::currentChanged, this, [this](int lado) { trocarLado(lado); });
     setLayout(column({{m_lados, 1}}));
     layout()->setContentsMargins(6, 6, 6, 6);
@@ -190,7 +195,9 @@ QWidget* GraficosP::construirCatalogo()
     m_pdf->hide();
     m_painelFolha = group(text(textos::selecioneCurva), column({{m_pdf, 1}}), "Painel_Padrao");
 
-    QWidget* esquerda = panel(column({heading(text(textos::painel), "SSPanel3"), {selecao, 1}}));
+    QLabel* resolucao = label(text(textos::resolucao), "Lbl_Resolucao");
+    resolucao->setWordWrap(true);
+    QWidget* esquerda = panel(column({heading(text(textos::painel), "SSPanel3"), {selecao, 1}, resolucao}));
     esquerda->setFixedWidth(300);
     return panel(row({esquerda, {m_painelFolha, 1}}));
 }
@@ -246,7 +253,12 @@ QWidget* GraficosP::construirSelecaoSimulador()
     });
     QPushButton* ajuda = helpButton("cmdAjuda", [this] { abrirAjuda(); });
     QPushButton* filme = smallButton("Demo_Sel", "Demo", {}, [this] { abrirFilme(filmeSelecao); });
-    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
+    m_impressao = new BotoesImpressaoCurvas(estado(), m_grades, [this] {
+        return ContextoImpressao{.sessao = sessao(),
+                                 .serie = m_simulador.serie->currentText(),
+                                 .potencia = m_simulador.potencia->currentText()};
+    });
+    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), m_impressao, spare}));
 }
 
 QWidget* GraficosP::construirControle()
@@ -333,7 +345,15 @@ QWidget* GraficosP::construirPontos()
     grid->addWidget(m_grades.npsh, 0, 1, 3, 1, Qt::AlignTop);
     grid->addWidget(m_grades.potencia, 2, 1, 2, 1, Qt::AlignBottom);
     grid->addWidget(m_grades.rendimento, 4, 1);
-    grid->setRowStretch(5, 1);
+    auto* legendas = new QHBoxLayout;
+    for (const auto& [nome, texto, cor] : {std::tuple{"L_VA", textos::valoresAceitaveis, corDigitado},
+                                           std::tuple{"L_VAP", textos::valoresAproximados, corSondado}}) {
+        QLabel* legenda = label(text(texto), nome);
+        legenda->setStyleSheet(QString("color: %1;").arg(cor.name()));
+        legendas->addWidget(legenda);
+    }
+    grid->addLayout(legendas, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
     return group(text(textos::pontosCurva), grid, "Painel_Pontos");
 }
 
@@ -600,6 +620,7 @@ void GraficosP::reiniciarSimulador()
     m_rotorPadrao->setEnabled(false);
     m_grades.rotacao->limpar();
     m_abasSimulador->setCurrentIndex(0);
+    m_impressao->atualizar(nullptr);
     atualizarTitulo();
     atualizarStatus();
 }
@@ -918,6 +939,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
 
 void GraficosP::mostrarSessao()
 {
+    m_impressao->atualizar(sessao());
     for (GraficoTela* tela : m_telas)
         tela->update();
     const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;
