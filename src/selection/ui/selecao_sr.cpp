@@ -13,6 +13,8 @@
 #include "selection/hidraulica.h"
 #include "selection/ui/aba_configuracao.h"
 #include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/passos.h"
+#include "selection/ui/resultado_selecao.h"
 #include "selection/ui/textos_janela.h"
 
 #include <QApplication>
@@ -76,8 +78,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     m_configuracao = new AbaConfiguracao(*this);
     m_succao = new AbaSuccao(*this, new QWidget);
     m_recalque = new AbaRecalque(*this, {new QWidget, new QWidget, new QWidget});
-    m_situacao = label({}, "Aviso_Modelo");
-    m_resultado = panel(column({m_situacao, spare}), "Painel_Modelo");
+    m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
@@ -175,7 +176,7 @@ void SelecaoSR::alterarParametro(QAction* entrada)
 {
     const auto dialogo =
         std::ranges::find_if(dialogos, [&](const auto& d) { return entrada->objectName() == d.nome; });
-    const bool haResultado = m_calculadas && m_listadas > 0;
+    const bool haResultado = m_calculadas && !m_resultado->listadas().empty();
     if (dialogo == std::end(dialogos) || (!dialogo->valor && !haResultado) ||
         (dialogo->valor == &Parametros::acrescimoVazao && !haResultado))
         return;
@@ -231,10 +232,10 @@ void SelecaoSR::mostrar()
     for (const char* nome : {"mnuAcrescimo", "mnuTolerancia"})
         if (QAction* entrada = m_alterar->findChild<QAction*>(nome))
             entrada->setEnabled(m_entradas.sistema != Sistema::Submersivel);
-    if (m_calculadas && *m_calculadas != m_entradas) {
+    if (m_calculadas && *m_calculadas != m_entradas)
         m_calculadas.reset();
-        m_situacao->clear();
-    }
+    if (!m_calculadas)
+        m_resultado->limpar(m_entradas);
     mostrarStatus();
 }
 
@@ -390,33 +391,22 @@ void SelecaoSR::executarSelecao()
         succeeded(this, idioma(), writeLines(estado().folders.workingFile(arquivoMemoria), memoria->lines()));
 
     m_calculadas = calculadas;
-    m_listadas = resultado.listadas.size();
-    m_situacao->setText(QString::number(resultado.listadas.size()));
+    m_resultado->mostrar(resultado, calculadas, hidraulica);
     bool vazaoMudou = false;
-    for (const Passo& passo : resultado.passos) {
-        if (passo.aba)
-            mostrarAba(*passo.aba);
-        if (passo.abaRecalque)
-            m_recalque->abasTrechos()->setCurrentIndex(*passo.abaRecalque);
-        if (passo.conferencia) {
-            const double antes = m_entradas.vazao;
-            const bool foraDaFaixa = conferirSolidos();
-            vazaoMudou = vazaoMudou || m_entradas.vazao != antes;
-            if (foraDaFaixa)
-                continue;
-        }
-        if (passo.mensagem)
-            inform(this, text(passo.titulo), text(*passo.mensagem));
-        if (passo.aviso)
-            showNotice(this, estado(), *passo.aviso);
-        if (passo.novaVazao) {
-            m_entradas.vazao = *passo.novaVazao;
-            m_calculadas = m_entradas;
-            mostrar();
-        }
-        if (QWidget* campo = passo.campo.empty() ? nullptr : findChild<QWidget*>(toQString(passo.campo)))
-            reveal(campo);
-    }
+    executarPassos(*this, estado(), resultado.passos,
+                   {.conferirSolidos =
+                        [&](ConferenciaSolidos) {
+                            const double antes = m_entradas.vazao;
+                            const bool foraDaFaixa = conferirSolidos();
+                            vazaoMudou = vazaoMudou || m_entradas.vazao != antes;
+                            return foraDaFaixa;
+                        },
+                    .usarVazao =
+                        [&](double vazao) {
+                            m_entradas.vazao = vazao;
+                            m_calculadas = m_entradas;
+                            mostrar();
+                        }});
     if (vazaoMudou)
         executarSelecao();
 }
