@@ -24,6 +24,8 @@ struct Coluna {
 constexpr Coluna modelo{1000, 2530}, potencia{2530, 3750}, bocais{3750, 6690}, succao{3750, 5120},
     recalque{5120, 6690}, monofasico{6690, 7960}, trifasico{7960, 9230}, imagem{9230, 11600};
 
+constexpr double margemFoto = 60;
+
 } // namespace
 
 QString textoPotenciaMotor(const QString& texto)
@@ -66,7 +68,9 @@ void imprimirTabelaBombas(Page& page, Idioma idioma, const LayoutTabelaBombas& l
         if (bomba.vazia())
             centrar(imagem, y, "-");
         else
-            page.picture({layout.esquerdaFoto, layout.topoFotos[i]}, bomba.foto, layout.celulasFoto[i], y);
+            // A little short of the cell's rules, which the picture would otherwise cover.
+            page.picture({layout.esquerdaFoto, layout.topoFotos[i]}, bomba.foto,
+                         layout.celulasFoto[i].adjusted(0, 0, -margemFoto, -margemFoto), y);
     }
 }
 
