@@ -22,6 +22,7 @@ constexpr double distanciaGalMin = 680;
 constexpr double tamanhoNumeros = 8.5; ///< 0.85 of 10 points
 constexpr double tamanhoUnidades = 9;
 constexpr double tamanhoTitulo = 11;
+constexpr double tamanhoRotuloCurva = 10;
 
 const Texto tituloPotencia{"Potência", "Potencia"};
 const Texto tituloRendimento{"Eficiência", "Eficiencia"};
@@ -242,7 +243,7 @@ private:
                 desenhou = true;
             }
             if (!serie.rotulo.isEmpty())
-                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoNumeros,
+                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoRotuloCurva,
                       Alinhamento::Esquerda, false, desenhou, desenhou ? serie.cor : QColor(Qt::black));
             ++indice;
         }

@@ -65,7 +65,7 @@ void imprimirTabelaBombas(Page& page, Idioma idioma, const LayoutTabelaBombas& l
         centrar(recalque, y, bomba.bocalRecalque);
         centrar(monofasico, y, bomba.monofasico);
         centrar(trifasico, y, bomba.trifasico);
-        if (bomba.vazia())
+        if (bomba.vazia() || bomba.foto.isNull())
             centrar(imagem, y, "-");
         else
             // A little short of the cell's rules, which the picture would otherwise cover.
