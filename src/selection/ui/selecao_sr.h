@@ -14,6 +14,7 @@ class AbaConfiguracao;
 class AbaSuccao;
 class AbaRecalque;
 class ResultadoSelecaoView;
+class TubulacaoSelecao;
 
 /// The pump selection window: the user describes a duty or a pumping system on three tabs, and the fourth
 /// lists the pumps that meet it. The window holds one `Entradas`; what was saved and what was calculated
@@ -71,6 +72,7 @@ private:
     Aba m_ultimaAba = Aba::Configuracao;
     bool m_mudandoAba = false;
 
+    TubulacaoSelecao* m_tubulacao;
     QTabWidget* m_abas;
     AbaConfiguracao* m_configuracao;
     AbaSuccao* m_succao;
