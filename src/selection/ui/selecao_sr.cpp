@@ -401,15 +401,10 @@ void SelecaoSR::executarSelecao()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
-    std::optional<Memoria> memoria;
-    if (estado().modoServico())
-        memoria = novaMemoria(m_entradas.unidades, idioma());
     const Entradas calculadas = m_entradas;
-    const ResultadoSelecao resultado = selecionar(estado().catalogo.bombas, calculadas, m_parametros,
-                                                  hidraulica, memoria ? &*memoria : nullptr);
+    const ResultadoSelecao resultado =
+        selecionarNaJanela(this, estado(), calculadas, m_parametros, hidraulica);
     QApplication::restoreOverrideCursor();
-    if (memoria)
-        succeeded(this, idioma(), writeLines(estado().folders.workingFile(arquivoMemoria), memoria->lines()));
 
     m_calculadas = calculadas;
     m_resultado->mostrar(resultado, calculadas, hidraulica);
