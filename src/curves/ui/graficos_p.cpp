@@ -7,6 +7,7 @@
 #include "charts/desenhar.h"
 #include "curves/texts.h"
 #include "curves/ui/grafico_tela.h"
+#include "curves/ui/impressao_curvas.h"
 #include "curves/ui/textos.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
@@ -285,7 +286,12 @@ QWidget* GraficosP::construirSelecaoSimulador()
     });
     QPushButton* ajuda = helpButton("cmdAjuda", [this] { abrirAjuda(); });
     QPushButton* filme = smallButton("Demo_Sel", "Demo", {}, [this] { abrirFilme(filmeSelecao); });
-    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
+    m_impressao = new BotoesImpressaoCurvas(estado(), m_grades, [this] {
+        return ContextoImpressao{.sessao = sessao(),
+                                 .serie = m_simulador.serie->currentText(),
+                                 .potencia = m_simulador.potencia->currentText()};
+    });
+    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), m_impressao, spare}));
 }
 
 QWidget* GraficosP::construirControle()
@@ -643,6 +649,7 @@ void GraficosP::reiniciarSimulador()
     m_rotorPadrao->setEnabled(false);
     m_grades.rotacao->limpar();
     m_abasSimulador->setCurrentIndex(0);
+    m_impressao->atualizar(nullptr);
     atualizarTitulo();
     atualizarStatus();
 }
@@ -961,6 +968,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
 
 void GraficosP::mostrarSessao()
 {
+    m_impressao->atualizar(sessao());
     for (GraficoTela* tela : m_telas)
         tela->update();
     const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;

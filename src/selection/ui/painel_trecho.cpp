@@ -115,8 +115,10 @@ void PainelTrecho::connectInputs()
 
 void PainelTrecho::mostrar(const zirn::Trecho& trecho)
 {
+    // The window shows all its inputs after every edit: a mark stays while its list does.
+    if (trecho.conexoes != m_trecho.conexoes)
+        m_marcas.limpar();
     m_trecho = trecho;
-    m_marcas.limpar();
     mostrarTrecho();
 }
 

@@ -13,7 +13,13 @@
 #include "selection/hidraulica.h"
 #include "selection/ui/aba_configuracao.h"
 #include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/painel_trecho.h"
+#include "selection/ui/paleta_conexoes.h"
+#include "selection/ui/passos.h"
+#include "selection/ui/resultado_selecao.h"
 #include "selection/ui/textos_janela.h"
+#include "selection/ui/trava_bitolas.h"
+#include "selection/ui/tubulacao.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -73,11 +79,19 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         m_perdasConexoes = std::move(*perdas);
     m_salvas = m_entradas;
 
+    m_tubulacao = new TubulacaoSelecao(
+        idioma(), m_perdasConexoes,
+        [this](std::string_view campo, const TubulacaoSelecao::Edicao& mudanca) { editar(campo, mudanca); },
+        this);
+    TravaBitolas* trava = m_tubulacao->trava();
     m_configuracao = new AbaConfiguracao(*this);
-    m_succao = new AbaSuccao(*this, new QWidget);
-    m_recalque = new AbaRecalque(*this, {new QWidget, new QWidget, new QWidget});
-    m_situacao = label({}, "Aviso_Modelo");
-    m_resultado = panel(column({m_situacao, spare}), "Painel_Modelo");
+    m_succao =
+        new AbaSuccao(*this, panel(column({{m_tubulacao->succao(), 1},
+                                           row({trava->botaoSuccao(), trava->avisoSuccao(), spare})})));
+    m_recalque =
+        new AbaRecalque(*this, {m_tubulacao->recalque(0), m_tubulacao->recalque(1), m_tubulacao->recalque(2)},
+                        panel(row({trava->botaoRecalque(), trava->avisoRecalque(), spare})));
+    m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
@@ -93,7 +107,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                 if (this->estado().modoServico())
                     m_alterar->popup(selecionar->mapToGlobal(posicao));
             });
-    setLayout(column({{m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
+    setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
     // The report is given to the report's own window, which this one does not open yet.
     for (const char* nome : {"cmdRelatorio", "mnuImprimir"})
         if (QWidget* comando = findChild<QWidget*>(nome))
@@ -101,10 +115,15 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
 
     buildMenus();
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
+    connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
+            [this](int trecho) { m_tubulacao->mostrarAba(Aba::Recalque, trecho); });
     connect(m_configuracao, &AbaConfiguracao::vazaoDigitada, this, [this] {
         if (m_abas->currentIndex() == static_cast<int>(Aba::Configuracao))
             conferirVazaoMaxima();
+        m_tubulacao->vazaoAlterada();
     });
+    connect(m_configuracao, &AbaConfiguracao::sistemaEscolhido, this,
+            [this] { m_tubulacao->sistemaAlterado(m_entradas.sistema); });
     connect(m_configuracao, &AbaConfiguracao::unidadeAlturaEscolhida, this,
             [this] { mostrarAba(Aba::Configuracao); });
     mostrar();
@@ -175,7 +194,7 @@ void SelecaoSR::alterarParametro(QAction* entrada)
 {
     const auto dialogo =
         std::ranges::find_if(dialogos, [&](const auto& d) { return entrada->objectName() == d.nome; });
-    const bool haResultado = m_calculadas && m_listadas > 0;
+    const bool haResultado = m_calculadas && !m_resultado->listadas().empty();
     if (dialogo == std::end(dialogos) || (!dialogo->valor && !haResultado) ||
         (dialogo->valor == &Parametros::acrescimoVazao && !haResultado))
         return;
@@ -216,6 +235,7 @@ void SelecaoSR::mostrarAba(Aba aba)
 
 void SelecaoSR::mostrar()
 {
+    m_tubulacao->mostrar(m_entradas);
     m_configuracao->mostrar(m_entradas);
     m_succao->mostrar(m_entradas);
     m_recalque->mostrar(m_entradas);
@@ -231,10 +251,10 @@ void SelecaoSR::mostrar()
     for (const char* nome : {"mnuAcrescimo", "mnuTolerancia"})
         if (QAction* entrada = m_alterar->findChild<QAction*>(nome))
             entrada->setEnabled(m_entradas.sistema != Sistema::Submersivel);
-    if (m_calculadas && *m_calculadas != m_entradas) {
+    if (m_calculadas && *m_calculadas != m_entradas)
         m_calculadas.reset();
-        m_situacao->clear();
-    }
+    if (!m_calculadas)
+        m_resultado->limpar(m_entradas);
     mostrarStatus();
 }
 
@@ -271,6 +291,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
 
 void SelecaoSR::projectOpened()
 {
+    m_tubulacao->arquivoAberto();
     if (m_abas->currentIndex() == static_cast<int>(Aba::Selecao))
         selecionarBombas();
     else
@@ -295,6 +316,7 @@ void SelecaoSR::abaMudou(int indice)
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
     const auto aba = static_cast<Aba>(indice);
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;
@@ -379,44 +401,28 @@ void SelecaoSR::executarSelecao()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
-    std::optional<Memoria> memoria;
-    if (estado().modoServico())
-        memoria = novaMemoria(m_entradas.unidades, idioma());
     const Entradas calculadas = m_entradas;
-    const ResultadoSelecao resultado = selecionar(estado().catalogo.bombas, calculadas, m_parametros,
-                                                  hidraulica, memoria ? &*memoria : nullptr);
+    const ResultadoSelecao resultado =
+        selecionarNaJanela(this, estado(), calculadas, m_parametros, hidraulica);
     QApplication::restoreOverrideCursor();
-    if (memoria)
-        succeeded(this, idioma(), writeLines(estado().folders.workingFile(arquivoMemoria), memoria->lines()));
 
     m_calculadas = calculadas;
-    m_listadas = resultado.listadas.size();
-    m_situacao->setText(QString::number(resultado.listadas.size()));
+    m_resultado->mostrar(resultado, calculadas, hidraulica);
     bool vazaoMudou = false;
-    for (const Passo& passo : resultado.passos) {
-        if (passo.aba)
-            mostrarAba(*passo.aba);
-        if (passo.abaRecalque)
-            m_recalque->abasTrechos()->setCurrentIndex(*passo.abaRecalque);
-        if (passo.conferencia) {
-            const double antes = m_entradas.vazao;
-            const bool foraDaFaixa = conferirSolidos();
-            vazaoMudou = vazaoMudou || m_entradas.vazao != antes;
-            if (foraDaFaixa)
-                continue;
-        }
-        if (passo.mensagem)
-            inform(this, text(passo.titulo), text(*passo.mensagem));
-        if (passo.aviso)
-            showNotice(this, estado(), *passo.aviso);
-        if (passo.novaVazao) {
-            m_entradas.vazao = *passo.novaVazao;
-            m_calculadas = m_entradas;
-            mostrar();
-        }
-        if (QWidget* campo = passo.campo.empty() ? nullptr : findChild<QWidget*>(toQString(passo.campo)))
-            reveal(campo);
-    }
+    executarPassos(*this, estado(), resultado.passos,
+                   {.conferirSolidos =
+                        [&](ConferenciaSolidos) {
+                            const double antes = m_entradas.vazao;
+                            const bool foraDaFaixa = conferirSolidos();
+                            vazaoMudou = vazaoMudou || m_entradas.vazao != antes;
+                            return foraDaFaixa;
+                        },
+                    .usarVazao =
+                        [&](double vazao) {
+                            m_entradas.vazao = vazao;
+                            m_calculadas = m_entradas;
+                            mostrar();
+                        }});
     if (vazaoMudou)
         executarSelecao();
 }

@@ -13,6 +13,8 @@ namespace zirn::selecao {
 class AbaConfiguracao;
 class AbaSuccao;
 class AbaRecalque;
+class ResultadoSelecaoView;
+class TubulacaoSelecao;
 
 /// The pump selection window: the user describes a duty or a pumping system on three tabs, and the fourth
 /// lists the pumps that meet it. The window holds one `Entradas`; what was saved and what was calculated
@@ -69,14 +71,13 @@ private:
     bool m_chorumeRecusado = false;
     Aba m_ultimaAba = Aba::Configuracao;
     bool m_mudandoAba = false;
-    std::size_t m_listadas = 0; ///< rows of the result shown
 
+    TubulacaoSelecao* m_tubulacao;
     QTabWidget* m_abas;
     AbaConfiguracao* m_configuracao;
     AbaSuccao* m_succao;
     AbaRecalque* m_recalque;
-    QWidget* m_resultado;
-    QLabel* m_situacao;
+    ResultadoSelecaoView* m_resultado;
     std::array<QAction*, 2> m_modos{};
     std::array<QAction*, 3> m_sistemas{};
     std::array<QAction*, 3> m_frequencias{};
