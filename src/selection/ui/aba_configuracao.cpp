@@ -187,6 +187,7 @@ void AbaConfiguracao::escolherSistema(Sistema sistema)
 {
     m_perguntouSuccaoZero = false;
     m_editor.editar({}, [&](Entradas& e) { e = zirn::selecao::escolherSistema(e, e.modo, sistema); });
+    emit sistemaEscolhido();
     if (sistema == Sistema::Submersivel)
         showNotice(this, m_editor.estadoPrograma(), avisos::bs);
 }

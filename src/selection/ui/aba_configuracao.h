@@ -34,6 +34,8 @@ signals:
     /// The user chose a flow or height unit, or typed a flow: the window reacts beyond the inputs.
     void vazaoDigitada();
     void unidadeAlturaEscolhida();
+    /// A choice of mode passes through the horizontal pump.
+    void sistemaEscolhido();
 
 private:
     QWidget* buildEscolhas();

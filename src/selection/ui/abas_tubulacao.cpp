@@ -99,7 +99,8 @@ void AbaSuccao::mostrar(const Entradas& e)
     m_unidade->setText(e.unidades.deAltura().name(idioma));
 }
 
-AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos, QWidget* parent)
+AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos, QWidget* trava,
+                         QWidget* parent)
     : ComAviso(new QWidget, "P_NR", parent), m_editor(editor), m_trechos(new QTabWidget)
 {
     setObjectName("Tab_Recalque");
@@ -107,7 +108,7 @@ AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos
     for (std::size_t i = 0; i < trechos.size(); ++i)
         m_trechos->addTab(trechos[i], texto(zirn::selecao::trechos[i]));
     QWidget* conteudo = findChild<QStackedWidget*>()->widget(0);
-    conteudo->setLayout(column({{m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 3}})}));
+    conteudo->setLayout(column({trava, {m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 3}})}));
     connectInputs();
 }
 

@@ -45,7 +45,8 @@ private:
 /// the end and, for the submerged motor pump, the well.
 class AbaRecalque : public ComAviso {
 public:
-    AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos, QWidget* parent = nullptr);
+    AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos, QWidget* trava,
+                QWidget* parent = nullptr);
 
     void mostrar(const Entradas& e);
     QTabWidget* abasTrechos() const { return m_trechos; }

@@ -1,5 +1,8 @@
 #include "selection/ui/selecao_sr.h"
 
+#include "reports/ui/folhas_curvas.h"
+#include "selection/ui/relatorio_sr.h"
+
 #include "base/line_file.h"
 #include "base/rounding.h"
 #include "frame/demo_menus.h"
@@ -13,9 +16,13 @@
 #include "selection/hidraulica.h"
 #include "selection/ui/aba_configuracao.h"
 #include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/painel_trecho.h"
+#include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/passos.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/textos_janela.h"
+#include "selection/ui/trava_bitolas.h"
+#include "selection/ui/tubulacao.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -75,9 +82,18 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         m_perdasConexoes = std::move(*perdas);
     m_salvas = m_entradas;
 
+    m_tubulacao = new TubulacaoSelecao(
+        idioma(), m_perdasConexoes,
+        [this](std::string_view campo, const TubulacaoSelecao::Edicao& mudanca) { editar(campo, mudanca); },
+        this);
+    TravaBitolas* trava = m_tubulacao->trava();
     m_configuracao = new AbaConfiguracao(*this);
-    m_succao = new AbaSuccao(*this, new QWidget);
-    m_recalque = new AbaRecalque(*this, {new QWidget, new QWidget, new QWidget});
+    m_succao =
+        new AbaSuccao(*this, panel(column({{m_tubulacao->succao(), 1},
+                                           row({trava->botaoSuccao(), trava->avisoSuccao(), spare})})));
+    m_recalque =
+        new AbaRecalque(*this, {m_tubulacao->recalque(0), m_tubulacao->recalque(1), m_tubulacao->recalque(2)},
+                        panel(row({trava->botaoRecalque(), trava->avisoRecalque(), spare})));
     m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
@@ -94,18 +110,18 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                 if (this->estado().modoServico())
                     m_alterar->popup(selecionar->mapToGlobal(posicao));
             });
-    setLayout(column({{m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
-    // The report is given to the report's own window, which this one does not open yet.
-    for (const char* nome : {"cmdRelatorio", "mnuImprimir"})
-        if (QWidget* comando = findChild<QWidget*>(nome))
-            comando->hide();
-
+    setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
     buildMenus();
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
+    connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
+            [this](int trecho) { m_tubulacao->mostrarAba(Aba::Recalque, trecho); });
     connect(m_configuracao, &AbaConfiguracao::vazaoDigitada, this, [this] {
         if (m_abas->currentIndex() == static_cast<int>(Aba::Configuracao))
             conferirVazaoMaxima();
+        m_tubulacao->vazaoAlterada();
     });
+    connect(m_configuracao, &AbaConfiguracao::sistemaEscolhido, this,
+            [this] { m_tubulacao->sistemaAlterado(m_entradas.sistema); });
     connect(m_configuracao, &AbaConfiguracao::unidadeAlturaEscolhida, this,
             [this] { mostrarAba(Aba::Configuracao); });
     mostrar();
@@ -115,9 +131,7 @@ SelecaoSR::~SelecaoSR() = default;
 
 void SelecaoSR::buildMenus()
 {
-    QMenu* arquivo = addFileMenu(textos::fecharSelecao);
-    if (QAction* imprimir = arquivo->findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
+    addFileMenu(textos::fecharSelecao);
 
     QMenu* editarMenu = addMenu("mnuEditar", text(words::menuEditar));
     QMenu* selecao = addSubmenu(editarMenu, "mnuSelecao1", text(textos::selecao));
@@ -217,6 +231,7 @@ void SelecaoSR::mostrarAba(Aba aba)
 
 void SelecaoSR::mostrar()
 {
+    m_tubulacao->mostrar(m_entradas);
     m_configuracao->mostrar(m_entradas);
     m_succao->mostrar(m_entradas);
     m_recalque->mostrar(m_entradas);
@@ -272,6 +287,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
 
 void SelecaoSR::projectOpened()
 {
+    m_tubulacao->arquivoAberto();
     if (m_abas->currentIndex() == static_cast<int>(Aba::Selecao))
         selecionarBombas();
     else
@@ -296,6 +312,7 @@ void SelecaoSR::abaMudou(int indice)
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
     const auto aba = static_cast<Aba>(indice);
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;
@@ -374,23 +391,37 @@ void SelecaoSR::selecionarBombas()
         mostrarAba(Aba::Selecao);
 }
 
+void SelecaoSR::printReport()
+{
+    // The report describes the inputs in force: a selection of other inputs is run again first.
+    NumberField::commitAll(this);
+    if (m_abas->currentIndex() != static_cast<int>(Aba::Selecao))
+        mostrarAba(Aba::Selecao);
+    else
+        executarSelecao();
+    if (!m_calculadas || *m_calculadas != m_entradas || m_resultado->listadas().empty())
+        return;
+    m_resultado->garantirMarcado();
+    const auto marcadas = m_resultado->marcadas();
+    mostrarDialogoSelecao(this, estado(),
+                          montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
+                                          idioma(), estado().modoServico()),
+                          fotosMarcadas(marcadas));
+}
+
 void SelecaoSR::executarSelecao()
 {
     if (m_calculadas && *m_calculadas == m_entradas)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
-    std::optional<Memoria> memoria;
-    if (estado().modoServico())
-        memoria = novaMemoria(m_entradas.unidades, idioma());
     const Entradas calculadas = m_entradas;
-    const ResultadoSelecao resultado = selecionar(estado().catalogo.bombas, calculadas, m_parametros,
-                                                  hidraulica, memoria ? &*memoria : nullptr);
+    const ResultadoSelecao resultado =
+        selecionarNaJanela(this, estado(), calculadas, m_parametros, hidraulica);
     QApplication::restoreOverrideCursor();
-    if (memoria)
-        succeeded(this, idioma(), writeLines(estado().folders.workingFile(arquivoMemoria), memoria->lines()));
 
     m_calculadas = calculadas;
+    m_alturaManometrica = resultado.sistema.alturaManometrica;
     m_resultado->mostrar(resultado, calculadas, hidraulica);
     bool vazaoMudou = false;
     executarPassos(*this, estado(), resultado.passos,

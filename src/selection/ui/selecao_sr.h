@@ -14,6 +14,7 @@ class AbaConfiguracao;
 class AbaSuccao;
 class AbaRecalque;
 class ResultadoSelecaoView;
+class TubulacaoSelecao;
 
 /// The pump selection window: the user describes a duty or a pumping system on three tabs, and the fourth
 /// lists the pumps that meet it. The window holds one `Entradas`; what was saved and what was calculated
@@ -40,7 +41,7 @@ protected:
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
     void resetProject() override;
-    void printReport() override {}
+    void printReport() override;
 
 private:
     void editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca) override;
@@ -63,6 +64,7 @@ private:
     Entradas m_entradas;
     Entradas m_salvas;
     std::optional<Entradas> m_calculadas;
+    double m_alturaManometrica = 0; ///< m, of the last run
     Parametros m_parametros;
     std::vector<PerdaConexao> m_perdasConexoes;
     /// The user would not take the leachate family's flow: the other tabs stay closed while it is out of
@@ -71,6 +73,7 @@ private:
     Aba m_ultimaAba = Aba::Configuracao;
     bool m_mudandoAba = false;
 
+    TubulacaoSelecao* m_tubulacao;
     QTabWidget* m_abas;
     AbaConfiguracao* m_configuracao;
     AbaSuccao* m_succao;

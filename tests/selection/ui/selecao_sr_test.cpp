@@ -1,4 +1,5 @@
 #include "selection/arquivo.h"
+#include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
 #include "support/program.h"
@@ -67,25 +68,47 @@ TEST(SelecaoSR, AWellSelectionComesBackInFeetFahrenheitAndPsi)
     type(window, "Vazao", "8");
     turnTab(window, "SSTab1", 2);
     type(window, "AlturaRecalque1", "150");
+    type(window, "CompCanalizacao_R1", "160");
+    Dialogs dialogs;
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "1");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
+    turnTab(window, "SSTab2", 1);
+    type(window, "CompCanalizacao_R2", "30");
     turnTab(window, "P_Altura_R", 1);
     type(window, "Pressao_Requerida", "20");
     choose(window, "UnidadePressao1", "lb/pulg²(PSI)");
     type(window, "V_PP", "200");
     type(window, "V_PB", "150");
+    type(window, "V_NE", "60");
+    type(window, "V_ND", "90");
     type(window, "V_DIP", "152,4");
+    turnTab(window, "SSTab1", 3);
+    const auto modelos = [&] {
+        QStringList nomes;
+        for (const selecao::PontoOperacao& ponto :
+             child<selecao::ResultadoSelecaoView>(window, {})->listadas())
+            nomes << ponto.bomba->modelo;
+        return nomes;
+    };
+    const QStringList listados = modelos();
+    EXPECT_FALSE(listados.isEmpty());
+    screenshot(window, "selecao_poco");
     const selecao::Entradas escritas = window.entradas();
     EXPECT_NEAR(escritas.local.temperatura, 30, 1e-9);
     EXPECT_NEAR(escritas.pressaoRequerida, 20 / 1.422, 1e-9);
     EXPECT_NEAR(escritas.alturaRecalque, 150 / 3.281, 1e-9);
+    EXPECT_EQ(escritas.recalque[0].material, TipoMaterial::Metal);
+    EXPECT_EQ(escritas.recalque[0].conexoes.size(), 1u);
 
-    Dialogs dialogs;
     dialogs.expectFile(arquivo);
     click(window, "cmdSalvar");
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionales (" + arquivo + ")");
     click(window, "cmdNovo");
     EXPECT_EQ(window.entradas(), selecao::Entradas{});
     dialogs.expectFile(arquivo);
-    dialogs.expectMessage("Largo de la Tubería");
     click(window, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().sistema, selecao::Sistema::Submersa);
@@ -94,6 +117,7 @@ TEST(SelecaoSR, AWellSelectionComesBackInFeetFahrenheitAndPsi)
     EXPECT_EQ(textOf(window, "V_MTADA"), "86");
     EXPECT_EQ(textOf(window, "UnidadePressao1"), "lb/pulg²(PSI)");
     EXPECT_EQ(window.calculadas(), window.entradas()) << "an opened file is selected again";
+    EXPECT_EQ(modelos(), listados);
 }
 
 TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
