@@ -2,6 +2,7 @@
 
 #include "bombas.h"
 #include "catalogue/cidades.h"
+#include "fichas.h"
 #include "files.h"
 #include "folhas.h"
 
@@ -37,7 +38,11 @@ Status writeTables(const QDir& sources, const QDir& target, Database& database)
     if (Status status = sample::writePumps(database); !status)
         return status;
     const Result<std::vector<ModeloBomba>> bombas = carregarBombas(database);
-    return bombas ? sample::writeCurveSheets(*bombas, target) : Status(bombas.error());
+    if (!bombas)
+        return bombas.error();
+    if (Status status = sample::writeDataSheets(*bombas, target); !status)
+        return status;
+    return sample::writeCurveSheets(*bombas, target);
 }
 
 /// The database comes last: the build takes it as the proof that the folder is whole.

@@ -8,7 +8,10 @@
 #include "frame/icons.h"
 #include "frame/notices.h"
 #include "frame/opener.h"
+#include "frame/picture.h"
+#include "frame/widgets.h"
 
+#include <QLabel>
 #include <QToolBar>
 
 namespace zirn {
@@ -192,6 +195,15 @@ void Principal::buildToolbar()
     m_toolbar->addSeparator();
     addAs("mnuSair", Icon::Exit, {"Sair", "Salir"}, {"Sair do Programa", "Salir del Programa"});
     addAs("mnuConteudo", Icon::Help, {"Ajuda", "Ayuda"}, {"Ajuda", "Ayuda"});
+
+    // The maker's logo at the far end.
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(spacer);
+    QLabel* logo = label({}, "Picture1");
+    logo->setPixmap(loadPicture(m_estado.generalFile("Logo_P.jpg"))
+                        .scaledToHeight(m_toolbar->iconSize().height() + 14, Qt::SmoothTransformation));
+    m_toolbar->addWidget(logo);
 }
 
 } // namespace zirn

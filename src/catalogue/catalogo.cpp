@@ -9,6 +9,30 @@ namespace zirn {
 
 namespace {
 
+constexpr Texto tabelaGrandeDemais{
+    "Uma tabela do banco de dados tem mais linhas do que o programa aceita.",
+    "Una tabla del banco de datos tiene más filas de las que el programa acepta."};
+
+/// What the program was made to hold: the catalogue's readers number their rows up to these.
+constexpr std::size_t maxBombas = 900;
+constexpr std::size_t maxFatores = 50;
+constexpr std::size_t maxSistemas = 20;
+constexpr std::size_t maxTiposAgua = 15;
+
+template <class T>
+Result<std::vector<T>> atMost(Result<std::vector<T>> rows, std::size_t capacity, const QString& table)
+{
+    if (rows && rows->size() > capacity)
+        return Error{tabelaGrandeDemais, QString("%1: %2 > %3").arg(table).arg(rows->size()).arg(capacity)};
+    return rows;
+}
+
+template <class Convert>
+auto readAtMost(const Database& database, const QString& table, Convert convert, std::size_t capacity)
+{
+    return atMost(database.read(table, convert), capacity, table);
+}
+
 FatorMultisaidas lerFator(const Row& row)
 {
     return {row.integer("Numero de saidas"), row.number("Fator Multisaidas")};
@@ -42,12 +66,15 @@ Result<Catalogo> carregarTabelas(const Database& database)
 {
     Catalogo catalogo;
     FirstError first;
-    first.take(catalogo.fatoresMultisaidas, database.read("Tabela8 - Fator de Multisaidas(F)", lerFator));
-    first.take(catalogo.bombas, carregarBombas(database));
-    first.take(catalogo.sistemasAspersao, database.read("Sistemas de Irrigação por Aspersão", lerSistema));
-    first.take(catalogo.tiposAguaNormal, database.read("TIPO AGUA X FAMILIA BOMBAS NORMAL", lerTipoAgua));
+    first.take(catalogo.fatoresMultisaidas,
+               readAtMost(database, "Tabela8 - Fator de Multisaidas(F)", lerFator, maxFatores));
+    first.take(catalogo.bombas, atMost(carregarBombas(database), maxBombas, tabelaBombas));
+    first.take(catalogo.sistemasAspersao,
+               readAtMost(database, "Sistemas de Irrigação por Aspersão", lerSistema, maxSistemas));
+    first.take(catalogo.tiposAguaNormal,
+               readAtMost(database, "TIPO AGUA X FAMILIA BOMBAS NORMAL", lerTipoAgua, maxTiposAgua));
     first.take(catalogo.tiposAguaSubmersivel,
-               database.read("TIPO AGUA X FAMILIA BOMBAS SUBMERSIVEL", lerTipoAgua));
+               readAtMost(database, "TIPO AGUA X FAMILIA BOMBAS SUBMERSIVEL", lerTipoAgua, maxTiposAgua));
     return first.orValue(std::move(catalogo));
 }
 

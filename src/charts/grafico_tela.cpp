@@ -1,4 +1,5 @@
 #include "charts/desenhar.h"
+#include "charts/metricas.h"
 #include "charts/tracado.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr double distanciaGalMin = 680;
 constexpr double tamanhoNumeros = 8.5; ///< 0.85 of 10 points
 constexpr double tamanhoUnidades = 9;
 constexpr double tamanhoTitulo = 11;
+constexpr double tamanhoRotuloCurva = 10;
 
 const Texto tituloPotencia{"Potência", "Potencia"};
 const Texto tituloRendimento{"Eficiência", "Eficiencia"};
@@ -131,10 +133,10 @@ private:
         }
         for (int i = 1; i <= gal.escala.divisoes; ++i) {
             const double valor = gal.escala.inicio + i * gal.escala.passo;
+            const QString numero = rotulo(valor, gal.escala.passo, 2);
             const double xi = xGal(valor);
-            if (xi <= m_area.right())
-                texto({xi, base + 650 + alturaZero / 2}, rotulo(valor, gal.escala.passo, 2), tamanhoNumeros,
-                      Alinhamento::Centro);
+            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= m_area.right())
+                texto({xi, base + 650 + alturaZero / 2}, numero, tamanhoNumeros, Alinhamento::Centro);
         }
         texto({m_area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
         texto({m_area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
@@ -241,7 +243,7 @@ private:
                 desenhou = true;
             }
             if (!serie.rotulo.isEmpty())
-                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoNumeros,
+                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoRotuloCurva,
                       Alinhamento::Esquerda, false, desenhou, desenhou ? serie.cor : QColor(Qt::black));
             ++indice;
         }

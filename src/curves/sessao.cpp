@@ -140,8 +140,9 @@ Efeito SessaoCurvas::sondar(TipoGrafico tipo, double x, QSizeF tamanho, bool cru
 {
     if (!m_curvas.temGrafico(tipo))
         return {};
+    // Asked once for each press, not at every move of the drag that follows.
     if (tipo == TipoGrafico::Altura && m_curvas.jato() && m_profundidades.todas)
-        return {.escolherProfundidade = true};
+        return {.escolherProfundidade = !cruz};
     const double vazao =
         vazaoNaPosicao(areaGraficoTela(tamanho), m_curvas.escalas().vazao, x, fatorLarguraMouse);
     Efeito efeito = lerSonda(vazao, std::nullopt, 2);

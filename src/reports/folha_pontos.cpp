@@ -183,19 +183,9 @@ Page folhaCaptura(const DadosCaptura& dados, QPointF origem)
     tabelas(d, geometriaCaptura, dados.tabelas);
 
     // The chart was drawn at the capture's own origin.
-    const QPointF deslocamento = origem;
-    for (PageItem item : dados.grafico.items()) {
-        if (auto* cell = std::get_if<Cell>(&item)) {
-            cell->box.translate(deslocamento);
-            cell->top += deslocamento.y();
-        } else if (auto* polyline = std::get_if<Polyline>(&item)) {
-            for (QPointF& point : polyline->points)
-                point += deslocamento;
-        } else if (auto* figure = std::get_if<Figure>(&item)) {
-            figure->box.translate(deslocamento);
-        }
-        page.add(std::move(item));
-    }
+    const Page grafico = dados.grafico.moved(origem);
+    for (const PageItem& item : grafico.items())
+        page.add(item);
     return page;
 }
 

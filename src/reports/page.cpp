@@ -59,10 +59,10 @@ void Page::placed(double x1, double x2, double y, const QString& text, Font font
 
 void Page::line(double x1, double y1, double x2, double y2, double width, QColor colour)
 {
-    addPolyline({{x1, y1}, {x2, y2}}, width, colour);
+    polyline({{x1, y1}, {x2, y2}}, width, colour);
 }
 
-void Page::addPolyline(std::vector<QPointF> points, double width, QColor colour)
+void Page::polyline(std::vector<QPointF> points, double width, QColor colour)
 {
     auto& polyline = std::get<Polyline>(m_items.emplace_back(std::in_place_type<Polyline>));
     polyline.points = std::move(points);
@@ -72,8 +72,8 @@ void Page::addPolyline(std::vector<QPointF> points, double width, QColor colour)
 
 void Page::outline(const QRectF& box, double width)
 {
-    addPolyline({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(), box.topLeft()}, width,
-                Qt::black);
+    polyline({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(), box.topLeft()}, width,
+             Qt::black);
 }
 
 void Page::greyBox(const QRectF& box, QColor fill)
@@ -110,6 +110,24 @@ void Page::picture(QPointF corner, const QImage& image, const QRectF& limit, dou
                             ? own
                             : own.scaled(room.expandedTo({0, 0}), Qt::KeepAspectRatio);
     m_items.push_back(Figure{.box = QRectF(corner, size), .image = image});
+}
+
+Page Page::moved(QPointF offset) const
+{
+    Page page;
+    for (PageItem item : m_items) {
+        if (auto* cell = std::get_if<Cell>(&item)) {
+            cell->box.translate(offset);
+            cell->top += offset.y();
+        } else if (auto* polyline = std::get_if<Polyline>(&item)) {
+            for (QPointF& point : polyline->points)
+                point += offset;
+        } else if (auto* figure = std::get_if<Figure>(&item)) {
+            figure->box.translate(offset);
+        }
+        page.m_items.push_back(std::move(item));
+    }
+    return page;
 }
 
 QStringList Page::texts() const

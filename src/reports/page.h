@@ -99,6 +99,7 @@ public:
     void rightAligned(double x, double y, const QString& text, Font font = {}, QColor colour = Qt::black);
 
     void line(double x1, double y1, double x2, double y2, double width = 1, QColor colour = Qt::black);
+    void polyline(std::vector<QPointF> points, double width = 1, QColor colour = Qt::black);
     void outline(const QRectF& box, double width = 1);
     /// Filled, then outlined in black.
     void greyBox(const QRectF& box, QColor fill = reportGrey);
@@ -113,6 +114,9 @@ public:
     void picture(QPointF corner, const QImage& image, const QRectF& limit, double missingTop,
                  const QString& missing = "-");
 
+    /// The same page with every item moved by `offset`.
+    Page moved(QPointF offset) const;
+
     /// Every text of the page, in the order they were added: what tests read.
     QStringList texts() const;
     /// The cells whose text is `text`.
@@ -120,7 +124,6 @@ public:
 
 private:
     void placed(double x1, double x2, double y, const QString& text, Font font, QColor colour, Align align);
-    void addPolyline(std::vector<QPointF> points, double width, QColor colour);
 
     std::vector<PageItem> m_items;
 };

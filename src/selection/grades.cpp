@@ -1,7 +1,9 @@
 #include "selection/grades.h"
 
 #include "base/numbers.h"
+
 #include "catalogue/modelos.h"
+#include <algorithm>
 
 namespace zirn::selecao {
 
@@ -66,6 +68,8 @@ std::array<Grade, 4> gradesResumo(const ResultadoSelecao& resultado, const Entra
     const Unidades& unidades = entradas.unidades;
     const double fa = unidades.deAltura().factor;
     const double fq = unidades.deVazao().factor;
+    // Two decimals, or as many more as keep a small flow visible in the unit.
+    const int casasVazao = std::max(2, unidades.deVazao().decimais);
     const QString coluna = unidades.deAltura().coluna(idioma);
     const QString comprimento = unidades.deAltura().comprimento(idioma);
     const auto altura = [fa](double metros) { return formatFixed(metros * fa, 2); };
@@ -94,8 +98,8 @@ std::array<Grade, 4> gradesResumo(const ResultadoSelecao& resultado, const Entra
     const AlturasSistema& sistema = resultado.sistema;
     for (const PontoOperacao& ponto : resultado.listadas) {
         const QString& modelo = ponto.bomba->modelo;
-        totais.linhas.push_back(
-            {modelo, formatFixed(ponto.vazao * fq, 2), altura(ponto.altura), formatFixed(ponto.potencia, 2)});
+        totais.linhas.push_back({modelo, formatFixed(ponto.vazao * fq, casasVazao), altura(ponto.altura),
+                                 formatFixed(ponto.potencia, 2)});
         if (!calculada) {
             // The direct mode knows no pipe per model: the installation's values in every row.
             succao.linhas.push_back({modelo, altura(entradas.succao.comprimento),

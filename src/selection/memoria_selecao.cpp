@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 
+#include <algorithm>
+
 namespace zirn::selecao {
 
 namespace {
@@ -19,7 +21,8 @@ QString cv(double potencia)
 } // namespace
 
 MemoriaSelecao::MemoriaSelecao(Memoria& memoria, const Entradas& entradas, const Hidraulica& hidraulica)
-    : m_memoria(memoria), m_entradas(entradas), m_hidraulica(hidraulica)
+    : m_memoria(memoria), m_entradas(entradas), m_hidraulica(hidraulica),
+      m_casasVazao(std::max(2, entradas.unidades.deVazao().decimais))
 {
 }
 
@@ -37,7 +40,7 @@ void MemoriaSelecao::inicioTriagem(const AlturasSistema& sistema)
     m.line("2.VAZÃO SOLICITADA COM VAZÃO MÁXIMA DAS BOMBAS;").blank();
     m.line("3.DIÂMETRO DOS SÓLIDOS;").blank(2);
     m.altura("ALTURA MANOMÉTRICA TOTAL DO SISTEMA = ", sistema.alturaManometrica).blank();
-    m.vazao("VAZÃO SOLICITADA = ", sistema.vazao).blank(2);
+    m.vazao("VAZÃO SOLICITADA = ", sistema.vazao, m_casasVazao).blank(2);
     m.line("CÁLCULO DA ALTURA EQUIVALENTE").rule(29).blank();
     const auto diametro = [&](const QString& label, std::size_t trecho) {
         m.blank().value(label, m_hidraulica.diametros[trecho], 4).blank();
@@ -106,9 +109,9 @@ void MemoriaSelecao::limites(const ModeloBomba& bomba)
     m.blank().line("------------- LIMITES MÁXIMOS E MÍNIMOS ---------------------");
     const auto curva = [&](int numero, const Limites& limites) {
         const QString sufixo = QString(" da Bomba na Curva %1 = ").arg(numero);
-        m.vazao("Vazao Mínima" + sufixo, limites.vazaoMin);
+        m.vazao("Vazao Mínima" + sufixo, limites.vazaoMin, m_casasVazao);
         m.altura("Altura Máxima" + sufixo, limites.alturaMax);
-        m.vazao("Vazao Máxima" + sufixo, limites.vazaoMax);
+        m.vazao("Vazao Máxima" + sufixo, limites.vazaoMax, m_casasVazao);
         m.altura("Altura Mínima" + sufixo, limites.alturaMin);
     };
     if (bomba.equacao == Equacao::TresSegmentos)
@@ -123,18 +126,18 @@ void MemoriaSelecao::busca(const Triada& triada, EventoBusca evento, const Tenta
     Memoria& m = m_memoria;
     const QString n = QString::number(t.numero);
     const auto passo = [&] {
-        m.blank().vazao("INTERVALO DE VAZÃO = ", t.passo);
-        m.vazao("VAZÃO MÉDIA = ", t.vazao);
-        m.vazao("VAZÃO ANTERIOR = ", t.vazaoAnterior);
+        m.blank().vazao("INTERVALO DE VAZÃO = ", t.passo, m_casasVazao);
+        m.vazao("VAZÃO MÉDIA = ", t.vazao, m_casasVazao);
+        m.vazao("VAZÃO ANTERIOR = ", t.vazaoAnterior, m_casasVazao);
     };
     switch (evento) {
     case EventoBusca::Inicio:
-        m.vazao("INTERVALO INICIAL DE VAZÃO = ", t.passo);
+        m.vazao("INTERVALO INICIAL DE VAZÃO = ", t.passo, m_casasVazao);
         break;
     case EventoBusca::AlturaBomba:
         m.blank().line("NÚMERO DA ITERAÇÃO = " + n).rule(18);
-        m.line("VAZÃO NA ITERAÇÃO NÚMERO " + n + " = " + m.textoVazao(t.vazaoAnterior) + " + " +
-               m.textoVazao(t.passo) + " = " + m.textoVazao(t.vazao));
+        m.line("VAZÃO NA ITERAÇÃO NÚMERO " + n + " = " + m.textoVazao(t.vazaoAnterior, m_casasVazao) + " + " +
+               m.textoVazao(t.passo, m_casasVazao) + " = " + m.textoVazao(t.vazao, m_casasVazao));
         m.line("------------- TESTE DAS CURVAS DA BOMBA E DO SISTEMA -------------");
         m.altura("ALTURA DA BOMBA NA ITERAÇÃO NÚMERO " + n + " = ", t.alturaBomba);
         break;
@@ -151,8 +154,8 @@ void MemoriaSelecao::busca(const Triada& triada, EventoBusca evento, const Tenta
         m.line(identificacao(triada, m_entradas.sistema != Sistema::Horizontal));
         m.line(
             "-----------------------------------SOLUÇÃO VAZÃO--------------------------------------------");
-        m.vazao("VAZÃO DO USUÁRIO = ", m_entradas.vazao);
-        m.vazao("VAZÃO NO PONTO DE EQUILÍBRIO = ", t.vazao).rule(91);
+        m.vazao("VAZÃO DO USUÁRIO = ", m_entradas.vazao, m_casasVazao);
+        m.vazao("VAZÃO NO PONTO DE EQUILÍBRIO = ", t.vazao, m_casasVazao).rule(91);
         break;
     case EventoBusca::Avanco:
     case EventoBusca::Recuo:
@@ -200,8 +203,8 @@ void MemoriaSelecao::resultado(const Triada& triada, const PontoOperacao& ponto,
                "  -  FREQUÊNCIA = " + QString::number(bomba.frequenciaHz));
         m.line(
             "----------------------------------------VAZÃO------------------------------------------------");
-        m.vazao("VAZÃO DO USUÁRIO = ", sistema.vazao);
-        m.vazao("VAZÃO REAL = ", ponto.vazao);
+        m.vazao("VAZÃO DO USUÁRIO = ", sistema.vazao, m_casasVazao);
+        m.vazao("VAZÃO REAL = ", ponto.vazao, m_casasVazao);
         m.line(
             "-------------------------------------SOLUÇÃO ALTURA------------------------------------------");
         m.altura("ALTURA MANOMÉTRICA TOTAL DO USUARIO = ", sistema.alturaManometrica);

@@ -47,6 +47,7 @@ private:
     Memoria& m_memoria;
     const Entradas& m_entradas;
     const Hidraulica& m_hidraulica;
+    int m_casasVazao; ///< that keep a small flow visible in the window's unit
 };
 
 } // namespace zirn::selecao

@@ -1,6 +1,7 @@
 // The sample data folder holds every file that the code names.
 
 #include "catalogue/avisos.h"
+#include "catalogue/modelos.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@ TEST(Amostra, EveryNoticeHasItsPageInBothLanguagesAndEachSaysItIsASample)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
         const QString text = QString::fromUtf8(file.readAll());
         EXPECT_TRUE(text.contains("são exemplos") || text.contains("son ejemplos")) << page;
+    }
+}
+
+TEST(Amostra, EveryPumpHasItsPicturesItsDataSheetAndItsCurveSheet)
+{
+    const SampleData sample;
+    for (const ModeloBomba& bomba : sampleCatalogue().bombas) {
+        const std::optional<FotosModelo> fotos = arquivosFotoModelo(bomba.codigoModelo);
+        const std::optional<QString> ficha = arquivoFichaTecnica(bomba.codigoModelo);
+        ASSERT_TRUE(fotos && ficha) << bomba.modelo;
+        for (const QString& file : {fotos->janela, fotos->relatorio, *ficha, arquivoFolhaCurva(bomba)})
+            EXPECT_TRUE(isReadableFile(sample.folders.dataFile(file))) << bomba.modelo << ": " << file;
     }
 }
 

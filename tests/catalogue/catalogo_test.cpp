@@ -39,6 +39,33 @@ TEST(Catalogo, OnlyOptionalFieldsMayBeEmpty)
     EXPECT_FALSE(carregarTabelas(sample.database));
 }
 
+TEST(Catalogo, ATableBeyondWhatTheProgramHoldsStopsTheStart)
+{
+    const struct {
+        const char* table;
+        int capacity;
+    } cases[]{{"Tabela8 - Fator de Multisaidas(F)", 50},
+              {"Sistemas de Irrigação por Aspersão", 20},
+              {"TIPO AGUA X FAMILIA BOMBAS SUBMERSIVEL", 15},
+              {tabelaBombas, 900}};
+    for (const auto& c : cases) {
+        SampleData sample;
+        const QString table = QString("\"%1\"").arg(c.table);
+        const auto count = [&] {
+            return must(sample.database.read(c.table, [](const Row&) { return 0; })).size();
+        };
+        while (count() < static_cast<std::size_t>(c.capacity))
+            must(sample.database.execute(QString("INSERT INTO %1 SELECT * FROM %1 ORDER BY rowid LIMIT %2")
+                                             .arg(table)
+                                             .arg(c.capacity - static_cast<int>(count()))));
+        EXPECT_TRUE(carregarTabelas(sample.database)) << c.table;
+        must(sample.database.execute(QString("INSERT INTO %1 SELECT * FROM %1 LIMIT 1").arg(table)));
+        const Result<Catalogo> catalogo = carregarTabelas(sample.database);
+        ASSERT_FALSE(catalogo) << c.table;
+        EXPECT_TRUE(catalogo.error().detail.startsWith(c.table)) << catalogo.error().detail;
+    }
+}
+
 TEST(Tecnico, TheRowThatIsWrittenIsTheRowThatIsRead)
 {
     SampleData sample;

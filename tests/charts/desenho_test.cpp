@@ -53,6 +53,48 @@ TEST(Papel, AJetHeadChartReadsMetresAndFeetAndDrawsDepthsInTheirRanges)
     EXPECT_EQ(curvas, 2) << "from 2 and 3 m³/h only; the one from 3 ends outside the range";
 }
 
+std::vector<QString> textos(const Desenho& desenho, double yMin, double yMax)
+{
+    std::vector<QString> achados;
+    for (const Rotulo& rotulo : desenho.rotulos)
+        if (rotulo.ancora.y() >= yMin && rotulo.ancora.y() <= yMax)
+            achados.push_back(rotulo.texto);
+    return achados;
+}
+
+TEST(Papel, FlowNumbersStandBetweenTheEndsOfTheScale)
+{
+    const Grafico grafico{.tipo = TipoGrafico::Rendimento, .vazao = {0, 50, 10, 5}, .valor = {0, 80, 8, 10}};
+    const QRectF quadro(QPointF(1000, 2150), QPointF(11600, 6880));
+    const Desenho desenho = desenharPapel(grafico, quadro);
+    const double base = quadro.bottom() - 800;
+    const auto m3h = textos(desenho, base + 1, base + 100);
+    EXPECT_EQ(m3h, (std::vector<QString>{"10", "20", "30", "40", "m³/h"}));
+    // 0 to 220.15 gal/min in steps of 24: 24 to 216 between the plot's edges.
+    const auto gal = textos(desenho, base + 300, base + 500);
+    ASSERT_FALSE(gal.empty());
+    EXPECT_EQ(gal.front(), "GPM");
+    EXPECT_EQ(gal[1], "24");
+}
+
+TEST(Papel, TitlesStandInThreeColumnsOfUprightLetters)
+{
+    const Grafico grafico{.tipo = TipoGrafico::Potencia, .vazao = {0, 50, 10, 5}, .valor = {0, 2, 0.2, 10}};
+    const Desenho desenho = desenharPapel(grafico, QRectF(QPointF(1000, 2150), QPointF(11600, 6880)));
+    QString colunas[3];
+    const double linhas[3]{4000 - 2800 + 110, 4000 - 2400 + 110, 4000 - 2050 + 110};
+    for (const Rotulo& rotulo : desenho.rotulos)
+        for (int i = 0; i < 3; ++i)
+            if (rotulo.ancora.x() == linhas[i] && rotulo.alinhamento == Alinhamento::Centro)
+                colunas[i] += rotulo.texto;
+    EXPECT_EQ(colunas[0], "POTÊNCIAEIXO");
+    EXPECT_EQ(colunas[1], "POTENCIAEJE");
+    EXPECT_EQ(colunas[2], "SHAFTPOWER");
+    EXPECT_TRUE(temRotulo(desenho, "kW"));
+    EXPECT_TRUE(temRotulo(desenho, "1,8"));
+    EXPECT_TRUE(temRotulo(desenho, "1,4")) << "of 0 to 1.6 kW in steps of 0.2";
+}
+
 TEST(Tela, LabelsHaveTheDecimalsOfTheirStep)
 {
     const Grafico grafico{.vazao = {0, 0.8, 0.05, 16}, .valor = {10, 13.2, 0.2, 16}};
@@ -61,6 +103,29 @@ TEST(Tela, LabelsHaveTheDecimalsOfTheirStep)
     EXPECT_TRUE(temRotulo(desenho, "1,02")) << "kgf/cm² of 10.2 m";
     EXPECT_TRUE(temRotulo(desenho, "10,2"));
     EXPECT_TRUE(temRotulo(desenho, "H"));
+}
+
+TEST(Tela, SecondUnitsStandAtTheHeightOfTheirValueInMetres)
+{
+    const Grafico grafico{.vazao = {0, 14, 1, 14}, .valor = {0, 80, 5, 16}};
+    const QSizeF tamanho(12000, 8000);
+    const QRectF area = areaGraficoTela(tamanho);
+    const Desenho desenho = desenharTela(grafico, tamanho);
+    // 0 to 262.48 ft in steps of 18, and 0 to 113.8 PSI in steps of 8.
+    const auto alturaDe = [&](const QString& texto, double x) -> std::optional<double> {
+        for (const Rotulo& rotulo : desenho.rotulos)
+            if (rotulo.texto == texto && rotulo.ancora.x() == x)
+                return rotulo.ancora.y();
+        return std::nullopt;
+    };
+    const auto pes = alturaDe("18", area.left() - 770 - 46);
+    ASSERT_TRUE(pes);
+    EXPECT_NEAR(*pes, area.bottom() - 18 / 3.281 / 80 * area.height(), 1e-9);
+    const auto psi = alturaDe("96", area.left() - 1520 - 46);
+    ASSERT_TRUE(psi);
+    EXPECT_NEAR(*psi, area.bottom() - 96 / 1.42248 / 80 * area.height(), 1e-9);
+    EXPECT_FALSE(alturaDe("270", area.left() - 770 - 46)) << "above the plot";
+    EXPECT_TRUE(alturaDe("7,5", area.left() - 2270 - 46)) << "kgf/cm² of 75 m";
 }
 
 TEST(Tela, TheCrossStandsAtTheDrawnFlowAndTheMouseReadsWiderDivisions)

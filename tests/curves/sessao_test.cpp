@@ -105,6 +105,7 @@ TEST(Sessao, AJetPumpWithEveryDepthAsksForOne)
     SessaoCurvas sessao(jato);
     sessao.setProfundidades({.todas = true});
     EXPECT_TRUE(sessao.pressionar(TipoGrafico::Altura, 5000, tela).escolherProfundidade);
+    EXPECT_FALSE(sessao.arrastar(TipoGrafico::Altura, 5100, tela).escolherProfundidade) << "once per press";
     EXPECT_EQ(sessao.grafico(TipoGrafico::Altura, Idioma::Portugues).series.size(), 5u);
     EXPECT_TRUE(sessao.pressionar(TipoGrafico::Npsh, 5000, tela).mensagens.empty());
     EXPECT_FALSE(sessao.ponto()) << "a jet pump has no NPSH chart";

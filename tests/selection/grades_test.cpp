@@ -66,6 +66,10 @@ TEST(Grades, SummariesShowEachPumpInTheWindowsUnits)
     EXPECT_EQ(grades[3].linhas[0], (QStringList{"A", "13,12", "6,56", "12,5"}));
     EXPECT_EQ(grades[3].linhas.size(), 2);
 
+    entradas.unidades.vazao = UnidadeVazao::MetrosCubicosSegundo;
+    EXPECT_EQ(gradesResumo(resultado(), entradas, hidraulica, Idioma::Portugues)[0].linhas[0][1], "0,002778")
+        << "10 m³/h is not 0 m³/s";
+
     const auto espanhol = gradesResumo(resultado(), entradas, hidraulica, Idioma::Espanhol);
     EXPECT_EQ(espanhol[1].titulos[1], QString(" Largo Equivalente (pies)"));
 }

@@ -20,6 +20,7 @@ class QComboBox;
 
 namespace zirn::curves {
 
+class BotoesImpressaoCurvas;
 class GraficoTela;
 
 /// The curves window: the maker's curve sheet of a model on one side, and on the other the chosen
@@ -137,6 +138,8 @@ private:
     QScrollBar* m_rolagemRotor = nullptr;
     QLabel* m_rotor = nullptr;
     QPushButton* m_rotorPadrao = nullptr;
+
+    BotoesImpressaoCurvas* m_impressao = nullptr;
 
     QMenu* m_menuFrequencia = nullptr;
     std::array<QAction*, 3> m_menuHz{}; ///< 0, 50 and 60 Hz

@@ -1,5 +1,7 @@
 #include "irrigation/sprinkler/agronomia.h"
 
+#include "irrigation/sprinkler/verificacao.h"
+
 #include "base/rounding.h"
 
 #include <cmath>
@@ -231,6 +233,8 @@ bool excedeTurnoRega(const Agronomia& agronomia)
 
 Result<Agronomia, Recusa> calcularAgronomia(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas)
 {
+    if (auto falta = verificarEntradas(entradas, Verificacao::Calculo))
+        return *falta;
     return entradas.micro() ? micro(entradas, tabelas) : convencional(entradas, tabelas);
 }
 

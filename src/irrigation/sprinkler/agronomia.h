@@ -48,7 +48,8 @@ struct TabelasAgronomia {
 };
 
 /// Runs the design of the inputs' system. A generic crop or soil skips the depths, hours, positions and days,
-/// which stay 0. Refuses, with the field to mend, what would divide by zero or give a negative depth.
+/// which stay 0. Refuses, with the field to mend, a missing input and what would divide by zero or give a
+/// negative depth.
 Result<Agronomia, Recusa> calcularAgronomia(const EntradasAspersao& entradas,
                                             const TabelasAgronomia& tabelas);
 

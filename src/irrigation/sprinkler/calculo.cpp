@@ -167,7 +167,11 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
             },
     };
     auto bombas = escolherBombas(tabelas.bombas, demanda, entradas.local, parametros, memoria);
-    return CalculoAspersao{std::move(projeto), std::move(bombas)};
+    const Tubo& adutora = entradas.linha(Trecho::Adutora).tubo;
+    std::optional<Aviso> avisoClasse;
+    if (bombas && adutora.azul() && !bombas->listadas.empty())
+        avisoClasse = avisoClassePressao(adutora.classe, bombas->listadas.front().alturaReal);
+    return CalculoAspersao{std::move(projeto), std::move(bombas), avisoClasse};
 }
 
 } // namespace zirn::irrigation

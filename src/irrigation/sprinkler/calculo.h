@@ -42,6 +42,8 @@ struct CalculoAspersao {
     ProjetoAspersao projeto;
     /// The ranked pumps, or why there are none (`recusaDe`).
     Result<SelecaoBombas, FalhaSelecao> bombas;
+    /// A blue-PVC adductor whose class the first listed pump's head exceeds, shown as the grids fill.
+    std::optional<Aviso> avisoClasse{};
 };
 
 /// The head of a pump whose design loses `perdas`: the plain sum for sprinklers, with the safety factor for

@@ -58,6 +58,15 @@ void selecionarTipoEmissor(EntradasAspersao& entradas, TipoEmissor tipo)
     largarEmissor(entradas);
 }
 
+void aplicarFalhaVazao(EntradasAspersao& entradas, const Agronomia& agronomia)
+{
+    if (entradas.caracteristica == Caracteristica::Fixo)
+        entradas.caracteristica = Caracteristica::SemiPortatil;
+    else if (entradas.caracteristica == Caracteristica::SemiFixo)
+        entradas.caracteristica = Caracteristica::Portatil;
+    entradas.lateraisDigitadas = std::max(1, agronomia.lateraisSimultaneas);
+}
+
 QString textoStatusSistema(const EntradasAspersao& entradas, Idioma idioma)
 {
     return entryOf(sistemas, entradas.sistema).name(idioma) + " / " +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "irrigation/sprinkler/entradas.h"
+#include "irrigation/sprinkler/agronomia.h"
 
 #include <span>
 
@@ -20,6 +20,10 @@ void selecionarCaracteristica(EntradasAspersao& entradas, Caracteristica caracte
 
 /// Drops the emitter. A type that the system does not offer changes nothing else.
 void selecionarTipoEmissor(EntradasAspersao& entradas, TipoEmissor tipo);
+
+/// After no pump gave the design flow: a fixed layout becomes its movable twin, keeping the emitter, and the
+/// number of laterals at once is offered for change, starting from the count that the design used.
+void aplicarFalhaVazao(EntradasAspersao& entradas, const Agronomia& agronomia);
 
 /// The main line's kit of a layout takes tees with lateral valves, or lateral couplings on the fixed one.
 enum class KitPrincipal { TSBLF, CRLF };

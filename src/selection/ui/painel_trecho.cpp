@@ -115,8 +115,10 @@ void PainelTrecho::connectInputs()
 
 void PainelTrecho::mostrar(const zirn::Trecho& trecho)
 {
+    // The window shows all its inputs after every edit: a mark stays while its list does.
+    if (trecho.conexoes != m_trecho.conexoes)
+        m_marcas.limpar();
     m_trecho = trecho;
-    m_marcas.limpar();
     mostrarTrecho();
 }
 
@@ -133,6 +135,8 @@ void PainelTrecho::oferecerBitolas(std::span<const Bitola> bitolas)
 
 void PainelTrecho::mostrarUnidade(double fator, const QString& nome)
 {
+    if (fator == m_fator && nome == m_unidade)
+        return;
     m_fator = fator;
     m_unidade = nome;
     m_comprimento->setFactor(fator);

@@ -26,7 +26,7 @@ class PainelTrecho : public QWidget {
 public:
     PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConexao> tabela, QWidget* parent = nullptr);
 
-    /// Shows a stretch anew, marks cleared.
+    /// Shows a stretch anew; a new fittings list clears the marks.
     void mostrar(const zirn::Trecho& trecho);
     const zirn::Trecho& trecho() const { return m_trecho; }
 

@@ -1,11 +1,26 @@
 #include "selection/ui/passos.h"
 
+#include "base/line_file.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 
 #include <QTabWidget>
 
 namespace zirn::selecao {
+
+ResultadoSelecao selecionarNaJanela(QWidget* janela, const EstadoPrograma& estado, const Entradas& entradas,
+                                    const Parametros& parametros, const Hidraulica& hidraulica)
+{
+    const auto& bombas = estado.catalogo.bombas;
+    if (!estado.modoServico())
+        return selecionar(bombas, entradas, parametros, hidraulica);
+    Memoria memoria = novaMemoria(entradas.unidades, estado.idioma);
+    ResultadoSelecao resultado = selecionar(bombas, entradas, parametros, hidraulica, &memoria);
+    if (!memoria.lines().isEmpty())
+        succeeded(janela, estado.idioma,
+                  writeLines(estado.folders.workingFile(arquivoMemoria), memoria.lines()));
+    return resultado;
+}
 
 void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<const Passo> passos,
                     const AcoesPasso& acoes)

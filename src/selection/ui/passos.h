@@ -18,6 +18,11 @@ struct AcoesPasso {
     std::function<void(double)> usarVazao;
 };
 
+/// A selection run of the window. In service mode the run's memory replaces the file of the working folder,
+/// which a run stopped before the screening leaves as it was; a file that cannot be written is reported.
+ResultadoSelecao selecionarNaJanela(QWidget* janela, const EstadoPrograma& estado, const Entradas& entradas,
+                                    const Parametros& parametros, const Hidraulica& hidraulica);
+
 /// Carries out a run's steps in `janela`, in order: its tab strips `SSTab1` and `SSTab2`, the check, the
 /// message or notice, the flow, and the focus on the named control.
 void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<const Passo> passos,

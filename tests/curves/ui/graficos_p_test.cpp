@@ -233,4 +233,65 @@ TEST(GraficosP, JetPumpsDrawTheDepthsThatAreTicked)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(GraficosP, HelpAndFilmsOpenOrSayWhyNot)
+{
+    Program program(Idioma::Espanhol);
+    GraficosP window(program.estado);
+    show(window);
+    turnTab(window, "SSTab2", 1);
+    click(window, "cmdAjuda");
+    ASSERT_EQ(program.desktop.opened.size(), 1);
+    EXPECT_TRUE(program.desktop.opened[0].endsWith("INDEX3.HTM")) << program.desktop.opened[0];
+
+    Dialogs dialogs;
+    dialogs.expectMessage("Este programa no está instalado");
+    click(window, "Demo_Vazao");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(GraficosP, ServiceModeUncoversTheImpellerOfPumpsThatHaveARange)
+{
+    Program program;
+    program.enterServiceMode();
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    turnTab(window, "SSTab1", 1);
+    auto* rotor = child<QScrollBar>(window, "Rolagem_Rotor");
+    ASSERT_TRUE(rotor->isVisible());
+    ASSERT_TRUE(rotor->isEnabled());
+    EXPECT_EQ(rotor->minimum(), 106);
+    EXPECT_EQ(rotor->maximum(), 140);
+    rotor->setValue(120);
+    EXPECT_EQ(textOf(window, "L_Rotor"), "120");
+    EXPECT_DOUBLE_EQ(window.sessao()->diametro(), 120);
+    EXPECT_EQ(status(window, 6), "120 mm");
+    click(window, "Rotor_Padrao");
+    EXPECT_EQ(textOf(window, "L_Rotor"), "140");
+
+    // A jet pump gives no range: it runs at its catalogued impeller.
+    turnTab(window, "SSTab1", 0);
+    choosePump(window, "Injetoras", "JT Injetora", "JT 01-115", "1");
+    EXPECT_FALSE(child(window, "Rolagem_Rotor")->isEnabled());
+    EXPECT_FALSE(child(window, "Rotor_Padrao")->isEnabled());
+    EXPECT_EQ(textOf(window, "L_Rotor"), " 0");
+}
+
+TEST(GraficosP, AHeadOutOfRangeIsRefusedWithItsRangeAndLeavesNoPoint)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    typeValue(window, "Grade_Altura", 2, "300"); // PSI: about 211 m
+    // Enter in the head grid leaves the grid for the button.
+    EXPECT_EQ(focusOf(window), "Confirmar_Altura");
+    Dialogs dialogs;
+    dialogs.expectMessage("O Valor da Altura está fora da faixa de operação para o modelo selecionado.");
+    click(window, "Confirmar_Altura");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(window.sessao()->ponto());
+    EXPECT_FALSE(child(window, "AjusteMenorA")->isEnabled());
+}
+
 } // namespace zirn::test

@@ -79,7 +79,10 @@ TEST(Agronomia, GenericCropOrSoilSkipsOnlyTheAgronomy)
         EntradasAspersao e = convencional();
         e.cultura.generica = cultura;
         e.solo.generico = !cultura;
-        e.cultura.escolhida.reset();
+        if (cultura)
+            e.cultura.escolhida.reset();
+        else
+            e.solo.escolhido.reset();
         const Agronomia a = calcular(e);
         EXPECT_EQ(a.laminaLiquida, 0);
         EXPECT_EQ(a.horasPorPosicao, 0);

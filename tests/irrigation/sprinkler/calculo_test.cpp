@@ -103,6 +103,20 @@ TEST(CalculoAspersao, TrialFlowsShareThemselvesAmongTheLaterals)
     EXPECT_DOUBLE_EQ(calculo.projeto.agronomia.vazaoLateral, 8);
 }
 
+TEST(CalculoAspersao, TheFirstListedPumpTestsABlueAdductorsClass)
+{
+    EntradasAspersao e = convencional();
+    EXPECT_FALSE(calcular(e).avisoClasse); // iron
+    e.linha(Adutora).tubo = {.classe = ClassePressao::PN40, .dn = DN::DN75};
+    const CalculoAspersao calculo = calcular(e);
+    ASSERT_TRUE(calculo.bombas);
+    const double altura = calculo.bombas->listadas.front().alturaReal; // about 45 m
+    EXPECT_EQ(calculo.avisoClasse, avisoClassePressao(ClassePressao::PN40, altura));
+    EXPECT_EQ(calculo.avisoClasse, avisos::pn80);
+    e.linha(Adutora).tubo.classe = ClassePressao::PN80;
+    EXPECT_FALSE(calcular(e).avisoClasse);
+}
+
 TEST(CalculoAspersao, NoPumpForAnImpossibleDuty)
 {
     EntradasAspersao e = convencional();

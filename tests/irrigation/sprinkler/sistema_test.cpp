@@ -44,5 +44,21 @@ TEST(Sistema, ALayoutKeepsTheTypeButNotTheEmitter)
     EXPECT_EQ(textoStatusSistema(e, Idioma::Portugues), "Microaspersão / Microaspersor / Semi-Portátil");
 }
 
+TEST(Sistema, AFlowFailureMovesAFixedLayoutToItsMovableTwin)
+{
+    using enum Caracteristica;
+    for (const auto& [antes, depois] : {std::pair{Fixo, SemiPortatil},
+                                        {SemiFixo, Portatil},
+                                        {SemiPortatil, SemiPortatil},
+                                        {Portatil, Portatil}}) {
+        EntradasAspersao e = test::convencional();
+        e.caracteristica = antes;
+        aplicarFalhaVazao(e, {.lateraisSimultaneas = 12});
+        EXPECT_EQ(e.caracteristica, depois);
+        EXPECT_EQ(e.lateraisDigitadas, 12);
+        EXPECT_TRUE(e.aspersor);
+    }
+}
+
 } // namespace
 } // namespace zirn::irrigation

@@ -1,11 +1,13 @@
 #include "selection/ui/passos.h"
 #include "selection/ui/resultado_selecao.h"
 
+#include "base/line_file.h"
 #include "catalogue/modelos.h"
 #include "frame/picture.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -98,6 +100,22 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     emit child<Picture>(view, "Foto_1")->clicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");
     EXPECT_EQ(cellsOf(view, "Grid_Resumo").size(), 5);
+}
+
+TEST(Passos, OnlyTheServiceModeWritesTheMemoryOfARunThatScreened)
+{
+    Program programa;
+    QWidget janela;
+    const QString arquivo = programa.folders.workingFile(arquivoMemoria);
+    (void)selecionarNaJanela(&janela, programa.estado, direta(20, 30), {}, {});
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    programa.enterServiceMode();
+    (void)selecionarNaJanela(&janela, programa.estado, direta(20, 30), {}, {});
+    const QStringList linhas = must(readLines(arquivo));
+    EXPECT_EQ(linhas[1], QString("CÁLCULO PARA SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
+    (void)selecionarNaJanela(&janela, programa.estado, direta(0, 30), {}, {});
+    EXPECT_EQ(must(readLines(arquivo)), linhas) << "a run refused by its checks leaves the file";
 }
 
 TEST(Passos, AWellAskedForTooMuchFlowIsToldAndTakesTheWellsFlow)

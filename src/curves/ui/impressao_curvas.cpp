@@ -1,0 +1,169 @@
+#include "curves/ui/impressao_curvas.h"
+
+#include "base/numbers.h"
+#include "charts/desenhar.h"
+#include "curves/ui/textos.h"
+#include "frame/widgets.h"
+#include "reports/desenho_pagina.h"
+#include "reports/ui/folhas_curvas.h"
+
+#include <QHeaderView>
+
+namespace zirn::curves {
+
+namespace {
+
+constexpr std::array tiposFolha{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
+                                TipoGrafico::Rendimento};
+
+QString frequenciaDe(const ModeloBomba& bomba)
+{
+    return QString("%1 Hz").arg(bomba.frequenciaHz);
+}
+
+/// The impeller in force, or the catalogue's text for a pump whose impeller is not a number.
+QString rotorDe(const SessaoCurvas& sessao)
+{
+    return sessao.diametro() > 0 ? formatTrimmed(sessao.diametro(), 1)
+                                 : sessao.curvas().bomba().textoDiametroRotor;
+}
+
+TabelaPonto tabelaDe(const GradePonto& grade)
+{
+    TabelaPonto tabela{grade.horizontalHeaderItem(0)->text(), grade.horizontalHeaderItem(1)->text(), {}};
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        tabela.linhas.emplace_back(grade.valor(linha), grade.item(linha, 1)->text());
+    return tabela;
+}
+
+TabelasPonto tabelasDe(const GradesPonto& g)
+{
+    return {tabelaDe(*g.rotacao), tabelaDe(*g.vazao),    tabelaDe(*g.altura),
+            tabelaDe(*g.npsh),    tabelaDe(*g.potencia), tabelaDe(*g.rendimento)};
+}
+
+} // namespace
+
+BotoesImpressaoCurvas::BotoesImpressaoCurvas(EstadoPrograma& estado, GradesPonto grades,
+                                             std::function<ContextoImpressao()> contexto, QWidget* parent)
+    : QWidget(parent), m_estado(estado), m_grades(grades), m_contexto(std::move(contexto))
+{
+    const Idioma idioma = estado.idioma;
+    m_folha =
+        button("Registrar", Texto{"Imprimir Curvas", "Imprimir Curvas"}(idioma), [this] { imprimirFolha(); });
+    m_tabelas = button("B_Tabular", Texto{"Tabular", "Tabular"}(idioma), [this] { imprimirTabelas(); });
+    m_pontos = button("cmdImprimirPontos", Texto{"Imprimir Pontos", "Imprimir Puntos"}(idioma),
+                      [this] { imprimirPontos(); });
+    m_captura = button("cmdFotoA", Texto{"Capturar", "Capturar"}(idioma), [this] { capturar(); });
+    auto* layout = row({m_folha, m_tabelas, m_pontos, m_captura});
+    layout->setContentsMargins(0, 0, 0, 0);
+    setLayout(layout);
+    atualizar(nullptr);
+}
+
+void BotoesImpressaoCurvas::atualizar(const SessaoCurvas* sessao)
+{
+    m_folha->setEnabled(sessao);
+    m_tabelas->setEnabled(sessao);
+    m_captura->setEnabled(sessao);
+    m_pontos->setEnabled(sessao && sessao->ponto());
+}
+
+void BotoesImpressaoCurvas::imprimirFolha()
+{
+    const ContextoImpressao contexto = m_contexto();
+    if (!contexto.sessao)
+        return;
+    const SessaoCurvas& sessao = *contexto.sessao;
+    const CurvasBomba& curvas = sessao.curvas();
+    const ModeloBomba& bomba = curvas.bomba();
+    const DadosFolhaCurvas dados{.familia = bomba.tipo,
+                                 .modelo = bomba.modelo,
+                                 .frequencia = frequenciaDe(bomba),
+                                 .rotacao = QString::number(sessao.rotacao()),
+                                 .codigoProduto = bomba.codigoProduto,
+                                 .bocalSuccao = bomba.bitSuccao,
+                                 .bocalRecalque = bomba.bitRecalque,
+                                 .bocalRetorno = bomba.bitRetorno,
+                                 .potencia = bomba.potenciaProcel,
+                                 .rotor = rotorDe(sessao)};
+    std::array<bool, 4> disponiveis{};
+    for (std::size_t i = 0; i < tiposFolha.size(); ++i)
+        disponiveis[i] = curvas.temGrafico(tiposFolha[i]);
+    mostrarDialogoFolhaCurvas(
+        this, m_estado, dados, disponiveis, curvas.temPotencia(), [&sessao](const QuadrosFolha& quadros) {
+            std::vector<Page> graficos;
+            for (std::size_t i = 0; i < quadros.size(); ++i)
+                if (quadros[i])
+                    graficos.push_back(
+                        paginaDe(desenharPapel(sessao.graficoPapel(tiposFolha[i]), *quadros[i])));
+            return graficos;
+        });
+}
+
+void BotoesImpressaoCurvas::imprimirTabelas()
+{
+    const ContextoImpressao contexto = m_contexto();
+    if (!contexto.sessao)
+        return;
+    const SessaoCurvas& sessao = *contexto.sessao;
+    const CurvasBomba& curvas = sessao.curvas();
+    const ModeloBomba& bomba = curvas.bomba();
+    DadosTabelaCurvas dados{.modelo = bomba.modelo,
+                            .frequencia = frequenciaDe(bomba),
+                            .rotacao = QString::number(sessao.rotacao()),
+                            .potencia = contexto.potencia,
+                            .rotor = rotorDe(sessao),
+                            .bocalSuccao = bomba.bitSuccao,
+                            .bocalRecalque = bomba.bitRecalque,
+                            .bocalRetorno = bomba.bitRetorno,
+                            .temCurvaPotencia = curvas.temPotencia()};
+    if (curvas.jato()) {
+        for (int k = 0; k < numeroProfundidades; ++k) {
+            std::vector<PontoTabela>& pontos = dados.profundidades.emplace_back();
+            for (const QPointF& p : curvas.injetor(k))
+                pontos.push_back({.vazao = p.x(), .altura = p.y()});
+        }
+    } else {
+        for (const PontoCurva& p : curvas.pontos())
+            dados.pontos.push_back({p.vazao, p.altura, p.potencia, p.npsh, p.rendimento});
+    }
+    mostrarDialogoTabelaCurvas(this, m_estado, std::move(dados));
+}
+
+void BotoesImpressaoCurvas::imprimirPontos()
+{
+    const ContextoImpressao contexto = m_contexto();
+    if (!contexto.sessao || !contexto.sessao->ponto())
+        return;
+    FolhaPontosJanela folha(m_estado,
+                            {contexto.sessao->curvas().bomba().modelo, contexto.potencia,
+                             textos::pontosCurva(m_estado.idioma), tabelasDe(m_grades)},
+                            this);
+    folha.exec();
+}
+
+void BotoesImpressaoCurvas::capturar()
+{
+    const ContextoImpressao contexto = m_contexto();
+    if (!contexto.sessao)
+        return;
+    const SessaoCurvas& sessao = *contexto.sessao;
+    const Idioma idioma = m_estado.idioma;
+    DadosCaptura dados{
+        .idioma = idioma,
+        .rotuloSerie = Texto{"Série", "Serie"}(idioma),
+        .rotuloModelo = same("Modelo")(idioma),
+        .rotuloPotencia = Texto{"Potência (cv)", "Potencia (cv)"}(idioma),
+        .serie = contexto.serie,
+        .modelo = sessao.curvas().bomba().modelo,
+        .potencia = contexto.potencia,
+        .rotor = rotorDe(sessao),
+        .tabelas = tabelasDe(m_grades),
+        .grafico = paginaDe(desenharTela(sessao.grafico(TipoGrafico::Altura, idioma), quadroCaptura.size()))
+                       .moved(quadroCaptura.topLeft())};
+    PreviaCaptura previa(m_estado, dados, this);
+    previa.exec();
+}
+
+} // namespace zirn::curves

@@ -1,0 +1,50 @@
+#include "irrigation/common/ui/aba_selecao.h"
+
+#include "frame/messages.h"
+#include "frame/notices.h"
+#include "frame/widgets.h"
+
+namespace zirn::irrigation {
+
+namespace {
+
+constexpr Texto abaBombas{"Bombas Selecionadas", "Bombas Seleccionadas"};
+constexpr Texto abaResumo{"Resumo", "Resumen"};
+
+} // namespace
+
+AbaSelecao::AbaSelecao(const EstadoPrograma& estado, Projeto projeto, const QString& anuncio, QWidget* parent)
+    : QTabWidget(parent), m_estado(estado), m_resultado(new ResultadoBombas(estado, projeto, anuncio)),
+      m_resumo(new QuadroResumo)
+{
+    setObjectName("Tab_Selecao");
+    addTab(m_resultado, QString());
+    addTab(m_resumo, QString());
+    connect(this, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 1)
+            emit resumoPedido();
+    });
+    retranslate();
+}
+
+void AbaSelecao::retranslate()
+{
+    setTabText(0, abaBombas(m_estado.idioma));
+    setTabText(1, abaResumo(m_estado.idioma));
+    m_resultado->retranslate();
+}
+
+void apresentarRecusa(QWidget* janela, const EstadoPrograma& estado, const Recusa& recusa, QTabWidget* abas)
+{
+    if (recusa.aviso)
+        showNotice(janela, estado, *recusa.aviso);
+    if (recusa.texto)
+        inform(janela, recusa.titulo(estado.idioma), (*recusa.texto)(estado.idioma));
+    if (recusa.aba && abas)
+        abas->setCurrentIndex(static_cast<int>(*recusa.aba));
+    if (!recusa.campo.empty())
+        if (auto* campo = janela->findChild<QWidget*>(toQString(recusa.campo)))
+            reveal(campo);
+}
+
+} // namespace zirn::irrigation

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "irrigation/common/recusa.h"
+#include "irrigation/common/ui/quadro_resumo.h"
+#include "irrigation/common/ui/resultado_bombas.h"
+
+#include <QTabWidget>
+
+namespace zirn::irrigation {
+
+/// The result area of an irrigation design: its pumps, and its summary on the second page.
+class AbaSelecao : public QTabWidget {
+    Q_OBJECT
+
+public:
+    AbaSelecao(const EstadoPrograma& estado, Projeto projeto, const QString& anuncio,
+               QWidget* parent = nullptr);
+
+    ResultadoBombas& resultado() { return *m_resultado; }
+    QuadroResumo& resumo() { return *m_resumo; }
+
+    /// Shows the pumps' page, as a new calculation does.
+    void mostrarBombas() { setCurrentIndex(0); }
+    void retranslate();
+
+signals:
+    /// The user turned to the summary, which the window fills when its design allows.
+    void resumoPedido();
+
+private:
+    const EstadoPrograma& m_estado;
+    ResultadoBombas* m_resultado;
+    QuadroResumo* m_resumo;
+};
+
+/// Presents a refusal of a design: its notice, then its message, then the tab and field where the user can
+/// mend it. `abas` holds the design's tabs in the order of `Aba`.
+void apresentarRecusa(QWidget* janela, const EstadoPrograma& estado, const Recusa& recusa, QTabWidget* abas);
+
+} // namespace zirn::irrigation

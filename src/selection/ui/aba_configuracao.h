@@ -1,0 +1,84 @@
+#pragma once
+
+#include "frame/choice.h"
+#include "frame/number_field.h"
+#include "frame/site_picker.h"
+#include "selection/ui/editor_entradas.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace zirn::selecao {
+
+/// The first tab, "Configuração": mode and system, liquid and solids, the site, the units, the flow and,
+/// in the direct mode, the typed heads.
+class AbaConfiguracao : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaConfiguracao(EditorEntradas& editor, QWidget* parent = nullptr);
+
+    void mostrar(const Entradas& e);
+
+    NumberField* campoVazao() const { return m_vazao; }
+
+    /// As a choice in the lists; the menus of the window come here too.
+    void escolherModo(Modo modo);
+    void escolherSistema(Sistema sistema);
+    void escolherFrequencia(int hz);
+    QComboBox* listaModo() const { return m_modo; }
+
+signals:
+    /// The user chose a flow or height unit, or typed a flow: the window reacts beyond the inputs.
+    void vazaoDigitada();
+    void unidadeAlturaEscolhida();
+    /// A choice of mode passes through the horizontal pump.
+    void sistemaEscolhido();
+
+private:
+    QWidget* buildEscolhas();
+    QWidget* buildLocal();
+    QWidget* buildUnidades();
+    QWidget* buildVazao();
+    void connectInputs();
+    void connectEnter();
+    QString texto(const Texto& t) const { return t(m_editor.idiomaJanela()); }
+
+    void escolherAgua(int tipo);
+    void escolherUnidadeVazao(UnidadeVazao unidade);
+    void perguntarSuccaoZero();
+
+    EditorEntradas& m_editor;
+    Choice<Modo>* m_modo;
+    Choice<Sistema>* m_sistema;
+    Choice<int>* m_agua;
+    Choice<double>* m_solidos;
+    SitePicker* m_local;
+    QPushButton* m_cadastrar;
+    QPushButton* m_excluirCidade;
+    NumberField* m_altitude;
+    QLabel* m_unidadeAltitude;
+    NumberField* m_temperatura;
+    QLabel* m_unidadeTemperatura;
+    Choice<UnidadeTemperatura>* m_listaTemperatura;
+    Choice<int>* m_frequencia;
+    Choice<UnidadeVazao>* m_unidadeVazao;
+    Choice<UnidadeAltura>* m_unidadeAltura;
+    NumberField* m_vazao;
+    QLabel* m_rotuloVazao;
+    NumberField* m_vazaoPoco;
+    QLabel* m_rotuloVazaoPoco;
+    QWidget* m_painelVazaoPoco;
+    NumberField* m_succao;
+    NumberField* m_total;
+    QWidget* m_painelSuccao;
+    QWidget* m_painelTotal;
+    QLabel* m_captionSuccao;
+    QLabel* m_captionTotal;
+    QWidget* m_painelLocal;
+    bool m_perguntouSuccaoZero = false;
+};
+
+} // namespace zirn::selecao

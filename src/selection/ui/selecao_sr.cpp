@@ -1,0 +1,445 @@
+#include "selection/ui/selecao_sr.h"
+
+#include "reports/ui/folhas_curvas.h"
+#include "selection/ui/relatorio_sr.h"
+
+#include "base/line_file.h"
+#include "base/rounding.h"
+#include "frame/demo_menus.h"
+#include "frame/messages.h"
+#include "frame/notices.h"
+#include "frame/number_field.h"
+#include "frame/opener.h"
+#include "frame/texts.h"
+#include "selection/arquivo.h"
+#include "selection/correcoes.h"
+#include "selection/hidraulica.h"
+#include "selection/ui/aba_configuracao.h"
+#include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/painel_trecho.h"
+#include "selection/ui/paleta_conexoes.h"
+#include "selection/ui/passos.h"
+#include "selection/ui/resultado_selecao.h"
+#include "selection/ui/textos_janela.h"
+#include "selection/ui/trava_bitolas.h"
+#include "selection/ui/tubulacao.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
+constexpr Texto tituloParametro{" Seleção de Bombas", " Selección de Bombas"};
+constexpr Texto ajudaSelecao{"WEBS/AJUDA/BRASIL/HTML/P_SELECAO.HTM",
+                             "WEBS/AJUDA/ESPANHOL/HTML/P_SELECAO.HTM"};
+
+/// The service mode's dialogs: which parameter, its prompt, and the least answer that it takes.
+struct DialogoParametro {
+    const char* nome;
+    Texto legenda;
+    Texto pergunta;
+    double Parametros::*valor; ///< null for the number of models
+};
+
+constexpr DialogoParametro dialogos[]{
+    {"mnuSelecionada",
+     same("Alterar o Número de Bombas Selecionadas"),
+     {"Mudar o número de modelos selecionados ( padrão = 5 ) (motobombas em ordem decrescente do "
+      "rendimento).",
+      "Cambiar la cantidad de los modelos seleccionados.          ( padrón = 5 )                             "
+      " "
+      "                              (electrobombas en orden decrecente del rendimiento)."},
+     nullptr},
+    {"mnuAcrescimo",
+     same("Alterar o Percentual de Acréscimo na Vazão"),
+     {"Mudar o percentual de Vazão ( padrão = 30% ) (motobombas em ordem decrescente do rendimento).",
+      "Cambiar el percentual de Caudal.          ( padrón = 30% )                                            "
+      "                (electrobombas en orden decrecente del rendimiento)."},
+     &Parametros::acrescimoVazao},
+    {"mnuAMT",
+     same("Alterar o Percentual de Acréscimo da AMT"),
+     {"Mudar o percentual de AMT ( padrão = 10% )", "Cambiar el percentual de AMT ( padrón = 10% )"},
+     &Parametros::acrescimoAMT},
+    {"mnuTolerancia", same("Alterar o Percentual de Tolerância da Altura"),
+     same("Mudar o Percentual de Tolerância: (Altura da Bomba - Altura do Sistema) <= TOLERANCIA_SB# ( "
+          "padrão = 1% "
+          "da Altura Manométrica Total )."),
+     &Parametros::tolerancia},
+};
+
+} // namespace
+
+SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
+    : ProjectWindow("SelecaoSR", estado, sistemasConvencionais, extensaoArquivo, parent),
+      m_abas(new QTabWidget)
+{
+    if (Result<std::vector<PerdaConexao>> perdas = carregarPerdasConexoes(estado.database);
+        succeeded(this, idioma(), perdas))
+        m_perdasConexoes = std::move(*perdas);
+    m_salvas = m_entradas;
+
+    m_tubulacao = new TubulacaoSelecao(
+        idioma(), m_perdasConexoes,
+        [this](std::string_view campo, const TubulacaoSelecao::Edicao& mudanca) { editar(campo, mudanca); },
+        this);
+    TravaBitolas* trava = m_tubulacao->trava();
+    m_configuracao = new AbaConfiguracao(*this);
+    m_succao =
+        new AbaSuccao(*this, panel(column({{m_tubulacao->succao(), 1},
+                                           row({trava->botaoSuccao(), trava->avisoSuccao(), spare})})));
+    m_recalque =
+        new AbaRecalque(*this, {m_tubulacao->recalque(0), m_tubulacao->recalque(1), m_tubulacao->recalque(2)},
+                        panel(row({trava->botaoRecalque(), trava->avisoRecalque(), spare})));
+    m_resultado = new ResultadoSelecaoView(estado);
+    m_abas->setObjectName("SSTab1");
+    const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
+    for (std::size_t i = 0; i < std::size(paginas); ++i)
+        m_abas->addTab(const_cast<QWidget*>(paginas[i]), text(textos::abas[i]));
+
+    QPushButton* selecionar = commandButton("cmdSelecionar", Icon::Pump, text(textos::selecao),
+                                            text({"Selecionar Motobomba", "Seleccionar Motobomba"}),
+                                            [this] { selecionarBombas(); });
+    m_alterar = buildMenuAlterar();
+    selecionar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(selecionar, &QWidget::customContextMenuRequested, this,
+            [this, selecionar](const QPoint& posicao) {
+                if (this->estado().modoServico())
+                    m_alterar->popup(selecionar->mapToGlobal(posicao));
+            });
+    setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
+    buildMenus();
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
+    connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
+            [this](int trecho) { m_tubulacao->mostrarAba(Aba::Recalque, trecho); });
+    connect(m_configuracao, &AbaConfiguracao::vazaoDigitada, this, [this] {
+        if (m_abas->currentIndex() == static_cast<int>(Aba::Configuracao))
+            conferirVazaoMaxima();
+        m_tubulacao->vazaoAlterada();
+    });
+    connect(m_configuracao, &AbaConfiguracao::sistemaEscolhido, this,
+            [this] { m_tubulacao->sistemaAlterado(m_entradas.sistema); });
+    connect(m_configuracao, &AbaConfiguracao::unidadeAlturaEscolhida, this,
+            [this] { mostrarAba(Aba::Configuracao); });
+    mostrar();
+}
+
+SelecaoSR::~SelecaoSR() = default;
+
+void SelecaoSR::buildMenus()
+{
+    addFileMenu(textos::fecharSelecao);
+
+    QMenu* editarMenu = addMenu("mnuEditar", text(words::menuEditar));
+    QMenu* selecao = addSubmenu(editarMenu, "mnuSelecao1", text(textos::selecao));
+    const char* nomesModos[]{"mnuCalculada", "mnuDireta"};
+    const char* atalhosModos[]{"Ctrl+U", "Ctrl+D"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Modo modo = modos[i].value;
+        m_modos[i] = addCommand(selecao, nomesModos[i], text(modos[i].name),
+                                [this, modo] { m_configuracao->escolherModo(modo); }, {atalhosModos[i]});
+        m_modos[i]->setCheckable(true);
+    }
+    QMenu* sistema = addSubmenu(selecao, "mnuSistema", text(textos::sistemaBombeamento));
+    const char* nomesSistemas[]{"mnuNormal", "mnuSubmersivel", "mnuSubmersa"};
+    const char* atalhosSistemas[]{"Ctrl+H", "Ctrl+B", "Ctrl+M"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Sistema valor = sistemas[i].value;
+        m_sistemas[i] =
+            addCommand(sistema, nomesSistemas[i], text(sistemas[i].name),
+                       [this, valor] { m_configuracao->escolherSistema(valor); }, {atalhosSistemas[i]});
+        m_sistemas[i]->setCheckable(true);
+    }
+    selecao->addSeparator();
+    addCommand(selecao, "mnuSelBomba", text(textos::selecionarMotobombas), [this] { selecionarBombas(); });
+    QMenu* frequencia = addSubmenu(editarMenu, "mnuFrequencia", text(textos::frequenciaRede));
+    const char* nomesFrequencias[]{"mnu0Hz", "mnu50Hz", "mnu60Hz"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int hz = frequencias[i].value;
+        m_frequencias[i] = addCommand(frequencia, nomesFrequencias[i], text(frequencias[i].name),
+                                      [this, hz] { m_configuracao->escolherFrequencia(hz); });
+        m_frequencias[i]->setCheckable(true);
+    }
+
+    addWindowMenu();
+    QMenu* ajuda = addMenu("mnuAjuda", text(words::menuAjuda));
+    addCommand(ajuda, "mnuConteudo", text({"Conteúdo...", "Contenido..."}),
+               [this] { abrirPaginaWeb(this, estado(), text(ajudaSelecao)); });
+    ajuda->addSeparator();
+    addDemosConvencionais(ajuda, this, estado());
+}
+
+QMenu* SelecaoSR::buildMenuAlterar()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("mnuAlterar");
+    for (const DialogoParametro& dialogo : dialogos) {
+        QAction* entrada = addCommand(menu, dialogo.nome, text(dialogo.legenda), {});
+        disconnect(entrada, &QAction::triggered, nullptr, nullptr);
+        connect(entrada, &QAction::triggered, this, [this, entrada] { alterarParametro(entrada); });
+    }
+    addCommand(menu, "mnuMemoria", same("Visualizar Memória de Cálculo")(idioma()),
+               [this] { abrirArquivo(this, estado(), estado().folders.workingFile(arquivoMemoria)); });
+    return menu;
+}
+
+void SelecaoSR::alterarParametro(QAction* entrada)
+{
+    const auto dialogo =
+        std::ranges::find_if(dialogos, [&](const auto& d) { return entrada->objectName() == d.nome; });
+    const bool haResultado = m_calculadas && !m_resultado->listadas().empty();
+    if (dialogo == std::end(dialogos) || (!dialogo->valor && !haResultado) ||
+        (dialogo->valor == &Parametros::acrescimoVazao && !haResultado))
+        return;
+    const double atual = dialogo->valor ? m_parametros.*(dialogo->valor) : m_parametros.numeroModelos;
+    const std::optional<double> resposta =
+        askNumber(this, text(tituloParametro), text(dialogo->pergunta), atual);
+    if (!resposta)
+        return;
+    if (dialogo->valor) {
+        if (*resposta <= 0)
+            return;
+        m_parametros.*(dialogo->valor) = *resposta;
+    } else {
+        const int numero = toInteger(*resposta);
+        if (numero < 1)
+            return;
+        m_parametros.numeroModelos = std::min(numero, maximoModelos);
+    }
+    m_calculadas.reset();
+    selecionarBombas();
+}
+
+void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca)
+{
+    mudanca(m_entradas);
+    std::optional<Correcao> correcao;
+    if (!campo.empty())
+        correcao = corrigirCampo(campo, m_entradas, idioma());
+    mostrar();
+    if (correcao)
+        inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
+}
+
+void SelecaoSR::mostrarAba(Aba aba)
+{
+    m_abas->setCurrentIndex(static_cast<int>(aba));
+}
+
+void SelecaoSR::mostrar()
+{
+    m_tubulacao->mostrar(m_entradas);
+    m_configuracao->mostrar(m_entradas);
+    m_succao->mostrar(m_entradas);
+    m_recalque->mostrar(m_entradas);
+    for (std::size_t i = 0; i < 2; ++i)
+        m_modos[i]->setChecked(m_entradas.modo == modos[i].value);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_sistemas[i]->setChecked(m_entradas.sistema == sistemas[i].value);
+        m_sistemas[i]->setEnabled(m_entradas.calculada() || sistemas[i].value != Sistema::Submersa);
+        m_frequencias[i]->setChecked(m_entradas.frequencia == frequencias[i].value);
+    }
+    if (QAction* amt = m_alterar->findChild<QAction*>("mnuAMT"))
+        amt->setEnabled(!m_entradas.calculada());
+    for (const char* nome : {"mnuAcrescimo", "mnuTolerancia"})
+        if (QAction* entrada = m_alterar->findChild<QAction*>(nome))
+            entrada->setEnabled(m_entradas.sistema != Sistema::Submersivel);
+    if (m_calculadas && *m_calculadas != m_entradas)
+        m_calculadas.reset();
+    if (!m_calculadas)
+        m_resultado->limpar(m_entradas);
+    mostrarStatus();
+}
+
+void SelecaoSR::mostrarStatus()
+{
+    const Entradas& e = m_entradas;
+    setStatus(1, text(sistemasConvencionais));
+    setStatus(2, text(textos::selecao) + ' ' + text(entryOf(modos, e.modo).name) + " / " +
+                     text(entryOf(sistemas, e.sistema).name));
+    setStatus(3, text(entryOf(frequencias, e.frequencia).name));
+    setStatus(4, text(entryOf(unidadesTemperatura, e.unidades.temperatura).name));
+    setStatus(5, text(e.unidades.deVazao().name));
+    setStatus(6, text(e.unidades.deAltura().name));
+    setStatus(7, {});
+}
+
+QStringList SelecaoSR::projectLines() const
+{
+    return linhasArquivo(m_entradas, estado().catalogo, idioma());
+}
+
+Result<bool> SelecaoSR::loadProject(const QStringList& lines)
+{
+    Result<Entradas> lidas = lerArquivo(lines, estado().catalogo);
+    if (!lidas)
+        return lidas.error();
+    m_entradas = std::move(*lidas);
+    m_calculadas.reset();
+    m_chorumeRecusado = false;
+    m_ultimaAba = Aba::Configuracao;
+    mostrar();
+    return true;
+}
+
+void SelecaoSR::projectOpened()
+{
+    m_tubulacao->arquivoAberto();
+    if (m_abas->currentIndex() == static_cast<int>(Aba::Selecao))
+        selecionarBombas();
+    else
+        mostrarAba(Aba::Selecao);
+}
+
+void SelecaoSR::resetProject()
+{
+    m_entradas = Entradas{};
+    m_parametros = Parametros{};
+    m_calculadas.reset();
+    m_chorumeRecusado = false;
+    m_ultimaAba = Aba::Configuracao;
+    mostrar();
+    mostrarAba(Aba::Configuracao);
+}
+
+void SelecaoSR::abaMudou(int indice)
+{
+    if (m_mudandoAba)
+        return;
+    const QScopedValueRollback guarda(m_mudandoAba, true);
+    NumberField::commitAll(this);
+    const auto aba = static_cast<Aba>(indice);
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
+    if (aba == Aba::Configuracao) {
+        m_ultimaAba = aba;
+        return;
+    }
+    conferirVazaoMaxima();
+    if (vazaoRecusada()) {
+        mostrarAba(Aba::Configuracao);
+        m_configuracao->campoVazao()->setFocus();
+        m_ultimaAba = Aba::Configuracao;
+        return;
+    }
+    if (aba == Aba::Recalque)
+        m_recalque->mostrarAltura();
+    if (aba != Aba::Selecao) {
+        m_ultimaAba = aba;
+        return;
+    }
+    executarSelecao();
+}
+
+/// While a refused leachate flow is still out of its family's range, the other tabs stay closed.
+bool SelecaoSR::vazaoRecusada()
+{
+    const FaixaSolidos* faixa = faixaSolidos(m_entradas);
+    if (!m_chorumeRecusado || !faixa || !faixa->chorume || dentroDaFaixa(*faixa, m_entradas.vazao)) {
+        m_chorumeRecusado = false;
+        return false;
+    }
+    const Texto& recusa = m_entradas.vazao < faixa->minimo ? faixa->recusaMinimo : faixa->recusaMaximo;
+    inform(this, text(faixa->titulo), text(recusa));
+    return true;
+}
+
+void SelecaoSR::conferirVazaoMaxima()
+{
+    if (m_entradas.vazao <= vazaoMaxima)
+        return;
+    const std::optional<Aviso> aviso = avisoVazaoMaxima(m_entradas.unidades.vazao);
+    if (!aviso)
+        return;
+    showNotice(this, estado(), *aviso);
+    m_entradas.vazao = vazaoMaxima;
+    mostrar();
+    mostrarAba(Aba::Configuracao);
+}
+
+/// Asks whether the flow should move into the range of the solids family; true when it was out of it.
+bool SelecaoSR::conferirSolidos()
+{
+    const FaixaSolidos* faixa = faixaSolidos(m_entradas);
+    if (!faixa || dentroDaFaixa(*faixa, m_entradas.vazao))
+        return false;
+    const bool abaixo = m_entradas.vazao < faixa->minimo;
+    if (askYesNo(this, text(faixa->titulo), text(abaixo ? faixa->perguntaMinimo : faixa->perguntaMaximo))) {
+        m_entradas.vazao = abaixo ? faixa->minimo : faixa->maximo;
+        m_chorumeRecusado = false;
+        mostrar();
+        return true;
+    }
+    if (!faixa->chorume || m_abas->currentIndex() == static_cast<int>(Aba::Configuracao))
+        inform(this, text(faixa->titulo), text(abaixo ? faixa->recusaMinimo : faixa->recusaMaximo));
+    if (faixa->chorume) {
+        m_chorumeRecusado = true;
+        mostrarAba(Aba::Configuracao);
+    }
+    return true;
+}
+
+void SelecaoSR::selecionarBombas()
+{
+    NumberField::commitAll(this);
+    m_calculadas.reset();
+    if (m_abas->currentIndex() == static_cast<int>(Aba::Selecao))
+        executarSelecao();
+    else
+        mostrarAba(Aba::Selecao);
+}
+
+void SelecaoSR::printReport()
+{
+    // The report describes the inputs in force: a selection of other inputs is run again first.
+    NumberField::commitAll(this);
+    if (m_abas->currentIndex() != static_cast<int>(Aba::Selecao))
+        mostrarAba(Aba::Selecao);
+    else
+        executarSelecao();
+    if (!m_calculadas || *m_calculadas != m_entradas || m_resultado->listadas().empty())
+        return;
+    m_resultado->garantirMarcado();
+    const auto marcadas = m_resultado->marcadas();
+    mostrarDialogoSelecao(this, estado(),
+                          montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
+                                          idioma(), estado().modoServico()),
+                          fotosMarcadas(marcadas));
+}
+
+void SelecaoSR::executarSelecao()
+{
+    if (m_calculadas && *m_calculadas == m_entradas)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
+    const Entradas calculadas = m_entradas;
+    const ResultadoSelecao resultado =
+        selecionarNaJanela(this, estado(), calculadas, m_parametros, hidraulica);
+    QApplication::restoreOverrideCursor();
+
+    m_calculadas = calculadas;
+    m_alturaManometrica = resultado.sistema.alturaManometrica;
+    m_resultado->mostrar(resultado, calculadas, hidraulica);
+    bool vazaoMudou = false;
+    executarPassos(*this, estado(), resultado.passos,
+                   {.conferirSolidos =
+                        [&](ConferenciaSolidos) {
+                            const double antes = m_entradas.vazao;
+                            const bool foraDaFaixa = conferirSolidos();
+                            vazaoMudou = vazaoMudou || m_entradas.vazao != antes;
+                            return foraDaFaixa;
+                        },
+                    .usarVazao =
+                        [&](double vazao) {
+                            m_entradas.vazao = vazao;
+                            m_calculadas = m_entradas;
+                            mostrar();
+                        }});
+    if (vazaoMudou)
+        executarSelecao();
+}
+
+} // namespace zirn::selecao

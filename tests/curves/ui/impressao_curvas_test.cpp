@@ -1,0 +1,105 @@
+#include "curves/ui/graficos_p.h"
+#include "support/pdf.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+namespace {
+
+using curves::GraficosP;
+
+void escolherBomba(GraficosP& window, const QString& tipo, const QString& serie, const QString& modelo,
+                   const QString& potencia)
+{
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", tipo);
+    choose(window, "cmbSerieS", serie);
+    choose(window, "cmbModeloS", modelo);
+    if (textOf(window, "cmbPotenciaS") != potencia)
+        choose(window, "cmbPotenciaS", potencia);
+}
+
+/// Saves, in the print dialog `name` that `open` shows, a PDF file at `path`.
+void salvar(Dialogs& dialogs, const QString& name, const QString& path, const QString& botao = "SSCommand1")
+{
+    dialogs.expect(name, [&dialogs, path, botao](QWidget& dialog) {
+        screenshot(dialog, dialog.objectName());
+        dialogs.expectFile(path);
+        click(dialog, botao);
+    });
+}
+
+} // namespace
+
+TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
+{
+    Program program;
+    program.estado.pastaRelatorios = program.path("");
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    EXPECT_FALSE(child(window, "Registrar")->isEnabled());
+    escolherBomba(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    EXPECT_TRUE(child(window, "Registrar")->isEnabled());
+    EXPECT_FALSE(child(window, "cmdImprimirPontos")->isEnabled());
+
+    Dialogs dialogs;
+    const QString folha = program.path("folha.pdf");
+    salvar(dialogs, "Print_Grafico", folha);
+    click(window, "Registrar");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(folha, "janela_folha");
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("AE-05"));
+    EXPECT_TRUE(texto.contains("ISO 9906"));
+
+    auto* vazao = child<QTableWidget>(window, "Grade_Vazao");
+    clickCell(window, "Grade_Vazao", 0);
+    QTest::keyClicks(vazao, "3");
+    QTest::keyClick(vazao, Qt::Key_Return);
+    click(window, "Confirmar_Vazao");
+    ASSERT_TRUE(child(window, "cmdImprimirPontos")->isEnabled());
+    const QString pontos = program.path("pontos.pdf");
+    salvar(dialogs, "PRINT_PONTOS", pontos, "cmdImprimir");
+    click(window, "cmdImprimirPontos");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(textOfPdf(pontos).contains("gal/min"));
+
+    const QString captura = program.path("captura.pdf");
+    salvar(dialogs, "frmShowCap", captura, "cmdImprimir");
+    click(window, "cmdFotoA");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(captura, "janela_captura");
+    EXPECT_TRUE(textOfPdf(captura).contains("CATÁLOGO DE PRODUTOS VARNHOLT 5.0"));
+}
+
+TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
+{
+    Program program(Idioma::Espanhol);
+    program.estado.pastaRelatorios = program.path("");
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    escolherBomba(window, "Inyectoras", "JT Injetora", "JT 01-115", "1");
+    Dialogs dialogs;
+    const QString tabelas = program.path("tablas.pdf");
+    salvar(dialogs, "Print_Grafico_DG", tabelas);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_GE(pagesOfPdf(tabelas), 5); // each depth from a page of its own
+    EXPECT_EQ(textOfPdf(tabelas).count("Inmersión [m]"), 5);
+    EXPECT_TRUE(textOfPdf(tabelas).contains("REPRESENTACIÓN NUMÉRICA DE LAS CURVAS"));
+
+    const QString folha = program.path("hoja.pdf");
+    salvar(dialogs, "Print_Grafico", folha);
+    click(window, "Registrar");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(folha, "janela_folha_jato");
+    EXPECT_TRUE(textOfPdf(folha).contains("Submergência / Inmersión / Depth [m]"));
+}
+
+} // namespace zirn::test

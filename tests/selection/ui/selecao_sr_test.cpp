@@ -1,0 +1,161 @@
+#include "selection/arquivo.h"
+#include "selection/ui/paleta_conexoes.h"
+#include "selection/ui/resultado_selecao.h"
+#include "selection/ui/selecao_sr.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include "base/line_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+using selecao::SelecaoSR;
+
+TEST(SelecaoSR, OpensAsANewCalculation)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+    EXPECT_EQ(textOf(window, "Selecao"), "Calculada");
+    EXPECT_EQ(textOf(window, "Sistema"), "Bomba Horizontal");
+    EXPECT_EQ(textOf(window, "cmbUnidades"), "metros³/hora");
+    EXPECT_EQ(textOf(window, "cmbUnidadeAltura"), "metros");
+    EXPECT_EQ(textOf(window, "V_Estado"), "GENÉRICO");
+    EXPECT_EQ(textOf(window, "V_Municipio"), "GENÉRICA");
+    EXPECT_EQ(window.statusPanels()[1].text, "Seleção Calculada / Bomba Horizontal");
+    screenshot(window, "selecao_configuracao");
+    for (int aba = 1; aba < 3; ++aba) {
+        turnTab(window, "SSTab1", aba);
+        screenshot(window, QString("selecao_aba%1").arg(aba));
+    }
+}
+
+TEST(SelecaoSR, DirectModeListsPumps)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Selecao", "Direta");
+    EXPECT_EQ(entriesOf(window, "Sistema").size(), 2);
+    type(window, "Vazao", "20");
+    type(window, "A_M_T", "30");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
+    screenshot(window, "selecao_resultado");
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, AWellSelectionComesBackInFeetFahrenheitAndPsi)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("poco.se5");
+    Program program(Idioma::Espanhol);
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Sistema", "Motobomba Submergible");
+    choose(window, "cmbUnidadeAltura", "pies");
+    choose(window, "Temperatura", "°Farenhait");
+    type(window, "V_MTADA", "86");
+    type(window, "Vazao_Poco", "9");
+    type(window, "Vazao", "8");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", "150");
+    type(window, "CompCanalizacao_R1", "160");
+    Dialogs dialogs;
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "1");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
+    turnTab(window, "SSTab2", 1);
+    type(window, "CompCanalizacao_R2", "30");
+    turnTab(window, "P_Altura_R", 1);
+    type(window, "Pressao_Requerida", "20");
+    choose(window, "UnidadePressao1", "lb/pulg²(PSI)");
+    type(window, "V_PP", "200");
+    type(window, "V_PB", "150");
+    type(window, "V_NE", "60");
+    type(window, "V_ND", "90");
+    type(window, "V_DIP", "152,4");
+    turnTab(window, "SSTab1", 3);
+    const auto modelos = [&] {
+        QStringList nomes;
+        for (const selecao::PontoOperacao& ponto :
+             child<selecao::ResultadoSelecaoView>(window, {})->listadas())
+            nomes << ponto.bomba->modelo;
+        return nomes;
+    };
+    const QStringList listados = modelos();
+    EXPECT_FALSE(listados.isEmpty());
+    screenshot(window, "selecao_poco");
+    const selecao::Entradas escritas = window.entradas();
+    EXPECT_NEAR(escritas.local.temperatura, 30, 1e-9);
+    EXPECT_NEAR(escritas.pressaoRequerida, 20 / 1.422, 1e-9);
+    EXPECT_NEAR(escritas.alturaRecalque, 150 / 3.281, 1e-9);
+    EXPECT_EQ(escritas.recalque[0].material, TipoMaterial::Metal);
+    EXPECT_EQ(escritas.recalque[0].conexoes.size(), 1u);
+
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionales (" + arquivo + ")");
+    click(window, "cmdNovo");
+    EXPECT_EQ(window.entradas(), selecao::Entradas{});
+    dialogs.expectFile(arquivo);
+    click(window, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().sistema, selecao::Sistema::Submersa);
+    EXPECT_EQ(selecao::linhasArquivo(window.entradas(), program.estado.catalogo, Idioma::Espanhol),
+              selecao::linhasArquivo(escritas, program.estado.catalogo, Idioma::Espanhol));
+    EXPECT_EQ(textOf(window, "V_MTADA"), "86");
+    EXPECT_EQ(textOf(window, "UnidadePressao1"), "lb/pulg²(PSI)");
+    EXPECT_EQ(window.calculadas(), window.entradas()) << "an opened file is selected again";
+    EXPECT_EQ(modelos(), listados);
+}
+
+TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cortado.sp5");
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    selecao::Entradas outras;
+    outras.vazao = 30;
+    QStringList linhas = selecao::linhasArquivo(outras, program.estado.catalogo, Idioma::Portugues);
+    linhas.removeLast();
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("incompleto");
+    click(window, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 12);
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+}
+
+TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (Arquivo_Novo.sp5) ?", QMessageBox::Cancel);
+    click(window, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.entradas().vazao, 12);
+}
+
+} // namespace zirn::test
