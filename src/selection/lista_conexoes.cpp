@@ -57,7 +57,9 @@ bool agruparConexoes(std::vector<ItemConexao>& lista)
     bool merged = false;
     for (std::size_t i = 0; i < lista.size(); ++i)
         for (std::size_t j = i + 1; j < lista.size();)
-            if (lista[j].peca == lista[i].peca) {
+            // A row that would pass the largest quantity stays apart.
+            if (lista[j].peca == lista[i].peca &&
+                lista[i].quantidade + lista[j].quantidade <= quantidadeMaximaConexao) {
                 lista[i].quantidade += lista[j].quantidade;
                 lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(j));
                 merged = true;

@@ -3,6 +3,8 @@
 #include "catalogue/cidades.h"
 #include "catalogue/tecnico.h"
 
+#include <QFile>
+
 #include <QListWidget>
 #include <QMenuBar>
 #include <QToolBar>
@@ -148,6 +150,66 @@ TEST_F(PrincipalTest, TheToolsOpenOnceFromMenuAndPanelAndOnlyTheConverterClosesO
     EXPECT_EQ(textOf(window("Calc_Perdas"), "cmdCalcular"), "Calcular Pérdidas");
     EXPECT_TRUE(child<QAction>(principal(), "mnuPortugues")->isChecked());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, ABackgroundChangesOnlyWhenAppliedAndAnyNameSurvivesARestart)
+{
+    ASSERT_TRUE(start());
+    const auto color5 = [this] { return must(readLines(path("Color5.txt"))); };
+    const QStringList before = color5();
+
+    dialogs.expect("BV_PAPEL", [](QWidget& dialog) {
+        auto* files = child<QListWidget>(dialog, "File1");
+        files->setCurrentItem(files->findItems("Lago.jpg", Qt::MatchExactly).value(0));
+        click(dialog, "cmdCancel");
+    });
+    trigger(principal(), "mnuNovaCor");
+    EXPECT_EQ(color5(), before);
+
+    // A picture from elsewhere, whose name has a comma; then a file that only looks like one.
+    QTemporaryDir elsewhere;
+    const QString picture = elsewhere.filePath("Fundo, novo.jpg");
+    ASSERT_TRUE(QFile::copy(folders.dataFile("parede/Campo.jpg"), picture));
+    const QString fake = elsewhere.filePath("Falso.jpg");
+    must(writeLines(fake, {"not a picture"}));
+    dialogs.expect("BV_PAPEL", [&](QWidget& dialog) {
+        dialogs.expectFile(fake);
+        dialogs.expectMessage("não é uma imagem");
+        click(dialog, "SSCommand1");
+        EXPECT_EQ(color5(), before);
+        dialogs.expectFile(picture);
+        click(dialog, "SSCommand1");
+        EXPECT_EQ(color5(), QStringList{"\"Fundo, novo.jpg\""});
+        // The same name again: No keeps what is there.
+        dialogs.expectFile(picture);
+        dialogs.expectMessage("Fundo, novo.jpg", QMessageBox::No);
+        click(dialog, "SSCommand1");
+        click(dialog, "cmdOK");
+    });
+    trigger(principal(), "mnuNovaCor");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(color5(), QStringList{"\"Fundo, novo.jpg\""});
+    dialogs.expect("BV_PAPEL", [](QWidget& dialog) {
+        EXPECT_EQ(child<QListWidget>(dialog, "File1")->currentItem()->text(), "Fundo, novo.jpg");
+    });
+    trigger(principal(), "mnuNovaCor");
+
+    trigger(principal(), "mnuRetornaCor");
+    EXPECT_EQ(color5(), QStringList{""}) << "there is no Painel1.jpg in parede";
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, TheServiceCodeIsStoredForTheNextRun)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("CodigoSenha", [](QWidget& dialog) {
+        type(dialog, "Codigo", "8162"); // Enter presses OK
+    });
+    trigger(principal(), "mnuCodigo");
+    EXPECT_EQ(must(readLines(path("IV324.DLL"))), QStringList{"8162"});
+    ASSERT_TRUE(dialogs.allSeen());
 }
 
 } // namespace zirn::test

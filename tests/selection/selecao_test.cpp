@@ -109,6 +109,24 @@ TEST(Selecao, CalculatedModeRecomputesTheSystemAtEveryTrialFlow)
     EXPECT_NEAR(melhor.alturaRecalque, 20 + 0.01 * 24.17 * 24.17, 1e-9);
 }
 
+TEST(Selecao, TheSubmersiblePumpTakesItsOwnClassesAndNoNPSH)
+{
+    Entradas entradas;
+    entradas.sistema = Sistema::Submersivel;
+    entradas.solidos = 5;
+    entradas.vazao = 12;
+    entradas.recalque[0].comprimento = 10;
+    entradas.alturaRecalque = 10;
+    Hidraulica hidraulica;
+    hidraulica.perdaRecalque = [](double q, Memoria*) { return 0.02 * q * q; };
+
+    const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, hidraulica);
+    EXPECT_NEAR(resultado.sistema.alturaManometrica, 13.524, 1e-9) << "5 % more without fittings";
+    expectList(resultado, {{273, 12.00, 13.524000, 60.225692},
+                           {279, 11.76, 13.404250, 51.452811},
+                           {284, 13.11, 14.109314, 38.906094}});
+}
+
 TEST(Selecao, AHeadAboveTheWholeRangeShowsItsNotice)
 {
     const auto& bombas = test::sampleCatalogue().bombas;

@@ -67,6 +67,9 @@ TEST(MarcacaoConexoes, GroupingMergesEqualPiecesInOrderOfFirstEntry)
     EXPECT_EQ(lista, (std::vector<ItemConexao>{
                          {{C90, PVC}, 5}, {{RGL, Metal}, 5}, {{ULF, PVC}, 1}, {{C90, Metal}, 1}}));
     EXPECT_FALSE(agruparConexoes(lista));
+    std::vector<ItemConexao> muitas{{{C90, PVC}, 9000}, {{C90, PVC}, 999}, {{C90, PVC}, 1}};
+    EXPECT_TRUE(agruparConexoes(muitas));
+    EXPECT_EQ(muitas, (std::vector<ItemConexao>{{{C90, PVC}, 9999}, {{C90, PVC}, 1}}));
     // The mark outlived its row.
     EXPECT_FALSE(marcas.excluir(lista));
     EXPECT_EQ(lista.size(), 4u);
