@@ -35,6 +35,10 @@ TEST_F(SelecaoTest, OpensOnceFromMenuAndPanelAndAsksBeforeALanguageSwitchDropsIt
 
     trigger(principal(), "mnuSelecao");
     EXPECT_EQ(window("SelecaoSR").windowTitle(), "Sistemas Convencionales (Archivo_Nuevo.se5)");
+    trigger(window("SelecaoSR"), "mnuFechar");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChildren<QWidget*>("SelecaoSR").size(), 0)
+        << "an untouched selection closes unasked";
 }
 
 } // namespace zirn::test
