@@ -72,8 +72,10 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
         m_grades[i] = new Grid(nomesGrades[i]);
         m_resumo->addTab(m_grades[i], {});
     }
-    m_grades[1]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 192); }");
-    m_grades[2]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 255); }");
+    m_grades[1]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 192); "
+                               "alternate-background-color: rgb(176, 240, 176); }");
+    m_grades[2]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 255); "
+                               "alternate-background-color: rgb(176, 240, 240); }");
 
     m_painel->addWidget(fotos);
     m_painel->addWidget(m_resumo);
@@ -118,7 +120,7 @@ void ResultadoSelecaoView::mostrar(const ResultadoSelecao& resultado, const Entr
     const auto grades = gradesResumo(resultado, entradas, hidraulica, idioma);
     for (std::size_t i = 0; i < grades.size(); ++i) {
         m_grades[i]->setHeadings(grades[i].titulos);
-        m_grades[i]->setRows(grades[i].linhas);
+        m_grades[i]->setRows(grades[i].linhas, -1);
     }
     emit marcacaoAlterada();
 }
