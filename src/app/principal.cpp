@@ -9,6 +9,7 @@
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
+#include "irrigation/drip/ui/gotejo.h"
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
 
@@ -188,7 +189,8 @@ void Principal::abrirIrrigacao(Destino sistema)
     const auto name = sistema == Destino::Gotejamento ? gotejo : aspersao;
     if (!m_workspace->closeWindow(name))
         return;
-    // WIRE: m_workspace->showInside(gotejo, ...)
+    if (sistema == Destino::Gotejamento)
+        return m_workspace->showInside(gotejo, [this] { return new irrigation::gotejo::Gotejo(m_estado); });
 
     // WIRE: m_workspace->showInside(aspersao, ...)
 }
