@@ -411,7 +411,8 @@ void SelecaoSR::printReport()
 
 void SelecaoSR::executarSelecao()
 {
-    if (m_calculadas && *m_calculadas == m_entradas)
+    // A result of the same inputs stands; a run that found nothing runs again, to say why once more.
+    if (m_calculadas && *m_calculadas == m_entradas && !m_resultado->listadas().empty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
