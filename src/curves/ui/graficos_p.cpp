@@ -25,7 +25,6 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -70,6 +69,39 @@ void ordenar(QStringList& list)
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
 }
+
+/// Keeps the whole first page of a PDF view in sight, whatever the view's size.
+class PaginaInteira : public QObject {
+public:
+    PaginaInteira(QPdfView* view, QPdfDocument* document) : QObject(view), m_view(view), m_document(document)
+    {
+        view->viewport()->installEventFilter(this);
+        connect(document, &QPdfDocument::statusChanged, this, [this] { ajustar(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ajustar();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void ajustar()
+    {
+        const QSizeF pagina = m_document->pagePointSize(0);
+        if (pagina.isEmpty())
+            return;
+        const double pixelsPorPonto = m_view->logicalDpiX() / 72.0;
+        const QSize area = m_view->viewport()->size() - QSize(2 * 10, 2 * 10);
+        m_view->setZoomFactor(std::min(area.width() / (pagina.width() * pixelsPorPonto),
+                                       area.height() / (pagina.height() * pixelsPorPonto)));
+    }
+
+    QPdfView* m_view;
+    QPdfDocument* m_document;
+};
 
 /// Typing into a choice box changes nothing; Enter still moves on.
 class SemDigitacao : public QObject {
@@ -191,7 +223,8 @@ QWidget* GraficosP::construirCatalogo()
     m_pdf->setObjectName("Arquivos_PDF");
     m_pdf->setDocument(m_documento);
     m_pdf->setPageMode(QPdfView::PageMode::SinglePage);
-    m_pdf->setZoomMode(QPdfView::ZoomMode::FitInView);
+    m_pdf->setZoomMode(QPdfView::ZoomMode::Custom);
+    new PaginaInteira(m_pdf, m_documento);
     m_pdf->hide();
     m_painelFolha = group(text(textos::selecioneCurva), column({{m_pdf, 1}}), "Painel_Padrao");
 
@@ -283,11 +316,12 @@ QWidget* GraficosP::construirControle()
         mostrarSessao();
         atualizarStatus();
     });
+    QPushButton* filme = smallButton("Demo_Rotacao", "Demo", {}, [this] { abrirFilme(filmeRotacao); });
     QWidget* velocidade =
         group(text(textos::rotacaoReferencia),
               column({m_rotacao, m_rolagemRotacao,
                       row({m_limitesRotacao[0], {m_limitesRotacao[1], 1}, m_limitesRotacao[2]}),
-                      row({spare, m_rotacaoPadrao})}),
+                      row({filme, spare, m_rotacaoPadrao})}),
               "SSFrame1");
 
     m_rolagemRotor = new QScrollBar(Qt::Horizontal);
@@ -308,16 +342,15 @@ QWidget* GraficosP::construirControle()
                            column({m_rotor, m_rolagemRotor, row({spare, m_rotorPadrao})}), "L_RotorS");
     QLabel* coberto = label(text(textos::obsRotacao), "OBS_Controle1");
     coberto->setWordWrap(true);
-    auto* diametro = new QStackedWidget;
-    diametro->addWidget(panel(column({coberto}), "Painel_Esconde_Rotor"));
-    diametro->addWidget(rotor);
-    // Only service mode uncovers the impeller diameter.
-    diametro->setCurrentIndex(estado().modoServico() ? 1 : 0);
-
+    QWidget* cobertura = panel(column({coberto}), "Painel_Esconde_Rotor");
     QLabel* observacao = label(text(textos::obsRotacaoRotor), "OBS_Controle2");
     observacao->setWordWrap(true);
-    QPushButton* filme = smallButton("Demo_Rotacao", "Demo", {}, [this] { abrirFilme(filmeRotacao); });
-    return panel(column({velocidade, diametro, observacao, row({spare, filme}), spare}));
+    // Only service mode uncovers the impeller diameter.
+    const bool servico = estado().modoServico();
+    cobertura->setVisible(!servico);
+    rotor->setVisible(servico);
+    observacao->setVisible(servico);
+    return panel(column({velocidade, cobertura, rotor, observacao, spare}));
 }
 
 QWidget* GraficosP::construirPontos()
@@ -336,25 +369,19 @@ QWidget* GraficosP::construirPontos()
 
     QPushButton* demoVazao = smallButton("Demo_Vazao", "Demo", {}, [this] { abrirFilme(filmeVazao); });
     QPushButton* demoAltura = smallButton("Demo_Altura", "Demo", {}, [this] { abrirFilme(filmeAltura); });
-    auto* grid = new QGridLayout;
-    grid->addWidget(m_grades.vazao, 0, 0);
-    grid->addLayout(row({m_confirmarVazao, demoVazao}), 1, 0);
-    grid->addWidget(m_grades.altura, 2, 0);
-    grid->addLayout(row({m_confirmarAltura, demoAltura}), 3, 0);
-    grid->addWidget(m_grades.rotacao, 4, 0);
-    grid->addWidget(m_grades.npsh, 0, 1, 3, 1, Qt::AlignTop);
-    grid->addWidget(m_grades.potencia, 2, 1, 2, 1, Qt::AlignBottom);
-    grid->addWidget(m_grades.rendimento, 4, 1);
-    auto* legendas = new QHBoxLayout;
+    auto* legendas = new QVBoxLayout;
     for (const auto& [nome, texto, cor] : {std::tuple{"L_VA", textos::valoresAceitaveis, corDigitado},
                                            std::tuple{"L_VAP", textos::valoresAproximados, corSondado}}) {
         QLabel* legenda = label(text(texto), nome);
         legenda->setStyleSheet(QString("color: %1;").arg(cor.name()));
+        legenda->setAlignment(Qt::AlignCenter);
         legendas->addWidget(legenda);
     }
-    grid->addLayout(legendas, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
-    return group(text(textos::pontosCurva), grid, "Painel_Pontos");
+    QVBoxLayout* esquerda = column({m_grades.vazao, row({m_confirmarVazao, demoVazao}), m_grades.altura,
+                                    row({m_confirmarAltura, demoAltura}), m_grades.rotacao, spare});
+    QVBoxLayout* direita =
+        column({m_grades.npsh, spare, legendas, spare, m_grades.potencia, m_grades.rendimento, spare});
+    return group(text(textos::pontosCurva), row({esquerda, direita}), "Painel_Pontos");
 }
 
 QWidget* GraficosP::construirPaginaGrafico(int pagina)
@@ -392,6 +419,7 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
     foraFaixa->hide();
 
     auto* linha = new QHBoxLayout;
+    auto* profundidadesLinha = new QHBoxLayout;
     linha->addWidget(m_ajustes[2 * i]);
     linha->addWidget(m_vazoes[i]);
     linha->addWidget(m_ajustes[2 * i + 1]);
@@ -425,13 +453,14 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
                     carregar(m_sessao->curvas().bomba());
             });
             m_profundidades[p] = caixa;
-            linha->addWidget(caixa);
+            profundidadesLinha->addWidget(caixa);
         }
     }
     linha->addStretch(1);
     linha->addWidget(foraFaixa);
     linha->addWidget(simulador);
-    return panel(column({{tela, 1}, linha}));
+    profundidadesLinha->addStretch(1);
+    return panel(column({{tela, 1}, linha, profundidadesLinha}));
 }
 
 void GraficosP::construirMenus()

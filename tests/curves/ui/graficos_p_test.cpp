@@ -277,4 +277,21 @@ TEST(GraficosP, ServiceModeUncoversTheImpellerOfPumpsThatHaveARange)
     EXPECT_EQ(textOf(window, "L_Rotor"), " 0");
 }
 
+TEST(GraficosP, AHeadOutOfRangeIsRefusedWithItsRangeAndLeavesNoPoint)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    typeValue(window, "Grade_Altura", 2, "300"); // PSI: about 211 m
+    // Enter in the head grid leaves the grid for the button.
+    EXPECT_EQ(focusOf(window), "Confirmar_Altura");
+    Dialogs dialogs;
+    dialogs.expectMessage("O Valor da Altura está fora da faixa de operação para o modelo selecionado.");
+    click(window, "Confirmar_Altura");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(window.sessao()->ponto());
+    EXPECT_FALSE(child(window, "AjusteMenorA")->isEnabled());
+}
+
 } // namespace zirn::test
