@@ -53,14 +53,21 @@ public:
         };
     }
 
+    /// The sprinkler tiles wait for the sprinkler window.
+    static QToolButton* hidden(QToolButton* tile)
+    {
+        tile->hide();
+        return tile;
+    }
+
     QGroupBox* irrigationTiles(const QString& name)
     {
-        return group(
-            irrigacao(m_idioma),
-            row({tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao),
-                 tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler, Destino::Microaspersao),
-                 tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}),
-            name);
+        return group(irrigacao(m_idioma),
+                     row({hidden(tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao)),
+                          hidden(tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler,
+                                      Destino::Microaspersao)),
+                          tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}),
+                     name);
     }
 
     std::optional<Destino> run(QLabel* title, QLayout* tiles, const QString& closeName, Texto closeCaption)
@@ -111,7 +118,6 @@ std::optional<Destino> showDimensionamento(QWidget* parent, Idioma idioma)
     Launcher panel("BV_DIMENSIONAMENTO", parent, idioma);
     QToolButton* selection = panel.tile("SSCommand1", selecao, Icon::Pump, Destino::Selecao);
     QGroupBox* irrigation = panel.irrigationTiles("SSPanel2");
-    irrigation->hide(); // until the irrigation windows open from it, as the menu entry is
     return panel.runDesigns(row({group(convencionais(idioma), row({selection}), "SSPanel1"), irrigation}));
 }
 

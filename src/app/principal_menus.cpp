@@ -94,9 +94,7 @@ void Principal::buildArquivo()
     menu.add("mnuCurvas", same("Curvas Características"), [this] { abrirCurvas(); }, {"Ctrl+C"});
     menu.separator();
     menu.add("mnuSelecao", words::txtSistemasConvencionais, [this] { abrir(Destino::Selecao); }, {"Ctrl+S"});
-    // Hidden, as the irrigation tiles of the design launcher are, until the irrigation windows open from it.
-    menu.add("mnuIrrigacao", words::txtSistemasIrrigacao, launcher(showEscolhaIrrigacao), {"Ctrl+I"})
-        ->setVisible(false);
+    menu.add("mnuIrrigacao", words::txtSistemasIrrigacao, launcher(showEscolhaIrrigacao), {"Ctrl+I"});
     menu.separator();
     menu.page("mnuEmpresa", empresa, paginaEmpresa, {"Ctrl+E"});
     menu.page("mnuServicos", servicos, paginaServicos, {"Ctrl+A"})

@@ -79,7 +79,6 @@ void SessaoCurvas::aplicar(const Resposta& resposta, Efeito& efeito)
     }
     m_ponto = PontoTrabalho{std::get<Leitura>(resposta), OrigemPonto::Digitado};
     m_vazaoCruz = m_ponto->leitura.vazao;
-    m_cruzCompleta = true;
 }
 
 Efeito SessaoCurvas::confirmarAltura(double altura)
@@ -127,12 +126,10 @@ Efeito SessaoCurvas::lerSonda(double vazao, std::optional<OrigemPonto> origem, i
         efeito.bipe = !m_aviso;
         m_aviso = *fora;
         m_ponto.reset();
-        m_cruzCompleta = false;
         return efeito;
     }
     m_aviso.reset();
     m_ponto = PontoTrabalho{std::get<Leitura>(*resposta), origem.value_or(OrigemPonto::Sondado), casasVazao};
-    m_cruzCompleta = true;
     return efeito;
 }
 
@@ -223,7 +220,8 @@ Grafico SessaoCurvas::grafico(TipoGrafico tipo, Idioma idioma) const
     if (m_vazaoCruz && m_curvas.temGrafico(tipo)) {
         const OrigemPonto origem = m_ponto ? m_ponto->origem : OrigemPonto::Sondado;
         Marca marca{*m_vazaoCruz, std::nullopt, corMarca(origem)};
-        if (m_ponto && m_cruzCompleta)
+        // The horizontal line belongs to a point read at the line's flow.
+        if (m_ponto && m_ponto->leitura.vazao == *m_vazaoCruz)
             marca.valor = valorDe(m_ponto->leitura, tipo);
         grafico.marca = marca;
     }

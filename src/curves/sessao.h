@@ -92,9 +92,8 @@ private:
     double m_diametro = 0;
     std::optional<PontoTrabalho> m_ponto;
     std::optional<ForaDaFaixa> m_aviso;
-    /// The flow of the cross's vertical line, and whether the cross has its horizontal line.
+    /// The flow of the cross's vertical line.
     std::optional<double> m_vazaoCruz;
-    bool m_cruzCompleta = false;
 };
 
 } // namespace zirn

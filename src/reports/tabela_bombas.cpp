@@ -24,6 +24,8 @@ struct Coluna {
 constexpr Coluna modelo{1000, 2530}, potencia{2530, 3750}, bocais{3750, 6690}, succao{3750, 5120},
     recalque{5120, 6690}, monofasico{6690, 7960}, trifasico{7960, 9230}, imagem{9230, 11600};
 
+constexpr double margemFoto = 60;
+
 } // namespace
 
 QString textoPotenciaMotor(const QString& texto)
@@ -63,10 +65,12 @@ void imprimirTabelaBombas(Page& page, Idioma idioma, const LayoutTabelaBombas& l
         centrar(recalque, y, bomba.bocalRecalque);
         centrar(monofasico, y, bomba.monofasico);
         centrar(trifasico, y, bomba.trifasico);
-        if (bomba.vazia())
+        if (bomba.vazia() || bomba.foto.isNull())
             centrar(imagem, y, "-");
         else
-            page.picture({layout.esquerdaFoto, layout.topoFotos[i]}, bomba.foto, layout.celulasFoto[i], y);
+            // A little short of the cell's rules, which the picture would otherwise cover.
+            page.picture({layout.esquerdaFoto, layout.topoFotos[i]}, bomba.foto,
+                         layout.celulasFoto[i].adjusted(0, 0, -margemFoto, -margemFoto), y);
     }
 }
 

@@ -105,6 +105,29 @@ TEST(Tela, LabelsHaveTheDecimalsOfTheirStep)
     EXPECT_TRUE(temRotulo(desenho, "H"));
 }
 
+TEST(Tela, SecondUnitsStandAtTheHeightOfTheirValueInMetres)
+{
+    const Grafico grafico{.vazao = {0, 14, 1, 14}, .valor = {0, 80, 5, 16}};
+    const QSizeF tamanho(12000, 8000);
+    const QRectF area = areaGraficoTela(tamanho);
+    const Desenho desenho = desenharTela(grafico, tamanho);
+    // 0 to 262.48 ft in steps of 18, and 0 to 113.8 PSI in steps of 8.
+    const auto alturaDe = [&](const QString& texto, double x) -> std::optional<double> {
+        for (const Rotulo& rotulo : desenho.rotulos)
+            if (rotulo.texto == texto && rotulo.ancora.x() == x)
+                return rotulo.ancora.y();
+        return std::nullopt;
+    };
+    const auto pes = alturaDe("18", area.left() - 770 - 46);
+    ASSERT_TRUE(pes);
+    EXPECT_NEAR(*pes, area.bottom() - 18 / 3.281 / 80 * area.height(), 1e-9);
+    const auto psi = alturaDe("96", area.left() - 1520 - 46);
+    ASSERT_TRUE(psi);
+    EXPECT_NEAR(*psi, area.bottom() - 96 / 1.42248 / 80 * area.height(), 1e-9);
+    EXPECT_FALSE(alturaDe("270", area.left() - 770 - 46)) << "above the plot";
+    EXPECT_TRUE(alturaDe("7,5", area.left() - 2270 - 46)) << "kgf/cm² of 75 m";
+}
+
 TEST(Tela, TheCrossStandsAtTheDrawnFlowAndTheMouseReadsWiderDivisions)
 {
     const QRectF area = areaGraficoTela({9000, 6000});

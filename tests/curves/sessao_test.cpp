@@ -109,6 +109,19 @@ TEST(Sessao, AJetPumpWithEveryDepthAsksForOne)
     EXPECT_EQ(sessao.grafico(TipoGrafico::Altura, Idioma::Portugues).series.size(), 5u);
     EXPECT_TRUE(sessao.pressionar(TipoGrafico::Npsh, 5000, tela).mensagens.empty());
     EXPECT_FALSE(sessao.ponto()) << "a jet pump has no NPSH chart";
+
+    Profundidades seis;
+    seis.marcadas[2] = true;
+    sessao.setProfundidades(seis);
+    sessao.confirmarVazao(3);
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_DOUBLE_EQ(sessao.ponto()->leitura.altura, 37);
+    sessao.setProfundidades({});
+    sessao.arrastar(TipoGrafico::Altura, 6000, tela);
+    const auto marca = sessao.grafico(TipoGrafico::Altura, Idioma::Portugues).marca;
+    ASSERT_TRUE(marca);
+    EXPECT_FALSE(marca->valor) << "no depth read there, so no horizontal line of the old point";
+    EXPECT_DOUBLE_EQ(sessao.ponto()->leitura.vazao, 3);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,7 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
         grade->addWidget(m_fotos[i], 0, coluna);
         grade->addWidget(m_legendas[i], 1, coluna);
         connect(m_fotos[i], &Picture::clicked, this, &ResultadoSelecaoView::abrirResumo);
+        m_fotos[i]->installEventFilter(this);
     }
 
     m_resumo->setObjectName("Resumo");
@@ -72,8 +74,10 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
         m_grades[i] = new Grid(nomesGrades[i]);
         m_resumo->addTab(m_grades[i], {});
     }
-    m_grades[1]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 192); }");
-    m_grades[2]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 255); }");
+    m_grades[1]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 192); "
+                               "alternate-background-color: rgb(176, 240, 176); }");
+    m_grades[2]->setStyleSheet("QTableWidget { background-color: rgb(192, 255, 255); "
+                               "alternate-background-color: rgb(176, 240, 240); }");
 
     m_painel->addWidget(fotos);
     m_painel->addWidget(m_resumo);
@@ -118,7 +122,7 @@ void ResultadoSelecaoView::mostrar(const ResultadoSelecao& resultado, const Entr
     const auto grades = gradesResumo(resultado, entradas, hidraulica, idioma);
     for (std::size_t i = 0; i < grades.size(); ++i) {
         m_grades[i]->setHeadings(grades[i].titulos);
-        m_grades[i]->setRows(grades[i].linhas);
+        m_grades[i]->setRows(grades[i].linhas, -1);
     }
     emit marcacaoAlterada();
 }
@@ -154,8 +158,15 @@ void ResultadoSelecaoView::mostrarFotos()
         m_fotos[lugar]->setFile(fotoPadrao(m_estado, lugar));
         m_legendas[lugar]->setVisible(false);
     }
-    for (Picture* foto : m_fotos)
-        foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
+}
+
+bool ResultadoSelecaoView::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The service code may be entered while the window is open.
+    if (evento->type() == QEvent::Enter)
+        if (auto* foto = qobject_cast<Picture*>(objeto))
+            foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void ResultadoSelecaoView::marcar(int linha)

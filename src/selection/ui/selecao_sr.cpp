@@ -1,5 +1,8 @@
 #include "selection/ui/selecao_sr.h"
 
+#include "reports/ui/folhas_curvas.h"
+#include "selection/ui/relatorio_sr.h"
+
 #include "base/line_file.h"
 #include "base/rounding.h"
 #include "frame/demo_menus.h"
@@ -108,11 +111,6 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                     m_alterar->popup(selecionar->mapToGlobal(posicao));
             });
     setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
-    // The report is given to the report's own window, which this one does not open yet.
-    for (const char* nome : {"cmdRelatorio", "mnuImprimir"})
-        if (QWidget* comando = findChild<QWidget*>(nome))
-            comando->hide();
-
     buildMenus();
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
     connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
@@ -133,9 +131,7 @@ SelecaoSR::~SelecaoSR() = default;
 
 void SelecaoSR::buildMenus()
 {
-    QMenu* arquivo = addFileMenu(textos::fecharSelecao);
-    if (QAction* imprimir = arquivo->findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
+    addFileMenu(textos::fecharSelecao);
 
     QMenu* editarMenu = addMenu("mnuEditar", text(words::menuEditar));
     QMenu* selecao = addSubmenu(editarMenu, "mnuSelecao1", text(textos::selecao));
@@ -395,9 +391,28 @@ void SelecaoSR::selecionarBombas()
         mostrarAba(Aba::Selecao);
 }
 
+void SelecaoSR::printReport()
+{
+    // The report describes the inputs in force: a selection of other inputs is run again first.
+    NumberField::commitAll(this);
+    if (m_abas->currentIndex() != static_cast<int>(Aba::Selecao))
+        mostrarAba(Aba::Selecao);
+    else
+        executarSelecao();
+    if (!m_calculadas || *m_calculadas != m_entradas || m_resultado->listadas().empty())
+        return;
+    m_resultado->garantirMarcado();
+    const auto marcadas = m_resultado->marcadas();
+    mostrarDialogoSelecao(this, estado(),
+                          montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
+                                          idioma(), estado().modoServico()),
+                          fotosMarcadas(marcadas));
+}
+
 void SelecaoSR::executarSelecao()
 {
-    if (m_calculadas && *m_calculadas == m_entradas)
+    // A result of the same inputs stands; a run that found nothing runs again, to say why once more.
+    if (m_calculadas && *m_calculadas == m_entradas && !m_resultado->listadas().empty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hidraulica hidraulica = montarHidraulica(m_entradas, m_perdasConexoes);
@@ -407,6 +422,7 @@ void SelecaoSR::executarSelecao()
     QApplication::restoreOverrideCursor();
 
     m_calculadas = calculadas;
+    m_alturaManometrica = resultado.sistema.alturaManometrica;
     m_resultado->mostrar(resultado, calculadas, hidraulica);
     bool vazaoMudou = false;
     executarPassos(*this, estado(), resultado.passos,

@@ -41,7 +41,7 @@ protected:
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
     void resetProject() override;
-    void printReport() override {}
+    void printReport() override;
 
 private:
     void editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca) override;
@@ -64,6 +64,7 @@ private:
     Entradas m_entradas;
     Entradas m_salvas;
     std::optional<Entradas> m_calculadas;
+    double m_alturaManometrica = 0; ///< m, of the last run
     Parametros m_parametros;
     std::vector<PerdaConexao> m_perdasConexoes;
     /// The user would not take the leachate family's flow: the other tabs stay closed while it is out of

@@ -93,6 +93,11 @@ void TubulacaoSelecao::mostrarAba(Aba aba, int trechoRecalque)
         lado = LadoTrecho::Recalque;
         m_ativo = recalque(static_cast<std::size_t>(trechoRecalque));
     }
+    // A turn of the discharge stretches' tabs says nothing of the tab in front.
+    if (m_ativo && !m_ativo->isVisibleTo(m_ativo->window())) {
+        m_ativo = nullptr;
+        lado.reset();
+    }
     m_paleta->habilitar(lado);
 }
 

@@ -145,6 +145,10 @@ TEST(TubulacaoSelecao, PaletteFillsTheStretchOfTheTabShown)
     EXPECT_EQ(janela.entradas.recalque[1].conexoes,
               (std::vector<ItemConexao>{{{Conexao::C90, TipoMaterial::Metal}, 2}}));
 
+    janela.abas.setCurrentIndex(0);
+    janela.tubulacao.mostrarAba(Aba::Recalque, 2);
+    EXPECT_FALSE(child<QWidget>(janela.widget, "Conexao_C90")->isEnabled());
+
     janela.entradas.sistema = Sistema::Submersivel;
     janela.mostrar();
     janela.tubulacao.mostrarAba(Aba::Succao, 0);

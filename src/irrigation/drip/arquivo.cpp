@@ -1,0 +1,281 @@
+#include "irrigation/drip/arquivo.h"
+
+#include "base/line_file.h"
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+constexpr Texto materialInvalido{"O arquivo nomeia um material ou um diâmetro de tubulação desconhecido.",
+                                 "El archivo nombra un material o un diámetro de tubería desconocido."};
+constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de gotejamento.",
+                      "El archivo continúa después de la última línea: no es un proyecto de goteo."};
+
+constexpr double maximo = 1e7; ///< the largest value of any line, in the unit shown
+
+inline constexpr Named<Orientacao> orientacoes[]{{Orientacao::Horizontal, same("H")},
+                                                 {Orientacao::Vertical, same("V")}};
+inline constexpr Named<PosicaoCabecal> posicoes[]{{PosicaoCabecal::C, same("C")},
+                                                  {PosicaoCabecal::B, same("B")},
+                                                  {PosicaoCabecal::M, same("M")},
+                                                  {PosicaoCabecal::D, same("D")},
+                                                  {PosicaoCabecal::E, same("E")}};
+inline constexpr Named<int> frequenciasArquivo[]{{50, same("50 Hz")}, {60, same("60 Hz")}};
+
+/// A shown number as the file keeps it: a point, and no decimal zeros at the end.
+QString numero(double valor, int casas = 5)
+{
+    return normalizarNumeroDigitado(formatTrimmed(valor, casas));
+}
+
+/// The same, rounded to the decimals of a grid cell first.
+QString arredondado(double valor, int casas)
+{
+    return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
+}
+
+QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
+{
+    return cultura.escolhida ? cultura.escolhida->nome(idioma) : selecioneCultura(idioma);
+}
+
+QString nomeSolo(const DadosSolo& solo, Idioma idioma)
+{
+    return solo.escolhido ? solo.escolhido->nome(idioma) : selecioneSolo(idioma);
+}
+
+QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
+{
+    if (solo.cidadeEvapotranspiracao.isEmpty())
+        return valorPadrao(idioma);
+    return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
+}
+
+} // namespace
+
+QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
+{
+    const Entradas& e = projeto.entradas;
+    const auto& altura = e.unidades.deAltura();
+    const auto& vazao = e.unidades.deVazao();
+    const double h = altura.factor;
+    QStringList l;
+    l << entryOf(frequenciasArquivo, e.local.frequencia).name(idioma) << vazao.name(idioma)
+      << altura.name(idioma) << entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma)
+      << entryOf(orientacoes, e.orientacao).name(idioma) << entryOf(posicoes, e.cabecal).name(idioma)
+      << (e.doisBlocos ? "2" : "1");
+    l << e.local.estado << e.local.municipio << numero(e.local.altitude * h)
+      << numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
+    l << nomeCultura(e.cultura, idioma) << numero(e.cultura.profundidadeRaizes) << numero(e.cultura.fatorFRC)
+      << numero(e.cultura.espacamentoPlantas * h) << numero(e.cultura.espacamentoRuas * h)
+      << numero(e.cultura.diametroSombra * h) << QString::number(e.cultura.eficiencia);
+    l << nomeSolo(e.solo, idioma) << numero(e.solo.evapotranspiracao)
+      << fonteEvapotranspiracao(e.solo, idioma) << e.solo.textura(idioma) << e.solo.estratificacao(idioma)
+      << numero(e.solo.velocidadeInfiltracao) << numero(e.solo.densidadeAparente)
+      << numero(e.solo.capacidadeCampo) << numero(e.solo.pontoMurcha);
+    l << numero(e.area.largura * h) << numero(e.area.comprimento * h) << numero(e.area.comprimentoAdutora * h)
+      << numero(e.area.alturaRecalque * h) << numero(e.area.comprimentoSuccao * h)
+      << numero(e.area.alturaSuccao * h);
+    l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
+    if (e.tipoEmissor == TipoEmissor::Interno) {
+        const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
+        l << t.modelo << t.marca << arredondado(t.diametroNominal * altura.fatorDiametro, 2)
+          << arredondado(t.diametroInterno * altura.fatorDiametro, 2)
+          << arredondado(t.vazao * vazao.porLitroHora, 4) << arredondado(t.espacamento * h, 5)
+          << arredondado(t.pressao * h, 1) << arredondado(t.comprimentoMaximo * h, 2);
+    } else {
+        const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
+        l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
+          << numero(x.gotejador.pressao * h, 1) << numero(e.espacamentoGotejadores * h, 2) << x.tubo.modelo
+          << x.tubo.marca << formatSigned(x.tubo.diametroNominal) << formatSigned(x.tubo.diametroInterno)
+          << formatSigned(x.tubo.vazao) << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
+          << formatSigned(x.tubo.pressaoMaxima);
+    }
+    l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo) << numero(e.horasPorDia)
+      << numero(projeto.vazaoTubo * vazao.factor, 2) << QString::number(e.percentualConexoes);
+    if (projeto.setores) {
+        l << " " + QString::number(projeto.setores->numero)
+          << formatFixed(projeto.setores->comprimento * h, 0) + "  x " +
+                 formatFixed(projeto.setores->largura * h, 0);
+    } else {
+        l << QString() << QString();
+    }
+    l << integerLine(e.tubulacaoManual ? 1 : 0);
+    if (e.tubulacaoManual) {
+        for (const Tubo& tubo : e.tubulacaoManual->tubos)
+            l << entryOf(materiaisTubo, tubo.material).name(idioma) << tubo.textoDiametro();
+        l << materialLateral(idioma) << numero(e.tubulacaoManual->diametroLateral, 3);
+    }
+    return l;
+}
+
+namespace {
+
+/// A pipe as the pipe grid shows it.
+std::optional<Tubo> lerTubo(const QString& material, const QString& diametro)
+{
+    const auto escolhido = valueNamed(materiaisTubo, material);
+    if (!escolhido)
+        return std::nullopt;
+    Tubo tubo{.material = *escolhido};
+    if (!tubo.azul()) {
+        const auto bitola = bitolaPorMilimetros(diametro.trimmed());
+        if (!bitola)
+            return std::nullopt;
+        tubo.bitola = *bitola;
+        return tubo;
+    }
+    const QStringList partes = diametro.split('/');
+    if (partes.size() != 2)
+        return std::nullopt;
+    const auto classe = valueNamed(classesPressao, partes[0]);
+    const auto dn = valueNamed(diametrosNominais, partes[1]);
+    if (!classe || !dn || !findTuboAzul(*classe, *dn))
+        return std::nullopt;
+    tubo.classe = *classe;
+    tubo.dn = *dn;
+    return tubo;
+}
+
+/// "64  x 32", in the length unit.
+std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoes, double fator)
+{
+    const QStringList lados = dimensoes.split('x');
+    bool ok = false;
+    const long long n = numero.trimmed().toLongLong(&ok);
+    if (!ok || n < 1 || lados.size() != 2)
+        return std::nullopt;
+    const auto c = strictNumber(lados[0].trimmed());
+    const auto w = strictNumber(lados[1].trimmed());
+    if (!c || !w)
+        return std::nullopt;
+    return Setores{n, *c / fator, *w / fator};
+}
+
+} // namespace
+
+Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas)
+{
+    LineReader r(linhas);
+    DadosProjeto projeto;
+    Entradas& e = projeto.entradas;
+    e.local.frequencia = r.choice(frequenciasArquivo);
+    e.unidades.vazao = r.choice(unidadesVazao);
+    e.unidades.altura = r.choice(unidadesAltura);
+    e.unidades.temperatura = r.choice(unidadesTemperatura);
+    e.orientacao = r.choice(orientacoes);
+    e.cabecal = r.choice(posicoes);
+    e.doisBlocos = r.integer(1, 2) == 2;
+    const double h = e.unidades.deAltura().factor;
+    const double fatorDiametro = e.unidades.deAltura().fatorDiametro;
+    const double fatorVazao = e.unidades.deVazao().porLitroHora;
+
+    e.local.estado = r.text();
+    e.local.municipio = r.text();
+    e.local.altitude = r.number(-1000 * h, maximo) / h;
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, 1000), e.unidades.temperatura);
+
+    e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
+    e.cultura.profundidadeRaizes = r.number(0, maximo);
+    e.cultura.fatorFRC = r.number(0, maximo);
+    e.cultura.espacamentoPlantas = r.number(0, maximo) / h;
+    e.cultura.espacamentoRuas = r.number(0, maximo) / h;
+    e.cultura.diametroSombra = r.number(0, maximo) / h;
+    e.cultura.eficiencia = r.integer(1, 100);
+
+    e.solo.selecionarSolo(tabelas.findSolo(r.text()));
+    e.solo.evapotranspiracao = r.number(0, maximo);
+    const QString fonte = r.text();
+    e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
+    const QString textura = r.text();
+    const QString estratificacao = r.text();
+    for (const FaixaMolhada& faixa : tabelas.faixasMolhadas) {
+        if (faixa.textura.matches(textura))
+            e.solo.textura = faixa.textura;
+        if (faixa.estratificacao.matches(estratificacao))
+            e.solo.estratificacao = faixa.estratificacao;
+    }
+    if (e.solo.textura.pt.isEmpty())
+        e.solo.textura = {textura, textura};
+    if (e.solo.estratificacao.pt.isEmpty())
+        e.solo.estratificacao = {estratificacao, estratificacao};
+    e.solo.velocidadeInfiltracao = r.number(0, maximo);
+    e.solo.densidadeAparente = r.number(0, maximo);
+    e.solo.capacidadeCampo = roundEven(r.number(0, 100));
+    e.solo.pontoMurcha = roundEven(r.number(0, 100));
+
+    e.area.largura = r.number(0, maximo) / h;
+    e.area.comprimento = r.number(0, maximo) / h;
+    e.area.comprimentoAdutora = r.number(0, maximo) / h;
+    e.area.alturaRecalque = r.number(0, alturaRecalqueMaxima * h + 0.001) / h;
+    e.area.comprimentoSuccao = r.number(0, maximo) / h;
+    e.area.alturaSuccao = r.number(0, alturaSuccaoMaxima * h + 0.001) / h;
+
+    e.tipoEmissor = r.choice(tiposEmissor);
+    if (e.tipoEmissor == TipoEmissor::Interno) {
+        TuboGotejador t;
+        t.modelo = r.text();
+        t.marca = r.text();
+        t.diametroNominal = r.number(0, maximo) / fatorDiametro;
+        t.diametroInterno = r.number(0, maximo) / fatorDiametro;
+        t.vazao = r.number(0, maximo) / fatorVazao;
+        t.espacamento = r.number(0, maximo) / h;
+        t.pressao = r.number(0, maximo) / h;
+        t.comprimentoMaximo = r.number(0, maximo) / h;
+        if (!t.modelo.trimmed().isEmpty())
+            e.tubo = t;
+    } else {
+        EscolhaExterna x;
+        x.gotejador.modelo = r.text();
+        x.gotejador.marca = r.text();
+        x.gotejador.vazao = r.number(0, maximo);
+        x.gotejador.pressao = r.number(0, maximo) / h;
+        e.espacamentoGotejadores = r.number(0, maximo) / h;
+        x.tubo.modelo = r.text();
+        x.tubo.marca = r.text();
+        x.tubo.diametroNominal = r.number(0, maximo);
+        x.tubo.diametroInterno = r.number(0, maximo);
+        x.tubo.vazao = r.number(0, maximo);
+        x.tubo.pressao = r.number(0, maximo);
+        x.tubo.pressaoMinima = r.number(0, maximo);
+        x.tubo.pressaoMaxima = r.number(0, maximo);
+        if (!x.gotejador.modelo.trimmed().isEmpty())
+            e.externo = x;
+        if (!(e.espacamentoGotejadores > 0))
+            e.espacamentoGotejadores = 1;
+    }
+
+    e.linhasPorFileira = r.integer(1, 2);
+    e.intervalo = static_cast<int>(roundEven(r.number(0, 366)));
+    if (e.intervalo == 0)
+        e.intervalo = 4;
+    e.horasPorDia = r.number(0, 24);
+    (void)r.text(); // the system flow is calculated again
+    e.percentualConexoes = r.integer(0, 100);
+    const QString numeroSetores = r.text();
+    const QString dimensoesSetores = r.text();
+    projeto.setores = lerSetores(numeroSetores, dimensoesSetores, h);
+    if (r.integer(0, 1) == 1) {
+        Tubulacao manual;
+        for (Tubo& tubo : manual.tubos) {
+            const QString material = r.text();
+            const QString diametro = r.text();
+            const auto lido = lerTubo(material, diametro);
+            if (!lido && r.status())
+                return Error{materialInvalido, material + " " + diametro};
+            tubo = lido.value_or(Tubo{});
+        }
+        (void)r.text();
+        manual.diametroLateral = r.number(0, maximo);
+        e.tubulacaoManual = manual;
+    }
+    if (!r.status())
+        return r.status().error();
+    if (!r.atEnd())
+        return Error{sobra};
+    return projeto;
+}
+
+} // namespace zirn::irrigation::gotejo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "irrigation/drip/calculo.h"
+
+// The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, most of them as the
+// window shows them, its texts in the writer's language. An in-line tube is kept in the units shown, an
+// on-line dripper and its tube in base units.
+
+namespace zirn::irrigation::gotejo {
+
+inline constexpr Texto extensaoArquivo{"gp5", "ge5"};
+
+/// What a file holds besides the inputs: the last sector choice and the system flow, as shown.
+struct DadosProjeto {
+    Entradas entradas{};
+    std::optional<Setores> setores{};
+    double vazaoTubo = 0; ///< m³/h; written, never read back
+};
+
+/// The file's lines for the project, with the texts of `idioma`.
+QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma);
+
+/// Reads a file of either language whole, or names its first fault. Crops and soils are found by name in
+/// `tabelas`; the emitter comes as the file describes it, without a catalogue key.
+Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas);
+
+} // namespace zirn::irrigation::gotejo

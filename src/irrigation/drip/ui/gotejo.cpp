@@ -1,0 +1,323 @@
+#include "irrigation/drip/ui/gotejo.h"
+
+#include "base/numbers.h"
+#include "frame/grid.h"
+#include "frame/picture.h"
+#include "irrigation/drip/ui/texts.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// How the drip window is put together: one builder a tab. What its controls do is in gotejo_acoes.cpp.
+
+namespace zirn::irrigation::gotejo {
+
+namespace tj = texts_janela;
+
+namespace {
+
+NumberField* campo(const QString& name, int casas = 5)
+{
+    return new NumberField(name, {.maxDecimals = casas, .trimZeros = true});
+}
+
+NumberField* inteiro(const QString& name)
+{
+    return new NumberField(name, {.keys = NumberField::Keys::Integer});
+}
+
+QLineEdit* somenteLeitura(const QString& name)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    return field;
+}
+
+/// A titled frame around one control and its unit or range.
+QGroupBox* quadro(const QString& titulo, std::initializer_list<Item> itens, const QString& name = {})
+{
+    return group(titulo, row(itens), name);
+}
+
+QPushButton* alternavel(const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    return b;
+}
+
+} // namespace
+
+Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
+    : ProjectWindow("Gotejo", estado, tj::titulo, extensaoArquivo, parent),
+      m_frequencia(new Choice<int>("FrequenciaI", frequencias, estado.idioma)),
+      m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
+      m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
+      m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
+      m_altitude(campo("C_Altitude")), m_temperaturaAgua(campo("C_Temperatura")),
+      m_ventos(new Choice<QString>("Ventos")),
+      m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
+      m_agua(new Choice<Agua>("Agua")), m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
+      m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
+      m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
+      m_faixaFrc2(readout("FAIXA_FRC2")), m_espPlantas(campo("Esp_Plantas")), m_espRuas(campo("Esp_Ruas")),
+      m_diamSombra(campo("DiamSombra")), m_eficiencia(new Choice<int>("Eficiencia")),
+      m_solo(new Choice<QString>("Solo")), m_evapotranspiracao(campo("Evapotranspiracao")),
+      m_fonteEvapo(new Choice<QString>("cmdEvapo")), m_textura(new Choice<Bilingue>("Textura")),
+      m_estratificacao(new Choice<Bilingue>("Estratificacao")), m_vib(campo("VIB")), m_da(campo("DA")),
+      m_cc(inteiro("CC")), m_pm(inteiro("PM")), m_faixaVib(readout("FAIXA_VIB")),
+      m_faixaDa(readout("FAIXA_DA")), m_faixaCc(readout("FAIXA_CC")), m_faixaPm(readout("FAIXA_PM")),
+      m_areaTotal(campo("V_AreaTotal")), m_largura(campo("V_Largura")), m_comprimento(campo("V_Comprimento")),
+      m_adutora(campo("V_Distancia_Bomba_Area")), m_alturaRecalque(campo("V_Cota_Max")),
+      m_succao(campo("V_Distancia_Bomba_Captacao")), m_alturaSuccao(campo("V_Cota_Min")),
+      m_tipoEmissor(new Choice<TipoEmissor>("TIPO_GOTEJADOR", tiposEmissor, estado.idioma)),
+      m_modeloTubo(new Choice<QString>("ASPERSOR")), m_modeloGotejador(new Choice<QString>("Gotejador")),
+      m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
+      m_espacamentoGotejadores(campo("Espacamento_GOT")), m_quadro(label({}, "Quadro1")),
+      m_linhasPorFileira(new Choice<int>("Num_Linhas")), m_intervalo(inteiro("Intervalo")),
+      m_horas(campo("Aspersor_HorasDias")), m_painelTrava(label({}, "P_Diam_Bloq")),
+      m_perdasConexoes(new Choice<int>("PerdasCONEX")), m_vazaoTubo(readout("V_Vazao_TUB")),
+      m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
+{
+    for (const auto& entrada : tiposAgua)
+        if (entrada.value != Agua::SalinidadeBaixa && entrada.value != Agua::SalinidadeMedia)
+            m_agua->add(entrada.name(idioma()), entrada.value);
+    for (int valor : eficienciasAplicacao)
+        m_eficiencia->add(QString::number(valor), valor);
+    for (int valor : {1, 2})
+        m_linhasPorFileira->add(QString::number(valor), valor);
+    for (int valor : percentuaisConexoes)
+        m_perdasConexoes->add(QString::number(valor), valor);
+
+    if (const Status carregado = carregarCatalogo(); !carregado)
+        setStatus(1, carregado.error().text(idioma()));
+
+    m_abas = new QTabWidget;
+    m_abas->setObjectName("TabSecundario");
+    m_abas->addTab(abaSistema(), text(tj::abaSistema));
+    m_abas->addTab(abaCulturaSolo(), text(tj::abaCulturaSolo));
+    m_abas->addTab(abaArea(), text(tj::abaArea));
+    m_abas->addTab(abaEmissores(), text(tj::abaGotejadores));
+    m_abas->addTab(abaTubulacao(), text(tj::abaTubulacao));
+    m_abas->addTab(abaSelecao(), text(tj::abaSelecao));
+
+    QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, text(tj::calcular), text(tj::calcularDica),
+                                         [this] { calcular(Ate::Bombas); });
+    setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
+    // The drip report is not part of this window yet.
+    if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
+        relatorio->hide();
+    construirMenus();
+    ligarCampos();
+
+    resetProject();
+    markSaved();
+}
+
+QWidget* Gotejo::abaSistema()
+{
+    auto* abas = new QTabWidget;
+    abas->setObjectName("TabSecundario2");
+
+    auto* sistema = somenteLeitura("SistemaIR");
+    sistema->setText(text(tj::gotejamento));
+    auto* tipo = somenteLeitura("TipoIR");
+    tipo->setText(text(tj::gotejador));
+    auto* configuracao =
+        panel(column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
+                      quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
+                      group(text(tj::unidade), row({label(text(tj::vazao)), m_unidadeVazao,
+                                                    label(text(tj::distancia)), m_unidadeAltura, spare})),
+                      quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
+                      quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}));
+    abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
+
+    m_local = new SitePicker(
+        this, estado(),
+        {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true});
+    m_avisoAgua = new QPlainTextEdit;
+    m_avisoAgua->setObjectName("AvisoCA");
+    m_avisoAgua->setReadOnly(true);
+    m_avisoAgua->setMaximumHeight(80);
+    auto* npsh =
+        panel(column({group(text(tj::dadosNpsh),
+                            column({row({quadro(text(tj::estado), {m_local->stateList()}, "P_EstadoIR"),
+                                         quadro(text(tj::cidade), {m_local->cityList()}, "P_MunicipioIR")}),
+                                    quadro({}, {m_altitude}, "P_Altitude"),
+                                    quadro({}, {m_temperaturaAgua}, "P_Temperatura")}),
+                            "FRAME_NPSH"),
+                      quadro(text(tj::ventos), {m_ventos, spare}, "P_Ventos"),
+                      quadro(text(tj::fonte), {m_fonte, spare}, "P_Fonte"),
+                      group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"), spare}));
+    abas->addTab(scrolling(npsh), text(tj::abaNpsh));
+    return abas;
+}
+
+QWidget* Gotejo::abaCulturaSolo()
+{
+    auto* abas = new QTabWidget;
+    abas->setObjectName("TabSecundario3");
+    const auto faixa = [this](QLabel* valor) { return group(text(tj::faixaPermitida), column({valor})); };
+    auto* cultura = panel(
+        column({quadro(text(tj::tipoCultura), {m_cultura, spare}, "P_Cultura"),
+                group({},
+                      column({row({m_psr, m_unidadePsr}),
+                              row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr})}),
+                      "P_PSR"),
+                group({},
+                      column({m_frc, row({group(text(tj::kc1), column({m_faixaFrc1}), "Frame_KC1"),
+                                          group(text(tj::kc2), column({m_faixaFrc2}), "Frame_KC2")})}),
+                      "P_FRC"),
+                group(text(tj::espacamento),
+                      row({quadro(text(tj::entrePlantas), {m_espPlantas}, "P_Esp_Plantas"),
+                           quadro(text(tj::entreRuas), {m_espRuas}, "P_Esp_Ruas"),
+                           quadro(text(tj::diametroSombra), {m_diamSombra}, "P_Diam_Sombra")}),
+                      "P_Espacamento"),
+                quadro(text(tj::eficiencia), {m_eficiencia, label("%"), spare}, "L_EFICIENCIA"), spare}));
+    abas->addTab(scrolling(cultura), text(tj::abaCultura));
+
+    auto* solo = panel(column({quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
+                               row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
+                                    quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
+                               quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
+                                      {m_evapotranspiracao, m_fonteEvapo}, "P_EVAPO"),
+                               row({group({}, row({m_vib, faixa(m_faixaVib)}), "P_VBI"),
+                                    group({}, row({m_da, faixa(m_faixaDa)}), "P_DA")}),
+                               row({group(text(tj::cc) + " (%)", row({m_cc, faixa(m_faixaCc)}), "P_CC"),
+                                    group(text(tj::pm) + " (%)", row({m_pm, faixa(m_faixaPm)}), "P_PM")}),
+                               spare}));
+    abas->addTab(scrolling(solo), text(tj::abaSolo));
+    return abas;
+}
+
+QWidget* Gotejo::abaArea()
+{
+    m_esquemaArea = new Picture("Image4", {360, 260});
+    m_esquemaMontagem = new Picture("Image1", {260, 200});
+    auto* medidas = new QGridLayout;
+    const std::pair<Texto, NumberField*> campos[]{
+        {tj::areaTotal, m_areaTotal},           {tj::largura, m_largura},
+        {tj::comprimento, m_comprimento},       {tj::linhaAdutora, m_adutora},
+        {tj::alturaRecalque, m_alturaRecalque}, {tj::linhaSuccao, m_succao},
+        {tj::alturaSuccao, m_alturaSuccao}};
+    for (int i = 0; i < 7; ++i) {
+        auto* unidadeCampo = label({});
+        m_rotulosUnidade << unidadeCampo;
+        medidas->addWidget(
+            quadro(text(campos[i].first), {campos[i].second, unidadeCampo}, QString("Frame%1").arg(i)), i / 2,
+            i % 2);
+    }
+    auto* direcoes = new QButtonGroup(this);
+    for (const auto& [nome, texto] : {std::pair{"Opcao_H", "Horizontal"}, std::pair{"Opcao_V", "Vertical"}}) {
+        auto* opcao = new QRadioButton(texto);
+        opcao->setObjectName(nome);
+        direcoes->addButton(opcao);
+        m_direcoes << opcao;
+    }
+    const std::pair<const char*, Texto> cabecais[]{{"Controle_A", {"Superior", "Arriba"}},
+                                                   {"Controle_B", {"Inferior", "Abajo"}},
+                                                   {"Controle_C", same("Centro")},
+                                                   {"Controle_D", {"Direita", "Derecha"}},
+                                                   {"Controle_E", {"Esquerda", "Izquierda"}}};
+    for (const auto& [nome, texto] : cabecais)
+        m_cabecais << alternavel(nome, text(texto));
+    m_blocos << alternavel("Setor_1", text({"Tipo 1", "Tipo 1"}))
+             << alternavel("Setor_2", text({"Tipo 2", "Tipo 2"}));
+
+    auto* aviso = label(text(tj::avisoArea), "L_AVISO_AREA");
+    aviso->setWordWrap(true);
+    auto* layout =
+        column({row({{column({medidas, aviso}), 1}, m_esquemaArea}),
+                row({group(text(tj::sentido),
+                           column({row({m_direcoes[0], m_direcoes[1]}), label(text(tj::cMaior), "L_Cmaior"),
+                                   label(text(tj::lMenor), "L_Lmenor")}),
+                           "P_Sentido"),
+                     group(text(tj::posicaoCabecal),
+                           row({m_cabecais[0], m_cabecais[1], m_cabecais[2], m_cabecais[3], m_cabecais[4]}),
+                           "L_Controle"),
+                     group(text(tj::tipoMontagem), row({m_blocos[0], m_blocos[1]}), "P_Caracteristica"),
+                     m_esquemaMontagem}),
+                label(text(tj::opcaoMontagem), "L_Montagem"), spare});
+    return scrolling(panel(layout));
+}
+
+QWidget* Gotejo::abaEmissores()
+{
+    m_gradeEmissores = new Grid("GradeAspersor");
+    m_gradeEscolhido = new Grid("GradeAspersor_Escolhido");
+    m_gradeEscolhido->setMaximumHeight(80);
+    m_quadro->setWordWrap(true);
+    m_painelEspacamento =
+        quadro(text(tj::espacamento), {m_espacamentoGotejadores, label({}, "U_Espacamento")},
+               "P_Espacamento_Gotejo");
+    m_painelEspacamento->setEnabled(false);
+    auto* layout = column(
+        {row({quadro(text(tj::tipoEquipamento), {m_tipoEmissor}, "P_MA"),
+              group(text(tj::modeloTubo), row({m_modeloTubo, m_modeloGotejador, m_marca}), "Painel_Aspersor"),
+              quadro(text(tj::pressaoServico), {m_pressao, label({}, "U_Pressao_Serv")}, "P_PRESSAO_DISP"),
+              m_painelEspacamento}),
+         {m_gradeEmissores, 1},
+         m_quadro,
+         label(text(tj::dadosTubo), "L_DADOS_ASPERSOR"),
+         m_gradeEscolhido,
+         row({quadro(text(tj::numeroLinhas), {m_linhasPorFileira}, "L_NumLinhas"),
+              quadro(text(tj::intervalo), {m_intervalo, label(text(texts_ui::dias))}, "L_Intervalo"),
+              quadro(text(tj::trabalhoDiario), {m_horas, label(text(tj::horasDia), "Lab_HD")}, "P_TD"),
+              spare})});
+    return panel(layout);
+}
+
+QWidget* Gotejo::abaTubulacao()
+{
+    m_gradeTubulacao = new Grid("Grade_MAT_DIA");
+    m_gradeTubulacao->setHeadings({text(tj::descricao), text(tj::tipoDeMaterial), text(tj::diametroEmMm)});
+    m_trava = button("B_ONOFF", {}, [this] { alterarTrava(); });
+    m_trava->setCheckable(true);
+    m_painelTrava->setText(text(tj::diametroUsuario));
+    m_numSetores = somenteLeitura("Num_Setores");
+    m_dimSetores = somenteLeitura("Dim_Setores");
+    auto* layout = column(
+        {group(text(tj::materialDiametro),
+               column({{m_gradeTubulacao, 1},
+                       row({button("cmdAlterar_diam", text(tj::alterarMaterial),
+                                   [this] { editarTubulacao(Linha::Succao); }),
+                            m_trava, m_painelTrava, spare})}),
+               "L_MAT_DIAM"),
+         row({quadro(text(tj::perdasConexoes), {m_perdasConexoes, label("%")}, "P_Perdas_Conexao"),
+              quadro(text(tj::numeroSetores), {m_numSetores}, "P_NS"),
+              group({}, row({m_dimSetores}), "P_DimSetor"),
+              button("Alterar_NS", text(tj::alterarSetores), [this] { calcular(Ate::Diametros); })}),
+         row({m_rotuloVazaoTubo, m_vazaoTubo, button("cmdDiminuir", "-", [this] { alterarCasasVazao(-1); }),
+              button("cmdAumentar", "+", [this] { alterarCasasVazao(+1); }), spare}),
+         spare});
+    return panel(layout);
+}
+
+QWidget* Gotejo::abaSelecao()
+{
+    m_abasSelecao = new QTabWidget;
+    m_abasSelecao->setObjectName("Tab_Selecao");
+    m_gradeSelecao = new Grid("Grade_Selecao");
+    m_gradeTotal = new Grid("Grade_Resumo_Total");
+    m_gradeSR = new Grid("Grade_Resumo_SR");
+    m_abasSelecao->addTab(panel(column({{m_gradeSelecao, 1}, row({m_gradeTotal, m_gradeSR})})),
+                          text(tj::bombasSelecionadas));
+    return m_abasSelecao;
+}
+
+void Gotejo::construirMenus()
+{
+    addFileMenu(tj::fecharCalculo);
+    if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
+        imprimir->setVisible(false);
+    addWindowMenu();
+}
+
+} // namespace zirn::irrigation::gotejo

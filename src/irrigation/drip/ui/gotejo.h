@@ -1,0 +1,182 @@
+#pragma once
+
+#include "frame/choice.h"
+#include "frame/number_field.h"
+#include "frame/project_window.h"
+#include "frame/site_picker.h"
+#include "irrigation/drip/arquivo.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QTabWidget;
+class QPlainTextEdit;
+
+namespace zirn {
+class Grid;
+class Picture;
+} // namespace zirn
+
+namespace zirn::irrigation::gotejo {
+
+/// The drip design window. It owns one `Entradas` value: every widget shows it and edits it, the
+/// calculation reads it, and the project file writes it.
+class Gotejo : public ProjectWindow {
+    Q_OBJECT
+
+public:
+    explicit Gotejo(EstadoPrograma& estado, QWidget* parent = nullptr);
+
+    const Entradas& entradas() const { return m_projeto.entradas; }
+    const std::optional<Resultado>& resultado() const { return m_resultado; }
+
+protected:
+    bool hasUnsavedChanges() const override;
+    void markSaved() override;
+    QStringList projectLines() const override;
+    Result<bool> loadProject(const QStringList& lines) override;
+    void projectOpened() override;
+    void resetProject() override;
+    void printReport() override;
+
+private:
+    // Building, a tab at a time.
+    QWidget* abaSistema();
+    QWidget* abaCulturaSolo();
+    QWidget* abaArea();
+    QWidget* abaEmissores();
+    QWidget* abaTubulacao();
+    QWidget* abaSelecao();
+    void construirMenus();
+    void ligarCampos();
+
+    /// Shows the whole project again, after a reset, an open or a change of units.
+    void mostrarTudo();
+    void mostrarUnidades();
+    void mostrarCultura();
+    void mostrarSolo();
+    void mostrarArea();
+    void mostrarLayout();
+    void mostrarEmissor();
+    void mostrarTubulacao();
+    void mostrarResultado();
+
+    // What the user does.
+    void escolherUnidadeAltura(UnidadeAltura unidade);
+    void escolherCultura(const QString& nome);
+    void escolherSolo(const QString& nome);
+    void escolherTipoEmissor(TipoEmissor tipo);
+    void escolherModeloTubo(const QString& modelo);
+    void escolherModeloGotejador(const QString& modelo);
+    void listarEmissores();
+    void escolherLinhaEmissor(int linha);
+    void alterarTrava();
+    void editarTubulacao(std::optional<Linha> linha);
+    void trocarAba(int aba);
+    void alterarCasasVazao(int passo);
+
+    /// Runs the design, asks what it asks, and presents its end.
+    void calcular(Ate ate);
+    void apresentarParada(const Parada& parada);
+    /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
+    bool restaurarEmissor(Entradas& entradas);
+    Status carregarCatalogo();
+
+    Entradas& e() { return m_projeto.entradas; }
+    const Unidades& unidades() const { return m_projeto.entradas.unidades; }
+    QString unidadeAltura() const;
+
+    DadosProjeto m_projeto;
+    QStringList m_salvo; ///< the lines last saved, opened or started
+    Estado m_estadoCalculo;
+    std::optional<Resultado> m_resultado;
+    TabelasAgronomicas m_agronomia;
+    std::vector<TuboGotejador> m_tubos;
+    std::vector<Gotejador> m_gotejadores;
+    std::vector<TuboLateral> m_laterais;
+    /// The rows that the emitter grid lists, in its order: tubes, or lateral tubes for a dripper.
+    std::vector<TuboGotejador> m_tubosListados;
+    std::vector<TuboLateral> m_lateraisListados;
+    QString m_formatoVazao = "0.00";
+
+    QTabWidget* m_abas = nullptr;
+    QTabWidget* m_abasSelecao = nullptr;
+    Choice<int>* m_frequencia;
+    Choice<UnidadeTemperatura>* m_temperatura;
+    Choice<UnidadeVazao>* m_unidadeVazao;
+    Choice<UnidadeAltura>* m_unidadeAltura;
+    SitePicker* m_local = nullptr;
+    NumberField* m_altitude;
+    NumberField* m_temperaturaAgua;
+    Choice<QString>* m_ventos;
+    Choice<TipoFonte>* m_fonte;
+    Choice<Agua>* m_agua;
+    QPlainTextEdit* m_avisoAgua = nullptr;
+
+    Choice<QString>* m_cultura;
+    NumberField* m_psr;
+    Choice<UnidadeProfundidade>* m_unidadePsr;
+    QLabel* m_faixaPsr;
+    NumberField* m_frc;
+    QLabel* m_faixaFrc1;
+    QLabel* m_faixaFrc2;
+    NumberField* m_espPlantas;
+    NumberField* m_espRuas;
+    NumberField* m_diamSombra;
+    Choice<int>* m_eficiencia;
+    Choice<QString>* m_solo;
+    NumberField* m_evapotranspiracao;
+    Choice<QString>* m_fonteEvapo;
+    Choice<Bilingue>* m_textura;
+    Choice<Bilingue>* m_estratificacao;
+    NumberField* m_vib;
+    NumberField* m_da;
+    NumberField* m_cc;
+    NumberField* m_pm;
+    QLabel* m_faixaVib;
+    QLabel* m_faixaDa;
+    QLabel* m_faixaCc;
+    QLabel* m_faixaPm;
+
+    NumberField* m_areaTotal;
+    NumberField* m_largura;
+    NumberField* m_comprimento;
+    NumberField* m_adutora;
+    NumberField* m_alturaRecalque;
+    NumberField* m_succao;
+    NumberField* m_alturaSuccao;
+    Picture* m_esquemaArea = nullptr;
+    Picture* m_esquemaMontagem = nullptr;
+    QList<QAbstractButton*> m_direcoes;
+    QList<QAbstractButton*> m_cabecais;
+    QList<QAbstractButton*> m_blocos;
+    QList<QLabel*> m_rotulosUnidade;
+
+    Choice<TipoEmissor>* m_tipoEmissor;
+    Choice<QString>* m_modeloTubo;
+    Choice<QString>* m_modeloGotejador;
+    QLabel* m_marca;
+    Choice<double>* m_pressao;
+    NumberField* m_espacamentoGotejadores;
+    QWidget* m_painelEspacamento = nullptr;
+    Grid* m_gradeEmissores = nullptr;
+    Grid* m_gradeEscolhido = nullptr;
+    QLabel* m_quadro;
+    Choice<int>* m_linhasPorFileira;
+    NumberField* m_intervalo;
+    NumberField* m_horas;
+
+    Grid* m_gradeTubulacao = nullptr;
+    QPushButton* m_trava = nullptr;
+    QLabel* m_painelTrava;
+    Choice<int>* m_perdasConexoes;
+    QLineEdit* m_numSetores = nullptr;
+    QLineEdit* m_dimSetores = nullptr;
+    QLabel* m_vazaoTubo;
+    QLabel* m_rotuloVazaoTubo;
+
+    Grid* m_gradeSelecao = nullptr;
+    Grid* m_gradeTotal = nullptr;
+    Grid* m_gradeSR = nullptr;
+};
+
+} // namespace zirn::irrigation::gotejo

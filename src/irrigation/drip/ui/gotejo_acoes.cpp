@@ -1,0 +1,918 @@
+#include "base/line_file.h"
+#include "base/numbers.h"
+#include "frame/grid.h"
+#include "frame/messages.h"
+#include "frame/notices.h"
+#include "frame/picture.h"
+#include "irrigation/common/grades.h"
+#include "irrigation/drip/ui/avisos_gotejo.h"
+#include "irrigation/drip/ui/diam_got.h"
+#include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/drip/ui/selecao_setores.h"
+#include "irrigation/drip/ui/texts.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+
+// What the drip window's controls do: each edit changes the inputs and shows them again.
+
+namespace zirn::irrigation::gotejo {
+
+namespace tj = texts_janela;
+
+namespace {
+
+constexpr double evapotranspiracaoMinima = 2;  // mm/day
+constexpr double evapotranspiracaoMaxima = 10; // mm/day
+
+/// The advice on pump materials for a kind of water.
+Texto avisoAgua(Agua agua)
+{
+    switch (agua) {
+    case Agua::Acida:
+    case Agua::Alcalina:
+        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
+                "ESPECIAL.",
+                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
+                "Sello "
+                "Mecánico ESPECIAL."};
+    case Agua::SalinidadeAlta:
+    case Agua::SalinidadeBaixa:
+    case Agua::SalinidadeMedia:
+        return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
+                "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
+    case Agua::SodioMedio:
+        return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
+    case Agua::SodioAlto:
+    case Agua::SodioBaixo:
+        return {"Consultar a FÁBRICA para adequação dos materiais do bombeador.",
+                "Consultar la Planta para adecuación de los materiales de la bomba."};
+    case Agua::Neutra:
+        break;
+    }
+    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
+            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
+}
+
+constexpr Texto atencao{" ATENÇÃO:", " ATENCIÓN:"};
+
+/// A range of a crop or a soil, as its label shows it.
+QString textoFaixa(double min, double max)
+{
+    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
+}
+
+/// A catalogue value as the grids show it: rounded, without decimal zeros.
+QString celula(double valor, int casas)
+{
+    return removerZerosDecimais(formatFixed(valor, casas));
+}
+
+bool mesmaPressao(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}
+
+} // namespace
+
+QString Gotejo::unidadeAltura() const
+{
+    return unidades().deAltura().name(idioma());
+}
+
+Status Gotejo::carregarCatalogo()
+{
+    FirstError first;
+    first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
+    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
+    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
+    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+
+    m_cultura->add(selecioneCultura(idioma()), {});
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    m_solo->add(selecioneSolo(idioma()), {});
+    for (const Solo& solo : m_agronomia.solos)
+        if (!soloGenerico.matches(solo.nome(idioma())))
+            m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
+    m_fonteEvapo->add(valorPadrao(idioma()), {});
+    for (const EvapotranspiracaoCidade& cidade : m_agronomia.evapotranspiracao)
+        m_fonteEvapo->add(cidade.cidade, cidade.cidade);
+    for (const Bilingue& nome : nomesDistintos(m_agronomia.faixasMolhadas, &FaixaMolhada::textura, idioma()))
+        m_textura->add(nome(idioma()), nome);
+    for (const Bilingue& nome :
+         nomesDistintos(m_agronomia.faixasMolhadas, &FaixaMolhada::estratificacao, idioma()))
+        m_estratificacao->add(nome(idioma()), nome);
+    for (const ClasseVento& vento : m_agronomia.ventos)
+        m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
+    for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
+        m_modeloTubo->add(modelo, modelo);
+    for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
+        m_modeloGotejador->add(modelo, modelo);
+    return first.status();
+}
+
+void Gotejo::ligarCampos()
+{
+    const auto ao = [this](NumberField* field, auto aplicar) {
+        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
+            aplicar(valor);
+            mostrarTudo();
+        });
+    };
+    m_frequencia->onChosen([this](int hz) { e().local.frequencia = hz; });
+    m_temperatura->onChosen([this](UnidadeTemperatura unidade) {
+        e().unidades.temperatura = unidade;
+        mostrarTudo();
+    });
+    m_unidadeVazao->onChosen([this](UnidadeVazao unidade) {
+        e().unidades.vazao = unidade;
+        mostrarTudo();
+    });
+    m_unidadeAltura->onChosen([this](UnidadeAltura unidade) { escolherUnidadeAltura(unidade); });
+    connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
+        e().local.aplicarDadosCidade(cidade);
+        mostrarTudo();
+    });
+    ao(m_altitude, [this](double v) { e().local.altitude = v; });
+    ao(m_temperaturaAgua,
+       [this](double v) { e().local.temperatura = temperaturaEmCelsius(v, unidades().temperatura); });
+    m_ventos->onChosen([this](const QString& nome) {
+        if (const ClasseVento* vento = m_agronomia.findVento(nome))
+            e().local.vento = *vento;
+    });
+    m_fonte->onChosen([this](TipoFonte fonte) { e().local.fonte = fonte; });
+    m_agua->onChosen([this](Agua agua) {
+        e().local.agua = agua;
+        mostrarTudo();
+    });
+
+    m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
+    ao(m_psr, [this](double v) {
+        e().cultura.profundidadeRaizes = v;
+        e().cultura.limitar();
+    });
+    m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        e().cultura.unidadeProfundidade = unidade;
+        mostrarTudo();
+    });
+    ao(m_frc, [this](double v) {
+        e().cultura.fatorFRC = v;
+        e().cultura.limitar();
+    });
+    const auto espacamento = [this](double& destino, double v) {
+        destino = v > 0 ? v : 1;
+        m_estadoCalculo.areaMolhadaAceita = false;
+    };
+    ao(m_espPlantas, [this, espacamento](double v) { espacamento(e().cultura.espacamentoPlantas, v); });
+    ao(m_espRuas, [this, espacamento](double v) { espacamento(e().cultura.espacamentoRuas, v); });
+    ao(m_diamSombra, [this](double v) { e().cultura.diametroSombra = v > 0 ? v : 1; });
+    m_eficiencia->onChosen([this](int v) { e().cultura.eficiencia = v; });
+
+    m_solo->onChosen([this](const QString& nome) { escolherSolo(nome); });
+    ao(m_evapotranspiracao, [this](double v) {
+        e().solo.cidadeEvapotranspiracao = toQString(outros.pt);
+        if (v == 0) {
+            e().solo.evapotranspiracao = evapotranspiracaoPadrao;
+            return;
+        }
+        if (v < evapotranspiracaoMinima || v > evapotranspiracaoMaxima) {
+            warn(this, {},
+                 idioma() == Idioma::Espanhol
+                     ? text(tj::evapotranspiracaoForaFaixa)
+                     : text(tj::evapotranspiracaoForaFaixa) + formatFixed(evapotranspiracaoMinima, 5) +
+                           text(tj::ouMaiorQue) + formatFixed(evapotranspiracaoMaxima, 5) + ".");
+            v = evapotranspiracaoPadrao;
+        }
+        e().solo.evapotranspiracao = v;
+    });
+    m_fonteEvapo->onChosen([this](const QString& cidade) {
+        for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
+            if (linha.cidade == cidade) {
+                e().solo.evapotranspiracao = linha.valor;
+                e().solo.cidadeEvapotranspiracao = cidade;
+            }
+        mostrarTudo();
+    });
+    m_textura->onChosen([this](const Bilingue& v) { e().solo.textura = v; });
+    m_estratificacao->onChosen([this](const Bilingue& v) { e().solo.estratificacao = v; });
+    for (auto [field, membro] :
+         {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
+          std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
+        ao(field, [this, membro](double v) {
+            e().solo.*membro = v;
+            e().solo.limitar();
+        });
+
+    ao(m_areaTotal, [this](double v) {
+        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        e().area.largura = lado;
+        e().area.comprimento = lado;
+    });
+    ao(m_largura, [this](double v) { e().area.largura = v; });
+    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
+    ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
+    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
+        if (v > limite + 1e-9) {
+            const double fator = unidades().deAltura().factor;
+            warn(this, text(titulo),
+                 text(tj::cotaSuperior) + formatFixed(limite * fator, 3) +
+                     (fator > 1 ? text({" pés.", " pies."}) : QString(" metros.")));
+            v = limite;
+        }
+        destino = v;
+    };
+    ao(m_alturaRecalque, [this, altura](double v) {
+        altura(e().area.alturaRecalque, v, alturaRecalqueMaxima, tj::avisoCotaRecalque);
+    });
+    ao(m_alturaSuccao, [this, altura](double v) {
+        altura(e().area.alturaSuccao, v, alturaSuccaoMaxima, tj::avisoCotaSuccao);
+    });
+
+    connect(m_direcoes[0], &QAbstractButton::clicked, this, [this] {
+        e().orientacao = Orientacao::Horizontal;
+        e().cabecal = PosicaoCabecal::C;
+        mostrarLayout();
+    });
+    connect(m_direcoes[1], &QAbstractButton::clicked, this, [this] {
+        e().orientacao = Orientacao::Vertical;
+        e().cabecal = PosicaoCabecal::C;
+        mostrarLayout();
+    });
+    constexpr PosicaoCabecal codigos[]{PosicaoCabecal::C, PosicaoCabecal::B, PosicaoCabecal::M,
+                                       PosicaoCabecal::D, PosicaoCabecal::E};
+    for (int i = 0; i < 5; ++i)
+        connect(m_cabecais[i], &QAbstractButton::clicked, this, [this, codigo = codigos[i]] {
+            e().cabecal = codigo;
+            mostrarLayout();
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(m_blocos[i], &QAbstractButton::clicked, this, [this, i] {
+            e().doisBlocos = i == 1;
+            mostrarLayout();
+        });
+
+    m_tipoEmissor->onChosen([this](TipoEmissor tipo) { escolherTipoEmissor(tipo); });
+    m_modeloTubo->onChosen([this](const QString& modelo) { escolherModeloTubo(modelo); });
+    m_modeloGotejador->onChosen([this](const QString& modelo) { escolherModeloGotejador(modelo); });
+    m_pressao->onChosen([this](double) { listarEmissores(); });
+    ao(m_espacamentoGotejadores, [this](double v) { e().espacamentoGotejadores = v > 0 ? v : 1; });
+    connect(m_gradeEmissores, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { escolherLinhaEmissor(linha); });
+    m_linhasPorFileira->onChosen([this](int n) {
+        e().linhasPorFileira = n;
+        m_estadoCalculo.areaMolhadaAceita = false;
+    });
+    ao(m_intervalo, [this](double v) { e().intervalo = v < 0.5 ? 4 : static_cast<int>(std::lround(v)); });
+    ao(m_horas, [this](double v) { e().horasPorDia = v; });
+
+    connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
+    m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) {
+        NumberField::commitAll(this);
+        m_abasSelecao->setCurrentIndex(0);
+        trocarAba(aba);
+    });
+}
+
+void Gotejo::resetProject()
+{
+    m_projeto = DadosProjeto{};
+    e().unidades.vazao = UnidadeVazao::LitrosHora;
+    e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
+    m_estadoCalculo = {};
+    m_resultado.reset();
+    m_tubosListados.clear();
+    m_lateraisListados.clear();
+    m_abas->setCurrentIndex(0);
+    mostrarTudo();
+}
+
+bool Gotejo::hasUnsavedChanges() const
+{
+    return projectLines() != m_salvo;
+}
+
+void Gotejo::markSaved()
+{
+    m_salvo = projectLines();
+}
+
+QStringList Gotejo::projectLines() const
+{
+    return linhasArquivo(m_projeto, idioma());
+}
+
+void Gotejo::printReport() {}
+
+void Gotejo::escolherUnidadeAltura(UnidadeAltura unidade)
+{
+    // A new length unit starts the project again, in that unit.
+    const Unidades mantidas{
+        .vazao = unidades().vazao, .altura = unidade, .temperatura = unidades().temperatura};
+    const int frequencia = e().local.frequencia;
+    resetProject();
+    e().unidades = mantidas;
+    e().local.frequencia = frequencia;
+    mostrarTudo();
+}
+
+void Gotejo::escolherCultura(const QString& nome)
+{
+    const Cultura* cultura = nome.isEmpty() ? nullptr : m_agronomia.findCultura(nome);
+    e().cultura.selecionarCultura(cultura);
+    e().cultura.aplicarEspacamentos();
+    m_estadoCalculo.areaMolhadaAceita = false;
+    mostrarTudo();
+}
+
+void Gotejo::escolherSolo(const QString& nome)
+{
+    e().solo.selecionarSolo(nome.isEmpty() ? nullptr : m_agronomia.findSolo(nome));
+    mostrarTudo();
+}
+
+void Gotejo::mostrarTudo()
+{
+    mostrarUnidades();
+    mostrarCultura();
+    mostrarSolo();
+    mostrarArea();
+    mostrarLayout();
+    mostrarEmissor();
+    mostrarTubulacao();
+    mostrarResultado();
+    setStatus(1, text(tj::sistemaIrrigacao));
+    setStatus(2, text(tj::gotejamento) + " / " + text(tj::gotejador));
+    setStatus(3, m_frequencia->currentText());
+    setStatus(4, m_temperatura->currentText());
+    setStatus(5, m_unidadeVazao->currentText());
+    setStatus(6, m_unidadeAltura->currentText());
+    setStatus(7, text(tj::gotejador) + " " + m_tipoEmissor->currentText());
+}
+
+void Gotejo::mostrarUnidades()
+{
+    const Entradas& x = entradas();
+    m_frequencia->setValue(x.local.frequencia);
+    m_temperatura->setValue(x.unidades.temperatura);
+    m_unidadeVazao->setValue(x.unidades.vazao);
+    m_unidadeAltura->setValue(x.unidades.altura);
+    m_local->show(x.local.estado, x.local.municipio);
+    const double h = x.unidades.deAltura().factor;
+    m_altitude->setFactor(h);
+    m_altitude->setValue(x.local.altitude);
+    m_temperaturaAgua->setValue(temperaturaNaUnidade(x.local.temperatura, x.unidades.temperatura));
+    if (auto* p = findChild<QGroupBox*>("P_Altitude"))
+        p->setTitle(text(tj::altitude) + " (" + unidadeAltura() + ")");
+    if (auto* p = findChild<QGroupBox*>("P_Temperatura"))
+        p->setTitle(text(tj::temperaturaAgua) + " (" + m_temperatura->currentText() + ")");
+    m_ventos->setValue(x.local.vento.nome(idioma()));
+    m_fonte->setValue(x.local.fonte);
+    m_agua->setValue(x.local.agua);
+    m_avisoAgua->setPlainText(text(atencao) + "\n" + text(avisoAgua(x.local.agua)));
+}
+
+void Gotejo::mostrarCultura()
+{
+    const DadosCultura& c = entradas().cultura;
+    const double h = unidades().deAltura().factor;
+    m_cultura->setValue(c.escolhida ? c.escolhida->nome(idioma()) : QString());
+    const double fatorPsr = entryOf(unidadesProfundidade, c.unidadeProfundidade).factor;
+    m_unidadePsr->setValue(c.unidadeProfundidade);
+    m_psr->setFactor(fatorPsr);
+    m_psr->setValue(c.profundidadeRaizes);
+    if (auto* p = findChild<QGroupBox*>("P_PSR"))
+        p->setTitle(text(tj::profundidadeRadicular) + " (" + m_unidadePsr->currentText() + ")");
+    if (auto* p = findChild<QGroupBox*>("P_FRC"))
+        p->setTitle(text(tj::frc) + " (" + text(tj::mmDia) + ")");
+    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
+                                                 c.escolhida->profundidadeFinal * fatorPsr)
+                                    : QString());
+    m_frc->setValue(c.fatorFRC);
+    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
+    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
+    for (NumberField* field : {m_espPlantas, m_espRuas, m_diamSombra})
+        field->setFactor(h);
+    m_espPlantas->setValue(c.espacamentoPlantas);
+    m_espRuas->setValue(c.espacamentoRuas);
+    m_diamSombra->setValue(c.diametroSombra);
+    m_eficiencia->setValue(c.eficiencia);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc, m_espPlantas, m_espRuas})
+        w->setEnabled(c.escolhida.has_value());
+}
+
+void Gotejo::mostrarSolo()
+{
+    const DadosSolo& s = entradas().solo;
+    m_solo->setValue(s.escolhido ? s.escolhido->nome(idioma()) : QString());
+    m_evapotranspiracao->setValue(s.evapotranspiracao);
+    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
+    m_textura->setValue(s.textura);
+    m_estratificacao->setValue(s.estratificacao);
+    if (auto* p = findChild<QGroupBox*>("P_VBI"))
+        p->setTitle(text(tj::vib) + " (cm/h)");
+    if (auto* p = findChild<QGroupBox*>("P_DA"))
+        p->setTitle(text(tj::da) + " ( g/cm³)");
+    m_vib->setValue(s.velocidadeInfiltracao);
+    m_da->setValue(s.densidadeAparente);
+    m_cc->setValue(s.capacidadeCampo);
+    m_pm->setValue(s.pontoMurcha);
+    const bool escolhido = s.escolhido.has_value();
+    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
+    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
+    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
+    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
+        w->setEnabled(escolhido);
+}
+
+void Gotejo::mostrarArea()
+{
+    const Area& a = entradas().area;
+    const auto& unidade = unidades().deAltura();
+    for (NumberField* field :
+         {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
+        field->setFactor(unidade.factor);
+    m_areaTotal->setFactor(unidade.fatorArea);
+    m_areaTotal->setValue(a.total());
+    m_largura->setValue(a.largura);
+    m_comprimento->setValue(a.comprimento);
+    m_adutora->setValue(a.comprimentoAdutora);
+    m_alturaRecalque->setValue(a.alturaRecalque);
+    m_succao->setValue(a.comprimentoSuccao);
+    m_alturaSuccao->setValue(a.alturaSuccao);
+    for (int i = 0; i < m_rotulosUnidade.size(); ++i)
+        m_rotulosUnidade[i]->setText(i == 0 ? unidade.area(idioma()) : unidade.simbolo(idioma()));
+    m_esquemaArea->setFile(
+        estado().generalFile(idioma() == Idioma::Espanhol ? "F_IR_GOT_ESP.jpg" : "F_IR_GOT_BRA.jpg"));
+}
+
+void Gotejo::mostrarLayout()
+{
+    const Entradas& x = entradas();
+    const bool horizontal = x.orientacao == Orientacao::Horizontal;
+    m_direcoes[horizontal ? 0 : 1]->setChecked(true);
+    const int cabecal = static_cast<int>(x.cabecal);
+    constexpr int botaoDoCodigo[]{0, 1, 2, 3, 4}; // C top, B bottom, M centre, D right, E left
+    m_cabecais[botaoDoCodigo[cabecal]]->setChecked(true);
+    m_blocos[x.doisBlocos ? 1 : 0]->setChecked(true);
+    // The twenty pictures go by direction, then head (top, bottom, left, right, centre), then type.
+    constexpr int ordemCabecal[]{0, 1, 4, 3, 2}; // by code C, B, M, D, E
+    const int numero = (horizontal ? 0 : 10) + ordemCabecal[cabecal] * 2 + (x.doisBlocos ? 2 : 1);
+    const int figura = horizontal && cabecal == 0 ? (x.doisBlocos ? 1 : 4) : numero;
+    m_esquemaMontagem->setFile(estado().generalFile(QString("E_SETOR_%1.jpg").arg(figura)));
+    m_linhasPorFileira->setValue(x.linhasPorFileira);
+    m_intervalo->setValue(x.intervalo);
+    m_horas->setValue(x.horasPorDia);
+    m_perdasConexoes->setValue(x.percentualConexoes);
+}
+
+void Gotejo::mostrarEmissor()
+{
+    const Entradas& x = entradas();
+    const bool interno = x.tipoEmissor == TipoEmissor::Interno;
+    const auto& altura = unidades().deAltura();
+    const auto& vazao = unidades().deVazao();
+    m_tipoEmissor->setValue(x.tipoEmissor);
+    m_modeloTubo->setVisible(interno);
+    m_modeloGotejador->setVisible(!interno);
+    m_painelEspacamento->setEnabled(!interno);
+    m_espacamentoGotejadores->setFactor(altura.factor);
+    m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
+    if (auto* u = findChild<QLabel*>("U_Espacamento"))
+        u->setText(altura.simbolo(idioma()));
+    if (auto* u = findChild<QLabel*>("U_Pressao_Serv"))
+        u->setText(altura.pressao(idioma()));
+
+    const QString diametro = "(" + altura.diametro(idioma()) + ")";
+    const QString fluxo = "(" + vazao.simbolo(idioma()) + ")";
+    const QString pressao = "(" + altura.pressao(idioma()) + ")";
+    const QString comprimento = "(" + altura.simbolo(idioma()) + ")";
+    QList<QStringList> linhas;
+    QStringList escolhido;
+    if (interno) {
+        m_gradeEmissores->setHeadings(
+            {"", text({"Diâmetro\n(DN)", "Diámetro\n(DN)"}) + "\n" + diametro,
+             text({"Diâmetro\nInterno", "Diámetro\nInterno"}) + "\n" + diametro,
+             text({"Vazão", "Caudal"}) + "\n\n" + fluxo,
+             text({"Espaçamento (Se)", "Espaciamiento (Se)"}) + "\n\n" + comprimento,
+             text({"Pressão", "Presión"}) + "\n\n" + pressao,
+             text({"Comprimento Máximo\nRecomendado", "Largo Máximo\nRecomendado"}) + "\n" + comprimento});
+        for (const TuboGotejador& t : m_tubosListados)
+            linhas << QStringList{x.tubo && x.tubo->id == t.id ? " X" : " ",
+                                  celula(t.diametroNominal * altura.fatorDiametro, 2),
+                                  celula(t.diametroInterno * altura.fatorDiametro, 2),
+                                  celula(t.vazao * vazao.porLitroHora, 4),
+                                  celula(t.espacamento * altura.factor, 2),
+                                  celula(t.pressao * altura.factor, 1),
+                                  celula(t.comprimentoMaximo * altura.factor, 2)};
+        if (x.tubo) {
+            const TuboGotejador& t = *x.tubo;
+            escolhido = {" ",
+                         celula(t.diametroNominal * altura.fatorDiametro, 4),
+                         celula(t.diametroInterno * altura.fatorDiametro, 4),
+                         celula(t.vazao * vazao.porLitroHora, 4),
+                         celula(t.espacamento * altura.factor, 5),
+                         celula(t.pressao * altura.factor, 5),
+                         celula(t.comprimentoMaximo * altura.factor, 4)};
+            m_marca->setText(t.marca);
+        }
+    } else {
+        m_gradeEmissores->setHeadings({"", "Fabricante", "Modelo",
+                                       text({"Diâmetro\n(DN)", "Diámetro\n(DN)"}) + "\n" + diametro,
+                                       text({"Diâmetro\nInterno", "Diámetro\nInterno"}) + "\n" + diametro,
+                                       text({"Vazão", "Caudal"}) + "\n\n" + fluxo,
+                                       text({"Pressão\n(PS)", "Presión\n(PS)"}) + "\n" + pressao,
+                                       text({"Pressão\nMínima", "Presión\nMínima"}) + "\n" + pressao,
+                                       text({"Pressão\nMáxima", "Presión\nMáxima"}) + "\n" + pressao});
+        const auto linhaTubo = [&](const TuboLateral& t, const QString& marca) {
+            return QStringList{marca,
+                               t.marca,
+                               t.modelo,
+                               celula(t.diametroNominal * altura.fatorDiametro, 1),
+                               celula(t.diametroInterno * altura.fatorDiametro, 1),
+                               celula(t.vazao * vazao.porLitroHora, 3),
+                               celula(t.pressao * altura.factor, 1),
+                               celula(t.pressaoMinima * altura.factor, 1),
+                               celula(t.pressaoMaxima * altura.factor, 1)};
+        };
+        for (const TuboLateral& t : m_lateraisListados)
+            linhas << linhaTubo(t, x.externo && x.externo->tubo.id == t.id ? " X" : " ");
+        if (x.externo) {
+            escolhido = linhaTubo(x.externo->tubo, " ");
+            m_marca->setText(x.externo->gotejador.marca);
+        }
+    }
+    if (!x.tubo && !x.externo)
+        m_marca->clear();
+    m_gradeEmissores->setRows(linhas, -1);
+    m_gradeEscolhido->setHeadings({});
+    m_gradeEscolhido->setRows(escolhido.isEmpty() ? QList<QStringList>{} : QList<QStringList>{escolhido}, -1);
+    if (interno)
+        m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : QString());
+    else
+        m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : QString());
+    m_quadro->setVisible(!m_quadro->text().isEmpty());
+}
+
+void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
+{
+    e().tipoEmissor = tipo;
+    m_tubosListados.clear();
+    m_lateraisListados.clear();
+    m_pressao->reset();
+    m_quadro->clear();
+    mostrarTudo();
+}
+
+void Gotejo::escolherModeloTubo(const QString& modelo)
+{
+    e().tubo.reset();
+    std::vector<double> pressoes;
+    for (const TuboGotejador& t : m_tubos)
+        if (t.modelo == modelo &&
+            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, t.pressao); }))
+            pressoes.push_back(t.pressao);
+    std::ranges::sort(pressoes);
+    m_pressao->reset();
+    for (double p : pressoes)
+        m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
+    m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
+    listarEmissores();
+}
+
+void Gotejo::escolherModeloGotejador(const QString& modelo)
+{
+    e().externo.reset();
+    std::vector<double> pressoes;
+    for (const Gotejador& g : m_gotejadores)
+        if (g.modelo == modelo &&
+            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, g.pressao); }))
+            pressoes.push_back(g.pressao);
+    std::ranges::sort(pressoes);
+    m_pressao->reset();
+    for (double p : pressoes)
+        m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
+    m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
+    listarEmissores();
+}
+
+void Gotejo::listarEmissores()
+{
+    const std::optional<double> pressao = m_pressao->value();
+    m_tubosListados.clear();
+    m_lateraisListados.clear();
+    if (e().tipoEmissor == TipoEmissor::Interno) {
+        e().tubo.reset();
+        const QString modelo = m_modeloTubo->value().value_or(QString());
+        for (const TuboGotejador& t : m_tubos)
+            if (pressao && t.modelo == modelo && mesmaPressao(t.pressao, *pressao))
+                m_tubosListados.push_back(t);
+    } else {
+        e().externo.reset();
+        const QString modelo = m_modeloGotejador->value().value_or(QString());
+        // The dripper's row of the chosen pressure; the last of several.
+        const Gotejador* gotejador = nullptr;
+        for (const Gotejador& g : m_gotejadores)
+            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+                gotejador = &g;
+        if (gotejador)
+            for (const TuboLateral& t : m_laterais) {
+                const bool pressaoAtende = t.pressao > 0 ? gotejador->pressao <= t.pressao
+                                                         : t.pressaoMinima <= gotejador->pressao &&
+                                                               gotejador->pressao <= t.pressaoMaxima;
+                if (pressaoAtende && gotejador->vazao <= t.vazao)
+                    m_lateraisListados.push_back(t);
+            }
+    }
+    const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
+    m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
+    m_estadoCalculo.areaMolhadaAceita = false;
+    mostrarTudo();
+}
+
+void Gotejo::escolherLinhaEmissor(int linha)
+{
+    if (linha < 0)
+        return;
+    const auto indice = static_cast<std::size_t>(linha);
+    if (e().tipoEmissor == TipoEmissor::Interno) {
+        if (indice >= m_tubosListados.size())
+            return;
+        e().tubo = m_tubosListados[indice];
+    } else {
+        if (indice >= m_lateraisListados.size())
+            return;
+        const std::optional<double> pressao = m_pressao->value();
+        const QString modelo = m_modeloGotejador->value().value_or(QString());
+        for (const Gotejador& g : m_gotejadores)
+            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+                e().externo = EscolhaExterna{g, m_lateraisListados[indice]};
+    }
+    m_estadoCalculo.areaMolhadaAceita = false;
+    mostrarTudo();
+}
+
+void Gotejo::mostrarTubulacao()
+{
+    const Entradas& x = entradas();
+    const std::optional<EmissorGotejo> emissor = x.emissor();
+    const Tubulacao tubulacao = x.tubulacaoManual ? *x.tubulacaoManual
+                                : m_resultado     ? m_resultado->tubulacao
+                                              : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
+    QList<QStringList> linhasGrade;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Tubo& tubo = tubulacao.tubos.at(i);
+        linhasGrade << QStringList{linhas[i].name(idioma()),
+                                   entryOf(materiaisTubo, tubo.material).name(idioma()),
+                                   tubo.textoDiametro()};
+    }
+    const double lateral = emissor ? emissor->diametroNominal : tubulacao.diametroLateral;
+    linhasGrade << QStringList{linhas[4].name(idioma()), materialLateral(idioma()),
+                               lateral > 0 ? formatFixed(lateral, 0) : QString()};
+    m_gradeTubulacao->setRows(linhasGrade, 0);
+
+    const bool travada = x.tubulacaoManual.has_value();
+    m_trava->setChecked(travada);
+    m_trava->setText(travada ? "OFF" : "ON");
+    m_trava->setToolTip(text(travada ? tj::bloqueado : tj::liberado));
+    m_painelTrava->setVisible(travada);
+    const std::optional<Setores>& setores = m_projeto.setores;
+    m_numSetores->setText(setores ? textoNumeroSetores(*setores) : QString());
+    m_dimSetores->setText(setores ? textoDimensoesSetores(*setores, unidades()) : QString());
+    if (auto* p = findChild<QGroupBox*>("P_DimSetor"))
+        p->setTitle(text(tj::dimensaoSetores) + " ( " + unidadeAltura() + " )");
+    const auto& vazao = unidades().deVazao();
+    m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
+    const int casas = std::max(0, static_cast<int>(m_formatoVazao.size()) - 2);
+    m_vazaoTubo->setText(m_resultado
+                             ? removerZerosDecimais(formatFixed(m_projeto.vazaoTubo * vazao.factor, casas))
+                             : QString());
+}
+
+void Gotejo::alterarCasasVazao(int passo)
+{
+    if (passo > 0)
+        m_formatoVazao += m_formatoVazao.size() == 1 ? ".0" : "0";
+    else if (m_formatoVazao.size() > 1)
+        m_formatoVazao.chop(m_formatoVazao.size() == 3 ? 2 : 1);
+    mostrarTubulacao();
+}
+
+void Gotejo::alterarTrava()
+{
+    if (!e().tubulacaoManual) {
+        const std::optional<EmissorGotejo> emissor = e().emissor();
+        e().tubulacaoManual = m_resultado ? m_resultado->tubulacao
+                                          : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
+    } else if (askOkCancel(this, text(tj::avisoDiametro), text(tj::verificacaoDiametros))) {
+        e().tubulacaoManual.reset();
+    }
+    mostrarTubulacao();
+}
+
+void Gotejo::editarTubulacao(std::optional<Linha> linha)
+{
+    const std::optional<EmissorGotejo> emissor = e().emissor();
+    const Tubulacao atual = e().tubulacaoManual ? *e().tubulacaoManual
+                            : m_resultado       ? m_resultado->tubulacao
+                                          : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
+    if (const auto editada = gotejo::editarTubulacao(this, idioma(), atual, linha))
+        e().tubulacaoManual = *editada;
+    mostrarTubulacao();
+}
+
+void Gotejo::trocarAba(int aba)
+{
+    if (aba == 4)
+        calcular(Ate::Diametros);
+    else if (aba == 5)
+        calcular(Ate::Bombas);
+}
+
+void Gotejo::mostrarResultado()
+{
+    const std::vector<BombaAceita> nenhuma;
+    const std::vector<BombaAceita>& bombas =
+        m_resultado && m_resultado->bombas ? m_resultado->bombas->listadas : nenhuma;
+    const auto mostrar = [](Grid* grid, const Grade& grade) {
+        grid->setHeadings(grade.titulos);
+        grid->setRows(grade.linhas, 0);
+    };
+    mostrar(m_gradeSelecao, gradeSelecao(bombas, idioma()));
+    mostrar(m_gradeTotal, gradeResumoTotal(bombas, Projeto::Gotejo, unidades(), idioma()));
+    mostrar(m_gradeSR, gradeResumoSR(bombas, unidades(), idioma()));
+}
+
+void Gotejo::calcular(Ate ate)
+{
+    NumberField::commitAll(this);
+    m_resultado.reset();
+    const Perguntas perguntas{
+        [this](const AvisoMolhamento& aviso) {
+            const EspacamentosMostrados espacamentos{m_espRuas->text(), m_espPlantas->text(),
+                                                     e().emissor() ? e().emissor()->espacamento : 0};
+            return perguntarAreaMolhada(this, idioma(), aviso, espacamentos, unidades());
+        },
+        [this](const std::vector<Setores>& candidatos, std::size_t preselecionada) {
+            return escolherSetores(this, idioma(), unidades(), candidatos, preselecionada);
+        }};
+    const Catalogo& catalogo = estado().catalogo;
+    std::optional<Memoria> memoria;
+    if (estado().modoServico() && ate == Ate::Bombas)
+        memoria.emplace(novaMemoria(irrigation::Projeto::Gotejo, unidades(), idioma()));
+    Resultado resultado = gotejo::calcular(entradas(), {catalogo, m_agronomia}, perguntas, m_estadoCalculo,
+                                           ate, memoria ? &*memoria : nullptr);
+    if (memoria) {
+        const Status escrito = writeLines(
+            estado().folders.workingFile(arquivoMemoria(irrigation::Projeto::Gotejo)), memoria->lines());
+        if (!escrito)
+            showError(this, idioma(), escrito.error());
+    }
+    if (resultado.setores)
+        m_projeto.setores = resultado.setores;
+    m_projeto.vazaoTubo = resultado.linhas.vazaoTubo();
+    const std::optional<Parada> parada = resultado.parada;
+    const std::optional<Aviso> avisoClasse = resultado.avisoClasse;
+    m_resultado = std::move(resultado);
+    mostrarTudo();
+    if (parada)
+        apresentarParada(*parada);
+    else if (ate == Ate::Bombas)
+        m_abas->setCurrentIndex(5);
+    if (avisoClasse)
+        showNotice(this, estado(), *avisoClasse);
+    if (m_resultado->bombas && m_resultado->bombas->acimaDaMargem)
+        showNotice(this, estado(), avisos::vazsup);
+}
+
+void Gotejo::apresentarParada(const Parada& parada)
+{
+    switch (parada.motivo) {
+    case Parada::Motivo::Lamina:
+    case Parada::Motivo::Intervalo:
+        avisarLaminaOuIntervalo(this, idioma(), parada.motivo, m_resultado->agronomia, entradas().intervalo);
+        break;
+    case Parada::Motivo::SemSetores:
+        showMensagemNaoSetores(this, idioma());
+        break;
+    case Parada::Motivo::Entrada:
+    case Parada::Motivo::AreaMolhada:
+    case Parada::Motivo::SemBomba:
+        break;
+    }
+    const Recusa& recusa = parada.recusa;
+    if (recusa.aviso)
+        showNotice(this, estado(), *recusa.aviso);
+    if (recusa.texto)
+        inform(this, text(recusa.titulo), text(*recusa.texto));
+    if (recusa.aba)
+        m_abas->setCurrentIndex(static_cast<int>(*recusa.aba));
+    if (!recusa.campo.empty())
+        if (auto* alvo =
+                findChild<QWidget*>(QString::fromUtf8(recusa.campo.data(), qsizetype(recusa.campo.size()))))
+            reveal(alvo);
+}
+
+Result<bool> Gotejo::loadProject(const QStringList& lines)
+{
+    auto lido = lerArquivo(lines, m_agronomia);
+    if (!lido)
+        return lido.error();
+    // Nothing of the window changes until the whole file is in hand.
+    if (!restaurarEmissor(lido->entradas))
+        return false;
+    m_projeto = std::move(*lido);
+    m_estadoCalculo = {};
+    m_resultado.reset();
+    m_tubosListados.clear();
+    m_lateraisListados.clear();
+    mostrarTudo();
+    return true;
+}
+
+void Gotejo::projectOpened()
+{
+    m_abas->setCurrentIndex(0);
+}
+
+bool Gotejo::restaurarEmissor(Entradas& x)
+{
+    const auto& altura = x.unidades.deAltura();
+    const auto& vazao = x.unidades.deVazao();
+    if (x.tipoEmissor == TipoEmissor::Interno && x.tubo) {
+        // Saved numbers match at the precision the grid shows them.
+        const auto iguais = [&](const TuboGotejador& a, const TuboGotejador& b) {
+            return a.modelo == b.modelo &&
+                   celula(a.diametroNominal * altura.fatorDiametro, 2) ==
+                       celula(b.diametroNominal * altura.fatorDiametro, 2) &&
+                   celula(a.diametroInterno * altura.fatorDiametro, 2) ==
+                       celula(b.diametroInterno * altura.fatorDiametro, 2) &&
+                   celula(a.vazao * vazao.porLitroHora, 4) == celula(b.vazao * vazao.porLitroHora, 4) &&
+                   celula(a.pressao * altura.factor, 1) == celula(b.pressao * altura.factor, 1) &&
+                   celula(a.espacamento * altura.factor, 2) == celula(b.espacamento * altura.factor, 2) &&
+                   celula(a.comprimentoMaximo * altura.factor, 2) ==
+                       celula(b.comprimentoMaximo * altura.factor, 2);
+        };
+        const auto achado =
+            std::ranges::find_if(m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); });
+        if (achado != m_tubos.end()) {
+            x.tubo = *achado;
+            return true;
+        }
+        if (!askYesNo(this, text(tj::avisoTubo), text(tj::tuboNaoEncontrado)))
+            return false;
+        auto id = TabelaCatalogo<TuboGotejador>::inserir(estado().database, *x.tubo);
+        if (!succeeded(this, idioma(), id))
+            return false;
+        x.tubo->id = *id;
+        m_tubos.push_back(*x.tubo);
+        m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
+        return true;
+    }
+    if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
+        EscolhaExterna& escolha = *x.externo;
+        // The dripper's row at the pressure that the file names as the pressure list shows it.
+        const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
+            return g.modelo == escolha.gotejador.modelo &&
+                   celula(g.pressao * altura.factor, 1) ==
+                       celula(escolha.gotejador.pressao * altura.factor, 1);
+        });
+        const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
+            return t.modelo == escolha.tubo.modelo &&
+                   std::abs(t.diametroInterno - escolha.tubo.diametroInterno) < 1e-6;
+        });
+        if (gotejador == m_gotejadores.end()) {
+            if (!askYesNo(this, text(tj::avisoGotejador), text(tj::gotejadorNaoEncontrado)))
+                return false;
+            auto id = TabelaCatalogo<Gotejador>::inserir(estado().database, escolha.gotejador);
+            if (!succeeded(this, idioma(), id))
+                return false;
+            escolha.gotejador.id = *id;
+            m_gotejadores.push_back(escolha.gotejador);
+            m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
+        } else {
+            escolha.gotejador = *gotejador;
+        }
+        if (tubo == m_laterais.end()) {
+            auto id = TabelaCatalogo<TuboLateral>::inserir(estado().database, escolha.tubo);
+            if (!succeeded(this, idioma(), id))
+                return false;
+            escolha.tubo.id = *id;
+            m_laterais.push_back(escolha.tubo);
+        } else {
+            escolha.tubo = *tubo;
+        }
+    }
+    return true;
+}
+
+} // namespace zirn::irrigation::gotejo

@@ -1,0 +1,99 @@
+#include "selection/ui/relatorio_sr.h"
+
+#include "base/numbers.h"
+
+namespace zirn::selecao {
+
+namespace {
+
+constexpr int casas = 2; ///< of the heights, lengths and pressures the fields show
+
+QString diametroDe(const Trecho& trecho)
+{
+    return trecho.temDiametroDigitado() ? formatTrimmed(trecho.diametroDigitado, casas)
+                                        : textoMilimetros(trecho.bitola);
+}
+
+TuboRelatorio tuboDe(const Trecho& trecho, double fatorAltura, Idioma idioma)
+{
+    return {entryOf(tiposMaterial, trecho.material).name(idioma), diametroDe(trecho),
+            formatTrimmed(trecho.comprimento * fatorAltura, casas), trecho.conexoes};
+}
+
+SistemaRelatorio sistemaDe(Sistema sistema)
+{
+    switch (sistema) {
+    case Sistema::Horizontal:
+        break;
+    case Sistema::Submersivel:
+        return SistemaRelatorio::Submersivel;
+    case Sistema::Submersa:
+        return SistemaRelatorio::Submersa;
+    }
+    return SistemaRelatorio::Horizontal;
+}
+
+} // namespace
+
+RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
+                                 const std::array<MotobombaMarcada, 2>& marcadas, const Catalogo& catalogo,
+                                 Idioma idioma, bool modoServico)
+{
+    const LinhaUnidadeVazao& vazao = e.unidades.deVazao();
+    const LinhaUnidadeAltura& altura = e.unidades.deAltura();
+    const LinhaUnidadePressao& pressao = entryOf(unidadesPressao, e.unidadePressao);
+    const auto emVazao = [&](double v) { return formatTrimmed(v * vazao.factor, vazao.decimais); };
+    const auto emAltura = [&](double v) { return formatTrimmed(v * altura.factor, casas); };
+    const QString textoPressao = formatTrimmed(e.pressaoRequerida * pressao.factor, casas);
+    const QString unidadeAltura = altura.name(idioma);
+
+    RelatorioSelecao r{
+        .modoServico = modoServico,
+        .modo = e.calculada() ? ModoRelatorio::Calculada : ModoRelatorio::Direta,
+        .textoModo = entryOf(modos, e.modo).name(idioma),
+        .sistema = sistemaDe(e.sistema),
+        .tipoAgua = nomeAgua(catalogo, e.sistema, e.tipoAgua, idioma),
+        .solidos = entryOf(classesSolidos, e.solidos).name(idioma),
+        .cidade = e.local.municipio,
+        .altitude = emAltura(e.local.altitude),
+        .unidadeAltitude = altura.comprimento(idioma),
+        .temperatura = formatTrimmed(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1),
+        .celsius = e.unidades.temperatura == UnidadeTemperatura::Celsius,
+        .vazao = emVazao(e.vazao),
+        .unidadeVazao = vazao.simbolo(idioma),
+        .vazaoPoco = emVazao(e.poco.vazao),
+        .frequencia = QString("%1 Hz").arg(e.frequencia),
+        .alturaManometrica = alturaManometrica,
+        .fatorAltura = altura.factor,
+        .unidadeAltura = unidadeAltura,
+        .unidadeAlturaRecalque = unidadeAltura,
+        .unidadeNivel = unidadeAltura,
+        .alturaSuccao = emAltura(e.alturaSuccao),
+        .alturaManometricaSuccao = emAltura(e.alturaManometricaSuccao),
+        .alturaRecalque1 = emAltura(e.alturaRecalque),
+        .alturaRecalque2 = emAltura(e.alturaRecalque),
+        .pressao1 = textoPressao,
+        .pressao2 = textoPressao,
+        .unidadePressao1 = pressao.name(idioma),
+        .unidadePressao2 = pressao.name(idioma),
+        .diametroPoco = formatTrimmed(e.poco.diametro, casas),
+        .profundidadePoco = emAltura(e.poco.profundidade),
+        .nivelEstatico = emAltura(e.poco.nivelEstatico),
+        .nivelDinamico = emAltura(e.poco.nivelDinamico),
+        .profundidadeBomba = emAltura(e.poco.profundidadeBomba),
+        .tubos = {tuboDe(e.succao, altura.factor, idioma), tuboDe(e.recalque[0], altura.factor, idioma),
+                  tuboDe(e.recalque[1], altura.factor, idioma), tuboDe(e.recalque[2], altura.factor, idioma)},
+    };
+    for (std::size_t i = 0; i < marcadas.size(); ++i) {
+        const MotobombaMarcada& m = marcadas[i];
+        r.bombas[i] = {m.modelo, m.potencia, m.bocalSuccao, m.bocalRecalque, m.monofasico, m.trifasico, {}};
+    }
+    return r;
+}
+
+QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas)
+{
+    return {marcadas[0].foto, marcadas[1].foto};
+}
+
+} // namespace zirn::selecao

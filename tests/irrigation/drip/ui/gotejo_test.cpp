@@ -1,0 +1,208 @@
+#include "irrigation/drip/ui/gotejo.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation::gotejo {
+
+using namespace test;
+
+TEST(JanelaGotejo, ShowsEveryTab)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Gotejo janela(program.estado);
+        show(janela);
+        const QString sufixo = idioma == Idioma::Portugues ? "pt" : "es";
+        for (int aba : {0, 1, 2, 3}) {
+            turnTab(janela, "TabSecundario", aba);
+            screenshot(janela, QString("gotejo_%1_%2").arg(sufixo).arg(aba));
+        }
+        turnTab(janela, "TabSecundario", 0);
+        turnTab(janela, "TabSecundario2", 1);
+        screenshot(janela, "gotejo_" + sufixo + "_0b");
+        turnTab(janela, "TabSecundario", 1);
+        turnTab(janela, "TabSecundario3", 1);
+        screenshot(janela, "gotejo_" + sufixo + "_1b");
+    }
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+/// An orchard of avocados on a drip tube, typed as a user would.
+void preencherPomar(Gotejo& janela, Dialogs& dialogs)
+{
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Abacate");
+    type(janela, "DiamSombra", "4");
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Largura", "100");
+    type(janela, "V_Comprimento", "200");
+    type(janela, "V_Distancia_Bomba_Area", "50");
+    type(janela, "V_Cota_Max", "5");
+    type(janela, "V_Distancia_Bomba_Captacao", "10");
+    type(janela, "V_Cota_Min", "2");
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "ASPERSOR", "Linha 16/2");
+    doubleClickCell(janela, "GradeAspersor", 2);
+    type(janela, "Intervalo", "1");
+    type(janela, "Aspersor_HorasDias", "20");
+    (void)dialogs;
+}
+
+} // namespace
+
+TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    ASSERT_TRUE(janela.entradas().tubo);
+    EXPECT_DOUBLE_EQ(janela.entradas().tubo->espacamento, 0.5);
+
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) {
+        choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+        click(d, "SSCommand1");
+    });
+    click(janela, "CMDPROJETO");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.resultado());
+    if (janela.resultado()->parada)
+        FAIL() << "stopped: " << static_cast<int>(janela.resultado()->parada->motivo) << " Ns "
+               << janela.resultado()->agronomia.setoresPropostos << " Ti "
+               << janela.resultado()->agronomia.tempoIrrigacao << " Lb "
+               << janela.resultado()->agronomia.laminaBruta << " nep "
+               << janela.resultado()->agronomia.emissoresPorPlanta;
+    EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    screenshot(janela, "gotejo_pt_5");
+    turnTab(janela, "TabSecundario", 3);
+    screenshot(janela, "gotejo_pt_3b");
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+void calcularEscolhendo(Gotejo& janela, Dialogs& dialogs, bool perguntaArea)
+{
+    if (perguntaArea)
+        dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "CMDPROJETO");
+    ASSERT_TRUE(dialogs.allSeen());
+}
+
+} // namespace
+
+TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    Entradas salvas;
+    double altura = 0;
+    QList<QStringList> bombas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", "pés");
+        choose(janela, "FrequenciaI", "50 Hz");
+        choose(janela, "cmbUnidades", "galões/minuto");
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+        altura = janela.resultado()->hidraulica.alturaManometrica;
+        bombas = cellsOf(janela, "Grade_Selecao");
+        salvas = janela.entradas();
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
+    EXPECT_EQ(janela.entradas().local.frequencia, 50);
+    EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
+    EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
+    EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
+    EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+}
+
+TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
+{
+    Program program;
+    const QString arquivo = program.path("cortado.gp5");
+    QFile file(arquivo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("60 Hz\r\nlitros/hora\r\nmetros\r\n");
+    file.close();
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    const Entradas antes = janela.entradas();
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("");
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas(), antes);
+}
+
+TEST(JanelaGotejo, LockedBluePvcSupplyChangesTheHead)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado());
+    const double antes = janela.resultado()->hidraulica.alturaManometrica;
+
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    dialogs.expect("Diam_GOT", [](QWidget& d) {
+        turnTab(d, "P_Bitola_Material", 1);
+        choose(d, "cmbMaterial_AD", "PVC Azul");
+        choose(d, "cmbPN_AD", "PN 40");
+        choose(d, "C_Bitola_AD", "DN 35");
+        click(d, "Trocar_AD");
+        click(d, "SSCommand2");
+    });
+    click(janela, "cmdAlterar_diam");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.entradas().tubulacaoManual);
+    EXPECT_TRUE(child<QWidget>(janela, "P_Diam_Bloq")->isVisible());
+    EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(1).value(2), "PN 40/DN 35");
+
+    calcularEscolhendo(janela, dialogs, false);
+    ASSERT_TRUE(janela.resultado());
+    EXPECT_NE(janela.resultado()->hidraulica.alturaManometrica, antes);
+    screenshot(janela, "gotejo_pt_4");
+}
+
+} // namespace zirn::irrigation::gotejo
