@@ -897,8 +897,14 @@ void GraficosP::ajustarBotoesConfirmar(bool vazao, bool altura)
 
 void GraficosP::entrarGrade(GradePonto* grade, bool limpar)
 {
-    if (limpar)
+    if (limpar) {
         limparGrades();
+        if (m_sessao) {
+            m_sessao->limparPonto();
+            for (GraficoTela* tela : m_telas)
+                tela->update();
+        }
+    }
     if (!m_sessao)
         return;
     if (grade == m_grades.altura)
