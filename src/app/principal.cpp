@@ -10,6 +10,7 @@
 #include "frame/messages.h"
 #include "frame/opener.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "selection/ui/selecao_sr.h"
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
 
@@ -30,15 +31,15 @@ constexpr Texto perguntaIdioma{
     "Atención, al cambiar el Idioma todos los aplicativos serán cerrados. ¿Desea continuar?"};
 
 constexpr auto curvas = "GraficosP";
-constexpr auto selecao = "SelecaoSR";
+constexpr auto janelaSelecao = "SelecaoSR";
 constexpr auto aspersao = "Irrigacao";
 constexpr auto gotejo = "Gotejo";
 constexpr auto conversor = "Conversor";
 constexpr auto perdas = "Calc_Perdas";
 constexpr auto calendario = "Calendario";
 
-constexpr std::array closedByLanguageSwitch{curvas, selecao, aspersao, gotejo, conversor};
-constexpr std::array closedAtExit{selecao, aspersao, gotejo, curvas, conversor, perdas, calendario};
+constexpr std::array closedByLanguageSwitch{curvas, janelaSelecao, aspersao, gotejo, conversor};
+constexpr std::array closedAtExit{janelaSelecao, aspersao, gotejo, curvas, conversor, perdas, calendario};
 
 constexpr auto papelPadrao = "Painel1.jpg";
 constexpr std::chrono::milliseconds clockInterval{500};
@@ -150,7 +151,7 @@ void Principal::abrir(Destino destino)
 {
     switch (destino) {
     case Destino::Selecao:
-        return; // WIRE: m_workspace->showInside(selecao, ...)
+        return m_workspace->showInside(janelaSelecao, [this] { return new selecao::SelecaoSR(m_estado); });
     case Destino::Aspersao:
     case Destino::Microaspersao:
     case Destino::Gotejamento:

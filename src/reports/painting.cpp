@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -25,7 +26,39 @@ QPen penOf(double width, const QColor& colour)
     return pen;
 }
 
-void paintCell(QPainter& painter, const Cell& cell)
+/// The faces of one page, measured once each, and the widths of the texts set in them: a page of tables
+/// sets thousands of texts, most of them more than once, in two or three faces.
+class Faces {
+public:
+    explicit Faces(QPaintDevice* device) : m_device(device) {}
+
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+
+        double width(const QString& text)
+        {
+            const auto found = widths.constFind(text);
+            return found != widths.cend() ? *found : *widths.insert(text, metrics.horizontalAdvance(text));
+        }
+    };
+
+    Face& of(Font font)
+    {
+        for (auto& [key, face] : m_faces)
+            if (key == font)
+                return face;
+        const QFont face = reportFont(font);
+        return m_faces.emplace_back(font, Face{face, QFontMetricsF(face, m_device), {}}).second;
+    }
+
+private:
+    QPaintDevice* m_device;
+    std::vector<std::pair<Font, Face>> m_faces;
+};
+
+void paintCell(QPainter& painter, const Cell& cell, Faces& faces)
 {
     if (cell.fill)
         painter.fillRect(cell.box, *cell.fill);
@@ -36,17 +69,16 @@ void paintCell(QPainter& painter, const Cell& cell)
     }
     if (cell.text.isEmpty())
         return;
-    const QFont font = reportFont(cell.font);
-    painter.setFont(font);
+    Faces::Face& face = faces.of(cell.font);
+    painter.setFont(face.font);
     painter.setPen(cell.colour);
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(cell.text);
+    const double width = face.width(cell.text);
     double x = cell.box.left() + cell.inset;
     if (cell.align == Align::Centre)
         x = cell.box.center().x() - width / 2;
     else if (cell.align == Align::Right)
         x = cell.box.right() - cell.inset - width;
-    painter.drawText(QPointF(x, cell.top + metrics.ascent()), cell.text);
+    painter.drawText(QPointF(x, cell.top + face.metrics.ascent()), cell.text);
 }
 
 void paintPolyline(QPainter& painter, const Polyline& polyline)
@@ -73,9 +105,10 @@ void paintPage(QPainter& painter, const Page& page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Faces faces(painter.device());
     for (const PageItem& item : page.items()) {
         if (const auto* cell = std::get_if<Cell>(&item))
-            paintCell(painter, *cell);
+            paintCell(painter, *cell, faces);
         else if (const auto* polyline = std::get_if<Polyline>(&item))
             paintPolyline(painter, *polyline);
         else if (const auto* picture = std::get_if<Figure>(&item))

@@ -42,6 +42,28 @@ TEST(Amostra, EveryPumpHasItsPicturesItsDataSheetAndItsCurveSheet)
     }
 }
 
+TEST(Amostra, TheIrrigationWindowsFindTheirPicturesAndPages)
+{
+    const SampleData sample;
+    QStringList files{
+        "BI1.BMP",     "BI4.BMP",      "MONTA_Q.BMP",         "MONTA_T.BMP", "ON.GIF",
+        "OFF.GIF",     "areaH.jpg",    "areaV.jpg",           "CAMPOP.jpg",  "CAMPOE.jpg",
+        "Pivot.jpg",   "Estufa.jpg",   "Irrigacao Campo.jpg", "F_IR_C2.jpg", "F_IR_M1.jpg",
+        "F_IR_M2.jpg", "ANUNCIOP.jpg", "ANUNCIOAE.jpg",       "Logo_MV.jpg", "SET_HA1.jpg",
+        "SET_HA2.jpg", "SET_HB2.jpg",  "SET_HE1.jpg",         "SET_VA1.jpg", "SET_VA2.jpg",
+        "SET_VA3.jpg", "SET_VE2.jpg",  "GOSENTIDOP.htm",      "GRUPOE.htm",  "AVISO_REC_TUBOGOTEXTE.htm"};
+    for (int i = 1; i <= 20; ++i)
+        files << QString("E_SETOR_%1.jpg").arg(i);
+    for (const QString kind : {"F_IR_BRA", "F_IR_ESP", "F_IR_GOT_BRA", "F_IR_GOT_ESP"})
+        for (int i = 0; i <= 6; ++i)
+            files << kind + (i == 0 ? QString(".jpg") : QString("_%1.jpg").arg(i));
+    for (const QString field : {"ATOT", "LARG", "COMP", "ADUT", "AREC", "LSUC", "ASUC"})
+        for (const QString window : {"AJAREA", "GOAREA"})
+            files << window + field + "P.htm" << window + field + "E.htm";
+    for (const QString& file : files)
+        EXPECT_TRUE(isReadableFile(sample.folders.dataFile("0Geral/" + file))) << file;
+}
+
 TEST(Amostra, TheStartUpFilesAreThere)
 {
     const SampleData sample;

@@ -86,3 +86,65 @@ TEST(GraficosAmostra, EverySamplePumpDrawsInsideItsFramesWithoutCollidingTexts)
 
 } // namespace
 } // namespace zirn
+
+namespace zirn {
+namespace {
+
+/// A typed head gives a flow at which the curve gives that head back: for every sample pump, and every
+/// depth of a jet pump, at the middle of its head range and at a lower speed.
+TEST(GraficosAmostra, EveryHeadInRangeGivesAFlowWhereTheCurveMeetsIt)
+{
+    int falhas = 0;
+    int linha = 0;
+    for (const ModeloBomba& bomba : test::sampleCatalogue().bombas) {
+        ++linha;
+        CurvasBomba curvas(bomba);
+        for (const double k : {1.0, 0.8}) {
+            curvas.reescalar(k, 1);
+            if (curvas.jato()) {
+                for (int z = 0; z < numeroProfundidades; ++z) {
+                    const Limites& limites = bomba.injetor[static_cast<std::size_t>(z)].limites;
+                    const double altura = k * k * (limites.alturaMin + limites.alturaMax) / 2;
+                    Profundidades uma;
+                    uma.marcadas[static_cast<std::size_t>(z)] = true;
+                    const RespostaInjetor resposta = pontoPorAlturaInjetor(curvas, altura, uma);
+                    if (!resposta.leitura) {
+                        if (falhas++ < 10)
+                            ADD_FAILURE() << "row " << linha << " depth " << z << ": no flow for " << altura;
+                        continue;
+                    }
+                    const RespostaInjetor volta = pontoPorVazaoInjetor(curvas, resposta.leitura->vazao, uma);
+                    if (!volta.leitura || std::abs(volta.leitura->altura - altura) > 1e-6)
+                        if (falhas++ < 10)
+                            ADD_FAILURE()
+                                << "row " << linha << " depth " << z << ": the flow does not give " << altura;
+                }
+                continue;
+            }
+            if (curvas.curva().segmentos().empty())
+                continue;
+            const Limites limites = curvas.curva().limites();
+            const double altura = k * k * (limites.alturaMin + limites.alturaMax) / 2;
+            const auto resposta = pontoPorAltura(curvas, altura);
+            const auto* leitura = resposta ? std::get_if<Leitura>(&*resposta) : nullptr;
+            if (!leitura) {
+                if (falhas++ < 10)
+                    ADD_FAILURE() << "row " << linha << " " << bomba.modelo << ": no flow for " << altura;
+                continue;
+            }
+            const auto volta = pontoPorVazao(curvas, leitura->vazao);
+            const auto* lida = volta ? std::get_if<Leitura>(&*volta) : nullptr;
+            // The cubic and quartic forms search the samples, a twentieth of a flow division apart.
+            const double tolerancia =
+                bomba.equacao == Equacao::Cubica || bomba.equacao == Equacao::Quartica ? 0.01 * altura : 1e-6;
+            if (!lida || std::abs(lida->altura - altura) > tolerancia)
+                if (falhas++ < 10)
+                    ADD_FAILURE() << "row " << linha << " " << bomba.modelo << ": the flow " << leitura->vazao
+                                  << " does not give " << altura;
+        }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+} // namespace
+} // namespace zirn

@@ -6,6 +6,7 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,7 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
         grade->addWidget(m_fotos[i], 0, coluna);
         grade->addWidget(m_legendas[i], 1, coluna);
         connect(m_fotos[i], &Picture::clicked, this, &ResultadoSelecaoView::abrirResumo);
+        m_fotos[i]->installEventFilter(this);
     }
 
     m_resumo->setObjectName("Resumo");
@@ -156,8 +158,15 @@ void ResultadoSelecaoView::mostrarFotos()
         m_fotos[lugar]->setFile(fotoPadrao(m_estado, lugar));
         m_legendas[lugar]->setVisible(false);
     }
-    for (Picture* foto : m_fotos)
-        foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
+}
+
+bool ResultadoSelecaoView::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The service code may be entered while the window is open.
+    if (evento->type() == QEvent::Enter)
+        if (auto* foto = qobject_cast<Picture*>(objeto))
+            foto->setToolTip(m_estado.modoServico() ? abrirResumoDica : QString());
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void ResultadoSelecaoView::marcar(int linha)

@@ -43,6 +43,9 @@ public:
 signals:
     void marcacaoAlterada();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void marcar(int linha);
     void mostrarGrade();

@@ -7,6 +7,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,8 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     programa.enterServiceMode();
     const Entradas entradas = direta(20, 30);
     view.mostrar(selecionar(programa.estado.catalogo.bombas, entradas, {}, {}), entradas, {});
+    QEvent entrada(QEvent::Enter);
+    QApplication::sendEvent(child<Picture>(view, "Foto_1"), &entrada);
     EXPECT_EQ(child<Picture>(view, "Foto_1")->toolTip(), "Clique aqui para abrir resumo.");
     emit child<Picture>(view, "Foto_1")->clicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");

@@ -1,5 +1,6 @@
 #include "irrigation/common/ui/aba_selecao.h"
 
+#include "base/line_file.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/widgets.h"
@@ -32,6 +33,32 @@ void AbaSelecao::retranslate()
     setTabText(0, abaBombas(m_estado.idioma));
     setTabText(1, abaResumo(m_estado.idioma));
     m_resultado->retranslate();
+}
+
+bool apresentarSelecao(QWidget* janela, const EstadoPrograma& estado, AbaSelecao& aba, QTabWidget* abas,
+                       Projeto projeto, const Result<SelecaoBombas, FalhaSelecao>& selecao,
+                       const std::optional<Aviso>& avisoClasse, const Unidades& unidades)
+{
+    aba.mostrarBombas();
+    if (!selecao) {
+        aba.resultado().mostrar({}, unidades);
+        apresentarRecusa(janela, estado, recusaDe(selecao.error(), projeto), abas);
+        return false;
+    }
+    aba.resultado().mostrar(selecao->listadas, unidades);
+    if (avisoClasse)
+        showNotice(janela, estado, *avisoClasse);
+    if (selecao->acimaDaMargem)
+        showNotice(janela, estado, avisos::vazsup);
+    return true;
+}
+
+void gravarMemoria(QWidget* janela, const EstadoPrograma& estado, Projeto projeto, const Memoria& memoria)
+{
+    if (const Status gravada =
+            writeLines(estado.folders.workingFile(arquivoMemoria(projeto)), memoria.lines());
+        !gravada)
+        showError(janela, estado.idioma, gravada.error());
 }
 
 void apresentarRecusa(QWidget* janela, const EstadoPrograma& estado, const Recusa& recusa, QTabWidget* abas)

@@ -33,6 +33,17 @@ private:
     QuadroResumo* m_resumo;
 };
 
+/// Shows how a design's pump choice ended: on a failure its notice and the tab to mend; else the listed
+/// pumps, then the notices of a blue-PVC class that the first one's head exceeds and of pumps all above the
+/// flow margin. The window fills the summary after it. Gives whether pumps were listed.
+bool apresentarSelecao(QWidget* janela, const EstadoPrograma& estado, AbaSelecao& aba, QTabWidget* abas,
+                       Projeto projeto, const Result<SelecaoBombas, FalhaSelecao>& selecao,
+                       const std::optional<Aviso>& avisoClasse, const Unidades& unidades);
+
+/// Writes the service mode's calculation memory of a design to its file in the working folder, and tells
+/// the user when it cannot.
+void gravarMemoria(QWidget* janela, const EstadoPrograma& estado, Projeto projeto, const Memoria& memoria);
+
 /// Presents a refusal of a design: its notice, then its message, then the tab and field where the user can
 /// mend it. `abas` holds the design's tabs in the order of `Aba`.
 void apresentarRecusa(QWidget* janela, const EstadoPrograma& estado, const Recusa& recusa, QTabWidget* abas);

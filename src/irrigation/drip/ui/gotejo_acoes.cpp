@@ -857,7 +857,10 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    celula(a.diametroInterno * altura.fatorDiametro, 2) ==
                        celula(b.diametroInterno * altura.fatorDiametro, 2) &&
                    celula(a.vazao * vazao.porLitroHora, 4) == celula(b.vazao * vazao.porLitroHora, 4) &&
-                   celula(a.pressao * altura.factor, 1) == celula(b.pressao * altura.factor, 1);
+                   celula(a.pressao * altura.factor, 1) == celula(b.pressao * altura.factor, 1) &&
+                   celula(a.espacamento * altura.factor, 2) == celula(b.espacamento * altura.factor, 2) &&
+                   celula(a.comprimentoMaximo * altura.factor, 2) ==
+                       celula(b.comprimentoMaximo * altura.factor, 2);
         };
         const auto achado =
             std::ranges::find_if(m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); });
@@ -877,8 +880,11 @@ bool Gotejo::restaurarEmissor(Entradas& x)
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
         EscolhaExterna& escolha = *x.externo;
+        // The dripper's row at the pressure that the file names as the pressure list shows it.
         const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
-            return g.modelo == escolha.gotejador.modelo && std::abs(g.vazao - escolha.gotejador.vazao) < 1e-6;
+            return g.modelo == escolha.gotejador.modelo &&
+                   celula(g.pressao * altura.factor, 1) ==
+                       celula(escolha.gotejador.pressao * altura.factor, 1);
         });
         const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
             return t.modelo == escolha.tubo.modelo &&
@@ -894,9 +900,7 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             m_gotejadores.push_back(escolha.gotejador);
             m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
-            const double pressao = escolha.gotejador.pressao;
             escolha.gotejador = *gotejador;
-            escolha.gotejador.pressao = pressao;
         }
         if (tubo == m_laterais.end()) {
             auto id = TabelaCatalogo<TuboLateral>::inserir(estado().database, escolha.tubo);

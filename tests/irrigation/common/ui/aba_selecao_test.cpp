@@ -1,5 +1,6 @@
 #include "irrigation/common/ui/aba_selecao.h"
 
+#include "base/line_file.h"
 #include "irrigation/common/ui/menu_servico.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -55,6 +56,36 @@ TEST(AbaSelecao, ARefusalNamesItsTabAndField)
                      janela.abas);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(janela.abas->currentIndex(), static_cast<int>(Aba::Tubulacao));
+}
+
+TEST(AbaSelecao, ThePumpChoiceEndsInItsNotices)
+{
+    Program programa;
+    Janela janela;
+    AbaSelecao aba(programa.estado, Projeto::Aspersao, "ANUNCIOAP.jpg");
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_VAZI");
+    EXPECT_FALSE(apresentarSelecao(&janela, programa.estado, aba, janela.abas, Projeto::Aspersao,
+                                   FalhaSelecao::Vazao, std::nullopt, {}));
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.abas->currentIndex(), static_cast<int>(Aba::Sistema));
+
+    SelecaoBombas selecao;
+    selecao.listadas = {{.bomba = &programa.estado.catalogo.bombas.front(), .vazaoReal = 30}};
+    selecao.aceitas = selecao.listadas;
+    selecao.acimaDaMargem = true;
+    dialogs.expectNotice("AvisoPN", "HELPN80P.HTM");
+    dialogs.expectNotice("Aviso_VAZSUP");
+    EXPECT_TRUE(apresentarSelecao(&janela, programa.estado, aba, janela.abas, Projeto::Aspersao, selecao,
+                                  avisos::pn80, {}));
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(cellsOf(aba, "Grade_Selecao").size(), 1);
+
+    Memoria memoria = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+    memoria.line("CÁLCULO");
+    gravarMemoria(&janela, programa.estado, Projeto::Aspersao, memoria);
+    EXPECT_EQ(must(readLines(programa.folders.workingFile("MemoriaCalculoIR.txt"))), QStringList{"CÁLCULO"});
 }
 
 TEST(AbaSelecao, TurningToTheSummaryAsksForIt)

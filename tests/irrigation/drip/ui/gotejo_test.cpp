@@ -2,6 +2,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QFile>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,119 @@ TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
     screenshot(janela, "gotejo_pt_5");
     turnTab(janela, "TabSecundario", 3);
     screenshot(janela, "gotejo_pt_3b");
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+void calcularEscolhendo(Gotejo& janela, Dialogs& dialogs, bool perguntaArea)
+{
+    if (perguntaArea)
+        dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "CMDPROJETO");
+    ASSERT_TRUE(dialogs.allSeen());
+}
+
+} // namespace
+
+TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    Entradas salvas;
+    double altura = 0;
+    QList<QStringList> bombas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", "pés");
+        choose(janela, "FrequenciaI", "50 Hz");
+        choose(janela, "cmbUnidades", "galões/minuto");
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+        altura = janela.resultado()->hidraulica.alturaManometrica;
+        bombas = cellsOf(janela, "Grade_Selecao");
+        salvas = janela.entradas();
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
+    EXPECT_EQ(janela.entradas().local.frequencia, 50);
+    EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
+    EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
+    EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
+    EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+}
+
+TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
+{
+    Program program;
+    const QString arquivo = program.path("cortado.gp5");
+    QFile file(arquivo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("60 Hz\r\nlitros/hora\r\nmetros\r\n");
+    file.close();
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    const Entradas antes = janela.entradas();
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("");
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas(), antes);
+}
+
+TEST(JanelaGotejo, LockedBluePvcSupplyChangesTheHead)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado());
+    const double antes = janela.resultado()->hidraulica.alturaManometrica;
+
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    dialogs.expect("Diam_GOT", [](QWidget& d) {
+        turnTab(d, "P_Bitola_Material", 1);
+        choose(d, "cmbMaterial_AD", "PVC Azul");
+        choose(d, "cmbPN_AD", "PN 40");
+        choose(d, "C_Bitola_AD", "DN 35");
+        click(d, "Trocar_AD");
+        click(d, "SSCommand2");
+    });
+    click(janela, "cmdAlterar_diam");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.entradas().tubulacaoManual);
+    EXPECT_TRUE(child<QWidget>(janela, "P_Diam_Bloq")->isVisible());
+    EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(1).value(2), "PN 40/DN 35");
+
+    calcularEscolhendo(janela, dialogs, false);
+    ASSERT_TRUE(janela.resultado());
+    EXPECT_NE(janela.resultado()->hidraulica.alturaManometrica, antes);
+    screenshot(janela, "gotejo_pt_4");
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -1,0 +1,146 @@
+#include "irrigation/drip/arquivo.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation::gotejo {
+
+namespace {
+
+TabelasAgronomicas tabelas()
+{
+    return test::must(carregarTabelasAgronomicas(test::SampleData().database));
+}
+
+/// A design in feet, gallons and Fahrenheit at 50 Hz, with locked pipes and an on-line dripper.
+DadosProjeto projetoExterno(const TabelasAgronomicas& t)
+{
+    DadosProjeto p;
+    Entradas& e = p.entradas;
+    e.unidades = {.vazao = UnidadeVazao::GaloesMinuto,
+                  .altura = UnidadeAltura::Pes,
+                  .temperatura = UnidadeTemperatura::Fahrenheit};
+    e.local.frequencia = 50;
+    e.local.altitude = 610;
+    e.local.temperatura = 30;
+    e.cultura.selecionarCultura(t.findCultura("Abacate"));
+    e.cultura.profundidadeRaizes = 60;
+    e.cultura.espacamentoPlantas = 7;
+    e.cultura.espacamentoRuas = 8;
+    e.cultura.diametroSombra = 4;
+    e.cultura.eficiencia = 85;
+    e.solo.selecionarSolo(&t.solos.at(1));
+    e.solo.evapotranspiracao = 5.5;
+    e.solo.textura = t.faixasMolhadas.at(3).textura;
+    e.solo.estratificacao = t.faixasMolhadas.at(3).estratificacao;
+    e.area = {.largura = 100,
+              .comprimento = 200,
+              .comprimentoAdutora = 50,
+              .alturaRecalque = 5,
+              .comprimentoSuccao = 10,
+              .alturaSuccao = 2};
+    e.orientacao = Orientacao::Vertical;
+    e.cabecal = PosicaoCabecal::M;
+    e.doisBlocos = true;
+    e.tipoEmissor = TipoEmissor::Externo;
+    e.externo =
+        EscolhaExterna{.gotejador = {.marca = "Gotavia", .modelo = "Botão 2", .vazao = 2.4, .pressao = 15},
+                       .tubo = {.marca = "Gotavia",
+                                .modelo = "PE 16 PN20",
+                                .diametroNominal = 16,
+                                .diametroInterno = 14.2,
+                                .vazao = 860,
+                                .pressao = 20}};
+    e.espacamentoGotejadores = 0.5;
+    e.linhasPorFileira = 2;
+    e.intervalo = 2;
+    e.horasPorDia = 18;
+    e.percentualConexoes = 15;
+    Tubulacao manual = tubulacaoPorVazao(2000, 16);
+    manual.tubo(Linha::Adutora) = {
+        .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
+    e.tubulacaoManual = manual;
+    p.setores = Setores{8, 71, 36};
+    return p;
+}
+
+} // namespace
+
+TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
+{
+    const TabelasAgronomicas t = tabelas();
+    const DadosProjeto original = projetoExterno(t);
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        const QStringList linhas = linhasArquivo(original, idioma);
+        EXPECT_EQ(linhas.size(), 65); // 55 for an on-line dripper, 10 for the locked pipes
+        const DadosProjeto lido = test::must(lerArquivo(linhas, t));
+        const Entradas& a = original.entradas;
+        const Entradas& b = lido.entradas;
+        EXPECT_EQ(b.unidades, a.unidades);
+        EXPECT_EQ(b.local.frequencia, 50);
+        EXPECT_NEAR(b.local.altitude, 610, 1e-3);
+        EXPECT_NEAR(b.local.temperatura, 30, 1e-9); // kept in °C, written in °F
+        EXPECT_EQ(b.cultura.escolhida, a.cultura.escolhida);
+        EXPECT_EQ(b.cultura.profundidadeRaizes, 60);
+        EXPECT_NEAR(b.cultura.espacamentoPlantas, 7, 1e-4);
+        EXPECT_EQ(b.solo.escolhido, a.solo.escolhido);
+        EXPECT_EQ(b.solo.textura, a.solo.textura);
+        EXPECT_NEAR(b.area.comprimento, 200, 1e-3);
+        EXPECT_EQ(b.orientacao, Orientacao::Vertical);
+        EXPECT_EQ(b.cabecal, PosicaoCabecal::M);
+        EXPECT_TRUE(b.doisBlocos);
+        ASSERT_TRUE(b.externo);
+        EXPECT_EQ(b.externo->tubo, a.externo->tubo);
+        EXPECT_EQ(b.externo->gotejador.modelo, "Botão 2");
+        EXPECT_EQ(b.externo->gotejador.vazao, 2.4);
+        EXPECT_NEAR(b.externo->gotejador.pressao, 15, 0.01); // as the pressure list shows it: 49.2 feet
+        EXPECT_NEAR(b.espacamentoGotejadores, 0.5, 1e-3);
+        EXPECT_EQ(b.linhasPorFileira, 2);
+        EXPECT_EQ(b.percentualConexoes, 15);
+        EXPECT_EQ(b.tubulacaoManual, a.tubulacaoManual);
+        ASSERT_TRUE(lido.setores);
+        EXPECT_EQ(lido.setores->numero, 8);
+        EXPECT_NEAR(lido.setores->comprimento, 233 / 3.281, 1e-9); // 71 m shown as 233 feet
+    }
+}
+
+TEST(ArquivoGotejo, AnInlineTubeIsKeptAsShown)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto p;
+    p.entradas.unidades.vazao = UnidadeVazao::LitrosHora;
+    p.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                    .modelo = "Linha 16/2",
+                                    .diametroNominal = 16,
+                                    .diametroInterno = 14.2,
+                                    .vazao = 2,
+                                    .espacamento = 0.5,
+                                    .pressao = 10,
+                                    .comprimentoMaximo = 92};
+    const QStringList linhas = linhasArquivo(p, Idioma::Portugues);
+    ASSERT_EQ(linhas.size(), 50);
+    EXPECT_EQ(linhas.mid(34, 8),
+              (QStringList{"Linha 16/2", "Gotavia", "16", "14.2", "2", "0.5", "10", "92"}));
+    EXPECT_EQ(linhas.at(12), "0"); // root depth, cm
+    const DadosProjeto lido = test::must(lerArquivo(linhas, t));
+    EXPECT_EQ(lido.entradas.tubo, p.entradas.tubo);
+}
+
+TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    EXPECT_FALSE(lerArquivo(bom.mid(0, 40), t));
+    QStringList material = bom;
+    material[57] = "Madeira";
+    EXPECT_FALSE(lerArquivo(material, t));
+    QStringList dn = bom;
+    dn[58] = "PN 80/DN 35";
+    EXPECT_FALSE(lerArquivo(dn, t));
+    QStringList numero = bom;
+    numero[27] = "cem";
+    EXPECT_FALSE(lerArquivo(numero, t));
+    EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
+}
+
+} // namespace zirn::irrigation::gotejo
