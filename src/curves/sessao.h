@@ -62,6 +62,13 @@ public:
     Efeito pressionar(TipoGrafico tipo, double x, QSizeF tamanho) { return sondar(tipo, x, tamanho, false); }
     Efeito arrastar(TipoGrafico tipo, double x, QSizeF tamanho) { return sondar(tipo, x, tamanho, true); }
     void soltar() { m_aviso.reset(); }
+    /// Forgets the duty point and the cross, as entering a value grid to type a new one does.
+    void limparPonto()
+    {
+        m_ponto.reset();
+        m_vazaoCruz.reset();
+        m_aviso.reset();
+    }
 
     /// Moves the duty point's vertical line by `fator` of its x on a screen chart of `tamanho` twips:
     /// towards lower flows for a negative `sentido`. Only with a duty point.

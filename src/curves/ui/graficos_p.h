@@ -1,7 +1,7 @@
 #pragma once
 
+#include "curves/escolha.h"
 #include "curves/sessao.h"
-#include "curves/ui/escolha.h"
 #include "curves/ui/grades_ponto.h"
 #include "frame/choice.h"
 #include "frame/tool_window.h"

@@ -174,6 +174,14 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     EXPECT_TRUE(child(window, "AjusteMaiorA")->isEnabled());
     turnTab(window, "Painel_Opcoes", 0);
     screenshot(window, "curvas-altura");
+    // Coming back into the flow grid drops the point, to type another.
+    clickCell(window, "Grade_Vazao", 0);
+    EXPECT_FALSE(sessao.ponto());
+    EXPECT_FALSE(child(window, "AjusteMaiorA")->isEnabled());
+    EXPECT_EQ(cellsOf(window, "Grade_Altura")[0][0], "");
+    typeValue(window, "Grade_Vazao", 0, "3");
+    click(window, "Confirmar_Vazao");
+    ASSERT_TRUE(sessao.ponto());
 
     // A self-priming pump has no power chart: a press there reads nothing.
     turnTab(window, "Painel_Opcoes", 2);
@@ -201,6 +209,7 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     rotacao->setValue(2500);
     EXPECT_FALSE(sessao.ponto());
     EXPECT_EQ(textOf(window, "L_ROT"), "2500");
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("255, 0, 0")); // below 80 %
     EXPECT_EQ(cellsOf(window, "Grade_Rotacao")[0][0], "2500");
     EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "");
     click(window, "Rotacao_padrao");

@@ -1,4 +1,4 @@
-#include "curves/ui/escolha.h"
+#include "curves/escolha.h"
 
 #include "support/sample_data.h"
 

@@ -1,4 +1,4 @@
-#include "curves/ui/escolha.h"
+#include "curves/escolha.h"
 
 #include "base/numbers.h"
 #include "base/rounding.h"
