@@ -41,10 +41,56 @@ void regra(Memoria& memoria, int antes, const char* titulo, int depois)
     memoria.line(QString(antes, '-') + titulo + QString(depois, '-'));
 }
 
-/// The writing of the conventional design's losses.
-struct MemoriaConvencional {
+/// What both systems write alike. The conventional memory gives lengths in the window's unit, the micro one
+/// in metres as computed.
+struct EscritaPerdas {
     Memoria& m;
     bool projeto;
+    bool comUnidade;
+
+    void metros(const QString& rotulo, double valor, int casas)
+    {
+        if (comUnidade)
+            m.altura(rotulo, valor, casas);
+        else
+            m.value(rotulo, valor, casas);
+    }
+    /// `equivalente` and `perda` hold "%1" for the fittings' material.
+    void conexoes(const QString& equivalente, const QString& perda, const PerdaTrecho& t)
+    {
+        metros(equivalente.arg("PVC"), t.equivalentes.pvc, 3);
+        metros(perda.arg("PVC"), t.conexoesPvc, 3);
+        m.blank();
+        metros(equivalente.arg("FERRO"), t.equivalentes.metal, 3);
+        metros(perda.arg("FERRO"), t.conexoesMetal, 3);
+        m.blank();
+    }
+    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
+    {
+        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
+        if (projeto && comUnidade)
+            m.altura("COMPRIMENTO DA TUBULAÇÃO DE SUCÇÃO " + classe(tubo) + " = ", t.comprimento, 3);
+        metros("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3);
+        m.blank();
+        regra(m, 47, " SUCÇÃO ", 73);
+        regra(m, 46, "CONEXÕES", 71);
+        m.blank();
+    }
+    void conexoesSuccao(const PerdaTrecho& t)
+    {
+        metros("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", t.equivalentes.pvc, 3);
+        metros("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", t.conexoesPvc, 3);
+        m.blank();
+        metros("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.equivalentes.metal, 4);
+        metros("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.conexoesMetal, 4);
+        m.blank().blank();
+        metros("PERDA TOTAL NA SUCÇÃO = ", t.total(), 4);
+        m.blank();
+    }
+};
+
+/// The writing of the conventional design's losses.
+struct MemoriaConvencional : EscritaPerdas {
 
     void inicio(double vazao)
     {
@@ -72,11 +118,8 @@ struct MemoriaConvencional {
     }
     void conexoes(const char* de, const PerdaTrecho& t)
     {
-        m.altura(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (PVC) = ").arg(de), t.equivalentes.pvc, 3);
-        m.altura(QString("PERDA NAS CONEXÕES %1 (PVC) = ").arg(de), t.conexoesPvc, 3).blank();
-        m.altura(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (FERRO) = ").arg(de), t.equivalentes.metal,
-                 3);
-        m.altura(QString("PERDA NAS CONEXÕES %1 (FERRO) = ").arg(de), t.conexoesMetal, 3).blank();
+        EscritaPerdas::conexoes(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (%2) = ").arg(de, "%1"),
+                                QString("PERDA NAS CONEXÕES %1 (%2) = ").arg(de, "%1"), t);
     }
     void tituloConexoesLateral()
     {
@@ -127,23 +170,9 @@ struct MemoriaConvencional {
             m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = " + nome(tubo)).blank();
         }
     }
-    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
+    void fimSuccao(const PerdaTrecho& t)
     {
-        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
-        if (projeto)
-            m.altura("COMPRIMENTO DA TUBULAÇÃO DE SUCÇÃO " + classe(tubo) + " = ", t.comprimento, 3);
-        m.altura("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3).blank();
-        regra(m, 47, " SUCÇÃO ", 73);
-        regra(m, 46, "CONEXÕES", 71);
-        m.blank();
-    }
-    void conexoesSuccao(const PerdaTrecho& t)
-    {
-        m.altura("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", t.equivalentes.pvc, 3);
-        m.altura("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", t.conexoesPvc, 3).blank();
-        m.altura("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.equivalentes.metal, 4);
-        m.altura("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.conexoesMetal, 4).blank();
-        m.blank().altura("PERDA TOTAL NA SUCÇÃO = ", t.total(), 4).blank();
+        conexoesSuccao(t);
         if (!projeto)
             m.rule(136).blank();
     }
@@ -155,9 +184,7 @@ struct MemoriaConvencional {
 };
 
 /// The writing of the micro-sprinkler design's losses, in metres as computed.
-struct MemoriaMicro {
-    Memoria& m;
-    bool projeto;
+struct MemoriaMicro : EscritaPerdas {
 
     void inicio(double vazao)
     {
@@ -186,13 +213,6 @@ struct MemoriaMicro {
         regra(m, 37, "LINHA DISTRIBUIDORA ", 75);
         regra(m, 44, "CONEXÕES", 72);
         m.blank();
-    }
-    void conexoes(const QString& equivalente, const QString& perda, const PerdaTrecho& t)
-    {
-        m.value(equivalente.arg("PVC"), t.equivalentes.pvc, 3);
-        m.value(perda.arg("PVC"), t.conexoesPvc, 3).blank();
-        m.value(equivalente.arg("FERRO"), t.equivalentes.metal, 3);
-        m.value(perda.arg("FERRO"), t.conexoesMetal, 3).blank();
     }
     void conexoesDistribuidora(const PerdaTrecho& t)
     {
@@ -245,23 +265,11 @@ struct MemoriaMicro {
         regra(m, 43, "TUBULAÇÃO", 72);
         m.blank();
     }
-    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
-    {
-        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
-        m.value("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3).blank();
-        regra(m, 47, " SUCÇÃO ", 73);
-        regra(m, 46, "CONEXÕES", 71);
-        m.blank();
-    }
     void fim(const PerdasProjeto& p)
     {
         using enum Trecho;
         const PerdaTrecho& s = p[Succao];
-        m.value("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", s.equivalentes.pvc, 3);
-        m.value("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", s.conexoesPvc, 3).blank();
-        m.value("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", s.equivalentes.metal, 4);
-        m.value("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", s.conexoesMetal, 4).blank();
-        m.blank().value("PERDA TOTAL NA SUCÇÃO = ", s.total(), 4).blank();
+        conexoesSuccao(s);
         if (projeto) {
             m.value("PERDA DE CARGA TOTAL ADUTORA + RAMAL PRINCIPAL + LINHA DISTRIBUIDORA = ", p.recalque(),
                     4);
@@ -314,7 +322,7 @@ PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool
     const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaConvencional> m;
     if (memoria)
-        m.emplace(MemoriaConvencional{*memoria, projeto});
+        m.emplace(MemoriaConvencional{{*memoria, projeto, true}});
 
     PerdasProjeto p;
     if (m)
@@ -370,7 +378,7 @@ PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool
         m->perdaSuccao(tubo(Succao), p[Succao]);
     perdaConexoes(p[Succao], tubo(Succao), memoria);
     if (m)
-        m->conexoesSuccao(p[Succao]);
+        m->fimSuccao(p[Succao]);
     return p;
 }
 
@@ -382,7 +390,7 @@ PerdasProjeto RedeAspersao::micro(double vazao, double vazaoLinha, bool projeto,
     const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaMicro> m;
     if (memoria)
-        m.emplace(MemoriaMicro{*memoria, projeto});
+        m.emplace(MemoriaMicro{{*memoria, projeto, false}});
     const int laterais = agronomia->lateraisSimultaneas;
 
     PerdasProjeto p;
