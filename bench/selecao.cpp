@@ -65,7 +65,14 @@ static void selecionarTodasTriadas(benchmark::State& state)
         if (!selecionar(uma, e, {}, montarHidraulica(e, {})).candidatas.empty())
             triadas.push_back(bomba);
     }
-    selecionarCalculada(state, novecentas(triadas));
+    // Each copy starts its curve 0.01 m³/h lower, so that no two search the same flows.
+    std::vector<ModeloBomba> bombas = novecentas(triadas);
+    for (std::size_t i = 0; i < bombas.size(); ++i) {
+        const double menos = 0.01 * static_cast<double>(i / triadas.size());
+        bombas[i].limitesB1.vazaoMin -= menos;
+        bombas[i].segmentos[0].limites.vazaoMin -= menos;
+    }
+    selecionarCalculada(state, bombas);
 }
 BENCHMARK(selecionarTodasTriadas)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "selection/memoria_selecao.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zirn::selecao {
 
@@ -177,13 +178,28 @@ private:
     bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }
     double amt() const { return m_r.sistema.alturaManometrica; }
     Memoria* memoria() { return m_trace ? &m_trace->memoria() : nullptr; }
-    double perdaSuccao(double vazao, Memoria* memoria) const
+    double perdaSuccao(double vazao, Memoria* memoria)
     {
-        return m_h.perdaSuccao ? m_h.perdaSuccao(vazao, memoria) : 0;
+        return perda(m_h.perdaSuccao, m_succao, vazao, memoria);
     }
-    double perdaRecalque(double vazao, Memoria* memoria) const
+    double perdaRecalque(double vazao, Memoria* memoria)
     {
-        return m_h.perdaRecalque ? m_h.perdaRecalque(vazao, memoria) : 0;
+        return perda(m_h.perdaRecalque, m_recalque, vazao, memoria);
+    }
+    using Perda = std::function<double(double, Memoria*)>;
+    /// Models of one wet end with other motors try the same flows: each loss is computed once a flow,
+    /// unless the memory wants its lines every time.
+    static double perda(const Perda& funcao, std::unordered_map<double, double>& conhecidas, double vazao,
+                        Memoria* memoria)
+    {
+        if (!funcao)
+            return 0;
+        if (memoria)
+            return funcao(vazao, memoria);
+        const auto [entrada, nova] = conhecidas.try_emplace(vazao, 0);
+        if (nova)
+            entrada->second = funcao(vazao, nullptr);
+        return entrada->second;
     }
 
     void montarAlturaManometrica();
@@ -211,6 +227,8 @@ private:
     std::optional<MemoriaSelecao> m_trace;
     ResultadoSelecao m_r;
     Sinais m_sinais;
+    std::unordered_map<double, double> m_succao;
+    std::unordered_map<double, double> m_recalque;
 };
 
 ResultadoSelecao Execucao::executar()

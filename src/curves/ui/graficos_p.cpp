@@ -13,6 +13,7 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
+#include "reports/ui/folhas_curvas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,12 +280,8 @@ QWidget* GraficosP::construirSelecaoSimulador()
     m_restaurar = smallButton("cmdRestaurar", Texto{"Restaurar", "Restaurar"}(idioma()),
                               text(textos::dicaRestaurar), [this] { escolherPotenciaSimulador(); });
     m_painelB = panel(row({m_restaurar, spare}), "Painel_B");
-    QPushButton* leitor = smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] {
-        if (estado().desktop.hasPdfReader())
-            estado().desktop.startPdfReader();
-        else
-            perguntarInstalarAcrobat(this, estado());
-    });
+    QPushButton* leitor =
+        smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] { abrirLeitorPdf(this, estado()); });
     QPushButton* ajuda = helpButton("cmdAjuda", [this] { abrirAjuda(); });
     QPushButton* filme = smallButton("Demo_Sel", "Demo", {}, [this] { abrirFilme(filmeSelecao); });
     m_impressao = new BotoesImpressaoCurvas(estado(), m_grades, [this] {
