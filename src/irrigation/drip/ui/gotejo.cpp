@@ -110,6 +110,12 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
 
     QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, text(tj::calcular), text(tj::calcularDica),
                                          [this] { calcular(Ate::Bombas); });
+    m_menuServico = std::make_unique<MenuServico>(
+        this, estado, e().parametros, arquivoMemoria(irrigation::Projeto::Gotejo),
+        [this] { return m_resultado && m_resultado->bombas; }, [this] { calcular(Ate::Bombas); });
+    calcula->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(calcula, &QWidget::customContextMenuRequested, this,
+            [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
     // The drip report is not part of this window yet.
     if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
@@ -302,14 +308,9 @@ QWidget* Gotejo::abaTubulacao()
 
 QWidget* Gotejo::abaSelecao()
 {
-    m_abasSelecao = new QTabWidget;
-    m_abasSelecao->setObjectName("Tab_Selecao");
-    m_gradeSelecao = new Grid("Grade_Selecao");
-    m_gradeTotal = new Grid("Grade_Resumo_Total");
-    m_gradeSR = new Grid("Grade_Resumo_SR");
-    m_abasSelecao->addTab(panel(column({{m_gradeSelecao, 1}, row({m_gradeTotal, m_gradeSR})})),
-                          text(tj::bombasSelecionadas));
-    return m_abasSelecao;
+    m_abaSelecao = new AbaSelecao(estado(), irrigation::Projeto::Gotejo,
+                                  idioma() == Idioma::Espanhol ? "ANUNCIOE.jpg" : "ANUNCIOP.jpg");
+    return m_abaSelecao;
 }
 
 void Gotejo::construirMenus()
