@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -424,6 +425,9 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
         m_caixaAjuste = new QComboBox;
         m_caixaAjuste->setObjectName("L_Ajuste");
         m_caixaAjuste->setEditable(true);
+        // Digits and one separator, as in every number field.
+        m_caixaAjuste->setValidator(
+            new QRegularExpressionValidator(QRegularExpression("[0-9]*[.,]?[0-9]*"), m_caixaAjuste));
         for (const char* fator : fatoresAjuste)
             m_caixaAjuste->addItem(fator);
         m_caixaAjuste->setCurrentText("0.0001");

@@ -112,7 +112,7 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
 
     projeto.linhas =
         tabelas.ajustarConexoes ? tabelas.ajustarConexoes(entradas, projeto.agronomia) : entradas.linhas;
-    for (const Trecho trecho : trechos) {
+    for (const TipoLinha trecho : tiposLinha) {
         const auto i = static_cast<std::size_t>(trecho);
         projeto.equivalentes[i] = somarComprimentosEquivalentes(
             projeto.linhas[i], trecho, tabelas.perdasConexoes, entradas.alturaAspersor);
@@ -167,7 +167,7 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
             },
     };
     auto bombas = escolherBombas(tabelas.bombas, demanda, entradas.local, parametros, memoria);
-    const Tubo& adutora = entradas.linha(Trecho::Adutora).tubo;
+    const Tubo& adutora = entradas.linha(TipoLinha::Adutora).tubo;
     std::optional<Aviso> avisoClasse;
     if (bombas && adutora.azul() && !bombas->listadas.empty())
         avisoClasse = avisoClassePressao(adutora.classe, bombas->listadas.front().alturaReal);

@@ -17,18 +17,18 @@ double milimetros(const Tubo& tubo)
     return tubo.diametro() * 1000;
 }
 
-PerdaTrecho novoTrecho(double vazao, double comprimento, double fator, ComprimentosEquivalentes equivalentes)
+PerdaLinha novoTrecho(double vazao, double comprimento, double fator, ComprimentosEquivalentes equivalentes)
 {
     return {.vazao = vazao, .comprimento = comprimento, .fator = fator, .equivalentes = equivalentes};
 }
 
-void perdaTubo(PerdaTrecho& trecho, const Tubo& tubo, Memoria* memoria)
+void perdaTubo(PerdaLinha& trecho, const Tubo& tubo, Memoria* memoria)
 {
     trecho.coeficiente = coeficientePerdaTubo(tubo, trecho.vazao, memoria);
     trecho.tubo = trecho.coeficiente * trecho.comprimento * trecho.fator;
 }
 
-void perdaConexoes(PerdaTrecho& trecho, const Tubo& tubo, Memoria* memoria)
+void perdaConexoes(PerdaLinha& trecho, const Tubo& tubo, Memoria* memoria)
 {
     trecho.unitarias = coeficientesPerdaConexoes(tubo, trecho.vazao, memoria);
     trecho.conexoesPvc = trecho.unitarias.pvc * trecho.equivalentes.pvc;
@@ -56,7 +56,7 @@ struct EscritaPerdas {
             m.value(rotulo, valor, casas);
     }
     /// `equivalente` and `perda` hold "%1" for the fittings' material.
-    void conexoes(const QString& equivalente, const QString& perda, const PerdaTrecho& t)
+    void conexoes(const QString& equivalente, const QString& perda, const PerdaLinha& t)
     {
         metros(equivalente.arg("PVC"), t.equivalentes.pvc, 3);
         metros(perda.arg("PVC"), t.conexoesPvc, 3);
@@ -65,7 +65,7 @@ struct EscritaPerdas {
         metros(perda.arg("FERRO"), t.conexoesMetal, 3);
         m.blank();
     }
-    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaSuccao(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
         if (projeto && comUnidade)
@@ -76,7 +76,7 @@ struct EscritaPerdas {
         regra(m, 46, "CONEXÕES", 71);
         m.blank();
     }
-    void conexoesSuccao(const PerdaTrecho& t)
+    void conexoesSuccao(const PerdaLinha& t)
     {
         metros("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", t.equivalentes.pvc, 3);
         metros("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", t.conexoesPvc, 3);
@@ -107,7 +107,7 @@ struct MemoriaConvencional : EscritaPerdas {
         m.blank().value("DIÂMETRO DO RAMAL (mm) = ", milimetros(tubo)).blank(projeto ? 1 : 2);
         m.line("TIPO DE MATERIAL DA TUBULAÇÃO DO RAMAL = " + nome(tubo)).blank();
     }
-    void perdaLateral(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaLateral(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DO RAMAL " + classe(tubo) + "  = ", t.coeficiente, 4);
         if (projeto)
@@ -116,7 +116,7 @@ struct MemoriaConvencional : EscritaPerdas {
             m.altura("COMPRIMENTO DO RAMAL = ", t.comprimento);
         m.altura("PERDA NA TUBULAÇÃO DE " + classe(tubo) + " DO RAMAL = ", t.tubo, 3).blank();
     }
-    void conexoes(const char* de, const PerdaTrecho& t)
+    void conexoes(const char* de, const PerdaLinha& t)
     {
         EscritaPerdas::conexoes(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (%2) = ").arg(de, "%1"),
                                 QString("PERDA NAS CONEXÕES %1 (%2) = ").arg(de, "%1"), t);
@@ -148,7 +148,7 @@ struct MemoriaConvencional : EscritaPerdas {
     }
     void totais(const PerdasProjeto& p)
     {
-        using enum Trecho;
+        using enum TipoLinha;
         m.blank();
         regra(m, 37, " TOTAL RECALQUE ", 70);
         m.blank();
@@ -170,7 +170,7 @@ struct MemoriaConvencional : EscritaPerdas {
             m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = " + nome(tubo)).blank();
         }
     }
-    void fimSuccao(const PerdaTrecho& t)
+    void fimSuccao(const PerdaLinha& t)
     {
         conexoesSuccao(t);
         if (!projeto)
@@ -204,7 +204,7 @@ struct MemoriaMicro : EscritaPerdas {
         m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA DISTRIBUIDORA = " + MemoriaConvencional::nome(tubo))
             .blank();
     }
-    void perdaDistribuidora(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaDistribuidora(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DA LINHA DISTRIBUIDORA " + classe(tubo) + "  = ",
                 t.coeficiente, 4);
@@ -214,7 +214,7 @@ struct MemoriaMicro : EscritaPerdas {
         regra(m, 44, "CONEXÕES", 72);
         m.blank();
     }
-    void conexoesDistribuidora(const PerdaTrecho& t)
+    void conexoesDistribuidora(const PerdaLinha& t)
     {
         conexoes(projeto ? "COMPRIMENTO EQUIVALENTE DAS CONEXÕES DO RAMAL (%1) = "
                          : "COMPRIMENTO EQUIVALENTE DAS CONEXÕES LINHA DISTRIBUIDORA (%1) = ",
@@ -228,7 +228,7 @@ struct MemoriaMicro : EscritaPerdas {
         regra(m, 43, "TUBULAÇÃO", 73);
         m.blank();
     }
-    void perdaAdutora(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaAdutora(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DA ADUTORA " + classe(tubo) + "  = ", t.coeficiente,
                 4);
@@ -238,14 +238,14 @@ struct MemoriaMicro : EscritaPerdas {
         regra(m, 46, "CONEXÕES", 72);
         m.blank();
     }
-    void conexoesAdutora(const PerdaTrecho& t)
+    void conexoesAdutora(const PerdaLinha& t)
     {
         conexoes("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA ADUTORA (%1) = ",
                  "PERDA NAS CONEXÕES DA ADUTORA (%1) = ", t);
         m.value("PERDA NAS CONEXÕES DA ADUTORA = ", t.conexoes(), 4).blank();
         m.value("PERDA DE CARGA TOTAL NA ADUTORA = ", t.total(), 4).blank(2);
     }
-    void perdaPrincipal(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaPrincipal(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO PRINCIPAL " + classe(tubo) + "  = ", t.coeficiente, 4);
         m.value("PERDA NA TUBULAÇÃO PRINCIPAL " + classe(tubo) + " = ", t.tubo, 3).blank();
@@ -254,7 +254,7 @@ struct MemoriaMicro : EscritaPerdas {
         regra(m, projeto ? 37 : 42, "CONEXÕES", 67);
         m.blank();
     }
-    void conexoesPrincipal(const PerdaTrecho& t, double adutoraEPrincipal)
+    void conexoesPrincipal(const PerdaLinha& t, double adutoraEPrincipal)
     {
         conexoes("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DO RAMAL PRINCIPAL (%1) = ",
                  "PERDA NAS CONEXÕES DO RAMAL PRINCIPAL (%1) = ", t);
@@ -267,8 +267,8 @@ struct MemoriaMicro : EscritaPerdas {
     }
     void fim(const PerdasProjeto& p)
     {
-        using enum Trecho;
-        const PerdaTrecho& s = p[Succao];
+        using enum TipoLinha;
+        const PerdaLinha& s = p[Succao];
         conexoesSuccao(s);
         if (projeto) {
             m.value("PERDA DE CARGA TOTAL ADUTORA + RAMAL PRINCIPAL + LINHA DISTRIBUIDORA = ", p.recalque(),
@@ -293,7 +293,7 @@ struct MemoriaMicro : EscritaPerdas {
 
 double PerdasProjeto::recalque() const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     return (*this)[Adutora].total() + (*this)[Principal].total() + (*this)[Lateral].total();
 }
 
@@ -316,10 +316,10 @@ PerdasProjeto RedeAspersao::calcular(double vazao, double vazaoLateral, bool pro
 PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool projeto,
                                          Memoria* memoria) const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     const EntradasAspersao& e = *entradas;
-    const auto tubo = [&](Trecho trecho) -> const Tubo& { return e.linha(trecho).tubo; };
-    const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
+    const auto tubo = [&](TipoLinha trecho) -> const Tubo& { return e.linha(trecho).tubo; };
+    const auto equivalente = [&](TipoLinha trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaConvencional> m;
     if (memoria)
         m.emplace(MemoriaConvencional{{*memoria, projeto, true}});
@@ -384,10 +384,10 @@ PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool
 
 PerdasProjeto RedeAspersao::micro(double vazao, double vazaoLinha, bool projeto, Memoria* memoria) const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     const EntradasAspersao& e = *entradas;
-    const auto tubo = [&](Trecho trecho) -> const Tubo& { return e.linha(trecho).tubo; };
-    const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
+    const auto tubo = [&](TipoLinha trecho) -> const Tubo& { return e.linha(trecho).tubo; };
+    const auto equivalente = [&](TipoLinha trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaMicro> m;
     if (memoria)
         m.emplace(MemoriaMicro{{*memoria, projeto, false}});

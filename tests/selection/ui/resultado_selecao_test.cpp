@@ -92,6 +92,7 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     auto* pilha = qobject_cast<QStackedWidget*>(painel);
     ASSERT_TRUE(pilha);
     emit child<Picture>(view, "Foto_2")->clicked();
+    emit child<Picture>(view, "Image3")->doubleClicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "P_FecharResumo");
 
     programa.enterServiceMode();
