@@ -88,6 +88,12 @@ TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
                << janela.resultado()->agronomia.emissoresPorPlanta;
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "gotejo_pt_5");
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    ASSERT_GE(resumo.size(), 60);
+    EXPECT_EQ(resumo.value(9), (QStringList{"Tipo de Cultura", "-", "Abacate"}));
+    EXPECT_EQ(resumo.value(35), (QStringList{"Modelo do Tubo Gotejador", "-", "Linha 16/2"}));
+    screenshot(janela, "gotejo_pt_5b");
     turnTab(janela, "TabSecundario", 3);
     screenshot(janela, "gotejo_pt_3b");
 }
