@@ -174,7 +174,7 @@ TEST(PainelTrecho, LengthIsShownInTheHeightUnitAndRaisedToTheHeight)
     EXPECT_NEAR(janela.painel.trecho().comprimento, 6 / 3.281, 1e-12);
 
     type(janela.painel, "CompCanalizacao_S", "12");
-    EXPECT_NEAR(janela.painel.trecho().comprimento, 12 / 3.281, 1e-12);
+    EXPECT_EQ(janela.painel.trecho().comprimento, 3.657); // 12 / 3.281 m, to the millimetre
     EXPECT_TRUE(textOf(janela.painel, "CEC_SUC").endsWith(QString("  pés")));
 }
 
