@@ -5,6 +5,7 @@
 #include "frame/notices.h"
 #include "frame/picture.h"
 #include "irrigation/common/grades.h"
+#include "irrigation/drip/resumo.h"
 #include "irrigation/drip/ui/avisos_gotejo.h"
 #include "irrigation/drip/ui/diam_got.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -744,6 +745,10 @@ void Gotejo::mostrarResultado()
         m_abaSelecao->resultado().mostrar(m_resultado->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
+    const Resumo resumo =
+        m_resultado && m_resultado->bombas ? resumoProjeto(m_projeto, *m_resultado, idioma()) : Resumo{};
+    m_abaSelecao->resumo().mostrar(resumo, text({"Descrição", "Descripción"}), text({"Unidade", "Unidad"}),
+                                   text(same("Resultado")));
 }
 
 void Gotejo::calcular(Ate ate)
