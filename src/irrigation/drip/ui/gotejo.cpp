@@ -2,9 +2,11 @@
 
 #include "base/numbers.h"
 #include "frame/grid.h"
+#include "frame/opener.h"
 #include "frame/picture.h"
 #include "irrigation/drip/ui/texts.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -318,7 +320,45 @@ void Gotejo::construirMenus()
     addFileMenu(tj::fecharCalculo);
     if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
         imprimir->setVisible(false);
+
+    QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
+    QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));
+    QAction* gotejador = addCommand(tipo, "mnuGotejador", text(tj::gotejador), [] {});
+    gotejador->setCheckable(true);
+    gotejador->setChecked(true);
+    editar->addSeparator();
+    // The layout entries press their buttons, so that the window shows and keeps one choice.
+    const auto opcoes = [this](QMenu* menu,
+                               std::initializer_list<std::pair<const char*, QAbstractButton*>> itens) {
+        auto* grupo = new QActionGroup(menu);
+        for (const auto& [nome, botao] : itens) {
+            QAction* acao = addCommand(menu, nome, botao->text(), [botao] { botao->click(); });
+            acao->setCheckable(true);
+            grupo->addAction(acao);
+            connect(botao, &QAbstractButton::toggled, acao, &QAction::setChecked);
+            acao->setChecked(botao->isChecked());
+        }
+    };
+    opcoes(addSubmenu(editar, "mnuSentido", text({"Sentido do plantio", "Sentido de la plantación"})),
+           {{"mnuHorizontal", m_direcoes[0]}, {"mnuVertical", m_direcoes[1]}});
+    opcoes(addSubmenu(editar, "mnuPCC", text(tj::posicaoCabecal)), {{"mnuSuperior", m_cabecais[0]},
+                                                                    {"mnuInferior", m_cabecais[1]},
+                                                                    {"mnuDireita", m_cabecais[3]},
+                                                                    {"mnuEsquerda", m_cabecais[4]},
+                                                                    {"mnuCentro", m_cabecais[2]}});
+    opcoes(addSubmenu(editar, "mnuMontagem", text(tj::tipoMontagem)),
+           {{"mnu1", m_blocos[0]}, {"mnu2", m_blocos[1]}});
+
     addWindowMenu();
+    QMenu* ajuda = addMenu("mnuAjuda", text({"Aj&uda", "Ay&uda"}));
+    addCommand(ajuda, "mnuConteudo", text({"Conteúdo...", "Contenido..."}), [this] {
+        abrirPaginaWeb(this, estado(),
+                       idioma() == Idioma::Espanhol ? "WEBS/AJUDA/ESPANHOL/HTML/P_GOTEJAMENTO.HTM"
+                                                    : "WEBS/AJUDA/BRASIL/HTML/P_GOTEJAMENTO.HTM");
+    });
+    ajuda->addSeparator();
+    addCommand(ajuda, "mnuDGOT", "Demo " + text(tj::gotejamento),
+               [this] { executarDemo(this, estado(), demos::gotejamento); });
 }
 
 } // namespace zirn::irrigation::gotejo

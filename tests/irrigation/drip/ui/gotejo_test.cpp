@@ -212,3 +212,25 @@ TEST(JanelaGotejo, LockedBluePvcSupplyChangesTheHead)
 }
 
 } // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
+{
+    Program program(Idioma::Espanhol);
+    Gotejo janela(program.estado);
+    show(janela);
+    trigger(janela, "mnuVertical");
+    trigger(janela, "mnuCentro");
+    trigger(janela, "mnu2");
+    EXPECT_EQ(janela.entradas().orientacao, Orientacao::Vertical);
+    EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
+    EXPECT_TRUE(janela.entradas().doisBlocos);
+    EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    trigger(janela, "mnuConteudo");
+    ASSERT_FALSE(program.desktop.opened.isEmpty());
+    EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
+    EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
+}
+
+} // namespace zirn::irrigation::gotejo
