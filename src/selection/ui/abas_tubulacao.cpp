@@ -119,7 +119,7 @@ AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos
         m_trechos->addTab(trechos[i], texto(zirn::selecao::trechos[i]));
     QWidget* conteudo = findChild<QStackedWidget*>()->widget(0);
     conteudo->setLayout(
-        column({trava, {m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 2}, m_desenho})}));
+        column({{m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 2}, column({trava, m_desenho})})}));
     connectInputs();
 }
 

@@ -83,6 +83,24 @@ TEST(ResultadoSelecaoView, AnEmptyResultShowsNoSolutionAndTheStandardPictures)
     EXPECT_EQ(view.marcadas()[0].modelo, "-") << "nothing to mark";
 }
 
+TEST(ResultadoSelecaoView, AModelWithoutAPictureShowsTheStandardOne)
+{
+    Program programa;
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    ModeloBomba semFoto;
+    semFoto.modelo = "X-1";
+    semFoto.familia = "X Especial";
+    semFoto.codigoModelo = 41;
+    const ResultadoSelecao resultado{.listadas = {{.bomba = &semFoto, .vazao = 10, .altura = 20}}};
+    view.mostrar(resultado, direta(10, 20), {});
+    EXPECT_TRUE(child<Picture>(view, "Foto_1")->file().endsWith("FOTO01.JPG", Qt::CaseInsensitive));
+    EXPECT_EQ(textOf(view, "Label1"), "X Especial");
+    view.garantirMarcado();
+    EXPECT_EQ(view.marcadas()[0].modelo, "X-1");
+    EXPECT_TRUE(view.marcadas()[0].foto.isEmpty()) << "no other model's picture in the report";
+}
+
 TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
 {
     Program programa;
