@@ -26,7 +26,7 @@ double emValor(std::int64_t unidades)
 }
 
 /// The base step of a range, which must be above 0.
-std::int64_t passoBase(std::int64_t faixa)
+std::int64_t passoBaseEixo(std::int64_t faixa)
 {
     if (faixa < 100)
         return 10;
@@ -109,6 +109,12 @@ PassoMenor passoMenor(double q, bool estendida)
     return passo;
 }
 
+/// The whole number of base steps in `valor`, toward zero.
+std::int64_t truncarInicioEixo(std::int64_t valor, std::int64_t base)
+{
+    return valor / base * base;
+}
+
 } // namespace
 
 EscalaEixo escalarEixo(double minimo, double maximo, int maxDivisoes, ArredondamentoExtremos casas)
@@ -118,13 +124,13 @@ EscalaEixo escalarEixo(double minimo, double maximo, int maxDivisoes, Arredondam
     if (hi < lo)
         std::swap(lo, hi);
     maxDivisoes = std::max(maxDivisoes, 1);
-    std::int64_t base = passoBase(hi - lo);
+    std::int64_t base = passoBaseEixo(hi - lo);
     if (hi == lo) {
-        base = lo > 0 ? passoBase(lo) : um;
+        base = lo > 0 ? passoBaseEixo(lo) : um;
         hi = lo + base;
     }
 
-    std::int64_t inicio = lo / base * base;
+    std::int64_t inicio = truncarInicioEixo(lo, base);
     if (inicio == lo)
         inicio -= base;
     inicio = std::max<std::int64_t>(inicio, 0);

@@ -71,7 +71,7 @@ CurvasBomba::CurvasBomba(ModeloBomba bomba)
     } else {
         escalarVazaoEAltura(m_curva.limites());
     }
-    amostrar();
+    amostrarCurva();
     m_pontos = m_pontosPadrao;
     m_injetor = m_injetorPadrao;
     escalarValores();
@@ -99,7 +99,7 @@ bool CurvasBomba::rotorAjustavel() const
            m_bomba.diametroRotor <= m_bomba.diametroRotorMax;
 }
 
-void CurvasBomba::amostrar()
+void CurvasBomba::amostrarCurva()
 {
     if (jato()) {
         for (std::size_t z = 0; z < m_curvasInjetor.size(); ++z) {

@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    void amostrar();
+    void amostrarCurva();
     void escalarVazaoEAltura(Limites extensao);
     void escalarValores();
 

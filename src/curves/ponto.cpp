@@ -269,13 +269,20 @@ RespostaInjetor pontoPorVazaoInjetor(const CurvasBomba& curvas, double vazao,
     return porProfundidade(profundidades, [&](int z) { return vazaoInjetor(curvas, z, vazao); });
 }
 
-std::optional<Resposta> leituraInjetor(const CurvasBomba& curvas, double vazao,
-                                       const Profundidades& profundidades)
+std::optional<Resposta> valoresNaVazaoInjetor(const CurvasBomba& curvas, double vazao,
+                                              const Profundidades& profundidades)
 {
     for (int z = numeroProfundidades; z-- > 0;)
         if (profundidades.marcadas[static_cast<std::size_t>(z)])
             return vazaoInjetor(curvas, z, vazao);
     return std::nullopt;
+}
+
+std::optional<Resposta> valoresNaVazao(const CurvasBomba& curvas, double vazao,
+                                       const Profundidades& profundidades)
+{
+    return curvas.jato() ? valoresNaVazaoInjetor(curvas, vazao, profundidades)
+                         : pontoPorVazao(curvas, vazao, true);
 }
 
 } // namespace zirn

@@ -69,7 +69,12 @@ RespostaInjetor pontoPorAlturaInjetor(const CurvasBomba& curvas, double altura,
 RespostaInjetor pontoPorVazaoInjetor(const CurvasBomba& curvas, double vazao,
                                      const Profundidades& profundidades);
 /// The probe of a jet pump: the deepest chosen depth alone decides. None without a chosen depth.
-std::optional<Resposta> leituraInjetor(const CurvasBomba& curvas, double vazao,
+std::optional<Resposta> valoresNaVazaoInjetor(const CurvasBomba& curvas, double vazao,
+                                              const Profundidades& profundidades);
+
+/// What the mouse and the fine steps read at `vazao`: every curve, the NPSH rounded as the grids show
+/// it, or a jet pump's head at its deepest chosen depth. None for a pump without a head curve.
+std::optional<Resposta> valoresNaVazao(const CurvasBomba& curvas, double vazao,
                                        const Profundidades& profundidades);
 
 } // namespace zirn

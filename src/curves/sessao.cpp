@@ -118,8 +118,7 @@ Efeito SessaoCurvas::confirmarVazao(double vazao)
 Efeito SessaoCurvas::lerSonda(double vazao, std::optional<OrigemPonto> origem, int casasVazao)
 {
     Efeito efeito;
-    const auto resposta = m_curvas.jato() ? leituraInjetor(m_curvas, vazao, m_profundidades)
-                                          : pontoPorVazao(m_curvas, vazao, true);
+    const auto resposta = valoresNaVazao(m_curvas, vazao, m_profundidades);
     if (!resposta)
         return efeito;
     if (const auto* fora = std::get_if<ForaDaFaixa>(&*resposta)) {

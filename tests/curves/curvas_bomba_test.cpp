@@ -216,10 +216,10 @@ TEST(Injetor, EachDepthOutOfRangeIsRefusedAndTheLastInRangeStands)
     ASSERT_TRUE(resposta.leitura);
     EXPECT_DOUBLE_EQ(resposta.leitura->altura, -0.2 * 8 - 4 - 4 + 40);
     // The probe: the deepest chosen depth alone decides.
-    const auto sonda = leituraInjetor(curvas, 5.5, profundidades);
+    const auto sonda = valoresNaVazao(curvas, 5.5, profundidades);
     EXPECT_DOUBLE_EQ(std::get<Leitura>(*sonda).altura, -0.2 * 166.375 - 30.25 - 11 + 32);
-    EXPECT_TRUE(std::holds_alternative<ForaDaFaixa>(*leituraInjetor(curvas, 2, profundidades)));
-    EXPECT_FALSE(leituraInjetor(curvas, 2, {}));
+    EXPECT_TRUE(std::holds_alternative<ForaDaFaixa>(*valoresNaVazao(curvas, 2, profundidades)));
+    EXPECT_FALSE(valoresNaVazao(curvas, 2, {}));
 }
 
 } // namespace

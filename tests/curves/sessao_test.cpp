@@ -1,3 +1,4 @@
+#include "charts/desenhar.h"
 #include "curves/sessao.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,30 @@ TEST(Sessao, AJetPumpWithEveryDepthAsksForOne)
     ASSERT_TRUE(marca);
     EXPECT_FALSE(marca->valor) << "no depth read there, so no horizontal line of the old point";
     EXPECT_DOUBLE_EQ(sessao.ponto()->leitura.vazao, 3);
+}
+
+} // namespace
+} // namespace zirn
+
+namespace zirn {
+namespace {
+
+TEST(Sessao, APrintedJetPumpDrawsEveryDepthWithinItsRangeAtTheCurrentSpeed)
+{
+    ModeloBomba jato{.tipo = "FAM03", .rotacao = "3450"};
+    for (std::size_t z = 0; z < jato.injetor.size(); ++z)
+        jato.injetor[z] = {{1, 6, 34 - 2.0 * z, 39 - 2.0 * z}, {0, 0, -1, 40 - 2.0 * z}};
+    SessaoCurvas sessao(jato);
+    sessao.setRotacao(2070); // 60 %
+    const Grafico grafico = sessao.graficoPapel(TipoGrafico::Altura);
+    ASSERT_EQ(grafico.series.size(), 5u) << "whatever the depth boxes say";
+    EXPECT_DOUBLE_EQ(grafico.series[0].faixa->vazaoMax, 0.6 * 6);
+    EXPECT_DOUBLE_EQ(grafico.series[0].faixa->valorMin, 0.36 * 34);
+    const Desenho desenho = desenharPapel(grafico, QRectF(QPointF(1000, 2150), QPointF(11600, 6880)));
+    for (int z = 1; z <= 5; ++z)
+        EXPECT_TRUE(std::ranges::any_of(
+            desenho.tracos, [&](const Traco& t) { return t.largura == 8 && t.cor == corCurva(z); }))
+            << "depth " << z;
 }
 
 } // namespace

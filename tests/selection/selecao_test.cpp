@@ -338,6 +338,26 @@ TEST(Selecao, AnEmptyResultSaysWhy)
     EXPECT_EQ(calculado.passos[0].aba, Aba::Succao);
     EXPECT_EQ(calculado.passos[0].campo, "AlturaS");
 
+    // Calculated: B meets the system at 11 m³/h, at 43.1 m, past the 43 m where its curve ends.
+    ModeloBomba curta = bombaB;
+    curta.limitesB1.alturaMax = 43;
+    const std::vector<ModeloBomba> soCurta{curta};
+    Entradas alem = entradas;
+    alem.alturaRecalque = 43.1 / 1.05 - 2 - 1.21;
+    Hidraulica crescente = hidraulica;
+    crescente.perdaRecalque = [](double q, Memoria*) { return 0.01 * q * q; };
+    const ResultadoSelecao extrapola = selecionar(soCurta, alem, {}, crescente);
+    ASSERT_EQ(extrapola.passos.size(), 1u);
+    EXPECT_EQ(extrapola.passos[0].aviso, avisos::extrapolaCurva);
+    EXPECT_EQ(extrapola.passos[0].aba, Aba::Configuracao);
+
+    // Direct: D meets the duty at 9 m³/h, short of 95 % of 10.
+    const std::vector<ModeloBomba> soD{bomba("D", 51.2, 25)};
+    const ResultadoSelecao pouca = selecionar(soD, direta(10, 43.1, 0), {}, {});
+    ASSERT_EQ(pouca.passos.size(), 1u);
+    EXPECT_EQ(pouca.passos[0].aviso, avisos::vaz);
+    EXPECT_EQ(pouca.passos[0].campo, "Vazao");
+
     // Nothing screened for a well asked for more than it gives.
     Entradas poco;
     poco.sistema = Sistema::Submersa;

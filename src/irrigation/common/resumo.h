@@ -11,6 +11,7 @@ struct LinhaResumo {
     QString rotulo{};
     QString valor{};
     bool titulo = false; ///< heads the rows below it
+    QString unidade{};   ///< for a summary that gives units a column of their own
 
     bool operator==(const LinhaResumo&) const = default;
 };

@@ -88,6 +88,15 @@ void memoriaTriagem(Memoria& m, bool encontrou)
 
 } // namespace
 
+TabelasAspersao tabelasAspersao(const Catalogo& catalogo, const TabelasAgronomicas& agronomicas,
+                                const TabelasConexoes& conexoes)
+{
+    return {.bombas = catalogo.bombas,
+            .fatoresMultisaidas = catalogo.fatoresMultisaidas,
+            .agronomia = {catalogo.sistemasAspersao, &agronomicas},
+            .perdasConexoes = conexoes.perdas};
+}
+
 double alturaReal(const EntradasAspersao& entradas, const ProjetoAspersao& projeto, const Perdas& perdas)
 {
     const double soma = projeto.alturaEstatica + perdas.succao + perdas.recalque;
@@ -112,7 +121,7 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
 
     projeto.linhas =
         tabelas.ajustarConexoes ? tabelas.ajustarConexoes(entradas, projeto.agronomia) : entradas.linhas;
-    for (const Trecho trecho : trechos) {
+    for (const TipoLinha trecho : tiposLinha) {
         const auto i = static_cast<std::size_t>(trecho);
         projeto.equivalentes[i] = somarComprimentosEquivalentes(
             projeto.linhas[i], trecho, tabelas.perdasConexoes, entradas.alturaAspersor);
@@ -167,7 +176,7 @@ Result<CalculoAspersao, Recusa> calcularProjetoAspersao(const EntradasAspersao& 
             },
     };
     auto bombas = escolherBombas(tabelas.bombas, demanda, entradas.local, parametros, memoria);
-    const Tubo& adutora = entradas.linha(Trecho::Adutora).tubo;
+    const Tubo& adutora = entradas.linha(TipoLinha::Adutora).tubo;
     std::optional<Aviso> avisoClasse;
     if (bombas && adutora.azul() && !bombas->listadas.empty())
         avisoClasse = avisoClassePressao(adutora.classe, bombas->listadas.front().alturaReal);

@@ -2,16 +2,16 @@
 
 namespace zirn::irrigation {
 
-double EntradasAspersao::comprimentoTubo(Trecho trecho) const
+double EntradasAspersao::comprimentoTubo(TipoLinha trecho) const
 {
     switch (trecho) {
-    case Trecho::Succao:
+    case TipoLinha::Succao:
         return area.comprimentoSuccao;
-    case Trecho::Adutora:
+    case TipoLinha::Adutora:
         return area.comprimentoAdutora;
-    case Trecho::Principal:
+    case TipoLinha::Principal:
         return area.comprimento;
-    case Trecho::Lateral:
+    case TipoLinha::Lateral:
         break;
     }
     return !micro() && lateraisNosDoisLados(caracteristica) ? area.largura / 2 : area.largura;

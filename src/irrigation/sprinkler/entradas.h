@@ -109,11 +109,11 @@ struct EntradasAspersao {
     std::optional<Aspersor> aspersor{};
     std::optional<MicroAspersor> microaspersor{};
 
-    /// Suction, adductor, main and lateral (micro: distribution) line, in the order of `Trecho`.
+    /// Suction, adductor, main and lateral (micro: distribution) line, in the order of `TipoLinha`.
     std::array<Linha, 4> linhas = linhasPadrao();
 
-    const Linha& linha(Trecho trecho) const { return linhas[static_cast<std::size_t>(trecho)]; }
-    Linha& linha(Trecho trecho) { return linhas[static_cast<std::size_t>(trecho)]; }
+    const Linha& linha(TipoLinha trecho) const { return linhas[static_cast<std::size_t>(trecho)]; }
+    Linha& linha(TipoLinha trecho) { return linhas[static_cast<std::size_t>(trecho)]; }
 
     bool micro() const { return sistema == Sistema::Microaspersao; }
     /// Whether the crop and the soil allow the agronomic design; a generic one skips only that.
@@ -121,7 +121,7 @@ struct EntradasAspersao {
 
     /// The pipe length that each line's pipe row carries, m. The conventional lateral row is half the
     /// width when laterals leave to both sides; the conventional lateral loss takes its own length.
-    double comprimentoTubo(Trecho trecho) const;
+    double comprimentoTubo(TipoLinha trecho) const;
 
     bool operator==(const EntradasAspersao&) const = default;
 };

@@ -12,10 +12,11 @@ const QString codigoSubida = "TSLFP"; // the riser of each sprinkler
 
 /// Calls `somar` with each matching table row's length; on the lateral, plain PVC rows take the first match.
 template <class Somar>
-void percorrer(const Conexao& conexao, Trecho trecho, const Tubo& tubo, std::span<const PerdaConexao> tabela,
-               Somar somar)
+void percorrer(const Conexao& conexao, TipoLinha trecho, const Tubo& tubo,
+               std::span<const PerdaConexao> tabela, Somar somar)
 {
-    if (conexao.codigo == codigoTuboMicro || (trecho == Trecho::Succao && conexao.codigo == codigoMotobomba))
+    if (conexao.codigo == codigoTuboMicro ||
+        (trecho == TipoLinha::Succao && conexao.codigo == codigoMotobomba))
         return;
     const QString prefixo = conexao.codigo.left(3);
     const bool pvc = conexao.codigo.endsWith('P');
@@ -31,30 +32,30 @@ void percorrer(const Conexao& conexao, Trecho trecho, const Tubo& tubo, std::spa
         if (!porClasse && !porMilimetros)
             continue;
         somar(pvc, roundTo(conexao.quantidade * (pvc ? linha.perdaPvc : linha.perdaMetal), 2));
-        if (trecho == Trecho::Lateral && pvc && porMilimetros)
+        if (trecho == TipoLinha::Lateral && pvc && porMilimetros)
             return;
     }
 }
 
 } // namespace
 
-double comprimentoEquivalente(const Conexao& conexao, Trecho trecho, const Tubo& tubo,
+double comprimentoEquivalente(const Conexao& conexao, TipoLinha trecho, const Tubo& tubo,
                               std::span<const PerdaConexao> tabela, double alturaAspersor)
 {
-    if (trecho == Trecho::Lateral && conexao.codigo == codigoSubida)
+    if (trecho == TipoLinha::Lateral && conexao.codigo == codigoSubida)
         return roundTo(alturaAspersor, 1);
     double comprimento = 0;
     percorrer(conexao, trecho, tubo, tabela, [&](bool, double metros) { comprimento = metros; });
     return comprimento;
 }
 
-ComprimentosEquivalentes somarComprimentosEquivalentes(const Linha& linha, Trecho trecho,
+ComprimentosEquivalentes somarComprimentosEquivalentes(const Linha& linha, TipoLinha trecho,
                                                        std::span<const PerdaConexao> tabela,
                                                        double alturaAspersor)
 {
     ComprimentosEquivalentes soma;
     for (const Conexao& conexao : linha.conexoes) {
-        if (trecho == Trecho::Lateral && conexao.codigo == codigoSubida) {
+        if (trecho == TipoLinha::Lateral && conexao.codigo == codigoSubida) {
             soma.pvc += roundTo(alturaAspersor, 1);
             continue;
         }

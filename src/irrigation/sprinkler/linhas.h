@@ -11,9 +11,10 @@
 namespace zirn::irrigation {
 
 /// In the order in which every routine visits them.
-enum class Trecho { Succao, Adutora, Principal, Lateral };
+enum class TipoLinha { Succao, Adutora, Principal, Lateral };
 
-inline constexpr std::array trechos{Trecho::Succao, Trecho::Adutora, Trecho::Principal, Trecho::Lateral};
+inline constexpr std::array tiposLinha{TipoLinha::Succao, TipoLinha::Adutora, TipoLinha::Principal,
+                                       TipoLinha::Lateral};
 
 /// One row of a line's fittings list.
 struct Conexao {
@@ -26,7 +27,7 @@ struct Conexao {
 };
 
 /// A project file holds at most this many fittings on a line.
-inline constexpr std::size_t maximoConexoes = 50;
+inline constexpr std::size_t maximoConexoesLinha = 50;
 
 struct Linha {
     Tubo tubo{};
@@ -53,11 +54,11 @@ struct ComprimentosEquivalentes {
 
 /// The equivalent length of one row: its quantity times the table's length, to two decimals; 0 for a row that
 /// the table lacks and for pipe rows.
-double comprimentoEquivalente(const Conexao& conexao, Trecho trecho, const Tubo& tubo,
+double comprimentoEquivalente(const Conexao& conexao, TipoLinha trecho, const Tubo& tubo,
                               std::span<const PerdaConexao> tabela, double alturaAspersor);
 
 /// The sums over the line's rows. On the lateral a riser row counts the riser height once.
-ComprimentosEquivalentes somarComprimentosEquivalentes(const Linha& linha, Trecho trecho,
+ComprimentosEquivalentes somarComprimentosEquivalentes(const Linha& linha, TipoLinha trecho,
                                                        std::span<const PerdaConexao> tabela,
                                                        double alturaAspersor);
 

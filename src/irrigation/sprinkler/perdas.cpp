@@ -17,18 +17,18 @@ double milimetros(const Tubo& tubo)
     return tubo.diametro() * 1000;
 }
 
-PerdaTrecho novoTrecho(double vazao, double comprimento, double fator, ComprimentosEquivalentes equivalentes)
+PerdaLinha novoTrecho(double vazao, double comprimento, double fator, ComprimentosEquivalentes equivalentes)
 {
     return {.vazao = vazao, .comprimento = comprimento, .fator = fator, .equivalentes = equivalentes};
 }
 
-void perdaTubo(PerdaTrecho& trecho, const Tubo& tubo, Memoria* memoria)
+void perdaTubo(PerdaLinha& trecho, const Tubo& tubo, Memoria* memoria)
 {
     trecho.coeficiente = coeficientePerdaTubo(tubo, trecho.vazao, memoria);
     trecho.tubo = trecho.coeficiente * trecho.comprimento * trecho.fator;
 }
 
-void perdaConexoes(PerdaTrecho& trecho, const Tubo& tubo, Memoria* memoria)
+void perdaConexoes(PerdaLinha& trecho, const Tubo& tubo, Memoria* memoria)
 {
     trecho.unitarias = coeficientesPerdaConexoes(tubo, trecho.vazao, memoria);
     trecho.conexoesPvc = trecho.unitarias.pvc * trecho.equivalentes.pvc;
@@ -41,10 +41,56 @@ void regra(Memoria& memoria, int antes, const char* titulo, int depois)
     memoria.line(QString(antes, '-') + titulo + QString(depois, '-'));
 }
 
-/// The writing of the conventional design's losses.
-struct MemoriaConvencional {
+/// What both systems write alike. The conventional memory gives lengths in the window's unit, the micro one
+/// in metres as computed.
+struct EscritaPerdas {
     Memoria& m;
     bool projeto;
+    bool comUnidade;
+
+    void metros(const QString& rotulo, double valor, int casas)
+    {
+        if (comUnidade)
+            m.altura(rotulo, valor, casas);
+        else
+            m.value(rotulo, valor, casas);
+    }
+    /// `equivalente` and `perda` hold "%1" for the fittings' material.
+    void conexoes(const QString& equivalente, const QString& perda, const PerdaLinha& t)
+    {
+        metros(equivalente.arg("PVC"), t.equivalentes.pvc, 3);
+        metros(perda.arg("PVC"), t.conexoesPvc, 3);
+        m.blank();
+        metros(equivalente.arg("FERRO"), t.equivalentes.metal, 3);
+        metros(perda.arg("FERRO"), t.conexoesMetal, 3);
+        m.blank();
+    }
+    void perdaSuccao(const Tubo& tubo, const PerdaLinha& t)
+    {
+        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
+        if (projeto && comUnidade)
+            m.altura("COMPRIMENTO DA TUBULAÇÃO DE SUCÇÃO " + classe(tubo) + " = ", t.comprimento, 3);
+        metros("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3);
+        m.blank();
+        regra(m, 47, " SUCÇÃO ", 73);
+        regra(m, 46, "CONEXÕES", 71);
+        m.blank();
+    }
+    void conexoesSuccao(const PerdaLinha& t)
+    {
+        metros("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", t.equivalentes.pvc, 3);
+        metros("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", t.conexoesPvc, 3);
+        m.blank();
+        metros("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.equivalentes.metal, 4);
+        metros("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.conexoesMetal, 4);
+        m.blank().blank();
+        metros("PERDA TOTAL NA SUCÇÃO = ", t.total(), 4);
+        m.blank();
+    }
+};
+
+/// The writing of the conventional design's losses.
+struct MemoriaConvencional : EscritaPerdas {
 
     void inicio(double vazao)
     {
@@ -61,7 +107,7 @@ struct MemoriaConvencional {
         m.blank().value("DIÂMETRO DO RAMAL (mm) = ", milimetros(tubo)).blank(projeto ? 1 : 2);
         m.line("TIPO DE MATERIAL DA TUBULAÇÃO DO RAMAL = " + nome(tubo)).blank();
     }
-    void perdaLateral(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaLateral(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DO RAMAL " + classe(tubo) + "  = ", t.coeficiente, 4);
         if (projeto)
@@ -70,13 +116,10 @@ struct MemoriaConvencional {
             m.altura("COMPRIMENTO DO RAMAL = ", t.comprimento);
         m.altura("PERDA NA TUBULAÇÃO DE " + classe(tubo) + " DO RAMAL = ", t.tubo, 3).blank();
     }
-    void conexoes(const char* de, const PerdaTrecho& t)
+    void conexoes(const char* de, const PerdaLinha& t)
     {
-        m.altura(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (PVC) = ").arg(de), t.equivalentes.pvc, 3);
-        m.altura(QString("PERDA NAS CONEXÕES %1 (PVC) = ").arg(de), t.conexoesPvc, 3).blank();
-        m.altura(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (FERRO) = ").arg(de), t.equivalentes.metal,
-                 3);
-        m.altura(QString("PERDA NAS CONEXÕES %1 (FERRO) = ").arg(de), t.conexoesMetal, 3).blank();
+        EscritaPerdas::conexoes(QString("COMPRIMENTO EQUIVALENTE DAS CONEXÕES %1 (%2) = ").arg(de, "%1"),
+                                QString("PERDA NAS CONEXÕES %1 (%2) = ").arg(de, "%1"), t);
     }
     void tituloConexoesLateral()
     {
@@ -105,7 +148,7 @@ struct MemoriaConvencional {
     }
     void totais(const PerdasProjeto& p)
     {
-        using enum Trecho;
+        using enum TipoLinha;
         m.blank();
         regra(m, 37, " TOTAL RECALQUE ", 70);
         m.blank();
@@ -127,23 +170,9 @@ struct MemoriaConvencional {
             m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = " + nome(tubo)).blank();
         }
     }
-    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
+    void fimSuccao(const PerdaLinha& t)
     {
-        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
-        if (projeto)
-            m.altura("COMPRIMENTO DA TUBULAÇÃO DE SUCÇÃO " + classe(tubo) + " = ", t.comprimento, 3);
-        m.altura("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3).blank();
-        regra(m, 47, " SUCÇÃO ", 73);
-        regra(m, 46, "CONEXÕES", 71);
-        m.blank();
-    }
-    void conexoesSuccao(const PerdaTrecho& t)
-    {
-        m.altura("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", t.equivalentes.pvc, 3);
-        m.altura("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", t.conexoesPvc, 3).blank();
-        m.altura("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.equivalentes.metal, 4);
-        m.altura("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", t.conexoesMetal, 4).blank();
-        m.blank().altura("PERDA TOTAL NA SUCÇÃO = ", t.total(), 4).blank();
+        conexoesSuccao(t);
         if (!projeto)
             m.rule(136).blank();
     }
@@ -155,9 +184,7 @@ struct MemoriaConvencional {
 };
 
 /// The writing of the micro-sprinkler design's losses, in metres as computed.
-struct MemoriaMicro {
-    Memoria& m;
-    bool projeto;
+struct MemoriaMicro : EscritaPerdas {
 
     void inicio(double vazao)
     {
@@ -177,7 +204,7 @@ struct MemoriaMicro {
         m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA DISTRIBUIDORA = " + MemoriaConvencional::nome(tubo))
             .blank();
     }
-    void perdaDistribuidora(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaDistribuidora(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DA LINHA DISTRIBUIDORA " + classe(tubo) + "  = ",
                 t.coeficiente, 4);
@@ -187,14 +214,7 @@ struct MemoriaMicro {
         regra(m, 44, "CONEXÕES", 72);
         m.blank();
     }
-    void conexoes(const QString& equivalente, const QString& perda, const PerdaTrecho& t)
-    {
-        m.value(equivalente.arg("PVC"), t.equivalentes.pvc, 3);
-        m.value(perda.arg("PVC"), t.conexoesPvc, 3).blank();
-        m.value(equivalente.arg("FERRO"), t.equivalentes.metal, 3);
-        m.value(perda.arg("FERRO"), t.conexoesMetal, 3).blank();
-    }
-    void conexoesDistribuidora(const PerdaTrecho& t)
+    void conexoesDistribuidora(const PerdaLinha& t)
     {
         conexoes(projeto ? "COMPRIMENTO EQUIVALENTE DAS CONEXÕES DO RAMAL (%1) = "
                          : "COMPRIMENTO EQUIVALENTE DAS CONEXÕES LINHA DISTRIBUIDORA (%1) = ",
@@ -208,7 +228,7 @@ struct MemoriaMicro {
         regra(m, 43, "TUBULAÇÃO", 73);
         m.blank();
     }
-    void perdaAdutora(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaAdutora(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DA ADUTORA " + classe(tubo) + "  = ", t.coeficiente,
                 4);
@@ -218,14 +238,14 @@ struct MemoriaMicro {
         regra(m, 46, "CONEXÕES", 72);
         m.blank();
     }
-    void conexoesAdutora(const PerdaTrecho& t)
+    void conexoesAdutora(const PerdaLinha& t)
     {
         conexoes("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA ADUTORA (%1) = ",
                  "PERDA NAS CONEXÕES DA ADUTORA (%1) = ", t);
         m.value("PERDA NAS CONEXÕES DA ADUTORA = ", t.conexoes(), 4).blank();
         m.value("PERDA DE CARGA TOTAL NA ADUTORA = ", t.total(), 4).blank(2);
     }
-    void perdaPrincipal(const Tubo& tubo, const PerdaTrecho& t)
+    void perdaPrincipal(const Tubo& tubo, const PerdaLinha& t)
     {
         m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO PRINCIPAL " + classe(tubo) + "  = ", t.coeficiente, 4);
         m.value("PERDA NA TUBULAÇÃO PRINCIPAL " + classe(tubo) + " = ", t.tubo, 3).blank();
@@ -234,7 +254,7 @@ struct MemoriaMicro {
         regra(m, projeto ? 37 : 42, "CONEXÕES", 67);
         m.blank();
     }
-    void conexoesPrincipal(const PerdaTrecho& t, double adutoraEPrincipal)
+    void conexoesPrincipal(const PerdaLinha& t, double adutoraEPrincipal)
     {
         conexoes("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DO RAMAL PRINCIPAL (%1) = ",
                  "PERDA NAS CONEXÕES DO RAMAL PRINCIPAL (%1) = ", t);
@@ -245,23 +265,11 @@ struct MemoriaMicro {
         regra(m, 43, "TUBULAÇÃO", 72);
         m.blank();
     }
-    void perdaSuccao(const Tubo& tubo, const PerdaTrecho& t)
-    {
-        m.value("COEFICIENTE DE PERDA DE CARGA NO TUBO DE SUCÇÃO " + classe(tubo) + "  = ", t.coeficiente, 4);
-        m.value("PERDA NAS TUBULAÇÕES DE SUCÇÃO " + classe(tubo) + " = ", t.tubo, 3).blank();
-        regra(m, 47, " SUCÇÃO ", 73);
-        regra(m, 46, "CONEXÕES", 71);
-        m.blank();
-    }
     void fim(const PerdasProjeto& p)
     {
-        using enum Trecho;
-        const PerdaTrecho& s = p[Succao];
-        m.value("COMPRIMENTO EQUIVALENTE DAS CONEXÕES SUCÇÃO (PVC) = ", s.equivalentes.pvc, 3);
-        m.value("PERDA NAS CONEXÕES DE SUCÇÃO (PVC) = ", s.conexoesPvc, 3).blank();
-        m.value("COMPRIMENTO EQUIVALENTE DAS CONEXÕES DA SUCÇÃO (FERRO) = ", s.equivalentes.metal, 4);
-        m.value("PERDA NAS CONEXÕES DA SUCÇÃO (FERRO) = ", s.conexoesMetal, 4).blank();
-        m.blank().value("PERDA TOTAL NA SUCÇÃO = ", s.total(), 4).blank();
+        using enum TipoLinha;
+        const PerdaLinha& s = p[Succao];
+        conexoesSuccao(s);
         if (projeto) {
             m.value("PERDA DE CARGA TOTAL ADUTORA + RAMAL PRINCIPAL + LINHA DISTRIBUIDORA = ", p.recalque(),
                     4);
@@ -285,7 +293,7 @@ struct MemoriaMicro {
 
 double PerdasProjeto::recalque() const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     return (*this)[Adutora].total() + (*this)[Principal].total() + (*this)[Lateral].total();
 }
 
@@ -308,13 +316,13 @@ PerdasProjeto RedeAspersao::calcular(double vazao, double vazaoLateral, bool pro
 PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool projeto,
                                          Memoria* memoria) const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     const EntradasAspersao& e = *entradas;
-    const auto tubo = [&](Trecho trecho) -> const Tubo& { return e.linha(trecho).tubo; };
-    const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
+    const auto tubo = [&](TipoLinha trecho) -> const Tubo& { return e.linha(trecho).tubo; };
+    const auto equivalente = [&](TipoLinha trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaConvencional> m;
     if (memoria)
-        m.emplace(MemoriaConvencional{*memoria, projeto});
+        m.emplace(MemoriaConvencional{{*memoria, projeto, true}});
 
     PerdasProjeto p;
     if (m)
@@ -370,20 +378,20 @@ PerdasProjeto RedeAspersao::convencional(double vazao, double vazaoLateral, bool
         m->perdaSuccao(tubo(Succao), p[Succao]);
     perdaConexoes(p[Succao], tubo(Succao), memoria);
     if (m)
-        m->conexoesSuccao(p[Succao]);
+        m->fimSuccao(p[Succao]);
     return p;
 }
 
 PerdasProjeto RedeAspersao::micro(double vazao, double vazaoLinha, bool projeto, Memoria* memoria) const
 {
-    using enum Trecho;
+    using enum TipoLinha;
     const EntradasAspersao& e = *entradas;
-    const auto tubo = [&](Trecho trecho) -> const Tubo& { return e.linha(trecho).tubo; };
-    const auto equivalente = [&](Trecho trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
+    const auto tubo = [&](TipoLinha trecho) -> const Tubo& { return e.linha(trecho).tubo; };
+    const auto equivalente = [&](TipoLinha trecho) { return equivalentes[static_cast<std::size_t>(trecho)]; };
     std::optional<MemoriaMicro> m;
     if (memoria)
-        m.emplace(MemoriaMicro{*memoria, projeto});
-    const int laterais = agronomia->lateraisSimultaneas;
+        m.emplace(MemoriaMicro{{*memoria, projeto, false}});
+    const long long laterais = agronomia->lateraisSimultaneas;
 
     PerdasProjeto p;
     if (m) {

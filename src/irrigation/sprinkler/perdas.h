@@ -10,7 +10,7 @@
 
 namespace zirn::irrigation {
 
-struct PerdaTrecho {
+struct PerdaLinha {
     double vazao = 0;
     double coeficiente = 0; ///< J of the pipe, m per m
     double comprimento = 0; ///< of the pipe
@@ -26,14 +26,17 @@ struct PerdaTrecho {
 };
 
 struct PerdasProjeto {
-    std::array<PerdaTrecho, 4> trechos{}; ///< in the order of `Trecho`
+    std::array<PerdaLinha, 4> tiposLinha{}; ///< in the order of `TipoLinha`
 
-    const PerdaTrecho& operator[](Trecho trecho) const { return trechos[static_cast<std::size_t>(trecho)]; }
-    PerdaTrecho& operator[](Trecho trecho) { return trechos[static_cast<std::size_t>(trecho)]; }
+    const PerdaLinha& operator[](TipoLinha trecho) const
+    {
+        return tiposLinha[static_cast<std::size_t>(trecho)];
+    }
+    PerdaLinha& operator[](TipoLinha trecho) { return tiposLinha[static_cast<std::size_t>(trecho)]; }
 
     /// All but the suction.
     double recalque() const;
-    double succao() const { return (*this)[Trecho::Succao].total(); }
+    double succao() const { return (*this)[TipoLinha::Succao].total(); }
 };
 
 /// What stays the same at every flow of one design.

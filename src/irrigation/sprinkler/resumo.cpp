@@ -219,10 +219,11 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
                     : t.diasParaIrrigar);
     adicionar(resumo, micro ? r::emissoresMicro : r::emissores, idioma, t.emissoresPorLateral);
     adicionar(resumo, micro ? r::lateraisMicro : r::laterais, idioma, t.lateraisSimultaneas);
-    adicionar(resumo, r::adutora, idioma, diametroLinha(e.linha(Trecho::Adutora)));
-    adicionar(resumo, micro ? r::ramal : r::principal, idioma, diametroLinha(e.linha(Trecho::Principal)));
-    adicionar(resumo, micro ? r::distribuidora : r::ramal, idioma, diametroLinha(e.linha(Trecho::Lateral)));
-    adicionar(resumo, r::succao, idioma, diametroLinha(e.linha(Trecho::Succao)));
+    adicionar(resumo, r::adutora, idioma, diametroLinha(e.linha(TipoLinha::Adutora)));
+    adicionar(resumo, micro ? r::ramal : r::principal, idioma, diametroLinha(e.linha(TipoLinha::Principal)));
+    adicionar(resumo, micro ? r::distribuidora : r::ramal, idioma,
+              diametroLinha(e.linha(TipoLinha::Lateral)));
+    adicionar(resumo, r::succao, idioma, diametroLinha(e.linha(TipoLinha::Succao)));
     adicionar(resumo, micro ? r::vazaoLinha : r::vazaoRamal, idioma,
               formatFixed(a.vazaoLateral * u.deVazao().factor, 2) + unidade.vazao);
     adicionar(resumo, micro ? r::alturaMicro : r::altura, idioma, comprimento(e.alturaAspersor));

@@ -2,6 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/notices.h"
+#include "frame/picture.h"
 #include "selection/ui/textos_janela.h"
 
 #include <QGridLayout>
@@ -23,6 +24,7 @@ constexpr Texto vazaoRequerida{" Vazão Requerida", " Caudal Requerido"};
 constexpr Texto vazaoPoco{" Vazão do Poço", " Caudal del Pozo"};
 constexpr Texto cadastrar{"Cadastrar Nova Cidade...", "Catastrar Nueva Ciudad..."};
 constexpr Texto excluirCidade = same("Excluir");
+constexpr Texto moduloSimulacao{"Módulo de Simulação", "Módulo de Simulación"};
 constexpr Texto sistemasConvencionais{"SISTEMAS CONVENCIONAIS", "SISTEMAS CONVENCIONALES"};
 
 /// The typed heads' captions carry the height unit.
@@ -61,7 +63,10 @@ AbaConfiguracao::AbaConfiguracao(EditorEntradas& editor, QWidget* parent)
     setObjectName("Tab_Configuracao");
     auto* titulo = heading(texto(sistemasConvencionais), "Painel_Direto");
     titulo->setAlignment(Qt::AlignCenter);
-    setLayout(column({titulo, buildEscolhas(), buildLocal(), buildUnidades(), buildVazao(), spare}));
+    auto* logo = new Picture("Image4", {240, 66});
+    logo->setFile(editor.estadoPrograma().generalFile("Logo_MS.jpg"));
+    setLayout(column({titulo, buildEscolhas(), buildLocal(), buildUnidades(), buildVazao(), spare,
+                      row({label(texto(moduloSimulacao), "Label5"), spare, logo})}));
     connectInputs();
     connectEnter();
 }

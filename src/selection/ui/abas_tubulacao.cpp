@@ -2,6 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/notices.h"
+#include "frame/picture.h"
 #include "selection/ui/textos_janela.h"
 
 #include <QLabel>
@@ -11,6 +12,13 @@
 namespace zirn::selecao {
 
 namespace {
+
+/// The sketches of the installation, in the data folder's general pages.
+constexpr Texto desenhoSuccao{"CasaS_P.JPG", "CasaS_E.JPG"};
+constexpr Texto desenhoRecalque{"CasaR_P.JPG", "CasaR_E.JPG"};
+constexpr Texto desenhoSubmersivel{"MERVEL_P.JPG", "MERVEL_E.JPG"};
+constexpr QSize tamanhoDesenho{300, 220};
+constexpr Texto succaoPossivel{"SUCÇÃO POSSÍVEL", "SUCCIÓN POSIBLE"};
 
 constexpr Texto alturaSuccao{"Altura de Sucção", "Altura de Succión"};
 constexpr Texto alturaRecalque{"Altura de Recalque", "Altura de Descarga"};
@@ -85,6 +93,7 @@ AbaSuccao::AbaSuccao(EditorEntradas& editor, QWidget* trecho, QWidget* parent)
     connect(m_altura, &NumberField::committed, this, [this](double metros) {
         m_editor.editar("AlturaS", [&](Entradas& e) { e.alturaSuccao = metros; });
         m_selecionar->setText(textos::cliqueSelecao(m_editor.idiomaJanela()));
+        m_selecionar->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold");
     });
 }
 
@@ -101,14 +110,16 @@ void AbaSuccao::mostrar(const Entradas& e)
 
 AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos, QWidget* trava,
                          QWidget* parent)
-    : ComAviso(new QWidget, "P_NR", parent), m_editor(editor), m_trechos(new QTabWidget)
+    : ComAviso(new QWidget, "P_NR", parent), m_editor(editor), m_trechos(new QTabWidget),
+      m_desenho(new Picture("Image2", tamanhoDesenho))
 {
     setObjectName("Tab_Recalque");
     m_trechos->setObjectName("SSTab2");
     for (std::size_t i = 0; i < trechos.size(); ++i)
         m_trechos->addTab(trechos[i], texto(zirn::selecao::trechos[i]));
     QWidget* conteudo = findChild<QStackedWidget*>()->widget(0);
-    conteudo->setLayout(column({trava, {m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 3}})}));
+    conteudo->setLayout(
+        column({{m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 2}, column({trava, m_desenho})})}));
     connectInputs();
 }
 
@@ -239,6 +250,8 @@ void AbaRecalque::mostrar(const Entradas& e)
     m_extensao->setText(texto(poco ? totalExterna : totalInstalacao));
 
     m_poco->setVisible(poco);
+    m_desenho->setFile(m_editor.estadoPrograma().generalFile(
+        texto(e.sistema == Sistema::Submersivel ? desenhoSubmersivel : desenhoRecalque)));
     m_diametroPoco->setValue(e.poco.diametro, 2);
     Poco valores = e.poco;
     for (std::size_t i = 0; i < m_niveis.size(); ++i) {

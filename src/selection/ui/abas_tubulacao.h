@@ -12,6 +12,10 @@ class QLabel;
 class QStackedWidget;
 class QTabWidget;
 
+namespace zirn {
+class Picture;
+}
+
 namespace zirn::selecao {
 
 /// Shows `conteudo`, or a notice in its place where the mode or the system takes none of it.
@@ -39,6 +43,7 @@ private:
     NumberField* m_altura;
     QLabel* m_unidade;
     QLabel* m_selecionar;
+    Picture* m_desenho;
 };
 
 /// The third tab, "Recalque": the three discharge stretches, the discharge height, the pressure required at
@@ -69,6 +74,7 @@ private:
     std::array<QLabel*, 2> m_unidadeAltura{};
     std::array<NumberField*, 2> m_pressao{};
     std::array<Choice<UnidadePressao>*, 2> m_unidadePressao{};
+    Picture* m_desenho;
     QLabel* m_desnivel;
     QLabel* m_extensao;
     QWidget* m_poco;

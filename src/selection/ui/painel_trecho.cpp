@@ -1,6 +1,7 @@
 #include "selection/ui/painel_trecho.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/messages.h"
 #include "frame/widgets.h"
 #include "selection/ui/quantidade_conexao.h"
@@ -200,13 +201,14 @@ void PainelTrecho::digitarDiametro(double diametro)
 void PainelTrecho::digitarComprimento(double comprimento)
 {
     zirn::Trecho novo = m_trecho;
-    novo.comprimento = comprimento;
+    // The suction keeps its length to the millimetre.
+    novo.comprimento = m_lado == LadoTrecho::Succao ? roundTo(comprimento, 3) : comprimento;
     if (Status aceito = verificarTrecho(novo, 0); !aceito) {
         inform(this, tituloComprimento(m_idioma), aceito.error().message(m_idioma));
         mostrarTrecho();
         return;
     }
-    if (const auto correcao = m_regraComprimento ? m_regraComprimento(comprimento) : std::nullopt) {
+    if (const auto correcao = m_regraComprimento ? m_regraComprimento(novo.comprimento) : std::nullopt) {
         inform(this, tituloComprimento(m_idioma), correcao->mensagem(m_idioma));
         novo.comprimento = correcao->comprimento;
     }

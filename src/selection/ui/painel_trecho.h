@@ -3,8 +3,8 @@
 #include "frame/choice.h"
 #include "frame/grid.h"
 #include "frame/number_field.h"
+#include "hydraulics/lista_conexoes.h"
 #include "selection/comprimentos.h"
-#include "selection/lista_conexoes.h"
 
 #include <functional>
 

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -82,9 +83,17 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
     m_painel->addWidget(fotos);
     m_painel->addWidget(m_resumo);
 
+    // The maker's mark beside the grid; in service mode a double click on it uncovers the summaries too.
+    auto* marca = new Picture("Image3", {48, 36});
+    marca->setFile(estado.generalFile("Logo_P.jpg"));
+    connect(marca, &Picture::doubleClicked, this, &ResultadoSelecaoView::abrirResumo);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(m_status, 1);
+    topo->addWidget(marca);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_status);
+    layout->addLayout(topo);
     layout->addWidget(m_grade, 1);
     layout->addWidget(m_painel, 1);
 
@@ -146,9 +155,10 @@ void ResultadoSelecaoView::mostrarFotos()
         const ModeloBomba& bomba = *ponto.bomba;
         if (lugar > 0 && bomba.modelo == ultimo)
             continue;
+        // A model without a picture of its own shows the standard one of its place.
         const auto arquivos = arquivosFotoModelo(bomba.codigoModelo);
-        m_fotos[lugar]->setFile(arquivos ? m_estado.folders.dataFile(arquivos->janela)
-                                         : fotoPadrao(m_estado, lugar));
+        const QString propria = arquivos ? m_estado.folders.dataFile(arquivos->janela) : QString();
+        m_fotos[lugar]->setFile(isReadableFile(propria) ? propria : fotoPadrao(m_estado, lugar));
         m_legendas[lugar]->setText(bomba.familia);
         m_legendas[lugar]->setVisible(true);
         ultimo = bomba.modelo;

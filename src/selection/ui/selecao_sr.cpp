@@ -98,7 +98,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     m_abas->setObjectName("SSTab1");
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
-        m_abas->addTab(const_cast<QWidget*>(paginas[i]), text(textos::abas[i]));
+        m_abas->addTab(scrolling(const_cast<QWidget*>(paginas[i])), text(textos::abas[i]));
 
     QPushButton* selecionar = commandButton("cmdSelecionar", Icon::Pump, text(textos::selecao),
                                             text({"Selecionar Motobomba", "Seleccionar Motobomba"}),

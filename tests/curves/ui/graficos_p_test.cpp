@@ -1,5 +1,7 @@
 #include "curves/ui/graficos_p.h"
 
+#include "base/numbers.h"
+
 #include "support/program.h"
 #include "support/user.h"
 
@@ -182,13 +184,23 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     typeValue(window, "Grade_Vazao", 0, "3");
     click(window, "Confirmar_Vazao");
     ASSERT_TRUE(sessao.ponto());
+    // A fine step moves the typed point by the chosen factor of its place on the chart.
+    click(window, "B_Ajuste");
+    choose(window, "L_Ajuste", "0.01");
+    click(window, "AjusteMaiorA");
+    ASSERT_TRUE(sessao.ponto());
+    EXPECT_GT(sessao.ponto()->leitura.vazao, 3.01);
+    EXPECT_LT(sessao.ponto()->leitura.vazao, 3.2);
+    EXPECT_EQ(sessao.ponto()->origem, OrigemPonto::Digitado);
+    EXPECT_EQ(textOf(window, "L_VAZAO"), removerZerosDecimais(sessao.ponto()->textos()[0]));
 
     // A self-priming pump has no power chart: a press there reads nothing.
     turnTab(window, "Painel_Opcoes", 2);
     QWidget* potencia = child(window, "Picture3");
+    const double nudged = sessao.ponto()->leitura.vazao;
     QTest::mouseClick(potencia, Qt::LeftButton, {},
                       QPoint(potencia->width() * 2 / 3, potencia->height() / 2));
-    EXPECT_NEAR(sessao.ponto()->leitura.vazao, 3, 1e-9);
+    EXPECT_EQ(sessao.ponto()->leitura.vazao, nudged);
     EXPECT_FALSE(child(window, "Grade_Altura")->isEnabled());
 
     turnTab(window, "Painel_Opcoes", 0);

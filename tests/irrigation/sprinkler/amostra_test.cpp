@@ -18,13 +18,7 @@ struct Amostra {
     const std::vector<Aspersor> aspersores = must(TabelaCatalogo<Aspersor>::carregar(dados.database));
     const std::vector<MicroAspersor> micros = must(TabelaCatalogo<MicroAspersor>::carregar(dados.database));
 
-    TabelasAspersao tabelas() const
-    {
-        return {.bombas = catalogo.bombas,
-                .fatoresMultisaidas = catalogo.fatoresMultisaidas,
-                .agronomia = {catalogo.sistemasAspersao, &agronomicas},
-                .perdasConexoes = conexoes.perdas};
-    }
+    TabelasAspersao tabelas() const { return tabelasAspersao(catalogo, agronomicas, conexoes); }
 
     EntradasAspersao entradas(Sistema sistema) const
     {
@@ -42,7 +36,7 @@ struct Amostra {
         e.distanciaMicroaspersores = 4;
         e.distanciaEntreLinhas = 6;
         e.lateraisDigitadas = sistema == Sistema::Aspersao ? 2 : 30;
-        for (const Trecho trecho : trechos)
+        for (const TipoLinha trecho : tiposLinha)
             for (const ItemKit& item : conexoes.kits.at(static_cast<std::size_t>(trecho)))
                 if (item.tipo == tipoKit(e.caracteristica))
                     e.linha(trecho).conexoes.push_back(
@@ -69,7 +63,7 @@ TEST(AmostraAspersao, BothSystemsEndInPumpsAndASummary)
         EXPECT_GT(calculo->projeto.agronomia.laminaLiquida + calculo->projeto.agronomia.volumeDiario, 0);
         EXPECT_GT(calculo->projeto.perdas.recalque(), 0);
         // The default fittings find their lengths in the loss table.
-        for (const Trecho trecho : {Trecho::Adutora, Trecho::Principal})
+        for (const TipoLinha trecho : {TipoLinha::Adutora, TipoLinha::Principal})
             EXPECT_GT(calculo->projeto.equivalentes[static_cast<std::size_t>(trecho)].pvc, 0);
         ASSERT_TRUE(calculo->bombas) << calculo->projeto.vazaoProjeto() << " m³/h at "
                                      << calculo->projeto.alturaManometrica << " m";

@@ -8,7 +8,7 @@ namespace zirn::irrigation {
 namespace {
 
 using namespace test;
-using enum Trecho;
+using enum TipoLinha;
 
 const TabelasAgronomicas tabelasAgronomicas = agronomicas();
 

@@ -55,11 +55,11 @@ inline EntradasAspersao convencional()
                           .precipitacao = 10,
                           .espacamentoA = 12,
                           .espacamentoL = 18};
-    e.linha(Trecho::Succao).tubo = {MaterialTubo::PVCMarrom, Bitola::Mm60};
-    e.linha(Trecho::Lateral).tubo = {MaterialTubo::PVCBranco, Bitola::Mm60};
-    e.linha(Trecho::Principal).tubo = {MaterialTubo::FerroFundido, Bitola::Mm85};
-    e.linha(Trecho::Adutora).tubo = {MaterialTubo::FerroFundido, Bitola::Mm85};
-    e.linha(Trecho::Adutora).conexoes = {{"C90M", "85", 2}, {"C90P", "85", 1}};
+    e.linha(TipoLinha::Succao).tubo = {MaterialTubo::PVCMarrom, Bitola::Mm60};
+    e.linha(TipoLinha::Lateral).tubo = {MaterialTubo::PVCBranco, Bitola::Mm60};
+    e.linha(TipoLinha::Principal).tubo = {MaterialTubo::FerroFundido, Bitola::Mm85};
+    e.linha(TipoLinha::Adutora).tubo = {MaterialTubo::FerroFundido, Bitola::Mm85};
+    e.linha(TipoLinha::Adutora).conexoes = {{"C90M", "85", 2}, {"C90P", "85", 1}};
     return e;
 }
 
@@ -77,7 +77,7 @@ inline EntradasAspersao micro()
     e.distanciaMicroaspersores = 3;
     e.distanciaEntreLinhas = 4;
     e.alturaAspersor = 1;
-    e.linha(Trecho::Adutora).conexoes.clear();
+    e.linha(TipoLinha::Adutora).conexoes.clear();
     return e;
 }
 

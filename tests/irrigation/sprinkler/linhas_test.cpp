@@ -5,7 +5,7 @@
 namespace zirn::irrigation {
 namespace {
 
-using enum Trecho;
+using enum TipoLinha;
 
 const PerdaConexao tabela[]{
     {.abr = "C90", .bitola = "2", .bitolaMm = "60", .perdaPvc = 0.333, .perdaMetal = 1.1, .codigo = 1},

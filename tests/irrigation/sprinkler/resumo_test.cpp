@@ -62,7 +62,7 @@ TEST(ResumoAspersao, FeetGallonsAndSpanish)
 {
     EntradasAspersao e = convencional();
     e.unidades = {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes};
-    e.linha(Trecho::Adutora).tubo = Tubo{};
+    e.linha(TipoLinha::Adutora).tubo = Tubo{};
     const Resumo resumo = resumoAspersao(e, calcular(e), Idioma::Espanhol);
     EXPECT_EQ(linha(resumo, 1).rotulo, "Tipo de Plantación");
     EXPECT_EQ(linha(resumo, 9).valor, "328,1 x 196,86  pies");

@@ -75,6 +75,13 @@ TEST(PainelTrecho, GaugeListsTypedBoreAndReadOutAgree)
     EXPECT_DOUBLE_EQ(janela.painel.trecho().diametroInterno(), 0.0216);
     EXPECT_EQ(manual.count(), 3);
 
+    // Enter walks the stretch's fields.
+    child<QWidget>(janela.painel, "TipoMaterial_Tubos_R1")->setFocus();
+    for (const char* proximo : {"Bitola_R1", "Bitola_RMM_1", "Bitola_RMMD1", "CompCanalizacao_R1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusOf(janela.painel), proximo);
+    }
+
     // Back to 0, the lists show their gauge again.
     type(janela.painel, "Bitola_RMMD1", "0");
     EXPECT_EQ(textOf(janela.painel, "Bitola_R1"), "3");
@@ -167,7 +174,7 @@ TEST(PainelTrecho, LengthIsShownInTheHeightUnitAndRaisedToTheHeight)
     EXPECT_NEAR(janela.painel.trecho().comprimento, 6 / 3.281, 1e-12);
 
     type(janela.painel, "CompCanalizacao_S", "12");
-    EXPECT_NEAR(janela.painel.trecho().comprimento, 12 / 3.281, 1e-12);
+    EXPECT_EQ(janela.painel.trecho().comprimento, 3.657); // 12 / 3.281 m, to the millimetre
     EXPECT_TRUE(textOf(janela.painel, "CEC_SUC").endsWith(QString("  pés")));
 }
 

@@ -21,4 +21,14 @@ void QuadroResumo::mostrar(const Resumo& resumo, const QString& descricao, const
                 }
 }
 
+void QuadroResumo::mostrar(const Resumo& resumo, const QString& descricao, const QString& unidade,
+                           const QString& resultado)
+{
+    setHeadings({descricao, unidade, resultado});
+    QList<QStringList> linhas;
+    for (const LinhaResumo& linha : resumo)
+        linhas.push_back({linha.rotulo, linha.unidade, linha.valor});
+    setRows(linhas, 0);
+}
+
 } // namespace zirn::irrigation

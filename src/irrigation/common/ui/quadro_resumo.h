@@ -12,6 +12,9 @@ public:
 
     /// Replaces every row; the headings are the two given.
     void mostrar(const Resumo& resumo, const QString& descricao, const QString& resultado);
+    /// The same with the units in a column between the two.
+    void mostrar(const Resumo& resumo, const QString& descricao, const QString& unidade,
+                 const QString& resultado);
 };
 
 } // namespace zirn::irrigation

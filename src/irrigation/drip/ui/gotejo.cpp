@@ -2,9 +2,11 @@
 
 #include "base/numbers.h"
 #include "frame/grid.h"
+#include "frame/opener.h"
 #include "frame/picture.h"
 #include "irrigation/drip/ui/texts.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -110,6 +112,12 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
 
     QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, text(tj::calcular), text(tj::calcularDica),
                                          [this] { calcular(Ate::Bombas); });
+    m_menuServico = std::make_unique<MenuServico>(
+        this, estado, e().parametros, arquivoMemoria(irrigation::Projeto::Gotejo),
+        [this] { return m_resultado && m_resultado->bombas; }, [this] { calcular(Ate::Bombas); });
+    calcula->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(calcula, &QWidget::customContextMenuRequested, this,
+            [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
     // The drip report is not part of this window yet.
     if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
@@ -302,14 +310,9 @@ QWidget* Gotejo::abaTubulacao()
 
 QWidget* Gotejo::abaSelecao()
 {
-    m_abasSelecao = new QTabWidget;
-    m_abasSelecao->setObjectName("Tab_Selecao");
-    m_gradeSelecao = new Grid("Grade_Selecao");
-    m_gradeTotal = new Grid("Grade_Resumo_Total");
-    m_gradeSR = new Grid("Grade_Resumo_SR");
-    m_abasSelecao->addTab(panel(column({{m_gradeSelecao, 1}, row({m_gradeTotal, m_gradeSR})})),
-                          text(tj::bombasSelecionadas));
-    return m_abasSelecao;
+    m_abaSelecao = new AbaSelecao(estado(), irrigation::Projeto::Gotejo,
+                                  idioma() == Idioma::Espanhol ? "ANUNCIOE.jpg" : "ANUNCIOP.jpg");
+    return m_abaSelecao;
 }
 
 void Gotejo::construirMenus()
@@ -317,7 +320,45 @@ void Gotejo::construirMenus()
     addFileMenu(tj::fecharCalculo);
     if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
         imprimir->setVisible(false);
+
+    QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
+    QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));
+    QAction* gotejador = addCommand(tipo, "mnuGotejador", text(tj::gotejador), [] {});
+    gotejador->setCheckable(true);
+    gotejador->setChecked(true);
+    editar->addSeparator();
+    // The layout entries press their buttons, so that the window shows and keeps one choice.
+    const auto opcoes = [this](QMenu* menu,
+                               std::initializer_list<std::pair<const char*, QAbstractButton*>> itens) {
+        auto* grupo = new QActionGroup(menu);
+        for (const auto& [nome, botao] : itens) {
+            QAction* acao = addCommand(menu, nome, botao->text(), [botao] { botao->click(); });
+            acao->setCheckable(true);
+            grupo->addAction(acao);
+            connect(botao, &QAbstractButton::toggled, acao, &QAction::setChecked);
+            acao->setChecked(botao->isChecked());
+        }
+    };
+    opcoes(addSubmenu(editar, "mnuSentido", text({"Sentido do plantio", "Sentido de la plantación"})),
+           {{"mnuHorizontal", m_direcoes[0]}, {"mnuVertical", m_direcoes[1]}});
+    opcoes(addSubmenu(editar, "mnuPCC", text(tj::posicaoCabecal)), {{"mnuSuperior", m_cabecais[0]},
+                                                                    {"mnuInferior", m_cabecais[1]},
+                                                                    {"mnuDireita", m_cabecais[3]},
+                                                                    {"mnuEsquerda", m_cabecais[4]},
+                                                                    {"mnuCentro", m_cabecais[2]}});
+    opcoes(addSubmenu(editar, "mnuMontagem", text(tj::tipoMontagem)),
+           {{"mnu1", m_blocos[0]}, {"mnu2", m_blocos[1]}});
+
     addWindowMenu();
+    QMenu* ajuda = addMenu("mnuAjuda", text({"Aj&uda", "Ay&uda"}));
+    addCommand(ajuda, "mnuConteudo", text({"Conteúdo...", "Contenido..."}), [this] {
+        abrirPaginaWeb(this, estado(),
+                       idioma() == Idioma::Espanhol ? "WEBS/AJUDA/ESPANHOL/HTML/P_GOTEJAMENTO.HTM"
+                                                    : "WEBS/AJUDA/BRASIL/HTML/P_GOTEJAMENTO.HTM");
+    });
+    ajuda->addSeparator();
+    addCommand(ajuda, "mnuDGOT", "Demo " + text(tj::gotejamento),
+               [this] { executarDemo(this, estado(), demos::gotejamento); });
 }
 
 } // namespace zirn::irrigation::gotejo

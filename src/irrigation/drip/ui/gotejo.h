@@ -4,6 +4,8 @@
 #include "frame/number_field.h"
 #include "frame/project_window.h"
 #include "frame/site_picker.h"
+#include "irrigation/common/ui/aba_selecao.h"
+#include "irrigation/common/ui/menu_servico.h"
 #include "irrigation/drip/arquivo.h"
 
 class QAbstractButton;
@@ -99,7 +101,8 @@ private:
     QString m_formatoVazao = "0.00";
 
     QTabWidget* m_abas = nullptr;
-    QTabWidget* m_abasSelecao = nullptr;
+    AbaSelecao* m_abaSelecao = nullptr;
+    std::unique_ptr<MenuServico> m_menuServico;
     Choice<int>* m_frequencia;
     Choice<UnidadeTemperatura>* m_temperatura;
     Choice<UnidadeVazao>* m_unidadeVazao;
@@ -173,10 +176,6 @@ private:
     QLineEdit* m_dimSetores = nullptr;
     QLabel* m_vazaoTubo;
     QLabel* m_rotuloVazaoTubo;
-
-    Grid* m_gradeSelecao = nullptr;
-    Grid* m_gradeTotal = nullptr;
-    Grid* m_gradeSR = nullptr;
 };
 
 } // namespace zirn::irrigation::gotejo

@@ -5,6 +5,7 @@
 #include "frame/notices.h"
 #include "frame/picture.h"
 #include "irrigation/common/grades.h"
+#include "irrigation/drip/resumo.h"
 #include "irrigation/drip/ui/avisos_gotejo.h"
 #include "irrigation/drip/ui/diam_got.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -277,7 +278,7 @@ void Gotejo::ligarCampos()
     m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
     connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) {
         NumberField::commitAll(this);
-        m_abasSelecao->setCurrentIndex(0);
+        m_abaSelecao->mostrarBombas();
         trocarAba(aba);
     });
 }
@@ -740,16 +741,14 @@ void Gotejo::trocarAba(int aba)
 
 void Gotejo::mostrarResultado()
 {
-    const std::vector<BombaAceita> nenhuma;
-    const std::vector<BombaAceita>& bombas =
-        m_resultado && m_resultado->bombas ? m_resultado->bombas->listadas : nenhuma;
-    const auto mostrar = [](Grid* grid, const Grade& grade) {
-        grid->setHeadings(grade.titulos);
-        grid->setRows(grade.linhas, 0);
-    };
-    mostrar(m_gradeSelecao, gradeSelecao(bombas, idioma()));
-    mostrar(m_gradeTotal, gradeResumoTotal(bombas, Projeto::Gotejo, unidades(), idioma()));
-    mostrar(m_gradeSR, gradeResumoSR(bombas, unidades(), idioma()));
+    if (m_resultado && m_resultado->bombas)
+        m_abaSelecao->resultado().mostrar(m_resultado->bombas->listadas, unidades());
+    else
+        m_abaSelecao->resultado().mostrar({}, unidades());
+    const Resumo resumo =
+        m_resultado && m_resultado->bombas ? resumoProjeto(m_projeto, *m_resultado, idioma()) : Resumo{};
+    m_abaSelecao->resumo().mostrar(resumo, text({"Descrição", "Descripción"}), text({"Unidade", "Unidad"}),
+                                   text(same("Resultado")));
 }
 
 void Gotejo::calcular(Ate ate)
@@ -771,27 +770,21 @@ void Gotejo::calcular(Ate ate)
         memoria.emplace(novaMemoria(irrigation::Projeto::Gotejo, unidades(), idioma()));
     Resultado resultado = gotejo::calcular(entradas(), {catalogo, m_agronomia}, perguntas, m_estadoCalculo,
                                            ate, memoria ? &*memoria : nullptr);
-    if (memoria) {
-        const Status escrito = writeLines(
-            estado().folders.workingFile(arquivoMemoria(irrigation::Projeto::Gotejo)), memoria->lines());
-        if (!escrito)
-            showError(this, idioma(), escrito.error());
-    }
+    if (memoria)
+        gravarMemoria(this, estado(), irrigation::Projeto::Gotejo, *memoria);
     if (resultado.setores)
         m_projeto.setores = resultado.setores;
     m_projeto.vazaoTubo = resultado.linhas.vazaoTubo();
     const std::optional<Parada> parada = resultado.parada;
-    const std::optional<Aviso> avisoClasse = resultado.avisoClasse;
     m_resultado = std::move(resultado);
     mostrarTudo();
     if (parada)
         apresentarParada(*parada);
-    else if (ate == Ate::Bombas)
-        m_abas->setCurrentIndex(5);
-    if (avisoClasse)
-        showNotice(this, estado(), *avisoClasse);
-    if (m_resultado->bombas && m_resultado->bombas->acimaDaMargem)
-        showNotice(this, estado(), avisos::vazsup);
+    else if (m_resultado->bombas && ate == Ate::Bombas) {
+        m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
+        apresentarSelecao(this, estado(), *m_abaSelecao, m_abas, irrigation::Projeto::Gotejo,
+                          *m_resultado->bombas, m_resultado->avisoClasse, unidades());
+    }
 }
 
 void Gotejo::apresentarParada(const Parada& parada)
@@ -809,17 +802,7 @@ void Gotejo::apresentarParada(const Parada& parada)
     case Parada::Motivo::SemBomba:
         break;
     }
-    const Recusa& recusa = parada.recusa;
-    if (recusa.aviso)
-        showNotice(this, estado(), *recusa.aviso);
-    if (recusa.texto)
-        inform(this, text(recusa.titulo), text(*recusa.texto));
-    if (recusa.aba)
-        m_abas->setCurrentIndex(static_cast<int>(*recusa.aba));
-    if (!recusa.campo.empty())
-        if (auto* alvo =
-                findChild<QWidget*>(QString::fromUtf8(recusa.campo.data(), qsizetype(recusa.campo.size()))))
-            reveal(alvo);
+    apresentarRecusa(this, estado(), parada.recusa, m_abas);
 }
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)

@@ -88,6 +88,12 @@ TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
                << janela.resultado()->agronomia.emissoresPorPlanta;
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "gotejo_pt_5");
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    ASSERT_GE(resumo.size(), 60);
+    EXPECT_EQ(resumo.value(9), (QStringList{"Tipo de Cultura", "-", "Abacate"}));
+    EXPECT_EQ(resumo.value(35), (QStringList{"Modelo do Tubo Gotejador", "-", "Linha 16/2"}));
+    screenshot(janela, "gotejo_pt_5b");
     turnTab(janela, "TabSecundario", 3);
     screenshot(janela, "gotejo_pt_3b");
 }
@@ -203,6 +209,28 @@ TEST(JanelaGotejo, LockedBluePvcSupplyChangesTheHead)
     ASSERT_TRUE(janela.resultado());
     EXPECT_NE(janela.resultado()->hidraulica.alturaManometrica, antes);
     screenshot(janela, "gotejo_pt_4");
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
+{
+    Program program(Idioma::Espanhol);
+    Gotejo janela(program.estado);
+    show(janela);
+    trigger(janela, "mnuVertical");
+    trigger(janela, "mnuCentro");
+    trigger(janela, "mnu2");
+    EXPECT_EQ(janela.entradas().orientacao, Orientacao::Vertical);
+    EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
+    EXPECT_TRUE(janela.entradas().doisBlocos);
+    EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    trigger(janela, "mnuConteudo");
+    ASSERT_FALSE(program.desktop.opened.isEmpty());
+    EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
+    EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
 }
 
 } // namespace zirn::irrigation::gotejo

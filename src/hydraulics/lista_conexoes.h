@@ -8,14 +8,26 @@
 
 namespace zirn {
 
+/// The marks serve any fittings list; the selection's is a list of `ItemConexao`.
 class MarcacaoConexoes {
 public:
     enum class Marca { Nenhuma, Peca, Linha };
 
     /// A click on row `linha` (from 0) of a list of `entradas` rows. A click past the last row clears.
     void clicar(std::size_t linha, std::size_t entradas);
-    /// Applies the mark and clears it. Whether the list changed.
-    bool excluir(std::vector<ItemConexao>& lista);
+    /// Applies the mark to a list of rows with a `quantidade`, and clears it. Whether the list changed.
+    template <class Item>
+    bool excluir(std::vector<Item>& lista)
+    {
+        const std::optional<std::size_t> marcada = usar(lista.size());
+        if (!marcada)
+            return false;
+        if (m_usada == Marca::Peca && lista[*marcada].quantidade > 1)
+            lista[*marcada].quantidade -= 1;
+        else
+            lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(*marcada));
+        return true;
+    }
     /// After a turn of the tabs or a new entry.
     void limpar() { m_marca = Marca::Nenhuma; }
 
@@ -24,8 +36,12 @@ public:
     std::optional<std::size_t> linha() const;
 
 private:
+    /// Ends the mark; the row it stood on, when the list still has it.
+    std::optional<std::size_t> usar(std::size_t entradas);
+
     std::size_t m_linha = 0;
     Marca m_marca = Marca::Nenhuma;
+    Marca m_usada = Marca::Nenhuma; ///< the mark that `usar` ended
 };
 
 /// Leaves each piece once, where it first stood, with the quantities of all its rows. Whether anything

@@ -1,4 +1,4 @@
-#include "selection/lista_conexoes.h"
+#include "hydraulics/lista_conexoes.h"
 
 namespace zirn {
 
@@ -38,18 +38,13 @@ std::optional<std::size_t> MarcacaoConexoes::linha() const
     return m_marca == Marca::Nenhuma ? std::nullopt : std::optional(m_linha);
 }
 
-bool MarcacaoConexoes::excluir(std::vector<ItemConexao>& lista)
+std::optional<std::size_t> MarcacaoConexoes::usar(std::size_t entradas)
 {
-    const Marca marca = m_marca;
-    m_marca = Marca::Nenhuma;
+    m_usada = std::exchange(m_marca, Marca::Nenhuma);
     // A grouping may have shortened the list under the mark.
-    if (marca == Marca::Nenhuma || m_linha >= lista.size())
-        return false;
-    if (marca == Marca::Peca && lista[m_linha].quantidade > 1)
-        lista[m_linha].quantidade -= 1;
-    else
-        lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(m_linha));
-    return true;
+    if (m_usada == Marca::Nenhuma || m_linha >= entradas)
+        return std::nullopt;
+    return m_linha;
 }
 
 bool agruparConexoes(std::vector<ItemConexao>& lista)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "irrigation/common/resumo.h"
+#include "irrigation/drip/arquivo.h"
+
+namespace zirn::irrigation::gotejo {
+
+/// The project summary: every input and result of the design, each with its unit, as the window shows
+/// them. Rows are grouped by gaps, and an in-line tube and an on-line dripper have blocks of their own.
+Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& resultado, Idioma idioma);
+
+} // namespace zirn::irrigation::gotejo

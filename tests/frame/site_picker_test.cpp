@@ -1,0 +1,44 @@
+#include "frame/site_picker.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+
+TEST(SitePicker, DeletesOnlyTheUsersCityShownAndLeavesItsNamesakes)
+{
+    Program program;
+    Dialogs dialogs;
+    const Cidade paulista{"SP", "Campinas (novo)", 30, 693, true};
+    const Cidade mineira{"MG", "Campinas (novo)", 28, 800, true};
+    for (const Cidade& cidade : {paulista, mineira})
+        must(gravarCidade(program.database, cidade, Idioma::Portugues));
+
+    QWidget window;
+    SitePicker picker(&window, program.estado, {"V_Estado", "V_Municipio"});
+    const auto stored = [&] { return must(carregarTabelaCidades(program.database, Idioma::Portugues)); };
+    const std::size_t before = stored().size();
+
+    // A factory row is not the user's to delete: nothing is asked.
+    picker.show("SP", "Campinas");
+    ASSERT_TRUE(picker.cidade());
+    picker.deleteCity();
+
+    picker.show("SP", "Campinas (novo)");
+    dialogs.expectMessage("Deseja excluir", QMessageBox::No);
+    picker.deleteCity();
+    EXPECT_EQ(stored().size(), before);
+
+    dialogs.expectMessage("Deseja excluir", QMessageBox::Yes);
+    picker.deleteCity();
+    const std::vector<Cidade> after = stored();
+    EXPECT_EQ(after.size(), before - 1);
+    EXPECT_EQ(findCidade(after, "SP", "Campinas (novo)"), nullptr);
+    ASSERT_NE(findCidade(after, "MG", "Campinas (novo)"), nullptr);
+    EXPECT_NE(findCidade(after, "SP", "Campinas"), nullptr);
+    EXPECT_EQ(picker.cidade(), cidadeGenerica());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test
