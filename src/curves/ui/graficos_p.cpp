@@ -257,8 +257,9 @@ QWidget* GraficosP::construirSimulador()
         m_graficos->addTab(construirPaginaGrafico(pagina), text(paginas[static_cast<std::size_t>(pagina)]));
     connect(m_graficos, &QTabWidget::tabBarClicked, this,
             [this](int pagina) { QTimer::singleShot(0, this, [this, pagina] { trocarGrafico(pagina); }); });
-    m_avisoSimulacao =
-        group(text(textos::selecioneCurva), column({{m_graficos, 1}}), "Painel_Aviso_Simulacao");
+    // The printed sheets go under the charts, where the width is.
+    m_avisoSimulacao = group(text(textos::selecioneCurva),
+                             column({{m_graficos, 1}, row({spare, m_impressao})}), "Painel_Aviso_Simulacao");
 
     QWidget* esquerda =
         panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
@@ -289,7 +290,7 @@ QWidget* GraficosP::construirSelecaoSimulador()
                                  .serie = m_simulador.serie->currentText(),
                                  .potencia = m_simulador.potencia->currentText()};
     });
-    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), m_impressao, spare}));
+    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
 }
 
 QWidget* GraficosP::construirControle()
