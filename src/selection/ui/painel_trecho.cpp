@@ -77,11 +77,16 @@ QString PainelTrecho::nome(const char* prefixo) const
 QWidget* PainelTrecho::buildDiametro()
 {
     m_digitado->setFactor(1); // typed in mm, held in mm
-    QLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
-                              column({label(textos::milimetros(m_idioma)), m_milimetros}),
-                              column({label(textos::internoMm(m_idioma)), m_digitado})});
-    if (m_leitura)
+    QBoxLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
+                                 column({label(textos::milimetros(m_idioma)), m_milimetros}),
+                                 column({label(textos::internoMm(m_idioma)), m_digitado})});
+    for (QWidget* lista : std::initializer_list<QWidget*>{m_polegadas, m_milimetros})
+        lista->setFixedWidth(110);
+    if (m_leitura) {
+        m_leitura->setMaximumWidth(90);
         diametros->addWidget(m_leitura);
+    }
+    diametros->addStretch();
     m_comprimento->setMaximumWidth(100);
     return panel(row({group(textos::tipoMaterial(m_idioma), column({m_material, spare})),
                       {group(textos::diametroTubo(m_idioma), diametros), 1},

@@ -1,5 +1,6 @@
 #include "selection/ui/tubulacao.h"
 
+#include "frame/widgets.h"
 #include "selection/sugestao_bitolas.h"
 #include "selection/ui/painel_trecho.h"
 #include "selection/ui/paleta_conexoes.h"
@@ -35,6 +36,7 @@ TubulacaoSelecao::TubulacaoSelecao(Idioma idioma, std::span<const PerdaConexao> 
         connect(painel, &PainelTrecho::bitolaManual, m_trava, &TravaBitolas::bloquear);
     }
     verificarComprimentos();
+    seguirComprimentos();
     connect(m_paleta, &PaletaConexoes::escolhida, this, [this](Peca peca) {
         if (m_ativo)
             m_ativo->incluir(peca);
@@ -49,6 +51,23 @@ TubulacaoSelecao::~TubulacaoSelecao()
                             static_cast<QWidget*>(m_paineis[3])})
         if (widget && !widget->parent())
             delete widget;
+}
+
+void TubulacaoSelecao::seguirComprimentos()
+{
+    // The heights are the window's fields: they are found by their names when Enter is pressed.
+    const auto campo = [](QWidget* painel, std::initializer_list<const char*> nomes) -> QWidget* {
+        for (const char* nome : nomes)
+            if (auto* achado = painel->window()->findChild<QWidget*>(nome); achado && achado->isVisible())
+                return achado;
+        return nullptr;
+    };
+    onEnterFocus(succao()->campoComprimento(), [this, campo] { return campo(succao(), {"AlturaS"}); });
+    onEnterFocus(recalque(0)->campoComprimento(), [this, campo] {
+        return m_entradas.sistema == Sistema::Horizontal
+                   ? campo(recalque(0), {"AlturaRecalque1", "AlturaRecalque2"})
+                   : campo(recalque(0), {"AlturaRecalque2", "AlturaRecalque1"});
+    });
 }
 
 void TubulacaoSelecao::verificarComprimentos()

@@ -51,6 +51,8 @@ public:
 private:
     void sugerirBitolas();
     void verificarComprimentos();
+    /// Enter in a length field leads to the height that the pipe climbs.
+    void seguirComprimentos();
 
     Idioma m_idioma;
     Editar m_editar;

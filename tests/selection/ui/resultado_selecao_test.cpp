@@ -1,5 +1,6 @@
 #include "selection/ui/passos.h"
 #include "selection/ui/resultado_selecao.h"
+#include "selection/ui/selecao_sr.h"
 
 #include "base/line_file.h"
 #include "catalogue/modelos.h"
@@ -122,6 +123,28 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     emit child<Picture>(view, "Foto_1")->clicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");
     EXPECT_EQ(cellsOf(view, "Grid_Resumo").size(), 5);
+}
+
+TEST(Passos, AHeadAboveEveryPumpShowsItsNoticeAndLeadsBackToTheFlow)
+{
+    Program programa;
+    SelecaoSR janela(programa.estado);
+    show(janela);
+    choose(janela, "Selecao", "Direta");
+    type(janela, "Vazao", "20");
+    type(janela, "A_M_T", "300");
+    Dialogs dialogs;
+    dialogs.expectNotice("AvisoVAZMAIOR", "HEAMM26P.HTM");
+    turnTab(janela, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    EXPECT_EQ(textOf(janela, "Aviso_SUC_OK"), "");
+    EXPECT_EQ(focusOf(janela), "Vazao");
+
+    // Nothing found: the results tab asks again.
+    dialogs.expectNotice("AvisoVAZMAIOR", "HEAMM26P.HTM");
+    turnTab(janela, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST(Passos, OnlyTheServiceModeWritesTheMemoryOfARunThatScreened)
