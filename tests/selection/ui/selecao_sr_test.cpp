@@ -7,6 +7,7 @@
 
 #include "base/line_file.h"
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,70 @@ TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.entradas().vazao, 12);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, UnitsChangeWhatTheNumbersMean)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "10");
+    choose(window, "cmbUnidades", "galões/minuto");
+    EXPECT_EQ(textOf(window, "Vazao"), "10") << "the number shown stays";
+    EXPECT_DOUBLE_EQ(window.entradas().vazao, 10 / 4.403);
+
+    choose(window, "cmbUnidadeAltura", "pés");
+    EXPECT_EQ(window.entradas().vazao, 0) << "a height unit starts the inputs anew";
+    EXPECT_EQ(textOf(window, "UnidadePressao1"), "pés");
+    EXPECT_EQ(textOf(window, "L_AlturaS"), "pés");
+    EXPECT_EQ(textOf(window, "L_PP"), "Profundidade do Poço (pés)");
+}
+
+TEST(SelecaoSR, AFlowAboveTheCatalogueIsHeldAtItsLimit)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.expectNotice("AvisoVAZMAIOR", "UNIDM3HP.HTM");
+    type(window, "Vazao", "200");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 174);
+    EXPECT_EQ(textOf(window, "Vazao"), "174");
+
+    choose(window, "cmbUnidades", "litros/segundo");
+    type(window, "Vazao", "60");
+    EXPECT_DOUBLE_EQ(window.entradas().vazao, 60 / 0.2778) << "the litre units have no notice, and pass";
+}
+
+TEST(SelecaoSR, AFlowOutsideTheSolidsFamilysRangeIsOfferedItsLimit)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Selecao", "Direta");
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BH");
+    choose(window, "Tipo_Agua", "Água com partículas sólidas");
+    choose(window, "V_DS", "até 5");
+    type(window, "Vazao", "5");
+    type(window, "A_M_T", "10");
+    dialogs.expectMessage("admite uma vazão mínima de 10,5 m3/h", QMessageBox::No);
+    dialogs.expectMessage("apresenta valores superiores a 10,5 m3/h");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 5) << "a refusal keeps the flow, and the family's notice is not due";
+
+    dialogs.expectMessage("admite uma vazão mínima de 10,5 m3/h", QMessageBox::Yes);
+    dialogs.expectNotice("Aviso_BNS"); // the sample catalogue has no such pump for 10 m
+    click(window, "cmdSelecionar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 10.5) << "the exact limit, whatever the unit shows";
+    EXPECT_EQ(window.calculadas(), window.entradas()) << "and the selection runs again with it";
 }
 
 } // namespace zirn::test

@@ -206,19 +206,19 @@ QWidget* Gotejo::abaCulturaSolo()
          row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
     abas->addTab(scrolling(cultura), text(tj::abaCultura));
 
-    auto* solo = panel(column(
-        {quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
-         row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
-              quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
-         quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
-                {m_evapotranspiracao, m_fonteEvapo, ajuda("cmdAjudaEVA", avisos::csEva)}, "P_EVAPO"),
-         row({group({}, row({m_vib, faixa(m_faixaVib), ajuda("cmdAjudaVIB", avisos::csVib)}), "P_VBI"),
-              group({}, row({m_da, faixa(m_faixaDa), ajuda("cmdAjudaDA", avisos::csDa)}), "P_DA")}),
-         row({group(text(tj::cc) + " (%)", row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}),
-                    "P_CC"),
-              group(text(tj::pm) + " (%)", row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}),
-                    "P_PM")}),
-         row({ajuda("cmdAjudaEVA", avisos::csEva), spare}), texto(text(tj::notaSolo), "LB_Solo"), spare}));
+    auto* solo = panel(
+        column({quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
+                row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
+                     quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
+                quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
+                       {m_evapotranspiracao, m_fonteEvapo, ajuda("cmdAjudaEVA", avisos::csEva)}, "P_EVAPO"),
+                row({group({}, row({m_vib, faixa(m_faixaVib), ajuda("cmdAjudaVIB", avisos::csVib)}), "P_VBI"),
+                     group({}, row({m_da, faixa(m_faixaDa), ajuda("cmdAjudaDA", avisos::csDa)}), "P_DA")}),
+                row({group(text(tj::cc) + " (%)",
+                           row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}), "P_CC"),
+                     group(text(tj::pm) + " (%)",
+                           row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}), "P_PM")}),
+                texto(text(tj::notaSolo), "LB_Solo"), spare}));
     abas->addTab(scrolling(solo), text(tj::abaSolo));
     return abas;
 }
