@@ -61,7 +61,7 @@ private:
 
     // The catalogue side.
     void escolherFrequenciaCatalogo(int hz);
-    void preencherTiposCatalogo();
+    void preencherTipos(Cascata& cascata);
     void escolherTipoCatalogo();
     void escolherSerieCatalogo();
     void escolherModeloCatalogo();
@@ -70,7 +70,6 @@ private:
 
     // The simulator side.
     void escolherFrequenciaSimulador(int hz);
-    void preencherTiposSimulador();
     void escolherTipoSimulador();
     void escolherSerieSimulador();
     void escolherModeloSimulador();

@@ -86,6 +86,7 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     choose(window, "cmbSerieS", "AE Autoescorvante");
     choose(window, "cmbModeloS", "AE-05");
     EXPECT_EQ(entriesOf(window, "cmbPotenciaS"), (QStringList{"0,75", "1", "1,5"}));
+    EXPECT_EQ(textOf(window, "cmbPotenciaS"), ""); // nothing chosen yet
     EXPECT_EQ(window.bomba(), nullptr);
     choose(window, "cmbPotenciaS", "1,5");
     ASSERT_NE(window.bomba(), nullptr);
