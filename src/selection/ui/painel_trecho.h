@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace zirn::selecao {
 
+struct DescricaoTrecho;
+
 /// One pipe stretch of the selection: its material, its gauge in inches or millimetres or a typed bore,
 /// its length, and its fittings list with the grid in which the user marks, deletes and groups them. The
 /// same panel serves the suction (`numero` 0) and the three discharge stretches (1 to 3); they differ in
@@ -58,7 +60,6 @@ signals:
     void bitolaManual();
 
 private:
-    QString nome(const char* prefixo) const;
     QWidget* buildDiametro();
     QWidget* buildConexoes();
     void connectInputs();
@@ -76,7 +77,7 @@ private:
 
     Idioma m_idioma;
     int m_numero;
-    LadoTrecho m_lado;
+    const DescricaoTrecho& m_descricao;
     std::span<const PerdaConexao> m_tabela;
     zirn::Trecho m_trecho;
     ComprimentosConexoes m_conexoes;

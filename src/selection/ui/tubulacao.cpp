@@ -10,8 +10,6 @@ namespace zirn::selecao {
 
 namespace {
 
-constexpr const char* nomesPaineis[]{"Trecho_S", "Trecho_R1", "Trecho_R2", "Trecho_R3"};
-
 zirn::Trecho& trechoDe(Entradas& entradas, std::size_t i)
 {
     return i == 0 ? entradas.succao : entradas.recalque[i - 1];
@@ -27,12 +25,14 @@ TubulacaoSelecao::TubulacaoSelecao(Idioma idioma, std::span<const PerdaConexao> 
     for (std::size_t i = 0; i < m_paineis.size(); ++i) {
         PainelTrecho* painel = new PainelTrecho(idioma, static_cast<int>(i), tabela);
         m_paineis[i] = painel;
-        connect(painel, &PainelTrecho::alterado, this, [this, i, painel] {
-            m_editar(nomesPaineis[i], [i, trecho = painel->trecho()](Entradas& entradas) {
-                trechoDe(entradas, i) = trecho;
-                encadearRecalque(entradas.recalque);
-            });
-        });
+        connect(painel, &PainelTrecho::alterado, this,
+                [this, i, painel, nome = painel->objectName().toUtf8()] {
+                    m_editar(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())),
+                             [i, trecho = painel->trecho()](Entradas& entradas) {
+                                 trechoDe(entradas, i) = trecho;
+                                 encadearRecalque(entradas.recalque);
+                             });
+                });
         connect(painel, &PainelTrecho::bitolaManual, m_trava, &TravaBitolas::bloquear);
     }
     verificarComprimentos();
