@@ -188,6 +188,11 @@ void PainelTrecho::liberar(bool livre)
     m_campos->setEnabled(livre);
 }
 
+bool PainelTrecho::livre() const
+{
+    return m_campos->isEnabled();
+}
+
 void PainelTrecho::incluir(Peca peca)
 {
     zirn::Trecho novo = m_trecho;

@@ -42,6 +42,7 @@ public:
     /// Off, under a notice, while the discharge stretch before has no length. Free at first: the
     /// window says which stretches water reaches.
     void liberar(bool livre);
+    bool livre() const;
 
     /// Asks for the quantity and appends the piece; a full list is refused with a message.
     void incluir(Peca peca);

@@ -57,9 +57,9 @@ EscolhaSistema::EscolhaSistema(Idioma idioma, QWidget* parent)
     preencher();
 }
 
-void EscolhaSistema::adicionarEntradas(QMenu* menu)
+void EscolhaSistema::adicionarEntradas(QMenu* sistemas, QMenu* caracteristicas, QMenu* tipos)
 {
-    const auto entrada = [&](const char* nome, auto valor, auto& lista, auto sinal) {
+    const auto entrada = [this](QMenu* menu, const char* nome, auto valor, auto& lista, auto sinal) {
         QAction* action = menu->addAction(QString());
         action->setObjectName(nome);
         action->setCheckable(true);
@@ -67,13 +67,12 @@ void EscolhaSistema::adicionarEntradas(QMenu* menu)
         connect(action, &QAction::triggered, this, [this, valor, sinal] { emit(this->*sinal)(valor); });
     };
     for (const auto& [valor, nome] : nomesSistema)
-        entrada(nome, valor, m_entradasSistema, &EscolhaSistema::sistemaEscolhido);
-    menu->addSeparator();
+        entrada(sistemas, nome, valor, m_entradasSistema, &EscolhaSistema::sistemaEscolhido);
     for (const auto& [valor, nome] : nomesCaracteristica)
-        entrada(nome, valor, m_entradasCaracteristica, &EscolhaSistema::caracteristicaEscolhida);
-    menu->addSeparator();
+        entrada(caracteristicas, nome, valor, m_entradasCaracteristica,
+                &EscolhaSistema::caracteristicaEscolhida);
     for (const auto& [valor, nome] : nomesTipo)
-        entrada(nome, valor, m_entradasTipo, &EscolhaSistema::tipoEscolhido);
+        entrada(tipos, nome, valor, m_entradasTipo, &EscolhaSistema::tipoEscolhido);
     preencher();
 }
 

@@ -19,8 +19,8 @@ class EscolhaSistema : public QWidget {
 public:
     explicit EscolhaSistema(Idioma idioma, QWidget* parent = nullptr);
 
-    /// The entries of the three lists, in three groups separated by lines.
-    void adicionarEntradas(QMenu* menu);
+    /// The entries of the three lists, each list's in its own menu.
+    void adicionarEntradas(QMenu* sistemas, QMenu* caracteristicas, QMenu* tipos);
 
     /// Enter walks the lists, then goes to `nll` while it is enabled, else to `frequencia`.
     void seguirCom(QWidget* nll, QWidget* frequencia);

@@ -21,7 +21,8 @@ struct Janela : QWidget {
     Janela(Idioma idioma) : escolha(new EscolhaSistema(idioma))
     {
         (new QVBoxLayout(this))->addWidget(escolha);
-        escolha->adicionarEntradas(&menu);
+        escolha->adicionarEntradas(menu.addMenu("Sistema"), menu.addMenu("Característica"),
+                                   menu.addMenu("Tipo"));
         connect(escolha, &EscolhaSistema::sistemaEscolhido, this, [this](Sistema s) {
             selecionarSistema(entradas, s);
             escolha->mostrar(entradas);
