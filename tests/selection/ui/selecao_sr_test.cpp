@@ -49,6 +49,14 @@ TEST(SelecaoSR, DirectModeListsPumps)
     turnTab(window, "SSTab1", 3);
     EXPECT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
     screenshot(window, "selecao_resultado");
+
+    turnTab(window, "SSTab1", 0);
+    type(window, "A_M_T", "300");
+    Dialogs dialogs;
+    dialogs.expectNotice("AvisoVAZMAIOR"); // no pump of the catalogue reaches 300 m
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
 }
 
 } // namespace zirn::test
@@ -64,6 +72,7 @@ TEST(SelecaoSR, AWellSelectionComesBackInFeetFahrenheitAndPsi)
     show(window);
     choose(window, "Sistema", "Motobomba Submergible");
     choose(window, "cmbUnidadeAltura", "pies");
+    screenshot(window, "selecao_es_configuracao");
     choose(window, "Temperatura", "°Farenhait");
     type(window, "V_MTADA", "86");
     type(window, "Vazao_Poco", "9");
