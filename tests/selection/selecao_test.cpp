@@ -127,6 +127,26 @@ TEST(Selecao, TheSubmersiblePumpTakesItsOwnClassesAndNoNPSH)
                            {284, 13.11, 14.109314, 38.906094}});
 }
 
+TEST(Selecao, TheSubmergedMotorPumpLiftsFromTheDynamicLevel)
+{
+    Entradas entradas;
+    entradas.sistema = Sistema::Submersa;
+    entradas.vazao = 5;
+    entradas.poco = {.vazao = 8, .diametro = 150, .nivelDinamico = 30};
+    entradas.recalque[0].comprimento = 40;
+    entradas.recalque[1].comprimento = 50;
+    entradas.alturaRecalque = 10;
+    entradas.pressaoRequerida = 5;
+    Hidraulica hidraulica;
+    hidraulica.perdaRecalque = [](double q, Memoria*) { return 0.05 * q * q; };
+
+    const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, hidraulica);
+    EXPECT_NEAR(resultado.sistema.alturaManometrica, 48.5625, 1e-9);
+    EXPECT_EQ(resultado.candidatas.size(), 5u);
+    EXPECT_TRUE(resultado.somenteNaMargem);
+    expectList(resultado, {{328, 6.36, 49.373604, 62.908009}, {316, 5.70, 48.955725, 62.748661}});
+}
+
 TEST(Selecao, AHeadAboveTheWholeRangeShowsItsNotice)
 {
     const auto& bombas = test::sampleCatalogue().bombas;

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -64,12 +65,18 @@ QString textoHz(int hz)
     return QString("%1 Hz").arg(hz);
 }
 
-/// The list boxes sort as the user reads, whatever the case.
-void ordenar(QStringList& list)
+/// Fills a list box in the order the user reads, whatever the case; gives the number of entries.
+qsizetype preencher(Choice<QString>* box, QStringList entries)
 {
-    std::ranges::sort(list, [](const QString& a, const QString& b) {
+    std::ranges::sort(entries, [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
+    box->reset();
+    for (const QString& entry : entries)
+        box->add(entry, entry);
+    // The box shows nothing until an entry is chosen.
+    box->setCurrentIndex(-1);
+    return entries.size();
 }
 
 /// Keeps the whole first page of a PDF view in sight, whatever the view's size.
@@ -159,14 +166,23 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     layout()->setContentsMargins(6, 6, 6, 6);
     construirMenus();
 
-    preencherTiposCatalogo();
-    preencherTiposSimulador();
+    preencherTipos(m_catalogo);
+    preencherTipos(m_simulador);
     reiniciarSimulador();
     atualizarStatus();
     setFocusProxy(m_catalogo.frequencia);
 }
 
 GraficosP::~GraficosP() = default;
+
+void GraficosP::mousePressEvent(QMouseEvent* event)
+{
+    // Clicks that the controls leave unhandled come here too: only the bare background counts.
+    if (childAt(event->position().toPoint()))
+        return;
+    if (auto* janela = findChild<QMenu*>("mnuJanela"))
+        janela->popup(event->globalPosition().toPoint());
+}
 
 const std::vector<ModeloBomba>& GraficosP::bombas() const
 {
@@ -493,19 +509,20 @@ void GraficosP::construirMenus()
 
 // The catalogue side ------------------------------------------------------------------------------
 
-void GraficosP::preencherTiposCatalogo()
+void GraficosP::preencherTipos(Cascata& c)
 {
-    Cascata& c = m_catalogo;
-    for (QComboBox* box : std::initializer_list<QComboBox*>{c.tipo, c.serie, c.modelo, c.potencia})
-        box->clear();
     c.tipo->reset();
+    c.serie->reset();
+    c.modelo->reset();
+    c.potencia->reset();
     std::vector<TipoBomba> tipos = tiposNaFrequencia(bombas(), c.hz);
+    const auto nome = [this](TipoBomba tipo) { return entryOf(tabelaTiposBomba, tipo).name(idioma()); };
     std::ranges::sort(tipos, [&](TipoBomba a, TipoBomba b) {
-        return QString::compare(entryOf(tabelaTiposBomba, a).name(idioma()),
-                                entryOf(tabelaTiposBomba, b).name(idioma()), Qt::CaseInsensitive) < 0;
+        return QString::compare(nome(a), nome(b), Qt::CaseInsensitive) < 0;
     });
     for (const TipoBomba tipo : tipos)
-        c.tipo->add(entryOf(tabelaTiposBomba, tipo).name(idioma()), tipo);
+        c.tipo->add(nome(tipo), tipo);
+    // A single type shows, but runs nothing.
     c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
 }
 
@@ -515,7 +532,7 @@ void GraficosP::escolherFrequenciaCatalogo(int hz)
     m_catalogo.frequencia->setPlaceholderText(textoHz(hz));
     m_catalogo.frequencia->setValue(hz);
     marcarFrequencia(hz);
-    preencherTiposCatalogo();
+    preencherTipos(m_catalogo);
     m_catalogo.serie->reset();
     escolherTipoCatalogo();
     atualizarTitulo();
@@ -532,12 +549,8 @@ void GraficosP::escolherTipoCatalogo()
     c.potencia->reset();
     esconderFolha();
     if (const std::optional<TipoBomba> tipo = c.tipo->value()) {
-        QStringList series = seriesDoTipo(bombas(), c.hz, *tipo);
-        ordenar(series);
-        for (const QString& serie : series)
-            c.serie->add(serie, serie);
         // A single series is chosen at once on this side.
-        if (series.size() == 1) {
+        if (preencher(c.serie, seriesDoTipo(bombas(), c.hz, *tipo)) == 1) {
             c.serie->setCurrentIndex(0);
             escolherSerieCatalogo();
         }
@@ -551,13 +564,10 @@ void GraficosP::escolherSerieCatalogo()
     c.modelo->reset();
     esconderFolha();
     if (const std::optional<QString> serie = c.serie->value()) {
-        QStringList modelos = modelosDaSerie(bombas(), c.hz, *serie, Lado::Catalogo);
-        if (modelos.isEmpty())
+        const qsizetype modelos = preencher(c.modelo, modelosDaSerie(bombas(), c.hz, *serie, Lado::Catalogo));
+        if (modelos == 0)
             return atualizarStatus();
-        ordenar(modelos);
-        for (const QString& modelo : modelos)
-            c.modelo->add(modelo, modelo);
-        if (modelos.size() == 1) {
+        if (modelos == 1) {
             c.modelo->setCurrentIndex(0);
             return escolherModeloCatalogo();
         }
@@ -609,23 +619,6 @@ void GraficosP::mostrarFolha(std::size_t linha)
 
 // The simulator side ------------------------------------------------------------------------------
 
-void GraficosP::preencherTiposSimulador()
-{
-    Cascata& c = m_simulador;
-    c.tipo->reset();
-    c.serie->reset();
-    c.modelo->reset();
-    c.potencia->reset();
-    std::vector<TipoBomba> tipos = tiposNaFrequencia(bombas(), c.hz);
-    std::ranges::sort(tipos, [&](TipoBomba a, TipoBomba b) {
-        return QString::compare(entryOf(tabelaTiposBomba, a).name(idioma()),
-                                entryOf(tabelaTiposBomba, b).name(idioma()), Qt::CaseInsensitive) < 0;
-    });
-    for (const TipoBomba tipo : tipos)
-        c.tipo->add(entryOf(tabelaTiposBomba, tipo).name(idioma()), tipo);
-    c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
-}
-
 void GraficosP::reiniciarSimulador()
 {
     m_sessao.reset();
@@ -661,7 +654,7 @@ void GraficosP::escolherFrequenciaSimulador(int hz)
     m_simulador.hz = hz;
     m_simulador.frequencia->setValue(hz);
     marcarFrequencia(hz);
-    preencherTiposSimulador();
+    preencherTipos(m_simulador);
     escolherTipoSimulador();
 }
 
@@ -677,11 +670,7 @@ void GraficosP::escolherTipoSimulador()
     c.modelo->reset();
     c.potencia->reset();
     if (tipo) {
-        QStringList series = seriesDoTipo(bombas(), c.hz, *tipo);
-        ordenar(series);
-        for (const QString& serie : series)
-            c.serie->add(serie, serie);
-        c.serie->setCurrentIndex(-1);
+        preencher(c.serie, seriesDoTipo(bombas(), c.hz, *tipo));
     }
     atualizarStatus();
 }
@@ -695,11 +684,7 @@ void GraficosP::escolherSerieSimulador()
     const std::optional<QString> serie = c.serie->value();
     if (!serie)
         return;
-    QStringList modelos = modelosDaSerie(bombas(), c.hz, *serie, Lado::Simulador);
-    ordenar(modelos);
-    for (const QString& modelo : modelos)
-        c.modelo->add(modelo, modelo);
-    if (modelos.size() == 1) {
+    if (preencher(c.modelo, modelosDaSerie(bombas(), c.hz, *serie, Lado::Simulador)) == 1) {
         c.modelo->setCurrentIndex(0);
         escolherModeloSimulador();
     }
@@ -717,6 +702,7 @@ void GraficosP::escolherModeloSimulador()
         potenciasDoModelo(bombas(), c.hz, *modelo, Lado::Simulador);
     for (const EntradaPotencia& entrada : potencias)
         c.potencia->add(entrada.texto, entrada.linha);
+    c.potencia->setCurrentIndex(-1);
     if (potencias.size() == 1) {
         c.potencia->setCurrentIndex(0);
         escolherPotenciaSimulador();

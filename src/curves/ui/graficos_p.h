@@ -36,6 +36,10 @@ public:
     const ModeloBomba* bomba() const { return m_sessao ? &m_sessao->curvas().bomba() : nullptr; }
     const SessaoCurvas* sessao() const { return m_sessao ? &*m_sessao : nullptr; }
 
+protected:
+    /// A click on the window's background opens the window list.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     /// The five boxes of one side.
     struct Cascata {
@@ -61,7 +65,7 @@ private:
 
     // The catalogue side.
     void escolherFrequenciaCatalogo(int hz);
-    void preencherTiposCatalogo();
+    void preencherTipos(Cascata& cascata);
     void escolherTipoCatalogo();
     void escolherSerieCatalogo();
     void escolherModeloCatalogo();
@@ -70,7 +74,6 @@ private:
 
     // The simulator side.
     void escolherFrequenciaSimulador(int hz);
-    void preencherTiposSimulador();
     void escolherTipoSimulador();
     void escolherSerieSimulador();
     void escolherModeloSimulador();

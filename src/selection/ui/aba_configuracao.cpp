@@ -186,6 +186,7 @@ void AbaConfiguracao::escolherModo(Modo modo)
     m_perguntouSuccaoZero = false;
     m_editor.editar({},
                     [&](Entradas& e) { e = zirn::selecao::escolherSistema(e, modo, Sistema::Horizontal); });
+    emit sistemaEscolhido();
 }
 
 void AbaConfiguracao::escolherSistema(Sistema sistema)
