@@ -183,14 +183,10 @@ void PainelTrecho::verificarComprimento(std::function<std::optional<CorrecaoComp
 
 void PainelTrecho::liberar(bool livre)
 {
+    m_livre = livre;
     if (m_encadeamento)
         m_encadeamento->setVisible(!livre);
     m_campos->setEnabled(livre);
-}
-
-bool PainelTrecho::livre() const
-{
-    return m_campos->isEnabled();
 }
 
 void PainelTrecho::incluir(Peca peca)
