@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -173,6 +174,15 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
 }
 
 GraficosP::~GraficosP() = default;
+
+void GraficosP::mousePressEvent(QMouseEvent* event)
+{
+    // Clicks that the controls leave unhandled come here too: only the bare background counts.
+    if (childAt(event->position().toPoint()))
+        return;
+    if (auto* janela = findChild<QMenu*>("mnuJanela"))
+        janela->popup(event->globalPosition().toPoint());
+}
 
 const std::vector<ModeloBomba>& GraficosP::bombas() const
 {

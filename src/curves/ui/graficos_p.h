@@ -36,6 +36,10 @@ public:
     const ModeloBomba* bomba() const { return m_sessao ? &m_sessao->curvas().bomba() : nullptr; }
     const SessaoCurvas* sessao() const { return m_sessao ? &*m_sessao : nullptr; }
 
+protected:
+    /// A click on the window's background opens the window list.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     /// The five boxes of one side.
     struct Cascata {

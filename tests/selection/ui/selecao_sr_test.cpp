@@ -295,3 +295,42 @@ TEST(SelecaoSR, TypingALetterLeavesAListAsItIs)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "CHORUMEP.htm");
+    choose(window, "Tipo_Agua", "Chorume");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "150");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "5");
+    type(window, "AlturaS", "-2");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "20");
+    type(window, "AlturaRecalque1", "15");
+    dialogs.expectMessage("admite uma vazão máxima de 100 m3/h", QMessageBox::No);
+    dialogs.expectMessage("apresenta valores inferiores a 100 m3/h"); // told on the first tab, shown by then
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    for (int aba : {1, 3}) {
+        dialogs.expectMessage("apresenta valores inferiores a 100 m3/h");
+        turnTab(window, "SSTab1", aba);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+    }
+
+    type(window, "Vazao", "60");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2)
+        << "a flow in range opens the tabs again";
+}
+
+} // namespace zirn::test
