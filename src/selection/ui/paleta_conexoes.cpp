@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 namespace zirn::selecao {
@@ -14,42 +15,59 @@ namespace {
 
 constexpr int tamanhoFigura = 32;
 
-/// The program's picture of each kind.
-constexpr std::pair<Conexao, Icon> figuras[]{
-    {Conexao::C45, Icon::Curva45},
-    {Conexao::C90, Icon::Curva90},
-    {Conexao::J45, Icon::Joelho45},
-    {Conexao::J90, Icon::Joelho90},
-    {Conexao::LRS, Icon::LuvaReducao},
-    {Conexao::RAA, Icon::RegistroAngulo},
-    {Conexao::RGL, Icon::RegistroGaveta},
-    {Conexao::RGA, Icon::RegistroGlobo},
-    {Conexao::SC, Icon::SaidaCanalizacao},
-    {Conexao::TPD, Icon::TPassagemDireta},
-    {Conexao::TSB, Icon::TSaidaBilateral},
-    {Conexao::TSL, Icon::TSaidaLateral},
-    {Conexao::ULF, Icon::Uniao},
-    {Conexao::VPC, Icon::ValvulaPe},
-    {Conexao::VRH, Icon::RetencaoHorizontal},
-    {Conexao::VRV, Icon::RetencaoVertical},
+/// SVG path data on a 24 x 24 grid: the pipe, drawn as a tube; the bodies, filled; thin details.
+struct Desenho {
+    Conexao value;
+    const char* tubo;
+    const char* corpo;
+    const char* detalhe;
 };
+
+// clang-format off
+constexpr Desenho desenhos[]{
+    {Conexao::C45, "M3 21L9 15C11 13 13 12 16 12H21", "", "M1.5 19.5l3 3M21 9.5v5"},
+    {Conexao::C90, "M6 22V14A7 7 0 0 1 13 7H22", "", "M3.5 21h5M21 4.5v5"},
+    {Conexao::J45, "M3 21L10 14H21", "M7.5 11h6v6h-6z", "M1.5 19.5l3 3M21 11.5v5"},
+    {Conexao::J90, "M7 22V7H22", "M4 4h6v6H4z", "M4.5 21h5M21 4.5v5"},
+    {Conexao::LRS, "", "M2 7h9l4 3h7v4h-7l-4 3H2z", "M11 7v10"},
+    {Conexao::RAA, "M8 22V11H22", "M4.5 7.5h7v7h-7z", "M8 7.5V3M5 3h6"},
+    {Conexao::RGL, "M2 14H22", "M6 10v8l6-4zM18 10v8l-6-4z", "M12 14V4M8 4h8"},
+    {Conexao::RGA, "M2 14H22", "M7 14a5 5 0 1 0 10 0a5 5 0 1 0-10 0", "M12 9V3M9 3h6M9.5 16l5-4"},
+    {Conexao::SC, "M2 12H14", "M14 8.5h3v7h-3z", "M19 8l2.5-1.5M19 12h3M19 16l2.5 1.5"},
+    {Conexao::TPD, "M2 11H22M12 11V22", "", "M5 5h13M15 2.5l3 2.5-3 2.5"},
+    {Conexao::TSB, "M2 11H22M12 11V22", "", "M3 5h6M15 5h6M6 2.5L3 5l3 2.5M18 2.5l3 2.5-3 2.5M16 15v5M14 17.5l2-2.5 2 2.5"},
+    {Conexao::TSL, "M2 11H22M12 11V22", "", "M3 5h6M6.5 2.5L9 5l-2.5 2.5M17 14v6M15 18l2 2.5 2-2.5"},
+    {Conexao::ULF, "M2 12H22", "M8 7h8l2 5-2 5H8l-2-5z", "M12 7v10"},
+    {Conexao::VPC, "M12 2V11", "M6 11h12v10H6z", "M9 14h.1M12 14h.1M15 14h.1M9 18h.1M12 18h.1M15 18h.1"},
+    {Conexao::VRH, "M2 13H22", "M6 8h12v10H6z", "M10 9.5l4 7M8 4h8M13.5 2l2.5 2-2.5 2"},
+    {Conexao::VRV, "M12 2V22", "M7 6h10v12H7z", "M9.5 9l5 6M20.5 17V7M18.5 9.5l2-2.5 2 2.5"},
+};
+// clang-format on
 
 } // namespace
 
 QPixmap figuraConexao(Conexao tipo, bool pressionada)
 {
-    const auto* figura = std::ranges::find(figuras, tipo, &std::pair<Conexao, Icon>::first);
-    const QPixmap desenho = icon(figura->second).pixmap(tamanhoFigura);
-    if (!pressionada)
-        return desenho;
-    // The pressed face: the same drawing, sunk into a framed ground.
-    QPixmap face(desenho.size());
-    face.fill(colors::heading);
-    QPainter painter(&face);
-    painter.setPen(colors::brand);
-    painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
-    painter.drawPixmap(0, 0, desenho);
-    return face;
+    const Desenho& desenho = entryOf(desenhos, tipo);
+    const QString tinta = pressionada ? "#FFFFFF" : colors::brand.name();
+    const QString cheio = pressionada ? "#5B8FC9" : "#BBD8F2";
+    const QString svg =
+        QString("<svg viewBox='0 0 24 24'><g fill='none' stroke-linecap='round' stroke-linejoin='round'>"
+                "<path stroke='%1' stroke-width='4.6' d='%3'/><path stroke='%2' stroke-width='2.6' d='%3'/>"
+                "<path stroke='%1' stroke-width='1.3' fill='%2' d='%4'/>"
+                "<path stroke='%1' stroke-width='1.3' d='%5'/></g></svg>")
+            .arg(tinta, cheio, desenho.tubo, desenho.corpo, desenho.detalhe);
+    return figuraSvg(svg, tamanhoFigura, pressionada ? colors::brand : QColor(Qt::transparent));
+}
+
+QPixmap figuraSvg(const QString& svg, int lado, const QColor& fundo)
+{
+    QPixmap figura(lado, lado);
+    figura.fill(fundo);
+    QPainter painter(&figura);
+    const double margem = lado / 16.0;
+    QSvgRenderer(svg.toUtf8()).render(&painter, QRectF(margem, margem, lado - 2 * margem, lado - 2 * margem));
+    return figura;
 }
 
 PaletaConexoes::PaletaConexoes(Idioma idioma, QWidget* parent)
