@@ -306,6 +306,11 @@ QWidget* GraficosP::construirSelecaoSimulador()
                                  .serie = m_simulador.serie->currentText(),
                                  .potencia = m_simulador.potencia->currentText()};
     });
+    for (const auto& [nome, dica] :
+         {std::pair{"Registrar", textos::dicaGerar}, std::pair{"B_Tabular", textos::dicaTabular},
+          std::pair{"cmdImprimirPontos", textos::dicaImprimirPontos}})
+        if (auto* botao = m_impressao->findChild<QPushButton*>(nome))
+            botao->setToolTip(text(dica));
     return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
 }
 
@@ -484,6 +489,13 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 void GraficosP::construirMenus()
 {
     QMenu* arquivo = addMenu("mnuArquivo", text(textos::menuArquivo));
+    m_menuTabular = addCommand(
+        arquivo, "mnuTabular", text(textos::menuTabular), [this] { m_impressao->imprimirTabelas(); },
+        QKeySequence("Ctrl+C"));
+    m_menuGerar = addCommand(
+        arquivo, "mnuGerar", text(textos::menuGerar), [this] { m_impressao->imprimirFolha(); },
+        QKeySequence("Ctrl+G"));
+    arquivo->addSeparator();
     addCommand(arquivo, "mnuFecharCurvas", text(textos::menuFechar), [this] { closeByCommand(); });
 
     QMenu* editar = addMenu("mnuEditar", text(textos::menuEditar));
@@ -645,6 +657,7 @@ void GraficosP::reiniciarSimulador()
     m_grades.rotacao->limpar();
     m_abasSimulador->setCurrentIndex(0);
     m_impressao->atualizar(nullptr);
+    atualizarMenus();
     atualizarTitulo();
     atualizarStatus();
 }
@@ -795,6 +808,16 @@ void GraficosP::trocarLado(int lado)
     marcarFrequencia(lado == paginaCatalogo ? m_catalogo.hz : m_simulador.hz);
     atualizarTitulo();
     atualizarStatus();
+    atualizarMenus();
+}
+
+void GraficosP::atualizarMenus()
+{
+    if (!m_menuTabular)
+        return;
+    const bool carregada = m_sessao && m_lados->currentIndex() == paginaSimulador;
+    m_menuTabular->setEnabled(carregada);
+    m_menuGerar->setEnabled(carregada);
 }
 
 void GraficosP::atualizarTitulo()
@@ -963,6 +986,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
 void GraficosP::mostrarSessao()
 {
     m_impressao->atualizar(sessao());
+    atualizarMenus();
     for (GraficoTela* tela : m_telas)
         tela->update();
     const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;

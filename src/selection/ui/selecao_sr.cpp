@@ -132,6 +132,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         m_parametros = Parametros{};
         mostrarAba(Aba::Configuracao);
     });
+    onEnterFocus(m_succao->campoAltura(), [this] { return findChild<QWidget*>("TipoMaterial_Tubos_S"); });
     for (QComboBox* lista : findChildren<QComboBox*>())
         lista->installEventFilter(this);
     mostrar();

@@ -155,6 +155,24 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
 }
 
+TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
+{
+    QTemporaryDir pasta;
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::Yes);
+    dialogs.expectFile(pasta.filePath("falta/selecao.sp5"));
+    dialogs.expectMessage("Não foi possível gravar o arquivo.");
+    click(window, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with its work";
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+    EXPECT_EQ(window.entradas().vazao, 12);
+}
+
 TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
 {
     Program program;
