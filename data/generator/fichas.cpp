@@ -5,10 +5,9 @@
 #include "catalogue/modelos.h"
 #include "files.h"
 
-#include <QBuffer>
+#include "reports/painting.h"
+
 #include <QImage>
-#include <QPdfWriter>
-#include <QTextDocument>
 
 #include <map>
 
@@ -45,73 +44,90 @@ QString frequencia(int hertz)
     return hertz == 0 ? QString("Motor a combustão / Motor a combustión") : QString("%1 Hz").arg(hertz);
 }
 
-QString tabela(const std::vector<const ModeloBomba*>& rows)
+constexpr double rowHeight = 250; // twips
+constexpr double pageBottom = 15800;
+const std::vector<double> edges{a4::left, 2700, 3700, 4750, 5250, 5750, 6800, 7900, 8700, 10150, a4::right};
+
+Font small()
 {
-    QString html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
-                   "<tr><th>Modelo</th><th>Código</th><th>Potência / Potencia (cv)</th>"
-                   "<th>Mono</th><th>Tri</th><th>Sucção / Succión (pol)</th>"
-                   "<th>Recalque / Descarga (pol)</th><th>Rotor (mm)</th>"
-                   "<th>Vazão / Caudal (m³/h)</th><th>Altura (m)</th></tr>";
-    for (const ModeloBomba* row : rows) {
-        const Limites limites = limitesCurva(*row);
-        html +=
-            QString("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td align=\"center\">%4</td>"
-                    "<td align=\"center\">%5</td><td align=\"center\">%6</td><td align=\"center\">%7</td>"
-                    "<td align=\"right\">%8</td><td align=\"right\">%9</td><td align=\"right\">%10</td></tr>")
-                .arg(row->modelo.toHtmlEscaped(), row->codigoProduto.toHtmlEscaped(),
-                     row->textoPotencia.toHtmlEscaped(), row->monofasico, row->trifasico,
-                     row->bitSuccao.toHtmlEscaped(), row->bitRecalque.toHtmlEscaped(),
-                     row->textoDiametroRotor.toHtmlEscaped(), faixa(limites.vazaoMin, limites.vazaoMax),
-                     faixa(limites.alturaMin, limites.alturaMax));
-    }
-    return html + "</table>";
+    return {7};
 }
 
-QString pagina(const std::vector<const ModeloBomba*>& rows)
+void header(Page& page, double y)
 {
-    const ModeloBomba& first = *rows.front();
+    const QStringList titles{"Modelo",       "Código",         "Potência (cv)", "Mono",         "Tri",
+                             "Sucção (pol)", "Recalque (pol)", "Rotor (mm)",    "Vazão (m³/h)", "Altura (m)"};
+    std::vector<Content> cells;
+    for (const QString& title : titles)
+        cells.push_back(labelCell(title, bold(7)));
+    page.row(y, rowHeight, edges, cells);
+}
+
+void linha(Page& page, double y, const ModeloBomba& row)
+{
+    const Limites limites = limitesCurva(row);
+    const auto right = [](const QString& text) { return Content{text, Align::Right, false, small()}; };
+    const auto centre = [](const QString& text) { return Content{text, Align::Centre, false, small()}; };
+    page.row(y, rowHeight, edges,
+             {valueCell(row.modelo, small()), valueCell(row.codigoProduto, small()), right(row.textoPotencia),
+              centre(row.monofasico), centre(row.trifasico), centre(row.bitSuccao), centre(row.bitRecalque),
+              right(row.textoDiametroRotor), right(faixa(limites.vazaoMin, limites.vazaoMax)),
+              right(faixa(limites.alturaMin, limites.alturaMax))});
+}
+
+/// The sheet's title band, picture and description; the y where the tables start.
+double capa(Page& page, const ModeloBomba& first, const QImage& foto)
+{
     const Familia& familia = familiaDe(first.tipo);
     const Texto tipo = familia.tipo ? entryOf(tabelaTiposBomba, *familia.tipo).name : same("");
-    QString html =
-        QString("<h2 style=\"color:#14507d\">Ficha Técnica – %1</h2>"
-                "<table><tr><td><img src=\"foto\" width=\"134\" height=\"151\"></td>"
-                "<td style=\"padding-left:16px\"><p><b>%2 / %3</b></p><p>%4</p>"
-                "%5</td></tr></table>")
-            .arg(first.familia.toHtmlEscaped(), tipo(Idioma::Portugues), tipo(Idioma::Espanhol), first.tipo,
-                 first.diametroSolido > 0
-                     ? "<p>Sólidos até / hasta " + formatFixed(first.diametroSolido, 1) + " mm</p>"
-                     : QString());
+    page.greyBox({a4::left, 800, a4::right - a4::left, 500});
+    page.text(a4::left + 100, 880, "Ficha Técnica – " + first.familia, bold(14));
+    page.picture({a4::left, 1500}, foto, {a4::left, 1500, 2100, 2370}, 2500);
+    page.text(3400, 1600, tipo(Idioma::Portugues) + " / " + tipo(Idioma::Espanhol), bold(10));
+    page.text(3400, 1900, first.tipo, {9});
+    if (first.diametroSolido > 0)
+        page.text(3400, 2150, "Sólidos até / hasta " + formatFixed(first.diametroSolido, 1) + " mm", {9});
+    page.text(3400, 2500,
+              "As bombas deste catálogo são exemplos, calculadas e não ensaiadas: não servem para", {8});
+    page.text(3400, 2700, "dimensionar uma instalação real.", {8});
+    page.text(3400, 2950,
+              "Las bombas de este catálogo son ejemplos, calculadas y no ensayadas: no sirven para", {8});
+    page.text(3400, 3150, "dimensionar una instalación real.", {8});
+    return 4100;
+}
+
+Document folha(const std::vector<const ModeloBomba*>& rows, const QImage& foto)
+{
     std::map<int, std::vector<const ModeloBomba*>> porFrequencia;
     for (const ModeloBomba* row : rows)
         porFrequencia[row->frequenciaHz].push_back(row);
-    for (auto found = porFrequencia.rbegin(); found != porFrequencia.rend(); ++found)
-        html += "<h3 style=\"color:#14507d\">" + frequencia(found->first) + "</h3>" + tabela(found->second);
-    return html +
-           "<p><i>As bombas deste catálogo são exemplos, calculadas e não ensaiadas, e não servem para "
-           "dimensionar uma instalação real. / Las bombas de este catálogo son ejemplos, calculadas y "
-           "no ensayadas, y no sirven para dimensionar una instalación real.</i></p>";
-}
 
-QByteArray imprimir(const QString& html, const QImage& foto, const QString& titulo)
-{
-    constexpr int margin = 15; // mm
-    QBuffer encoded;
-    encoded.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&encoded);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-        writer.setTitle(titulo);
-        writer.setCreator("Indústrias Varnholt S.A.");
-        QTextDocument document;
-        document.setDefaultStyleSheet("body { font-family: 'Liberation Sans'; font-size: 9pt; } "
-                                      "th { background-color: #dfebf5; }");
-        document.addResource(QTextDocument::ImageResource, QUrl("foto"), foto);
-        document.setHtml(html);
-        document.print(&writer);
+    Document document(1);
+    double y = capa(document.back(), *rows.front(), foto);
+    for (auto found = porFrequencia.rbegin(); found != porFrequencia.rend(); ++found) {
+        if (y + 3 * rowHeight + 400 > pageBottom) {
+            document.emplace_back();
+            y = 1000;
+        }
+        document.back().text(a4::left, y, frequencia(found->first), bold(10));
+        y += 350;
+        header(document.back(), y);
+        y += rowHeight;
+        for (const ModeloBomba* row : found->second) {
+            if (y + rowHeight > pageBottom) {
+                document.emplace_back();
+                y = 1000;
+                header(document.back(), y);
+                y += rowHeight;
+            }
+            linha(document.back(), y, *row);
+            y += rowHeight;
+        }
+        y += 400;
     }
-    return encoded.data();
+    for (std::size_t i = 0; i < document.size(); ++i)
+        document[i].rightAligned(a4::right, 16200, QString("%1/%2").arg(i + 1).arg(document.size()), {8});
+    return document;
 }
 
 } // namespace
@@ -125,8 +141,8 @@ Status writeDataSheets(const std::vector<ModeloBomba>& bombas, const QDir& targe
     for (const auto& [relative, rows] : sheets) {
         const std::optional<FotosModelo> fotos = arquivosFotoModelo(rows.front()->codigoModelo);
         const QImage foto(fotos ? target.filePath(fotos->relatorio) : QString());
-        if (Status status = writeFile(target, relative, imprimir(pagina(rows), foto, rows.front()->familia));
-            !status)
+        const Result<QByteArray> pdf = pdfOf(folha(rows, foto), rows.front()->familia);
+        if (Status status = pdf ? writeFile(target, relative, *pdf) : Status(pdf.error()); !status)
             return status;
     }
     return {};

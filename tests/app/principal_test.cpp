@@ -212,4 +212,22 @@ TEST_F(PrincipalTest, TheServiceCodeIsStoredForTheNextRun)
     ASSERT_TRUE(dialogs.allSeen());
 }
 
+TEST_F(PrincipalTest, TheStoredLanguageDecidesTheStartAndAnyOtherCodeMeansPortuguese)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(must(readLines(path("IDIKVOR5.txt"))), QStringList{"1"});
+    for (const auto& [stored, arquivo] : {std::pair{"3", "&Archivo"}, {"7", "&Arquivo"}, {"x", "&Arquivo"}}) {
+        must(writeLines(path("IDIKVOR5.txt"), {stored}));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(menuCaptions(principal()).first(), arquivo) << stored;
+    }
+
+    // A data folder without its proof of installation is refused, in the stored language.
+    must(writeLines(path("IDIKVOR5.txt"), {"3"}));
+    ASSERT_TRUE(QFile::remove(folders.dataFile("0GERAL/Logo_P.jpg")));
+    dialogs.expectMessage("El Banco de Datos no fue instalado. Rehacer la Instalación.");
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 } // namespace zirn::test

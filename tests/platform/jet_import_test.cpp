@@ -10,7 +10,12 @@ namespace zirn::test {
 struct JetImport : ::testing::Test {
     void SetUp() override
     {
-        QFile file(sourceFolder() + "/../shared/data/jet4-small.mdb");
+        // It lies beside the repository, which may be a worktree further down.
+        QDir folder(sourceFolder());
+        QFile file;
+        do
+            file.setFileName(folder.filePath("../shared/data/jet4-small.mdb"));
+        while (!file.exists() && folder.cdUp());
         if (!file.open(QIODevice::ReadOnly))
             GTEST_SKIP() << "no Jet file to test with: " << file.fileName();
         intact = file.readAll();

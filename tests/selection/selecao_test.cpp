@@ -127,6 +127,26 @@ TEST(Selecao, TheSubmersiblePumpTakesItsOwnClassesAndNoNPSH)
                            {284, 13.11, 14.109314, 38.906094}});
 }
 
+TEST(Selecao, TheSubmergedMotorPumpLiftsFromTheDynamicLevel)
+{
+    Entradas entradas;
+    entradas.sistema = Sistema::Submersa;
+    entradas.vazao = 5;
+    entradas.poco = {.vazao = 8, .diametro = 150, .nivelDinamico = 30};
+    entradas.recalque[0].comprimento = 40;
+    entradas.recalque[1].comprimento = 50;
+    entradas.alturaRecalque = 10;
+    entradas.pressaoRequerida = 5;
+    Hidraulica hidraulica;
+    hidraulica.perdaRecalque = [](double q, Memoria*) { return 0.05 * q * q; };
+
+    const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, hidraulica);
+    EXPECT_NEAR(resultado.sistema.alturaManometrica, 48.5625, 1e-9);
+    EXPECT_EQ(resultado.candidatas.size(), 5u);
+    EXPECT_TRUE(resultado.somenteNaMargem);
+    expectList(resultado, {{328, 6.36, 49.373604, 62.908009}, {316, 5.70, 48.955725, 62.748661}});
+}
+
 TEST(Selecao, AHeadAboveTheWholeRangeShowsItsNotice)
 {
     const auto& bombas = test::sampleCatalogue().bombas;
@@ -383,6 +403,34 @@ TEST(Selecao, TheServiceModeTracesTheRun)
     EXPECT_THAT(linhas, Contains(QString("LK% =  1   -  MOTOBOMBA =  B  -  POTÊNCIA = 5,00 cv")));
     EXPECT_THAT(linhas, Contains(QString("FOI ENCONTRADO O PONTO DE EQUILÍBRIO.")));
     EXPECT_THAT(linhas, Contains(QString("VAZÃO NO PONTO DE EQUILÍBRIO = 11,00 m³/h")));
+
+    // The pipes write their own lines at each trial, between the pump's head and the system's.
+    Entradas entradas;
+    entradas.vazao = 10;
+    entradas.succao.comprimento = 5;
+    entradas.recalque[0].comprimento = 20;
+    entradas.alturaRecalque = 43.1 / 1.05 - 2;
+    entradas.alturaSuccao = 2;
+    Hidraulica hidraulica;
+    hidraulica.perdaSuccao = [](double, Memoria* m) {
+        if (m)
+            m->line("succao");
+        return 0.0;
+    };
+    hidraulica.perdaRecalque = [](double, Memoria* m) {
+        if (m)
+            m->line("recalque");
+        return 0.0;
+    };
+    Memoria calculada = novaMemoria({}, Idioma::Portugues);
+    (void)selecionar(soB, entradas, {}, hidraulica, &calculada);
+    const QStringList& c = calculada.lines();
+    const auto bomba = c.indexOf(QString("ALTURA DA BOMBA NA ITERAÇÃO NÚMERO 1 = 43,10 metros"));
+    ASSERT_GE(bomba, 0);
+    EXPECT_EQ(c.mid(bomba + 1, 2), (QStringList{"succao", "recalque"}));
+    EXPECT_GT(c.indexOf(QString("ALTURA DO SISTEMA NA ITERAÇÃO NÚMERO 1 = 43,10 metros")), bomba + 2);
+    EXPECT_EQ(c.count("succao"), 2) << "once in the search, once at the point";
+    EXPECT_THAT(c, Contains(QString("ALTURA MANOMÉTRICA DE SUCÇÃO TOTAL = 2,00 metros")));
 
     Memoria vazia = novaMemoria({}, Idioma::Portugues);
     (void)selecionar(soB, direta(10, 150, 0), {}, {}, &vazia);

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -64,12 +65,18 @@ QString textoHz(int hz)
     return QString("%1 Hz").arg(hz);
 }
 
-/// The list boxes sort as the user reads, whatever the case.
-void ordenar(QStringList& list)
+/// Fills a list box in the order the user reads, whatever the case; gives the number of entries.
+qsizetype preencher(Choice<QString>* box, QStringList entries)
 {
-    std::ranges::sort(list, [](const QString& a, const QString& b) {
+    std::ranges::sort(entries, [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
+    box->reset();
+    for (const QString& entry : entries)
+        box->add(entry, entry);
+    // The box shows nothing until an entry is chosen.
+    box->setCurrentIndex(-1);
+    return entries.size();
 }
 
 /// Keeps the whole first page of a PDF view in sight, whatever the view's size.
@@ -159,14 +166,23 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     layout()->setContentsMargins(6, 6, 6, 6);
     construirMenus();
 
-    preencherTiposCatalogo();
-    preencherTiposSimulador();
+    preencherTipos(m_catalogo);
+    preencherTipos(m_simulador);
     reiniciarSimulador();
     atualizarStatus();
     setFocusProxy(m_catalogo.frequencia);
 }
 
 GraficosP::~GraficosP() = default;
+
+void GraficosP::mousePressEvent(QMouseEvent* event)
+{
+    // Clicks that the controls leave unhandled come here too: only the bare background counts.
+    if (childAt(event->position().toPoint()))
+        return;
+    if (auto* janela = findChild<QMenu*>("mnuJanela"))
+        janela->popup(event->globalPosition().toPoint());
+}
 
 const std::vector<ModeloBomba>& GraficosP::bombas() const
 {
@@ -257,8 +273,9 @@ QWidget* GraficosP::construirSimulador()
         m_graficos->addTab(construirPaginaGrafico(pagina), text(paginas[static_cast<std::size_t>(pagina)]));
     connect(m_graficos, &QTabWidget::tabBarClicked, this,
             [this](int pagina) { QTimer::singleShot(0, this, [this, pagina] { trocarGrafico(pagina); }); });
-    m_avisoSimulacao =
-        group(text(textos::selecioneCurva), column({{m_graficos, 1}}), "Painel_Aviso_Simulacao");
+    // The printed sheets go under the charts, where the width is.
+    m_avisoSimulacao = group(text(textos::selecioneCurva),
+                             column({{m_graficos, 1}, row({spare, m_impressao})}), "Painel_Aviso_Simulacao");
 
     QWidget* esquerda =
         panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
@@ -289,7 +306,12 @@ QWidget* GraficosP::construirSelecaoSimulador()
                                  .serie = m_simulador.serie->currentText(),
                                  .potencia = m_simulador.potencia->currentText()};
     });
-    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), m_impressao, spare}));
+    for (const auto& [nome, dica] :
+         {std::pair{"Registrar", textos::dicaGerar}, std::pair{"B_Tabular", textos::dicaTabular},
+          std::pair{"cmdImprimirPontos", textos::dicaImprimirPontos}})
+        if (auto* botao = m_impressao->findChild<QPushButton*>(nome))
+            botao->setToolTip(text(dica));
+    return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
 }
 
 QWidget* GraficosP::construirControle()
@@ -467,6 +489,13 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 void GraficosP::construirMenus()
 {
     QMenu* arquivo = addMenu("mnuArquivo", text(textos::menuArquivo));
+    m_menuTabular = addCommand(
+        arquivo, "mnuTabular", text(textos::menuTabular), [this] { m_impressao->imprimirTabelas(); },
+        QKeySequence("Ctrl+C"));
+    m_menuGerar = addCommand(
+        arquivo, "mnuGerar", text(textos::menuGerar), [this] { m_impressao->imprimirFolha(); },
+        QKeySequence("Ctrl+G"));
+    arquivo->addSeparator();
     addCommand(arquivo, "mnuFecharCurvas", text(textos::menuFechar), [this] { closeByCommand(); });
 
     QMenu* editar = addMenu("mnuEditar", text(textos::menuEditar));
@@ -492,19 +521,20 @@ void GraficosP::construirMenus()
 
 // The catalogue side ------------------------------------------------------------------------------
 
-void GraficosP::preencherTiposCatalogo()
+void GraficosP::preencherTipos(Cascata& c)
 {
-    Cascata& c = m_catalogo;
-    for (QComboBox* box : std::initializer_list<QComboBox*>{c.tipo, c.serie, c.modelo, c.potencia})
-        box->clear();
     c.tipo->reset();
+    c.serie->reset();
+    c.modelo->reset();
+    c.potencia->reset();
     std::vector<TipoBomba> tipos = tiposNaFrequencia(bombas(), c.hz);
+    const auto nome = [this](TipoBomba tipo) { return entryOf(tabelaTiposBomba, tipo).name(idioma()); };
     std::ranges::sort(tipos, [&](TipoBomba a, TipoBomba b) {
-        return QString::compare(entryOf(tabelaTiposBomba, a).name(idioma()),
-                                entryOf(tabelaTiposBomba, b).name(idioma()), Qt::CaseInsensitive) < 0;
+        return QString::compare(nome(a), nome(b), Qt::CaseInsensitive) < 0;
     });
     for (const TipoBomba tipo : tipos)
-        c.tipo->add(entryOf(tabelaTiposBomba, tipo).name(idioma()), tipo);
+        c.tipo->add(nome(tipo), tipo);
+    // A single type shows, but runs nothing.
     c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
 }
 
@@ -514,7 +544,7 @@ void GraficosP::escolherFrequenciaCatalogo(int hz)
     m_catalogo.frequencia->setPlaceholderText(textoHz(hz));
     m_catalogo.frequencia->setValue(hz);
     marcarFrequencia(hz);
-    preencherTiposCatalogo();
+    preencherTipos(m_catalogo);
     m_catalogo.serie->reset();
     escolherTipoCatalogo();
     atualizarTitulo();
@@ -531,12 +561,8 @@ void GraficosP::escolherTipoCatalogo()
     c.potencia->reset();
     esconderFolha();
     if (const std::optional<TipoBomba> tipo = c.tipo->value()) {
-        QStringList series = seriesDoTipo(bombas(), c.hz, *tipo);
-        ordenar(series);
-        for (const QString& serie : series)
-            c.serie->add(serie, serie);
         // A single series is chosen at once on this side.
-        if (series.size() == 1) {
+        if (preencher(c.serie, seriesDoTipo(bombas(), c.hz, *tipo)) == 1) {
             c.serie->setCurrentIndex(0);
             escolherSerieCatalogo();
         }
@@ -550,13 +576,10 @@ void GraficosP::escolherSerieCatalogo()
     c.modelo->reset();
     esconderFolha();
     if (const std::optional<QString> serie = c.serie->value()) {
-        QStringList modelos = modelosDaSerie(bombas(), c.hz, *serie, Lado::Catalogo);
-        if (modelos.isEmpty())
+        const qsizetype modelos = preencher(c.modelo, modelosDaSerie(bombas(), c.hz, *serie, Lado::Catalogo));
+        if (modelos == 0)
             return atualizarStatus();
-        ordenar(modelos);
-        for (const QString& modelo : modelos)
-            c.modelo->add(modelo, modelo);
-        if (modelos.size() == 1) {
+        if (modelos == 1) {
             c.modelo->setCurrentIndex(0);
             return escolherModeloCatalogo();
         }
@@ -608,23 +631,6 @@ void GraficosP::mostrarFolha(std::size_t linha)
 
 // The simulator side ------------------------------------------------------------------------------
 
-void GraficosP::preencherTiposSimulador()
-{
-    Cascata& c = m_simulador;
-    c.tipo->reset();
-    c.serie->reset();
-    c.modelo->reset();
-    c.potencia->reset();
-    std::vector<TipoBomba> tipos = tiposNaFrequencia(bombas(), c.hz);
-    std::ranges::sort(tipos, [&](TipoBomba a, TipoBomba b) {
-        return QString::compare(entryOf(tabelaTiposBomba, a).name(idioma()),
-                                entryOf(tabelaTiposBomba, b).name(idioma()), Qt::CaseInsensitive) < 0;
-    });
-    for (const TipoBomba tipo : tipos)
-        c.tipo->add(entryOf(tabelaTiposBomba, tipo).name(idioma()), tipo);
-    c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
-}
-
 void GraficosP::reiniciarSimulador()
 {
     m_sessao.reset();
@@ -651,6 +657,7 @@ void GraficosP::reiniciarSimulador()
     m_grades.rotacao->limpar();
     m_abasSimulador->setCurrentIndex(0);
     m_impressao->atualizar(nullptr);
+    atualizarMenus();
     atualizarTitulo();
     atualizarStatus();
 }
@@ -660,7 +667,7 @@ void GraficosP::escolherFrequenciaSimulador(int hz)
     m_simulador.hz = hz;
     m_simulador.frequencia->setValue(hz);
     marcarFrequencia(hz);
-    preencherTiposSimulador();
+    preencherTipos(m_simulador);
     escolherTipoSimulador();
 }
 
@@ -676,11 +683,7 @@ void GraficosP::escolherTipoSimulador()
     c.modelo->reset();
     c.potencia->reset();
     if (tipo) {
-        QStringList series = seriesDoTipo(bombas(), c.hz, *tipo);
-        ordenar(series);
-        for (const QString& serie : series)
-            c.serie->add(serie, serie);
-        c.serie->setCurrentIndex(-1);
+        preencher(c.serie, seriesDoTipo(bombas(), c.hz, *tipo));
     }
     atualizarStatus();
 }
@@ -694,11 +697,7 @@ void GraficosP::escolherSerieSimulador()
     const std::optional<QString> serie = c.serie->value();
     if (!serie)
         return;
-    QStringList modelos = modelosDaSerie(bombas(), c.hz, *serie, Lado::Simulador);
-    ordenar(modelos);
-    for (const QString& modelo : modelos)
-        c.modelo->add(modelo, modelo);
-    if (modelos.size() == 1) {
+    if (preencher(c.modelo, modelosDaSerie(bombas(), c.hz, *serie, Lado::Simulador)) == 1) {
         c.modelo->setCurrentIndex(0);
         escolherModeloSimulador();
     }
@@ -716,6 +715,7 @@ void GraficosP::escolherModeloSimulador()
         potenciasDoModelo(bombas(), c.hz, *modelo, Lado::Simulador);
     for (const EntradaPotencia& entrada : potencias)
         c.potencia->add(entrada.texto, entrada.linha);
+    c.potencia->setCurrentIndex(-1);
     if (potencias.size() == 1) {
         c.potencia->setCurrentIndex(0);
         escolherPotenciaSimulador();
@@ -808,6 +808,16 @@ void GraficosP::trocarLado(int lado)
     marcarFrequencia(lado == paginaCatalogo ? m_catalogo.hz : m_simulador.hz);
     atualizarTitulo();
     atualizarStatus();
+    atualizarMenus();
+}
+
+void GraficosP::atualizarMenus()
+{
+    if (!m_menuTabular)
+        return;
+    const bool carregada = m_sessao && m_lados->currentIndex() == paginaSimulador;
+    m_menuTabular->setEnabled(carregada);
+    m_menuGerar->setEnabled(carregada);
 }
 
 void GraficosP::atualizarTitulo()
@@ -976,6 +986,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
 void GraficosP::mostrarSessao()
 {
     m_impressao->atualizar(sessao());
+    atualizarMenus();
     for (GraficoTela* tela : m_telas)
         tela->update();
     const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;

@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zirn::irrigation {
 
@@ -56,9 +57,15 @@ Recusa recusa(const Texto& texto, Aba aba, std::string_view campo = {})
 }
 
 /// A count as the design keeps it: halves to the even number.
-int contagem(double value)
+long long contagem(double value)
 {
     return toInteger(value);
+}
+
+/// The whole part of a ratio that is never negative, held within the counts' range.
+long long inteiro(double value)
+{
+    return static_cast<long long>(std::min(value, double(std::numeric_limits<int>::max())));
 }
 
 /// The area that one micro-sprinkler waters grows with the ratio of its spacing to its height.
@@ -104,7 +111,7 @@ Result<Lamina, Recusa> laminas(const EntradasAspersao& entradas, const TabelasAg
 void contarLaterais(const EntradasAspersao& entradas, double espacamento, Agronomia& a)
 {
     const double principal = entradas.area.comprimento;
-    a.numeroTotalLinhas = std::max(1, contagem(principal / espacamento));
+    a.numeroTotalLinhas = std::max(1LL, contagem(principal / espacamento));
     // Where the last lateral stands when the first lies half a spacing from the start of the main line.
     const bool ultimaFora = contagem(espacamento * (a.numeroTotalLinhas - 1) + espacamento * 0.5) > principal;
     const Caracteristica caracteristica = entradas.caracteristica;
@@ -122,9 +129,9 @@ void contarLaterais(const EntradasAspersao& entradas, double espacamento, Agrono
         }
         return;
     }
-    a.lateraisSimultaneas = std::max(1, entradas.lateraisDigitadas);
+    a.lateraisSimultaneas = std::max(1LL, static_cast<long long>(entradas.lateraisDigitadas));
     if (ultimaFora)
-        a.numeroTotalLinhas = std::max(1, a.numeroTotalLinhas - 1);
+        a.numeroTotalLinhas = std::max(1LL, a.numeroTotalLinhas - 1);
     if (caracteristica == Caracteristica::SemiPortatil)
         a.numeroTotalLinhas *= 2;
     a.lateraisSimultaneas = std::min(a.lateraisSimultaneas, a.numeroTotalLinhas);
@@ -158,8 +165,8 @@ Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const T
     const double espacamento = aspersor.espacamentoA * vento;
     const double lateral = entradas.area.largura;
     a.emissoresPorLateral =
-        std::max(1, contagem(lateraisNosDoisLados(entradas.caracteristica) ? lateral * 0.5 / espacamento - 1
-                                                                           : lateral / espacamento - 1));
+        std::max(1LL, contagem(lateraisNosDoisLados(entradas.caracteristica) ? lateral * 0.5 / espacamento - 1
+                                                                             : lateral / espacamento - 1));
     contarLaterais(entradas, aspersor.espacamentoL * vento, a);
 
     if (entradas.comAgronomia())
@@ -177,16 +184,17 @@ Result<Agronomia, Recusa> micro(const EntradasAspersao& entradas, const TabelasA
     const Caracteristica caracteristica = entradas.caracteristica;
 
     Agronomia a;
-    const int linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
+    const long long linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
     a.numeroTotalLinhas = lateraisNosDoisLados(caracteristica) ? 2 * linhas : linhas;
-    a.lateraisSimultaneas = caracteristicaFixa(caracteristica)
-                                ? a.numeroTotalLinhas
-                                : std::min(entradas.lateraisDigitadas, a.numeroTotalLinhas);
+    a.lateraisSimultaneas =
+        caracteristicaFixa(caracteristica)
+            ? a.numeroTotalLinhas
+            : std::min(static_cast<long long>(entradas.lateraisDigitadas), a.numeroTotalLinhas);
     if (a.lateraisSimultaneas < 1)
         a.lateraisSimultaneas = a.numeroTotalLinhas = 1;
 
     const double distancia = entradas.distanciaMicroaspersores;
-    const int porLinha = static_cast<int>(entradas.area.largura / distancia);
+    const long long porLinha = inteiro(entradas.area.largura / distancia);
     a.emissoresPorLateral = lateraisNosDoisLados(caracteristica) ? porLinha / 2 : porLinha;
     a.emissoresOperando = a.lateraisSimultaneas * a.emissoresPorLateral;
     if (a.emissoresOperando < 1)

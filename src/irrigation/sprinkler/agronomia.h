@@ -23,10 +23,10 @@ struct Agronomia {
     double volumeDiario = 0;    ///< of one micro-sprinkler, l/day
 
     /// Conventional: sprinklers on one lateral. Micro: micro-sprinklers on one distribution line.
-    int emissoresPorLateral = 0;
-    int emissoresOperando = 0; ///< micro
-    int numeroTotalLinhas = 0; ///< lateral positions; micro: distribution lines
-    int lateraisSimultaneas = 0;
+    long long emissoresPorLateral = 0;
+    long long emissoresOperando = 0; ///< micro
+    long long numeroTotalLinhas = 0; ///< lateral positions; micro: distribution lines
+    long long lateraisSimultaneas = 0;
 
     double vazaoLateral = 0; ///< of one lateral or distribution line
     double vazaoSistema = 0; ///< the design flow: what the pumps must give

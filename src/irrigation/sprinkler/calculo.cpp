@@ -88,6 +88,15 @@ void memoriaTriagem(Memoria& m, bool encontrou)
 
 } // namespace
 
+TabelasAspersao tabelasAspersao(const Catalogo& catalogo, const TabelasAgronomicas& agronomicas,
+                                const TabelasConexoes& conexoes)
+{
+    return {.bombas = catalogo.bombas,
+            .fatoresMultisaidas = catalogo.fatoresMultisaidas,
+            .agronomia = {catalogo.sistemasAspersao, &agronomicas},
+            .perdasConexoes = conexoes.perdas};
+}
+
 double alturaReal(const EntradasAspersao& entradas, const ProjetoAspersao& projeto, const Perdas& perdas)
 {
     const double soma = projeto.alturaEstatica + perdas.succao + perdas.recalque;

@@ -24,6 +24,10 @@ struct TabelasAspersao {
     std::function<std::array<Linha, 4>(const EntradasAspersao&, const Agronomia&)> ajustarConexoes{};
 };
 
+/// The tables of the program's catalogue and database, which outlive the design.
+TabelasAspersao tabelasAspersao(const Catalogo& catalogo, const TabelasAgronomicas& agronomicas,
+                                const TabelasConexoes& conexoes);
+
 /// What the design asks of its pump.
 struct ProjetoAspersao {
     Agronomia agronomia{};

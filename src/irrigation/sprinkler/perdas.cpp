@@ -391,7 +391,7 @@ PerdasProjeto RedeAspersao::micro(double vazao, double vazaoLinha, bool projeto,
     std::optional<MemoriaMicro> m;
     if (memoria)
         m.emplace(MemoriaMicro{{*memoria, projeto, false}});
-    const int laterais = agronomia->lateraisSimultaneas;
+    const long long laterais = agronomia->lateraisSimultaneas;
 
     PerdasProjeto p;
     if (m) {

@@ -1,5 +1,8 @@
 #include "irrigation/sprinkler/sistema.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zirn::irrigation {
 
 namespace {
@@ -64,7 +67,8 @@ void aplicarFalhaVazao(EntradasAspersao& entradas, const Agronomia& agronomia)
         entradas.caracteristica = Caracteristica::SemiPortatil;
     else if (entradas.caracteristica == Caracteristica::SemiFixo)
         entradas.caracteristica = Caracteristica::Portatil;
-    entradas.lateraisDigitadas = std::max(1, agronomia.lateraisSimultaneas);
+    entradas.lateraisDigitadas = static_cast<int>(
+        std::clamp<long long>(agronomia.lateraisSimultaneas, 1, std::numeric_limits<int>::max()));
 }
 
 QString textoStatusSistema(const EntradasAspersao& entradas, Idioma idioma)

@@ -119,7 +119,7 @@ AbaRecalque::AbaRecalque(EditorEntradas& editor, std::array<QWidget*, 3> trechos
         m_trechos->addTab(trechos[i], texto(zirn::selecao::trechos[i]));
     QWidget* conteudo = findChild<QStackedWidget*>()->widget(0);
     conteudo->setLayout(
-        column({trava, {m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 2}, m_desenho})}));
+        column({{m_trechos, 1}, row({{buildAlturas(), 2}, {buildPoco(), 2}, column({trava, m_desenho})})}));
     connectInputs();
 }
 
@@ -198,8 +198,8 @@ void AbaRecalque::connectInputs()
         });
         connect(m_pressao[i], &NumberField::committed, this,
                 [this](double mca) { m_editor.editar({}, [&](Entradas& e) { e.pressaoRequerida = mca; }); });
-        connect(m_pressao[i], &NumberField::entered, this,
-                [this, i] { m_pressao[i]->setToolTip(texto(textos::dicaPressao)); });
+        m_pressao[i]->setToolTip(texto(textos::dicaPressao));
+        chainEnter({m_pressao[i], m_unidadePressao[i]});
         m_unidadePressao[i]->onChosen([this](UnidadePressao unidade) { escolherUnidadePressao(unidade); });
     }
     connect(m_diametroPoco, &NumberField::committed, this,

@@ -9,6 +9,25 @@
 
 namespace zirn::selecao {
 
+/// What tells the four stretches apart: their side, their controls' names and their notices.
+struct DescricaoTrecho {
+    LadoTrecho lado;
+    const char* painel;
+    const char* material;
+    const char* polegadas;
+    const char* milimetros;
+    const char* digitado;
+    const char* leitura; ///< of the gauge; only the suction and the first discharge stretch have one
+    const char* comprimento;
+    const char* grade;
+    const char* excluir;
+    const char* agrupar;
+    const char* equivalente;
+    const char* naoContadas;
+    const char* encadeamento; ///< the notice shown while the stretch before has no length
+    Texto avisoEncadeamento = same("");
+};
+
 namespace {
 
 /// Rows of every fittings grid: as many as a list holds.
@@ -29,26 +48,39 @@ QString marca(MarcacaoConexoes::Marca marca)
     return "  ";
 }
 
+const DescricaoTrecho descricoesTrechos[]{
+    {LadoTrecho::Succao, "Trecho_S", "TipoMaterial_Tubos_S", "Bitola_S", "Bitola_SMM", "Bitola_SMMD",
+     "Diam_Succao", "CompCanalizacao_S", "Grade_S", "cmdExcluir", "cmdAgrupar_S", "CEC_SUC",
+     "Aviso_Conexoes_S", nullptr},
+    {LadoTrecho::Recalque, "Trecho_R1", "TipoMaterial_Tubos_R1", "Bitola_R1", "Bitola_RMM_1", "Bitola_RMMD1",
+     "Diam_Recalque", "CompCanalizacao_R1", "Grade_R1", "cmdExcluir_R1", "cmdAgrupar_R1", "CEC_REC1",
+     "Aviso_Conexoes_R1", nullptr},
+    {LadoTrecho::Recalque, "Trecho_R2", "TipoMaterial_Tubos_R2", "Bitola_R2", "Bitola_RMM_2", "Bitola_RMMD2",
+     nullptr, "CompCanalizacao_R2", "Grade_R2", "cmdExcluir_R2", "cmdAgrupar_R2", "CEC_REC2",
+     "Aviso_Conexoes_R2", "P_T2", textos::encadeamento2},
+    {LadoTrecho::Recalque, "Trecho_R3", "TipoMaterial_Tubos_R3", "Bitola_R3", "Bitola_RMM_3", "Bitola_RMMD3",
+     nullptr, "CompCanalizacao_R3", "Grade_R3", "cmdExcluir_R3", "cmdAgrupar_R3", "CEC_REC3",
+     "Aviso_Conexoes_R3", "P_T3", textos::encadeamento3},
+};
+
 } // namespace
 
 PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConexao> tabela, QWidget* parent)
     : QWidget(parent), m_idioma(idioma), m_numero(numero),
-      m_lado(numero == 0 ? LadoTrecho::Succao : LadoTrecho::Recalque), m_tabela(tabela),
-      m_material(new Choice<TipoMaterial>(nome("TipoMaterial_Tubos_"), tiposMaterial, idioma)),
-      m_polegadas(new Choice<Bitola>(nome("Bitola_"))),
-      m_milimetros(new Choice<Bitola>(numero == 0 ? "Bitola_SMM" : "Bitola_RMM_" + QString::number(numero))),
-      m_digitado(new NumberField(numero == 0 ? "Bitola_SMMD" : "Bitola_RMMD" + QString::number(numero))),
-      m_comprimento(new NumberField(nome("CompCanalizacao_"))), m_unidadeComprimento(label({})),
-      m_grade(new Grid(numero == 0 ? "Grade_S" : nome("Grade_"))),
-      m_excluir(button(numero == 0 ? "cmdExcluir" : nome("cmdExcluir_"), textos::excluir(idioma),
-                       [this] { excluir(); })),
-      m_agrupar(button(nome("cmdAgrupar_"), textos::agrupar(idioma), [this] { agrupar(); })),
-      m_equivalente(label({}, numero == 0 ? "CEC_SUC" : "CEC_REC" + QString::number(numero))),
-      m_naoContadas(label({}, nome("Aviso_Conexoes_")))
+      m_descricao(descricoesTrechos[static_cast<std::size_t>(numero)]), m_tabela(tabela),
+      m_material(new Choice<TipoMaterial>(m_descricao.material, tiposMaterial, idioma)),
+      m_polegadas(new Choice<Bitola>(m_descricao.polegadas)),
+      m_milimetros(new Choice<Bitola>(m_descricao.milimetros)),
+      m_digitado(new NumberField(m_descricao.digitado)),
+      m_comprimento(new NumberField(m_descricao.comprimento)), m_unidadeComprimento(label({})),
+      m_grade(new Grid(m_descricao.grade)),
+      m_excluir(button(m_descricao.excluir, textos::excluir(idioma), [this] { excluir(); })),
+      m_agrupar(button(m_descricao.agrupar, textos::agrupar(idioma), [this] { agrupar(); })),
+      m_equivalente(label({}, m_descricao.equivalente)), m_naoContadas(label({}, m_descricao.naoContadas))
 {
-    setObjectName(nome("Trecho_"));
-    if (numero <= 1)
-        m_leitura = readout(numero == 0 ? "Diam_Succao" : "Diam_Recalque");
+    setObjectName(m_descricao.painel);
+    if (m_descricao.leitura)
+        m_leitura = readout(m_descricao.leitura);
     m_naoContadas->setWordWrap(true);
     m_naoContadas->setStyleSheet("color: #C01010");
 
@@ -56,9 +88,8 @@ PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConex
     m_campos = panel(column({buildDiametro(), {conexoes, 1}}));
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
-    if (numero >= 2) {
-        m_encadeamento = heading((numero == 2 ? textos::encadeamento2 : textos::encadeamento3)(idioma),
-                                 "P_T" + QString::number(numero));
+    if (m_descricao.encadeamento) {
+        m_encadeamento = heading(m_descricao.avisoEncadeamento(idioma), m_descricao.encadeamento);
         m_encadeamento->setStyleSheet("color: #C01010; font-weight: bold");
         layout->addWidget(m_encadeamento);
     }
@@ -69,19 +100,19 @@ PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConex
     mostrar(m_trecho);
 }
 
-QString PainelTrecho::nome(const char* prefixo) const
-{
-    return prefixo + (m_numero == 0 ? QString("S") : "R" + QString::number(m_numero));
-}
-
 QWidget* PainelTrecho::buildDiametro()
 {
     m_digitado->setFactor(1); // typed in mm, held in mm
-    QLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
-                              column({label(textos::milimetros(m_idioma)), m_milimetros}),
-                              column({label(textos::internoMm(m_idioma)), m_digitado})});
-    if (m_leitura)
+    QBoxLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
+                                 column({label(textos::milimetros(m_idioma)), m_milimetros}),
+                                 column({label(textos::internoMm(m_idioma)), m_digitado})});
+    for (QWidget* lista : std::initializer_list<QWidget*>{m_polegadas, m_milimetros})
+        lista->setFixedWidth(110);
+    if (m_leitura) {
+        m_leitura->setMaximumWidth(90);
         diametros->addWidget(m_leitura);
+    }
+    diametros->addStretch();
     m_comprimento->setMaximumWidth(100);
     return panel(row({group(textos::tipoMaterial(m_idioma), column({m_material, spare})),
                       {group(textos::diametroTubo(m_idioma), diametros), 1},
@@ -152,6 +183,7 @@ void PainelTrecho::verificarComprimento(std::function<std::optional<CorrecaoComp
 
 void PainelTrecho::liberar(bool livre)
 {
+    m_livre = livre;
     if (m_encadeamento)
         m_encadeamento->setVisible(!livre);
     m_campos->setEnabled(livre);
@@ -202,7 +234,7 @@ void PainelTrecho::digitarComprimento(double comprimento)
 {
     zirn::Trecho novo = m_trecho;
     // The suction keeps its length to the millimetre.
-    novo.comprimento = m_lado == LadoTrecho::Succao ? roundTo(comprimento, 3) : comprimento;
+    novo.comprimento = m_descricao.lado == LadoTrecho::Succao ? roundTo(comprimento, 3) : comprimento;
     if (Status aceito = verificarTrecho(novo, 0); !aceito) {
         inform(this, tituloComprimento(m_idioma), aceito.error().message(m_idioma));
         mostrarTrecho();
@@ -252,7 +284,7 @@ QString PainelTrecho::textoMilimetros() const
 
 void PainelTrecho::mostrarTrecho()
 {
-    m_conexoes = comprimentosConexoes(m_trecho, m_lado, m_tabela);
+    m_conexoes = comprimentosConexoes(m_trecho, m_descricao.lado, m_tabela);
 
     m_material->setValue(m_trecho.material);
     const bool digitado = m_trecho.temDiametroDigitado();

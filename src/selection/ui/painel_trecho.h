@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace zirn::selecao {
 
+struct DescricaoTrecho;
+
 /// One pipe stretch of the selection: its material, its gauge in inches or millimetres or a typed bore,
 /// its length, and its fittings list with the grid in which the user marks, deletes and groups them. The
 /// same panel serves the suction (`numero` 0) and the three discharge stretches (1 to 3); they differ in
@@ -40,6 +42,7 @@ public:
     /// Off, under a notice, while the discharge stretch before has no length. Free at first: the
     /// window says which stretches water reaches.
     void liberar(bool livre);
+    bool livre() const { return m_livre; }
 
     /// Asks for the quantity and appends the piece; a full list is refused with a message.
     void incluir(Peca peca);
@@ -58,7 +61,6 @@ signals:
     void bitolaManual();
 
 private:
-    QString nome(const char* prefixo) const;
     QWidget* buildDiametro();
     QWidget* buildConexoes();
     void connectInputs();
@@ -76,11 +78,12 @@ private:
 
     Idioma m_idioma;
     int m_numero;
-    LadoTrecho m_lado;
+    const DescricaoTrecho& m_descricao;
     std::span<const PerdaConexao> m_tabela;
     zirn::Trecho m_trecho;
     ComprimentosConexoes m_conexoes;
     MarcacaoConexoes m_marcas;
+    bool m_livre = true;
     double m_fator = 1;
     QString m_unidade = "metros";
     std::function<std::optional<CorrecaoComprimento>(double)> m_regraComprimento;

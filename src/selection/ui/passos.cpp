@@ -3,6 +3,7 @@
 #include "base/line_file.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
+#include "frame/widgets.h"
 
 #include <QTabWidget>
 
@@ -44,7 +45,7 @@ void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<con
             acoes.usarVazao(*passo.novaVazao);
         if (!passo.campo.empty())
             if (auto* campo = janela.findChild<QWidget*>(toQString(passo.campo)))
-                campo->setFocus();
+                reveal(campo);
     }
 }
 

@@ -155,9 +155,10 @@ void ResultadoSelecaoView::mostrarFotos()
         const ModeloBomba& bomba = *ponto.bomba;
         if (lugar > 0 && bomba.modelo == ultimo)
             continue;
+        // A model without a picture of its own shows the standard one of its place.
         const auto arquivos = arquivosFotoModelo(bomba.codigoModelo);
-        m_fotos[lugar]->setFile(arquivos ? m_estado.folders.dataFile(arquivos->janela)
-                                         : fotoPadrao(m_estado, lugar));
+        const QString propria = arquivos ? m_estado.folders.dataFile(arquivos->janela) : QString();
+        m_fotos[lugar]->setFile(isReadableFile(propria) ? propria : fotoPadrao(m_estado, lugar));
         m_legendas[lugar]->setText(bomba.familia);
         m_legendas[lugar]->setVisible(true);
         ultimo = bomba.modelo;

@@ -1,5 +1,6 @@
 #include "selection/ui/tubulacao.h"
 
+#include "frame/widgets.h"
 #include "selection/sugestao_bitolas.h"
 #include "selection/ui/painel_trecho.h"
 #include "selection/ui/paleta_conexoes.h"
@@ -8,8 +9,6 @@
 namespace zirn::selecao {
 
 namespace {
-
-constexpr const char* nomesPaineis[]{"Trecho_S", "Trecho_R1", "Trecho_R2", "Trecho_R3"};
 
 zirn::Trecho& trechoDe(Entradas& entradas, std::size_t i)
 {
@@ -26,17 +25,20 @@ TubulacaoSelecao::TubulacaoSelecao(Idioma idioma, std::span<const PerdaConexao> 
     for (std::size_t i = 0; i < m_paineis.size(); ++i) {
         PainelTrecho* painel = new PainelTrecho(idioma, static_cast<int>(i), tabela);
         m_paineis[i] = painel;
-        connect(painel, &PainelTrecho::alterado, this, [this, i, painel] {
-            m_editar(nomesPaineis[i], [i, trecho = painel->trecho()](Entradas& entradas) {
-                trechoDe(entradas, i) = trecho;
-                encadearRecalque(entradas.recalque);
-            });
-        });
+        connect(painel, &PainelTrecho::alterado, this,
+                [this, i, painel, nome = painel->objectName().toUtf8()] {
+                    m_editar(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())),
+                             [i, trecho = painel->trecho()](Entradas& entradas) {
+                                 trechoDe(entradas, i) = trecho;
+                                 encadearRecalque(entradas.recalque);
+                             });
+                });
         connect(painel, &PainelTrecho::bitolaManual, m_trava, &TravaBitolas::bloquear);
     }
     verificarComprimentos();
+    seguirComprimentos();
     connect(m_paleta, &PaletaConexoes::escolhida, this, [this](Peca peca) {
-        if (m_ativo)
+        if (m_ativo && m_ativo->livre())
             m_ativo->incluir(peca);
     });
     connect(m_trava, &TravaBitolas::liberadaPeloUsuario, this, &TubulacaoSelecao::sugerirBitolas);
@@ -49,6 +51,23 @@ TubulacaoSelecao::~TubulacaoSelecao()
                             static_cast<QWidget*>(m_paineis[3])})
         if (widget && !widget->parent())
             delete widget;
+}
+
+void TubulacaoSelecao::seguirComprimentos()
+{
+    // The heights are the window's fields: they are found by their names when Enter is pressed.
+    const auto campo = [](QWidget* painel, std::initializer_list<const char*> nomes) -> QWidget* {
+        for (const char* nome : nomes)
+            if (auto* achado = painel->window()->findChild<QWidget*>(nome); achado && achado->isVisible())
+                return achado;
+        return nullptr;
+    };
+    onEnterFocus(succao()->campoComprimento(), [this, campo] { return campo(succao(), {"AlturaS"}); });
+    onEnterFocus(recalque(0)->campoComprimento(), [this, campo] {
+        return m_entradas.sistema == Sistema::Horizontal
+                   ? campo(recalque(0), {"AlturaRecalque1", "AlturaRecalque2"})
+                   : campo(recalque(0), {"AlturaRecalque2", "AlturaRecalque1"});
+    });
 }
 
 void TubulacaoSelecao::verificarComprimentos()
@@ -78,6 +97,7 @@ void TubulacaoSelecao::mostrar(const Entradas& entradas)
     const std::size_t emUso = trechosEmUso(entradas.recalque);
     recalque(1)->liberar(emUso >= 1);
     recalque(2)->liberar(emUso >= 2);
+    habilitarPaleta();
 }
 
 void TubulacaoSelecao::mostrarAba(Aba aba, int trechoRecalque)
@@ -85,20 +105,23 @@ void TubulacaoSelecao::mostrarAba(Aba aba, int trechoRecalque)
     for (PainelTrecho* painel : m_paineis)
         painel->limparMarcas();
     m_ativo = nullptr;
-    std::optional<LadoTrecho> lado;
-    if (aba == Aba::Succao && m_entradas.temSuccao()) {
-        lado = LadoTrecho::Succao;
+    if (aba == Aba::Succao && m_entradas.temSuccao())
         m_ativo = succao();
-    } else if (aba == Aba::Recalque && m_entradas.calculada() && trechoRecalque >= 0 && trechoRecalque < 3) {
-        lado = LadoTrecho::Recalque;
+    else if (aba == Aba::Recalque && m_entradas.calculada() && trechoRecalque >= 0 && trechoRecalque < 3)
         m_ativo = recalque(static_cast<std::size_t>(trechoRecalque));
-    }
     // A turn of the discharge stretches' tabs says nothing of the tab in front.
-    if (m_ativo && !m_ativo->isVisibleTo(m_ativo->window())) {
+    if (m_ativo && !m_ativo->isVisibleTo(m_ativo->window()))
         m_ativo = nullptr;
-        lado.reset();
-    }
-    m_paleta->habilitar(lado);
+    habilitarPaleta();
+}
+
+void TubulacaoSelecao::habilitarPaleta()
+{
+    // A stretch that the water does not reach takes no fittings.
+    const bool aberto = m_ativo && m_ativo->livre();
+    m_paleta->habilitar(aberto
+                            ? std::optional(m_ativo == succao() ? LadoTrecho::Succao : LadoTrecho::Recalque)
+                            : std::nullopt);
 }
 
 void TubulacaoSelecao::vazaoAlterada()

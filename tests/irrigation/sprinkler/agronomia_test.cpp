@@ -169,6 +169,18 @@ TEST(Agronomia, RefusesWhatWouldDivideByZero)
         calcularAgronomia(e, {std::span<const SistemaAspersao>(tabelaSistemas, 3), &tabelasAgronomicas}));
 }
 
+TEST(Agronomia, HugePlotsKeepTheirCountsPositive)
+{
+    EntradasAspersao e = micro();
+    e.caracteristica = Fixo;
+    e.area.comprimento = 1e7;
+    e.distanciaEntreLinhas = 0.001; // more lines than a 32-bit count holds, then doubled
+    const Agronomia a = calcular(e);
+    EXPECT_GT(a.numeroTotalLinhas, 4'000'000'000LL);
+    EXPECT_EQ(a.lateraisSimultaneas, a.numeroTotalLinhas);
+    EXPECT_GT(a.vazaoSistema, 0);
+}
+
 TEST(Agronomia, EfficiencyIsThatOfTheDefaultTypeAndLayout)
 {
     EXPECT_EQ(eficienciaSistema(tabelaSistemas, Sistema::Aspersao), 75);

@@ -18,13 +18,7 @@ struct Amostra {
     const std::vector<Aspersor> aspersores = must(TabelaCatalogo<Aspersor>::carregar(dados.database));
     const std::vector<MicroAspersor> micros = must(TabelaCatalogo<MicroAspersor>::carregar(dados.database));
 
-    TabelasAspersao tabelas() const
-    {
-        return {.bombas = catalogo.bombas,
-                .fatoresMultisaidas = catalogo.fatoresMultisaidas,
-                .agronomia = {catalogo.sistemasAspersao, &agronomicas},
-                .perdasConexoes = conexoes.perdas};
-    }
+    TabelasAspersao tabelas() const { return tabelasAspersao(catalogo, agronomicas, conexoes); }
 
     EntradasAspersao entradas(Sistema sistema) const
     {

@@ -1,3 +1,4 @@
+#include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
 #include "support/pdf.h"
@@ -56,6 +57,48 @@ TEST(RelatorioSR, TheReportDescribesTheInputsInForce)
     EXPECT_EQ(pagesOfPdf(segundo), 1);
     EXPECT_TRUE(textOfPdf(segundo).contains("12,5"));
     EXPECT_EQ(window.calculadas(), window.entradas());
+}
+
+TEST(RelatorioSR, AWellReportInSpanishHasTheWellsBandsAndFittings)
+{
+    Program program(Idioma::Espanhol);
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    choose(window, "Sistema", "Motobomba Submergible");
+    choose(window, "cmbUnidadeAltura", "pies");
+    type(window, "Vazao_Poco", "9");
+    type(window, "Vazao", "8");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", "150");
+    type(window, "CompCanalizacao_R1", "160");
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "2");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
+    turnTab(window, "SSTab2", 1);
+    type(window, "CompCanalizacao_R2", "30");
+    turnTab(window, "P_Altura_R", 1);
+    type(window, "Pressao_Requerida", "20");
+    type(window, "V_PP", "200");
+    type(window, "V_PB", "150");
+    type(window, "V_NE", "60");
+    type(window, "V_ND", "90");
+    type(window, "V_DIP", "152,4");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+
+    const QString path = program.path("pozo.pdf");
+    imprimir(dialogs, window, path, false);
+    keepPdf(path, "janela_selecao_poco");
+    const QString texto = textOfPdf(path);
+    EXPECT_TRUE(texto.contains("Caudal del Pozo")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("152,4"));
+    EXPECT_TRUE(texto.contains("Dentro del Pozo"));
+    EXPECT_TRUE(texto.contains("Profundidad del Pozo [pies]"));
+    EXPECT_TRUE(texto.contains("ESPECIFICACIÓN DE LA MOTOBOMBA VARNHOLT PARA EL SISTEMA PROPUESTO"));
 }
 
 } // namespace zirn::test

@@ -1,5 +1,6 @@
 #include "selection/ui/passos.h"
 #include "selection/ui/resultado_selecao.h"
+#include "selection/ui/selecao_sr.h"
 
 #include "base/line_file.h"
 #include "catalogue/modelos.h"
@@ -83,6 +84,24 @@ TEST(ResultadoSelecaoView, AnEmptyResultShowsNoSolutionAndTheStandardPictures)
     EXPECT_EQ(view.marcadas()[0].modelo, "-") << "nothing to mark";
 }
 
+TEST(ResultadoSelecaoView, AModelWithoutAPictureShowsTheStandardOne)
+{
+    Program programa;
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    ModeloBomba semFoto;
+    semFoto.modelo = "X-1";
+    semFoto.familia = "X Especial";
+    semFoto.codigoModelo = 41;
+    const ResultadoSelecao resultado{.listadas = {{.bomba = &semFoto, .vazao = 10, .altura = 20}}};
+    view.mostrar(resultado, direta(10, 20), {});
+    EXPECT_TRUE(child<Picture>(view, "Foto_1")->file().endsWith("FOTO01.JPG", Qt::CaseInsensitive));
+    EXPECT_EQ(textOf(view, "Label1"), "X Especial");
+    view.garantirMarcado();
+    EXPECT_EQ(view.marcadas()[0].modelo, "X-1");
+    EXPECT_TRUE(view.marcadas()[0].foto.isEmpty()) << "no other model's picture in the report";
+}
+
 TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
 {
     Program programa;
@@ -104,6 +123,28 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     emit child<Picture>(view, "Foto_1")->clicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");
     EXPECT_EQ(cellsOf(view, "Grid_Resumo").size(), 5);
+}
+
+TEST(Passos, AHeadAboveEveryPumpShowsItsNoticeAndLeadsBackToTheFlow)
+{
+    Program programa;
+    SelecaoSR janela(programa.estado);
+    show(janela);
+    choose(janela, "Selecao", "Direta");
+    type(janela, "Vazao", "20");
+    type(janela, "A_M_T", "300");
+    Dialogs dialogs;
+    dialogs.expectNotice("AvisoVAZMAIOR", "HEAMM26P.HTM");
+    turnTab(janela, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    EXPECT_EQ(textOf(janela, "Aviso_SUC_OK"), "");
+    EXPECT_EQ(focusOf(janela), "Vazao");
+
+    // Nothing found: the results tab asks again.
+    dialogs.expectNotice("AvisoVAZMAIOR", "HEAMM26P.HTM");
+    turnTab(janela, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST(Passos, OnlyTheServiceModeWritesTheMemoryOfARunThatScreened)

@@ -3,6 +3,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -29,6 +31,9 @@ TEST(TubulacaoJanela, FlowSuggestsTheGaugesAndFittingsCountInTheirUnit)
     choose(window, "cmbUnidadeAltura", "pies");
     type(window, "Vazao", "10");
     turnTab(window, "SSTab1", 1);
+    child<QWidget>(window, "CompCanalizacao_S")->setFocus();
+    QTest::keyClick(child<QWidget>(window, "CompCanalizacao_S"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(window), "AlturaS");
     EXPECT_EQ(textOf(window, "Bitola_S"), "2 1/2");
     EXPECT_EQ(textOf(window, "Bitola_SMM"), "75");
     EXPECT_TRUE(child<QWidget>(window, "Conexao_VPC")->isEnabled());
@@ -48,6 +53,9 @@ TEST(TubulacaoJanela, FlowSuggestsTheGaugesAndFittingsCountInTheirUnit)
     type(window, "Vazao", "40");
     turnTab(window, "SSTab1", 2);
     EXPECT_EQ(textOf(window, "Bitola_R1"), "2");
+    child<QWidget>(window, "CompCanalizacao_R1")->setFocus();
+    QTest::keyClick(child<QWidget>(window, "CompCanalizacao_R1"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(window), "AlturaRecalque1");
     EXPECT_EQ(window.entradas().succao.bitola, Bitola::Mm85);
     EXPECT_FALSE(child<QWidget>(window, "Conexao_SC")->isEnabled() &&
                  child<QWidget>(window, "Conexao_VPC")->isEnabled());

@@ -130,4 +130,39 @@ TEST_F(CalcPerdasTest, NeverShowsAStaleOrNegativeLoss)
     expectRefusal("vazão", "V_VAZAO");
 }
 
+TEST(CalcPerdas, EveryMaterialOfEitherLanguageGivesItsFormulasLoss)
+{
+    // 10 m³/h through 100 m of 2": Flamant in a 50.6 mm bore, Hazen-Williams with C = 125 in 52.8 mm.
+    const struct {
+        Idioma idioma;
+        const char* material;
+        const char* perdas;
+    } cases[]{
+        {Idioma::Portugues, "PVC Branco", "3,96 13,01 5,64"},
+        {Idioma::Portugues, "PVC Marrom", "3,96 13,01 5,64"},
+        {Idioma::Portugues, "Mangueira Preta", "3,96 13,01 5,64"},
+        {Idioma::Portugues, "Ferro Fundido", "4,36 14,30 6,20"},
+        {Idioma::Portugues, "Aço Galvanizado", "4,36 14,30 6,20"},
+        {Idioma::Espanhol, "PVC Blanco", "3,96 13,01 5,64"},
+        {Idioma::Espanhol, "PVC Marrón", "3,96 13,01 5,64"},
+        {Idioma::Espanhol, "Manguera Negra", "3,96 13,01 5,64"},
+        {Idioma::Espanhol, "Hierro Fundido", "4,36 14,30 6,20"},
+    };
+    for (const auto& c : cases) {
+        tools::CalcPerdas window{c.idioma};
+        show(window);
+        choose(window, "Material", c.material);
+        choose(window, "V_DCP", "2");
+        type(window, "V_VAZAO", "10");
+        type(window, "V_COMP", "100");
+        click(window, "cmdCalcular");
+        EXPECT_EQ(textOf(window, "V_Perdas_M") + ' ' + textOf(window, "V_Perdas_P") + ' ' +
+                      textOf(window, "V_Perdas_PSI"),
+                  c.perdas)
+            << c.material;
+    }
+    tools::CalcPerdas espanhol{Idioma::Espanhol};
+    EXPECT_EQ(entriesOf(espanhol, "Material").size(), 5);
+}
+
 } // namespace zirn::test

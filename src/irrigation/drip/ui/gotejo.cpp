@@ -2,12 +2,14 @@
 
 #include "base/numbers.h"
 #include "frame/grid.h"
+#include "frame/notices.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
 #include "irrigation/drip/ui/texts.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +46,14 @@ QLineEdit* somenteLeitura(const QString& name)
 QGroupBox* quadro(const QString& titulo, std::initializer_list<Item> itens, const QString& name = {})
 {
     return group(titulo, row(itens), name);
+}
+
+/// A sentence that wraps to the width it is given.
+QLabel* texto(const QString& text, const QString& name)
+{
+    QLabel* l = label(text, name);
+    l->setWordWrap(true);
+    return l;
 }
 
 QPushButton* alternavel(const QString& name, const QString& text)
@@ -119,9 +129,6 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     connect(calcula, &QWidget::customContextMenuRequested, this,
             [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
-    // The drip report is not part of this window yet.
-    if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
-        relatorio->hide();
     construirMenus();
     ligarCampos();
 
@@ -154,16 +161,17 @@ QWidget* Gotejo::abaSistema()
     m_avisoAgua->setObjectName("AvisoCA");
     m_avisoAgua->setReadOnly(true);
     m_avisoAgua->setMaximumHeight(80);
-    auto* npsh =
-        panel(column({group(text(tj::dadosNpsh),
-                            column({row({quadro(text(tj::estado), {m_local->stateList()}, "P_EstadoIR"),
-                                         quadro(text(tj::cidade), {m_local->cityList()}, "P_MunicipioIR")}),
-                                    quadro({}, {m_altitude}, "P_Altitude"),
-                                    quadro({}, {m_temperaturaAgua}, "P_Temperatura")}),
-                            "FRAME_NPSH"),
-                      quadro(text(tj::ventos), {m_ventos, spare}, "P_Ventos"),
-                      quadro(text(tj::fonte), {m_fonte, spare}, "P_Fonte"),
-                      group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"), spare}));
+    auto* npsh = panel(column(
+        {group(text(tj::dadosNpsh),
+               column({row({quadro(text(tj::estado), {m_local->stateList()}, "P_EstadoIR"),
+                            quadro(text(tj::cidade), {m_local->cityList()}, "P_MunicipioIR")}),
+                       quadro({}, {m_altitude}, "P_Altitude"),
+                       quadro({}, {m_temperaturaAgua}, "P_Temperatura")}),
+               "FRAME_NPSH"),
+         quadro(text(tj::ventos), {m_ventos, spare}, "P_Ventos"),
+         group(text(tj::fonte), column({m_fonte, texto(text(tj::infoFonte), "Info_Fonte")}), "P_Fonte"),
+         group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"),
+         texto(text(tj::infoGeral), "Info_Geral"), spare}));
     abas->addTab(scrolling(npsh), text(tj::abaNpsh));
     return abas;
 }
@@ -172,35 +180,42 @@ QWidget* Gotejo::abaCulturaSolo()
 {
     auto* abas = new QTabWidget;
     abas->setObjectName("TabSecundario3");
+    const auto ajuda = [this](const char* nome, const Aviso& aviso) {
+        return helpButton(nome, [this, aviso] { showNotice(this, estado(), aviso); });
+    };
     const auto faixa = [this](QLabel* valor) { return group(text(tj::faixaPermitida), column({valor})); };
-    auto* cultura = panel(
-        column({quadro(text(tj::tipoCultura), {m_cultura, spare}, "P_Cultura"),
-                group({},
-                      column({row({m_psr, m_unidadePsr}),
-                              row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr})}),
-                      "P_PSR"),
-                group({},
-                      column({m_frc, row({group(text(tj::kc1), column({m_faixaFrc1}), "Frame_KC1"),
-                                          group(text(tj::kc2), column({m_faixaFrc2}), "Frame_KC2")})}),
-                      "P_FRC"),
-                group(text(tj::espacamento),
-                      row({quadro(text(tj::entrePlantas), {m_espPlantas}, "P_Esp_Plantas"),
-                           quadro(text(tj::entreRuas), {m_espRuas}, "P_Esp_Ruas"),
-                           quadro(text(tj::diametroSombra), {m_diamSombra}, "P_Diam_Sombra")}),
-                      "P_Espacamento"),
-                quadro(text(tj::eficiencia), {m_eficiencia, label("%"), spare}, "L_EFICIENCIA"), spare}));
+    auto* cultura = panel(column(
+        {quadro(text(tj::tipoCultura), {m_cultura, spare}, "P_Cultura"),
+         group({},
+               column({row({m_psr, m_unidadePsr}),
+                       row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr})}),
+               "P_PSR"),
+         group({},
+               column({m_frc, row({group(text(tj::kc1), column({m_faixaFrc1}), "Frame_KC1"),
+                                   group(text(tj::kc2), column({m_faixaFrc2}), "Frame_KC2")})}),
+               "P_FRC"),
+         group(text(tj::espacamento),
+               row({quadro(text(tj::entrePlantas), {m_espPlantas}, "P_Esp_Plantas"),
+                    quadro(text(tj::entreRuas), {m_espRuas}, "P_Esp_Ruas"),
+                    quadro(text(tj::diametroSombra), {m_diamSombra}, "P_Diam_Sombra")}),
+               "P_Espacamento"),
+         quadro(text(tj::eficiencia), {m_eficiencia, label("%"), spare}, "L_EFICIENCIA"),
+         row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
     abas->addTab(scrolling(cultura), text(tj::abaCultura));
 
-    auto* solo = panel(column({quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
-                               row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
-                                    quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
-                               quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
-                                      {m_evapotranspiracao, m_fonteEvapo}, "P_EVAPO"),
-                               row({group({}, row({m_vib, faixa(m_faixaVib)}), "P_VBI"),
-                                    group({}, row({m_da, faixa(m_faixaDa)}), "P_DA")}),
-                               row({group(text(tj::cc) + " (%)", row({m_cc, faixa(m_faixaCc)}), "P_CC"),
-                                    group(text(tj::pm) + " (%)", row({m_pm, faixa(m_faixaPm)}), "P_PM")}),
-                               spare}));
+    auto* solo = panel(
+        column({quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
+                row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
+                     quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
+                quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
+                       {m_evapotranspiracao, m_fonteEvapo, ajuda("cmdAjudaEVA", avisos::csEva)}, "P_EVAPO"),
+                row({group({}, row({m_vib, faixa(m_faixaVib), ajuda("cmdAjudaVIB", avisos::csVib)}), "P_VBI"),
+                     group({}, row({m_da, faixa(m_faixaDa), ajuda("cmdAjudaDA", avisos::csDa)}), "P_DA")}),
+                row({group(text(tj::cc) + " (%)",
+                           row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}), "P_CC"),
+                     group(text(tj::pm) + " (%)",
+                           row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}), "P_PM")}),
+                texto(text(tj::notaSolo), "LB_Solo"), spare}));
     abas->addTab(scrolling(solo), text(tj::abaSolo));
     return abas;
 }
@@ -239,13 +254,33 @@ QWidget* Gotejo::abaArea()
     m_blocos << alternavel("Setor_1", text({"Tipo 1", "Tipo 1"}))
              << alternavel("Setor_2", text({"Tipo 2", "Tipo 2"}));
 
+    for (NumberField* field :
+         {m_areaTotal, m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
+        field->installEventFilter(this);
+    QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
+        constexpr const char* paginas[][2]{
+            {"GOAREAATOTP.htm", "GOAREAATOTE.htm"}, {"GOAREALARGP.htm", "GOAREALARGE.htm"},
+            {"GOAREACOMPP.htm", "GOAREACOMPE.htm"}, {"GOAREAADUTP.htm", "GOAREAADUTE.htm"},
+            {"GOAREAARECP.htm", "GOAREAARECE.htm"}, {"GOAREALSUCP.htm", "GOAREALSUCE.htm"},
+            {"GOAREAASUCP.htm", "GOAREAASUCE.htm"}};
+        abrirPaginaWeb(this, estado(),
+                       QString("0GERAL/") + paginas[m_campoAreaAtivo][idioma() == Idioma::Espanhol ? 1 : 0]);
+    });
+    QPushButton* ajudaSentido = helpButton("SSCommand3", [this] {
+        abrirPaginaWeb(this, estado(),
+                       idioma() == Idioma::Espanhol ? "0GERAL/GOSENTIDOE.htm" : "0GERAL/GOSENTIDOP.htm");
+    });
+    QPushButton* ajudaTubos =
+        helpButton("SSCommand1", [this] { showNotice(this, estado(), avisos::tubIrrigacao); });
     auto* aviso = label(text(tj::avisoArea), "L_AVISO_AREA");
     aviso->setWordWrap(true);
     auto* layout =
-        column({row({{column({medidas, aviso}), 1}, m_esquemaArea}),
+        column({row({{column({medidas, aviso}), 1},
+                     column({label(text(tj::esquema), "Lab_Esquematico"), m_esquemaArea,
+                             row({ajudaArea, ajudaTubos, spare})})}),
                 row({group(text(tj::sentido),
-                           column({row({m_direcoes[0], m_direcoes[1]}), label(text(tj::cMaior), "L_Cmaior"),
-                                   label(text(tj::lMenor), "L_Lmenor")}),
+                           column({row({m_direcoes[0], m_direcoes[1], ajudaSentido}),
+                                   label(text(tj::cMaior), "L_Cmaior"), label(text(tj::lMenor), "L_Lmenor")}),
                            "P_Sentido"),
                      group(text(tj::posicaoCabecal),
                            row({m_cabecais[0], m_cabecais[1], m_cabecais[2], m_cabecais[3], m_cabecais[4]}),
@@ -259,6 +294,9 @@ QWidget* Gotejo::abaArea()
 QWidget* Gotejo::abaEmissores()
 {
     m_gradeEmissores = new Grid("GradeAspersor");
+    auto* tabela = new QTabWidget;
+    tabela->setObjectName("Tab_ASP");
+    tabela->addTab(m_gradeEmissores, text(tj::tabelaGotejadores));
     m_gradeEscolhido = new Grid("GradeAspersor_Escolhido");
     m_gradeEscolhido->setMaximumHeight(80);
     m_quadro->setWordWrap(true);
@@ -271,7 +309,7 @@ QWidget* Gotejo::abaEmissores()
               group(text(tj::modeloTubo), row({m_modeloTubo, m_modeloGotejador, m_marca}), "Painel_Aspersor"),
               quadro(text(tj::pressaoServico), {m_pressao, label({}, "U_Pressao_Serv")}, "P_PRESSAO_DISP"),
               m_painelEspacamento}),
-         {m_gradeEmissores, 1},
+         {tabela, 1},
          m_quadro,
          label(text(tj::dadosTubo), "L_DADOS_ASPERSOR"),
          m_gradeEscolhido,
@@ -304,7 +342,7 @@ QWidget* Gotejo::abaTubulacao()
               button("Alterar_NS", text(tj::alterarSetores), [this] { calcular(Ate::Diametros); })}),
          row({m_rotuloVazaoTubo, m_vazaoTubo, button("cmdDiminuir", "-", [this] { alterarCasasVazao(-1); }),
               button("cmdAumentar", "+", [this] { alterarCasasVazao(+1); }), spare}),
-         spare});
+         texto(text(tj::diametrosSistema), "M_Diam_Sistema"), spare});
     return panel(layout);
 }
 
@@ -315,11 +353,25 @@ QWidget* Gotejo::abaSelecao()
     return m_abaSelecao;
 }
 
+bool Gotejo::eventFilter(QObject* watched, QEvent* event)
+{
+    // The schematic and its help follow the field of the area that is being typed.
+    if (event->type() == QEvent::FocusIn) {
+        const QList<QObject*> campos{m_areaTotal,      m_largura, m_comprimento, m_adutora,
+                                     m_alturaRecalque, m_succao,  m_alturaSuccao};
+        if (const int campo = static_cast<int>(campos.indexOf(watched)); campo >= 0) {
+            m_campoAreaAtivo = campo;
+            const QString base = idioma() == Idioma::Espanhol ? "F_IR_GOT_ESP" : "F_IR_GOT_BRA";
+            m_esquemaArea->setFile(
+                estado().generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
+        }
+    }
+    return ProjectWindow::eventFilter(watched, event);
+}
+
 void Gotejo::construirMenus()
 {
     addFileMenu(tj::fecharCalculo);
-    if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));

@@ -39,6 +39,7 @@ protected:
     void projectOpened() override;
     void resetProject() override;
     void printReport() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building, a tab at a time.
@@ -99,6 +100,7 @@ private:
     std::vector<TuboGotejador> m_tubosListados;
     std::vector<TuboLateral> m_lateraisListados;
     QString m_formatoVazao = "0.00";
+    int m_campoAreaAtivo = 0; ///< which field of the area the help explains
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;

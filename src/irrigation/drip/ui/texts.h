@@ -200,3 +200,41 @@ inline constexpr Texto gotejadorNaoEncontrado{
 inline constexpr Texto avisoGotejador{"Aviso Gotejador Externo", "Aviso Gotero Externo"};
 
 } // namespace zirn::irrigation::gotejo::texts_janela
+
+namespace zirn::irrigation::gotejo::texts_janela {
+
+inline constexpr Texto esquema{"ESQUEMA ILUSTRATIVO DA ÁREA A IRRIGAR",
+                               "ESQUEMA ILUSTRATIVO DEL ÁREA A SER IRRIGADA"};
+inline constexpr Texto infoFonte{" ATENÇÃO:\nPara considerar corretamente a ALTURA DE SUCÇÃO, o usuário "
+                                 "deverá estar atento ao nível dinâmico "
+                                 "da água no pior período, que ocorre geralmente na estação seca.",
+                                 "ATENCIÓN:\nPara hacer la consideración correcta de la ALTURA DE SUCCIÓN el "
+                                 "usuario deberá tener en cuenta "
+                                 "siempre el nivel dinámico del agua."};
+inline constexpr Texto infoGeral{
+    "Sr. Usuário\nEste aplicativo contém informações meramente teórico- orientativa. A confirmação do "
+    "projeto de "
+    "instalação deverá ser efetuado por técnico devidamente habilitado.  As Indústrias Varnholt S.A. visando "
+    "auxiliar seus colaboradores, disponibiliza esta ferramenta como facilitador na indicação da melhor "
+    "solução, "
+    "utilizando uma motobomba Varnholt.",
+    "Sr. Usuario\nEste aplicativo contiene informaciones meramente teórico-orientadoras. La confirmación del "
+    "proyecto de instalación deberá ser realizado por técnico debidamente habilitado.  Las Indústrias "
+    "Varnholt "
+    "S.A. visando auxiliar a sus colaboradores, disponibiliza esta herramienta como facilitador en la "
+    "indicación "
+    "de la mejor solución, utilizando una motobomba Varnholt."};
+inline constexpr Texto notaSolo{
+    "O solo funciona como um reservatório de água que atende as necessidades de cada cultura.",
+    "El suelo funciona como un depósito de agua que atende las necesidades de cada plantación."};
+inline constexpr Texto diametrosSistema{
+    "a) Se a bomba escolhida possuir um diâmetro de Sucção e/ou Recalque maior que o do Sistema, recalcule "
+    "com "
+    "os parâmetros da bomba;\nb) Se for menor use luvas de redução e mantenha os diâmetros do Sistema.",
+    "a) Si la bomba escogida tiene un diámetro de Succión y/o Descarga mayor que del Sistema, recalcule con "
+    "los "
+    "parámetros de la bomba;\nb) Si menor use las uniones de reducción y mantenga los diámetros del "
+    "Sistema."};
+inline constexpr Texto tabelaGotejadores{"Tabela de Gotejadores", "Tabla de Goteros"};
+
+} // namespace zirn::irrigation::gotejo::texts_janela
