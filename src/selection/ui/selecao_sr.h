@@ -32,7 +32,7 @@ public:
     const std::optional<Entradas>& calculadas() const { return m_calculadas; }
 
     /// The full check of the inputs and the selection, as turning to the last tab does.
-    void selecionarBombas();
+    void selecionarBombas() override;
 
 protected:
     /// Lists change only by a choice: a typed character would pick another entry.

@@ -155,6 +155,24 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
 }
 
+TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
+{
+    QTemporaryDir pasta;
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::Yes);
+    dialogs.expectFile(pasta.filePath("falta/selecao.sp5"));
+    dialogs.expectMessage("Não foi possível gravar o arquivo.");
+    click(window, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with its work";
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+    EXPECT_EQ(window.entradas().vazao, 12);
+}
+
 TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
 {
     Program program;
@@ -292,6 +310,45 @@ TEST(SelecaoSR, TypingALetterLeavesAListAsItIs)
     QTest::keyClick(lista, Qt::Key_D);
     EXPECT_EQ(textOf(window, "Selecao"), "Calculada");
     EXPECT_EQ(window.entradas().modo, selecao::Modo::Calculada);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "CHORUMEP.htm");
+    choose(window, "Tipo_Agua", "Chorume");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "150");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "5");
+    type(window, "AlturaS", "-2");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "20");
+    type(window, "AlturaRecalque1", "15");
+    dialogs.expectMessage("admite uma vazão máxima de 100 m3/h", QMessageBox::No);
+    dialogs.expectMessage("apresenta valores inferiores a 100 m3/h"); // told on the first tab, shown by then
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    for (int aba : {1, 3}) {
+        dialogs.expectMessage("apresenta valores inferiores a 100 m3/h");
+        turnTab(window, "SSTab1", aba);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+    }
+
+    type(window, "Vazao", "60");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2)
+        << "a flow in range opens the tabs again";
 }
 
 } // namespace zirn::test
