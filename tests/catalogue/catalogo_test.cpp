@@ -30,6 +30,15 @@ TEST(Catalogo, PowerTextsAndPhasesAreDecoded)
     }
 }
 
+TEST(Catalogo, SolidsAreReadWithAPointOnly)
+{
+    SampleData sample;
+    for (const auto& [stored, mm] : {std::pair{"2,5", 2.0}, {"12.5", 12.5}, {" 5 mm", 5.0}, {"", 0.0}}) {
+        must(sample.database.update(tabelaBombas, 1, {{"DIAMETRO SOLIDO", stored}}));
+        EXPECT_EQ(must(carregarBombas(sample.database)).front().diametroSolido, mm) << stored;
+    }
+}
+
 TEST(Catalogo, OnlyOptionalFieldsMayBeEmpty)
 {
     SampleData sample;

@@ -86,7 +86,9 @@ std::optional<double> GradePonto::valorDigitado() const
 void GradePonto::focusInEvent(QFocusEvent* event)
 {
     QTableWidget::focusInEvent(event);
-    if (m_editable)
+    // Coming back to the window, or from a menu, is no new entry.
+    if (m_editable && event->reason() != Qt::ActiveWindowFocusReason &&
+        event->reason() != Qt::PopupFocusReason)
         emit entrada(true);
 }
 

@@ -36,6 +36,10 @@ public:
     const ModeloBomba* bomba() const { return m_sessao ? &m_sessao->curvas().bomba() : nullptr; }
     const SessaoCurvas* sessao() const { return m_sessao ? &*m_sessao : nullptr; }
 
+protected:
+    /// A click on the window's background opens the window list.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     /// The five boxes of one side.
     struct Cascata {
@@ -81,6 +85,8 @@ private:
     void trocarLado(int lado);
     void atualizarTitulo();
     void atualizarStatus();
+    /// The printing entries serve the simulator side's pump alone.
+    void atualizarMenus();
 
     // The duty point.
     void limparGrades();
@@ -140,6 +146,8 @@ private:
 
     BotoesImpressaoCurvas* m_impressao = nullptr;
 
+    QAction* m_menuTabular = nullptr;
+    QAction* m_menuGerar = nullptr;
     QMenu* m_menuFrequencia = nullptr;
     std::array<QAction*, 3> m_menuHz{}; ///< 0, 50 and 60 Hz
 };

@@ -75,6 +75,7 @@ private:
     NumberField* m_total;
     QWidget* m_painelSuccao;
     QWidget* m_painelTotal;
+    QPushButton* m_selecionarDireta;
     QLabel* m_captionSuccao;
     QLabel* m_captionTotal;
     QWidget* m_painelLocal;

@@ -198,8 +198,8 @@ void AbaRecalque::connectInputs()
         });
         connect(m_pressao[i], &NumberField::committed, this,
                 [this](double mca) { m_editor.editar({}, [&](Entradas& e) { e.pressaoRequerida = mca; }); });
-        connect(m_pressao[i], &NumberField::entered, this,
-                [this, i] { m_pressao[i]->setToolTip(texto(textos::dicaPressao)); });
+        m_pressao[i]->setToolTip(texto(textos::dicaPressao));
+        chainEnter({m_pressao[i], m_unidadePressao[i]});
         m_unidadePressao[i]->onChosen([this](UnidadePressao unidade) { escolherUnidadePressao(unidade); });
     }
     connect(m_diametroPoco, &NumberField::committed, this,

@@ -183,6 +183,7 @@ void PainelTrecho::verificarComprimento(std::function<std::optional<CorrecaoComp
 
 void PainelTrecho::liberar(bool livre)
 {
+    m_livre = livre;
     if (m_encadeamento)
         m_encadeamento->setVisible(!livre);
     m_campos->setEnabled(livre);

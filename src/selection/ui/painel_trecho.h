@@ -42,6 +42,7 @@ public:
     /// Off, under a notice, while the discharge stretch before has no length. Free at first: the
     /// window says which stretches water reaches.
     void liberar(bool livre);
+    bool livre() const { return m_livre; }
 
     /// Asks for the quantity and appends the piece; a full list is refused with a message.
     void incluir(Peca peca);
@@ -82,6 +83,7 @@ private:
     zirn::Trecho m_trecho;
     ComprimentosConexoes m_conexoes;
     MarcacaoConexoes m_marcas;
+    bool m_livre = true;
     double m_fator = 1;
     QString m_unidade = "metros";
     std::function<std::optional<CorrecaoComprimento>(double)> m_regraComprimento;

@@ -25,6 +25,9 @@
 #include "selection/ui/tubulacao.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -120,11 +123,39 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
             conferirVazaoMaxima();
         m_tubulacao->vazaoAlterada();
     });
-    connect(m_configuracao, &AbaConfiguracao::sistemaEscolhido, this,
-            [this] { m_tubulacao->sistemaAlterado(m_entradas.sistema); });
-    connect(m_configuracao, &AbaConfiguracao::unidadeAlturaEscolhida, this,
-            [this] { mostrarAba(Aba::Configuracao); });
+    // Every reset of the inputs brings the tuning's defaults back too.
+    connect(m_configuracao, &AbaConfiguracao::sistemaEscolhido, this, [this] {
+        m_parametros = Parametros{};
+        m_tubulacao->sistemaAlterado(m_entradas.sistema);
+    });
+    connect(m_configuracao, &AbaConfiguracao::unidadeAlturaEscolhida, this, [this] {
+        m_parametros = Parametros{};
+        mostrarAba(Aba::Configuracao);
+    });
+    onEnterFocus(m_succao->campoAltura(), [this] { return findChild<QWidget*>("TipoMaterial_Tubos_S"); });
+    for (QComboBox* lista : findChildren<QComboBox*>())
+        lista->installEventFilter(this);
     mostrar();
+    m_tubulacao->mostrarAba(Aba::Configuracao, 0);
+}
+
+bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched)) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        // The space bar still opens the list.
+        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() && tecla->text() != " ")
+            return true;
+    }
+    return ProjectWindow::eventFilter(watched, event);
+}
+
+void SelecaoSR::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_janelas && !childAt(event->position().toPoint()))
+        m_janelas->popup(event->globalPosition().toPoint());
+    ProjectWindow::mouseReleaseEvent(event);
 }
 
 SelecaoSR::~SelecaoSR() = default;
@@ -164,7 +195,7 @@ void SelecaoSR::buildMenus()
         m_frequencias[i]->setCheckable(true);
     }
 
-    addWindowMenu();
+    m_janelas = addWindowMenu();
     QMenu* ajuda = addMenu("mnuAjuda", text(words::menuAjuda));
     addCommand(ajuda, "mnuConteudo", text({"Conteúdo...", "Contenido..."}),
                [this] { abrirPaginaWeb(this, estado(), text(ajudaSelecao)); });
@@ -307,12 +338,13 @@ void SelecaoSR::resetProject()
 
 void SelecaoSR::abaMudou(int indice)
 {
+    const auto aba = static_cast<Aba>(indice);
+    // The palette follows every turn, also those that a check makes.
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (m_mudandoAba)
         return;
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
-    const auto aba = static_cast<Aba>(indice);
-    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;

@@ -32,9 +32,13 @@ public:
     const std::optional<Entradas>& calculadas() const { return m_calculadas; }
 
     /// The full check of the inputs and the selection, as turning to the last tab does.
-    void selecionarBombas();
+    void selecionarBombas() override;
 
 protected:
+    /// Lists change only by a choice: a typed character would pick another entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// A left click on the background offers the list of windows.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool hasUnsavedChanges() const override { return m_entradas != m_salvas; }
     void markSaved() override { m_salvas = m_entradas; }
     QStringList projectLines() const override;
@@ -83,6 +87,7 @@ private:
     std::array<QAction*, 3> m_sistemas{};
     std::array<QAction*, 3> m_frequencias{};
     QMenu* m_alterar;
+    QMenu* m_janelas = nullptr;
 };
 
 } // namespace zirn::selecao

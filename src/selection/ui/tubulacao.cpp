@@ -38,7 +38,7 @@ TubulacaoSelecao::TubulacaoSelecao(Idioma idioma, std::span<const PerdaConexao> 
     verificarComprimentos();
     seguirComprimentos();
     connect(m_paleta, &PaletaConexoes::escolhida, this, [this](Peca peca) {
-        if (m_ativo)
+        if (m_ativo && m_ativo->livre())
             m_ativo->incluir(peca);
     });
     connect(m_trava, &TravaBitolas::liberadaPeloUsuario, this, &TubulacaoSelecao::sugerirBitolas);
@@ -97,6 +97,7 @@ void TubulacaoSelecao::mostrar(const Entradas& entradas)
     const std::size_t emUso = trechosEmUso(entradas.recalque);
     recalque(1)->liberar(emUso >= 1);
     recalque(2)->liberar(emUso >= 2);
+    habilitarPaleta();
 }
 
 void TubulacaoSelecao::mostrarAba(Aba aba, int trechoRecalque)
@@ -104,20 +105,23 @@ void TubulacaoSelecao::mostrarAba(Aba aba, int trechoRecalque)
     for (PainelTrecho* painel : m_paineis)
         painel->limparMarcas();
     m_ativo = nullptr;
-    std::optional<LadoTrecho> lado;
-    if (aba == Aba::Succao && m_entradas.temSuccao()) {
-        lado = LadoTrecho::Succao;
+    if (aba == Aba::Succao && m_entradas.temSuccao())
         m_ativo = succao();
-    } else if (aba == Aba::Recalque && m_entradas.calculada() && trechoRecalque >= 0 && trechoRecalque < 3) {
-        lado = LadoTrecho::Recalque;
+    else if (aba == Aba::Recalque && m_entradas.calculada() && trechoRecalque >= 0 && trechoRecalque < 3)
         m_ativo = recalque(static_cast<std::size_t>(trechoRecalque));
-    }
     // A turn of the discharge stretches' tabs says nothing of the tab in front.
-    if (m_ativo && !m_ativo->isVisibleTo(m_ativo->window())) {
+    if (m_ativo && !m_ativo->isVisibleTo(m_ativo->window()))
         m_ativo = nullptr;
-        lado.reset();
-    }
-    m_paleta->habilitar(lado);
+    habilitarPaleta();
+}
+
+void TubulacaoSelecao::habilitarPaleta()
+{
+    // A stretch that the water does not reach takes no fittings.
+    const bool aberto = m_ativo && m_ativo->livre();
+    m_paleta->habilitar(aberto
+                            ? std::optional(m_ativo == succao() ? LadoTrecho::Succao : LadoTrecho::Recalque)
+                            : std::nullopt);
 }
 
 void TubulacaoSelecao::vazaoAlterada()

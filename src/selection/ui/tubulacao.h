@@ -51,6 +51,7 @@ public:
 private:
     void sugerirBitolas();
     void verificarComprimentos();
+    void habilitarPaleta();
     /// Enter in a length field leads to the height that the pipe climbs.
     void seguirComprimentos();
 

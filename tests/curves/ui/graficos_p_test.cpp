@@ -82,6 +82,13 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
 
     choose(window, "cmbTipoS", "Autocebantes");
+    // Typing into a list changes nothing; Enter moves on to the next list.
+    auto* tipo = child(window, "cmbTipoS");
+    tipo->setFocus();
+    QTest::keyClicks(tipo, "Mon");
+    EXPECT_EQ(textOf(window, "cmbTipoS"), "Autocebantes");
+    QTest::keyClick(tipo, Qt::Key_Return);
+    EXPECT_EQ(focusOf(window), "cmbSerieS");
     EXPECT_EQ(textOf(window, "cmbSerieS"), ""); // this side never chooses a series itself
     choose(window, "cmbSerieS", "AE Autoescorvante");
     choose(window, "cmbModeloS", "AE-05");
@@ -96,6 +103,17 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     EXPECT_EQ(status(window, 4), "3500 rpm");
     EXPECT_EQ(status(window, 5), "COD: " + window.bomba()->codigoProduto);
     EXPECT_EQ(cellsOf(window, "Grade_Rotacao"), (QList<QStringList>{{"3500", "rpm"}}));
+    EXPECT_TRUE(child<QAction>(window, "mnuGerar")->isEnabled());
+    turnTab(window, "SSTab2", 0);
+    EXPECT_FALSE(child<QAction>(window, "mnuTabular")->isEnabled());
+    turnTab(window, "SSTab2", 1);
+    EXPECT_TRUE(child<QAction>(window, "mnuTabular")->isEnabled());
+    {
+        Dialogs dialogs;
+        dialogs.expect("Print_Grafico_DG", [](QWidget&) {});
+        trigger(window, "mnuTabular");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
     turnTab(window, "SSTab1", 1);
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 1);
     // Outside service mode the impeller diameter stays covered.
@@ -107,6 +125,7 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     choose(window, "cmbModeloS", "AE-11");
     EXPECT_EQ(window.bomba(), nullptr);
     EXPECT_EQ(window.windowTitle(), "Curvas Características");
+    EXPECT_FALSE(child<QAction>(window, "mnuGerar")->isEnabled());
 }
 
 TEST(GraficosP, ValueCellsTakeDigitsAndOneSeparator)
@@ -213,8 +232,14 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     EXPECT_EQ(child<QTableWidget>(window, "Grade_Altura")->item(0, 0)->foreground().color(),
               QColor(0, 0, 255));
     screenshot(window, "curvas-sonda");
+    // Beyond the curve's end the probe says so, once, and reads nothing.
+    QTest::mouseMove(altura, QPoint(altura->width() - 2, altura->height() / 2));
+    EXPECT_FALSE(sessao.ponto());
+    EXPECT_TRUE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
+    EXPECT_TRUE(textOf(window, "Aviso_Fora_Faixa_A").contains("A Vazão está fora da faixa de operação"));
     QTest::mouseRelease(altura, Qt::LeftButton, {},
                         QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
+    EXPECT_FALSE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
 
     // A lower speed clears the point.
     turnTab(window, "SSTab1", 1);

@@ -9,6 +9,7 @@
 
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,14 @@ TEST(SelecaoSR, DirectModeListsPumps)
     turnTab(window, "SSTab1", 3);
     EXPECT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
     screenshot(window, "selecao_resultado");
+
+    turnTab(window, "SSTab1", 0);
+    type(window, "A_M_T", "300");
+    Dialogs dialogs;
+    dialogs.expectNotice("AvisoVAZMAIOR"); // no pump of the catalogue reaches 300 m
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
 }
 
 } // namespace zirn::test
@@ -63,6 +72,7 @@ TEST(SelecaoSR, AWellSelectionComesBackInFeetFahrenheitAndPsi)
     show(window);
     choose(window, "Sistema", "Motobomba Submergible");
     choose(window, "cmbUnidadeAltura", "pies");
+    screenshot(window, "selecao_es_configuracao");
     choose(window, "Temperatura", "°Farenhait");
     type(window, "V_MTADA", "86");
     type(window, "Vazao_Poco", "9");
@@ -145,6 +155,24 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
 }
 
+TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
+{
+    QTemporaryDir pasta;
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::Yes);
+    dialogs.expectFile(pasta.filePath("falta/selecao.sp5"));
+    dialogs.expectMessage("Não foi possível gravar o arquivo.");
+    click(window, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with its work";
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+    EXPECT_EQ(window.entradas().vazao, 12);
+}
+
 TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
 {
     Program program;
@@ -221,6 +249,142 @@ TEST(SelecaoSR, AFlowOutsideTheSolidsFamilysRangeIsOfferedItsLimit)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 10.5) << "the exact limit, whatever the unit shows";
     EXPECT_EQ(window.calculadas(), window.entradas()) << "and the selection runs again with it";
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ServiceModeTunesTheSelectionAndCancelKeepsEachValue)
+{
+    Program program(Idioma::Espanhol);
+    program.enterServiceMode();
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Selecao", "Directa");
+    type(window, "Vazao", "20");
+    type(window, "A_M_T", "30");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+
+    Dialogs dialogs;
+    const struct {
+        const char* entrada;
+        QString resposta;
+        std::function<double(const selecao::Parametros&)> valor;
+        double esperado;
+    } casos[]{
+        {"mnuAcrescimo", "", [](const auto& p) { return p.acrescimoVazao; }, 30},
+        {"mnuAcrescimo", "0", [](const auto& p) { return p.acrescimoVazao; }, 30},
+        {"mnuAMT", "15", [](const auto& p) { return p.acrescimoAMT; }, 15},
+        {"mnuTolerancia", "-1", [](const auto& p) { return p.tolerancia; }, 1},
+        {"mnuSelecionada", "3,5", [](const auto& p) { return p.numeroModelos; }, 4},
+        {"mnuSelecionada", "0,4", [](const auto& p) { return p.numeroModelos; }, 4},
+        {"mnuSelecionada", "99999", [](const auto& p) { return p.numeroModelos; }, selecao::maximoModelos},
+        {"mnuAcrescimo", "2,5", [](const auto& p) { return p.acrescimoVazao; }, 2.5},
+    };
+    for (const auto& caso : casos) {
+        dialogs.expectInput(caso.resposta);
+        if (caso.esperado == 2.5)
+            dialogs.expectNotice("Aviso_VAZSUP"); // none of the pumps is within so small a margin
+        trigger(window, caso.entrada);
+        EXPECT_TRUE(dialogs.allSeen()) << caso.entrada;
+        EXPECT_EQ(caso.valor(window.parametros()), caso.esperado)
+            << caso.entrada << " " << caso.resposta.toStdString();
+    }
+    EXPECT_EQ(window.calculadas(), window.entradas());
+
+    turnTab(window, "SSTab1", 0);
+    choose(window, "Selecao", "Calculada");
+    EXPECT_EQ(window.parametros(), selecao::Parametros{}) << "a reset brings the defaults back";
+    EXPECT_FALSE(child<QAction>(window, "mnuAMT")->isEnabled());
+}
+
+TEST(SelecaoSR, TypingALetterLeavesAListAsItIs)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    QWidget* lista = child<QWidget>(window, "Selecao");
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_D);
+    EXPECT_EQ(textOf(window, "Selecao"), "Calculada");
+    EXPECT_EQ(window.entradas().modo, selecao::Modo::Calculada);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "CHORUMEP.htm");
+    choose(window, "Tipo_Agua", "Chorume");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "150");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "5");
+    type(window, "AlturaS", "-2");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "20");
+    type(window, "AlturaRecalque1", "15");
+    dialogs.expectMessage("admite uma vazão máxima de 100 m3/h", QMessageBox::No);
+    dialogs.expectMessage("apresenta valores inferiores a 100 m3/h"); // told on the first tab, shown by then
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    for (int aba : {1, 3}) {
+        dialogs.expectMessage("apresenta valores inferiores a 100 m3/h");
+        turnTab(window, "SSTab1", aba);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+    }
+
+    type(window, "Vazao", "60");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2)
+        << "a flow in range opens the tabs again";
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TheCalculatedModeSelectsForTheSurfaceAndTheSubmersiblePump)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const auto listadas = [&] { return child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(); };
+    type(window, "Vazao", "10");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "AlturaS", "3");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "40");
+    type(window, "AlturaRecalque1", "30");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_GT(listadas(), 0u);
+    EXPECT_FALSE(child<QWidget>(window, "Conexao_C90")->isEnabled()) << "no stretch takes fittings here";
+    screenshot(window, "selecao_horizontal");
+
+    turnTab(window, "SSTab1", 0);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "BSBACPS.htm");
+    choose(window, "Sistema", "Bomba Submersível");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "15");
+    type(window, "AlturaRecalque2", "8");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_GT(listadas(), 0u);
 }
 
 } // namespace zirn::test

@@ -130,6 +130,8 @@ TEST(TubulacaoSelecao, FlowSuggestsGaugesUntilOneIsSetByHand)
 TEST(TubulacaoSelecao, PaletteFillsTheStretchOfTheTabShown)
 {
     Janela janela;
+    janela.entradas.recalque[0].comprimento = 10;
+    janela.mostrar();
     janela.abas.setCurrentIndex(1);
     child<QTabWidget>(janela.widget, "SSTab2")->setCurrentIndex(1);
     janela.tubulacao.mostrarAba(Aba::Recalque, 1);
@@ -144,6 +146,14 @@ TEST(TubulacaoSelecao, PaletteFillsTheStretchOfTheTabShown)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(janela.entradas.recalque[1].conexoes,
               (std::vector<ItemConexao>{{{Conexao::C90, TipoMaterial::Metal}, 2}}));
+
+    // The third stretch is past one without length.
+    child<QTabWidget>(janela.widget, "SSTab2")->setCurrentIndex(2);
+    janela.tubulacao.mostrarAba(Aba::Recalque, 2);
+    EXPECT_FALSE(child<QWidget>(janela.widget, "Conexao_C90")->isEnabled());
+    janela.entradas.recalque[1].comprimento = 1;
+    janela.mostrar();
+    EXPECT_TRUE(child<QWidget>(janela.widget, "Conexao_C90")->isEnabled());
 
     janela.abas.setCurrentIndex(0);
     janela.tubulacao.mostrarAba(Aba::Recalque, 2);

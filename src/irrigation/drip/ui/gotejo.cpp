@@ -129,9 +129,6 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     connect(calcula, &QWidget::customContextMenuRequested, this,
             [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
-    // The drip report is not part of this window yet.
-    if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
-        relatorio->hide();
     construirMenus();
     ligarCampos();
 
@@ -375,8 +372,6 @@ bool Gotejo::eventFilter(QObject* watched, QEvent* event)
 void Gotejo::construirMenus()
 {
     addFileMenu(tj::fecharCalculo);
-    if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));

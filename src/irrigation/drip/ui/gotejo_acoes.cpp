@@ -311,8 +311,6 @@ QStringList Gotejo::projectLines() const
     return linhasArquivo(m_projeto, idioma());
 }
 
-void Gotejo::printReport() {}
-
 void Gotejo::escolherUnidadeAltura(UnidadeAltura unidade)
 {
     // A new length unit starts the project again, in that unit.

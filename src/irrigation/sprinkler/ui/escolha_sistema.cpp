@@ -3,6 +3,7 @@
 #include "frame/widgets.h"
 #include "irrigation/sprinkler/sistema.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace zirn::irrigation {
@@ -46,15 +47,19 @@ EscolhaSistema::EscolhaSistema(Idioma idioma, QWidget* parent)
                 m_tipo, label(rotuloCaracteristica(idioma), "L_CaracteristicaIR"), m_caracteristica});
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
+    for (QWidget* lista : std::initializer_list<QWidget*>{m_sistema, m_tipo, m_caracteristica})
+        lista->installEventFilter(this);
+    onEnterFocus(m_sistema, [this] { return m_tipo; });
+    onEnterFocus(m_tipo, [this] { return m_caracteristica; });
     m_sistema->onChosen([this](Sistema sistema) { emit sistemaEscolhido(sistema); });
     m_tipo->onChosen([this](TipoEmissor tipo) { emit tipoEscolhido(tipo); });
     m_caracteristica->onChosen([this](Caracteristica c) { emit caracteristicaEscolhida(c); });
     preencher();
 }
 
-void EscolhaSistema::adicionarEntradas(QMenu* menu)
+void EscolhaSistema::adicionarEntradas(QMenu* sistemas, QMenu* caracteristicas, QMenu* tipos)
 {
-    const auto entrada = [&](const char* nome, auto valor, auto& lista, auto sinal) {
+    const auto entrada = [this](QMenu* menu, const char* nome, auto valor, auto& lista, auto sinal) {
         QAction* action = menu->addAction(QString());
         action->setObjectName(nome);
         action->setCheckable(true);
@@ -62,14 +67,29 @@ void EscolhaSistema::adicionarEntradas(QMenu* menu)
         connect(action, &QAction::triggered, this, [this, valor, sinal] { emit(this->*sinal)(valor); });
     };
     for (const auto& [valor, nome] : nomesSistema)
-        entrada(nome, valor, m_entradasSistema, &EscolhaSistema::sistemaEscolhido);
-    menu->addSeparator();
+        entrada(sistemas, nome, valor, m_entradasSistema, &EscolhaSistema::sistemaEscolhido);
     for (const auto& [valor, nome] : nomesCaracteristica)
-        entrada(nome, valor, m_entradasCaracteristica, &EscolhaSistema::caracteristicaEscolhida);
-    menu->addSeparator();
+        entrada(caracteristicas, nome, valor, m_entradasCaracteristica,
+                &EscolhaSistema::caracteristicaEscolhida);
     for (const auto& [valor, nome] : nomesTipo)
-        entrada(nome, valor, m_entradasTipo, &EscolhaSistema::tipoEscolhido);
+        entrada(tipos, nome, valor, m_entradasTipo, &EscolhaSistema::tipoEscolhido);
     preencher();
+}
+
+void EscolhaSistema::seguirCom(QWidget* nll, QWidget* frequencia)
+{
+    onEnterFocus(m_caracteristica, [nll, frequencia] { return nll->isEnabled() ? nll : frequencia; });
+}
+
+bool EscolhaSistema::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        if (!enter && !tecla->text().isEmpty() && tecla->text().front().isPrint())
+            return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void EscolhaSistema::mostrar(const EntradasAspersao& entradas)

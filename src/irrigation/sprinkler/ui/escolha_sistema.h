@@ -19,8 +19,11 @@ class EscolhaSistema : public QWidget {
 public:
     explicit EscolhaSistema(Idioma idioma, QWidget* parent = nullptr);
 
-    /// The entries of the three lists, in three groups separated by lines.
-    void adicionarEntradas(QMenu* menu);
+    /// The entries of the three lists, each list's in its own menu.
+    void adicionarEntradas(QMenu* sistemas, QMenu* caracteristicas, QMenu* tipos);
+
+    /// Enter walks the lists, then goes to `nll` while it is enabled, else to `frequencia`.
+    void seguirCom(QWidget* nll, QWidget* frequencia);
 
     /// Lists, checks and enabled entries as the inputs have them.
     void mostrar(const EntradasAspersao& entradas);
@@ -34,6 +37,10 @@ signals:
     void sistemaEscolhido(Sistema sistema);
     void tipoEscolhido(TipoEmissor tipo);
     void caracteristicaEscolhida(Caracteristica caracteristica);
+
+protected:
+    /// Nothing can be typed into the lists.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void preencher();

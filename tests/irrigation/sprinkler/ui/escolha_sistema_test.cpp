@@ -4,7 +4,9 @@
 #include "support/user.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -19,7 +21,8 @@ struct Janela : QWidget {
     Janela(Idioma idioma) : escolha(new EscolhaSistema(idioma))
     {
         (new QVBoxLayout(this))->addWidget(escolha);
-        escolha->adicionarEntradas(&menu);
+        escolha->adicionarEntradas(menu.addMenu("Sistema"), menu.addMenu("Característica"),
+                                   menu.addMenu("Tipo"));
         connect(escolha, &EscolhaSistema::sistemaEscolhido, this, [this](Sistema s) {
             selecionarSistema(entradas, s);
             escolha->mostrar(entradas);
@@ -68,6 +71,31 @@ TEST(EscolhaSistema, ListsAndMenusFollowTheDesign)
     EXPECT_TRUE(entrada(janela, "mnuMicroAspersor")->isChecked());
     EXPECT_FALSE(entrada(janela, "mnuAspersor")->isEnabled());
     EXPECT_FALSE(entrada(janela, "mnuConvencional")->isChecked());
+}
+
+TEST(EscolhaSistema, EnterWalksTheListsAndTypingDoesNothing)
+{
+    Janela janela(Idioma::Portugues);
+    auto* nll = new QLineEdit;
+    nll->setObjectName("NLL");
+    auto* frequencia = new QLineEdit;
+    frequencia->setObjectName("FrequenciaI");
+    janela.layout()->addWidget(nll);
+    janela.layout()->addWidget(frequencia);
+    janela.escolha->seguirCom(nll, frequencia);
+    show(janela);
+    auto* tipo = child<QWidget>(janela, "TipoIR");
+    tipo->setFocus();
+    QTest::keyClicks(tipo, "m");
+    EXPECT_EQ(textOf(janela, "TipoIR"), "Aspersor");
+    QTest::keyClick(tipo, Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "CaracteristicaIR");
+    QTest::keyClick(child<QWidget>(janela, "CaracteristicaIR"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "NLL");
+    nll->setEnabled(false);
+    child<QWidget>(janela, "CaracteristicaIR")->setFocus();
+    QTest::keyClick(child<QWidget>(janela, "CaracteristicaIR"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "FrequenciaI");
 }
 
 TEST(EscolhaSistema, SpanishNames)

@@ -1,0 +1,371 @@
+#include "irrigation/sprinkler/arquivo.h"
+
+#include "base/line_file.h"
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+namespace zirn::irrigation::aspersao {
+
+namespace {
+
+constexpr Texto conexaoDesconhecida{"O arquivo nomeia uma conexão que o catálogo não tem.",
+                                    "El archivo nombra una conexión que el catálogo no tiene."};
+constexpr Texto tuboDesconhecido{"O arquivo nomeia um material ou um diâmetro de tubulação desconhecido.",
+                                 "El archivo nombra un material o un diámetro de tubería desconocido."};
+constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de aspersão.",
+                      "El archivo continúa después de la última línea: no es un proyecto de aspersión."};
+
+constexpr double maximo = 1e7; ///< the largest value of any line, in the unit shown
+
+/// The micro-sprinkler's pipe row, which the kit tables do not name.
+const QString codigoTuboMicro = "TPPNFP";
+constexpr Texto tubulacao{"Tubulação", "Tubería"};
+
+constexpr Texto mmDia{"mm/dia", "mm/día"};
+const QString gCm3 = " g/cm³";
+const QString cmH = "cm/h";
+
+/// A shown number as the file keeps it: a point, and no decimal zeros at the end.
+QString numero(double valor, int casas = 5)
+{
+    return normalizarNumeroDigitado(formatTrimmed(valor, casas));
+}
+
+/// A catalogue value through its mask.
+QString mascara(double valor, int casas)
+{
+    return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
+}
+
+/// A pipe row carries the line's pipe; its quantity is a length.
+bool linhaDeTubo(const QString& codigo)
+{
+    return codigo == "TUBOP" || codigo == "TUBOM" || codigo == codigoTuboMicro;
+}
+
+QString textoFaixa(double min, double max)
+{
+    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
+}
+
+QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
+{
+    if (cultura.generica)
+        return culturaGenerica(idioma);
+    return cultura.escolhida ? cultura.escolhida->nome(idioma) : QString();
+}
+
+QString nomeSolo(const DadosSolo& solo, Idioma idioma)
+{
+    if (solo.generico)
+        return soloGenerico(idioma);
+    return solo.escolhido ? solo.escolhido->nome(idioma) : QString();
+}
+
+QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
+{
+    if (solo.cidadeEvapotranspiracao.isEmpty())
+        return valorPadrao(idioma);
+    return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
+}
+
+/// The number of pieces and the equivalent length of a row as the fittings grid shows them.
+std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha trecho, const Conexao& conexao,
+                                         const TabelasConexoes& tabelas)
+{
+    const double h = e.unidades.deAltura().factor;
+    if (linhaDeTubo(conexao.codigo))
+        return {conexao.quantidade * h, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
+    const double equivalente =
+        comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
+    return {conexao.quantidade, equivalente * h};
+}
+
+} // namespace
+
+QString descricaoConexao(const QString& codigo, const TabelasConexoes& tabelas, Idioma idioma)
+{
+    if (codigo == codigoTuboMicro)
+        return tubulacao(idioma);
+    QString nome;
+    for (const TipoConexao& tipo : tabelas.catalogo)
+        if (tipo.abr == codigo)
+            nome = tipo.nome(idioma);
+    return nome;
+}
+
+std::optional<QString> codigoConexao(const QString& descricao, const TabelasConexoes& tabelas)
+{
+    if (tubulacao.matches(descricao))
+        return codigoTuboMicro;
+    std::optional<QString> codigo;
+    for (const TipoConexao& tipo : tabelas.catalogo)
+        if (!descricao.isEmpty() && (tipo.nome.pt == descricao || tipo.nome.es == descricao))
+            codigo = tipo.abr;
+    return codigo;
+}
+
+QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma)
+{
+    const double h = e.unidades.deAltura().factor;
+    const double fatorPsr = entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
+    QStringList l;
+    l << entryOf(frequencias, e.local.frequencia).name(idioma) << e.unidades.deVazao().name(idioma)
+      << e.unidades.deAltura().name(idioma)
+      << entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma)
+      << entryOf(sistemas, e.sistema).name(idioma) << integerLine(codigoCaracteristica(e.caracteristica))
+      << entryOf(caracteristicas, e.caracteristica).name(idioma)
+      << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
+    if (!caracteristicaFixa(e.caracteristica))
+        l << formatSigned(e.lateraisDigitadas);
+    l << e.local.estado << e.local.municipio << numero(e.local.altitude * h)
+      << numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
+      << e.local.vento.nome(idioma) << entryOf(tiposFonte, e.local.fonte).name(idioma)
+      << entryOf(tiposAgua, e.local.agua).name(idioma);
+
+    const DadosCultura& c = e.cultura;
+    l << nomeCultura(c, idioma);
+    if (e.micro())
+        l << numero(e.distanciaMicroaspersores * h) << numero(e.distanciaEntreLinhas * h);
+    l << numero(c.profundidadeRaizes * fatorPsr)
+      << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
+      << (c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
+                                   c.escolhida->profundidadeFinal * fatorPsr)
+                      : QString())
+      << numero(c.fatorFRC) << mmDia(idioma) << (c.escolhida ? numero(c.escolhida->kc1) : QString())
+      << (c.escolhida ? numero(c.escolhida->kc2) : QString());
+
+    const DadosSolo& s = e.solo;
+    const Solo* solo = s.escolhido ? &*s.escolhido : nullptr;
+    l << nomeSolo(s, idioma) << numero(s.evapotranspiracao) << fonteEvapotranspiracao(s, idioma)
+      << mmDia(idioma) << numero(s.densidadeAparente)
+      << (solo ? textoFaixa(solo->da.min, solo->da.max) : QString()) << gCm3 << numero(s.pontoMurcha)
+      << (solo ? solo->faixaPM : QString()) << numero(s.velocidadeInfiltracao)
+      << (solo ? textoFaixa(solo->vib.min, solo->vib.max) : QString()) << cmH << numero(s.capacidadeCampo)
+      << (solo ? solo->faixaCC : QString());
+
+    const Area& a = e.area;
+    l << numero(a.largura * h) << numero(a.comprimento * h) << numero(a.alturaRecalque * h)
+      << numero(a.comprimentoAdutora * h) << numero(a.comprimentoSuccao * h) << numero(a.alturaSuccao * h)
+      << numero(e.alturaAspersor * h) << numero(e.horasPorDia);
+
+    l << integerLine(1);
+    if (e.micro()) {
+        const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
+        // The flow in the unit shown, with the decimals that the smallest emitter needs.
+        l << m.modelo << m.marca << mascara(m.pressao, 1)
+          << numero(m.vazao * e.unidades.deVazao().porLitroHora, 6) << mascara(m.diametroBocal, 3)
+          << m.corBocal(idioma) << mascara(m.diametroMolhado, 2);
+    } else {
+        const Aspersor x = e.aspersor.value_or(Aspersor{});
+        l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
+          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << mascara(x.pressao, 2)
+          << mascara(x.alcance, 2) << mascara(x.vazao, 3) << mascara(x.precipitacao, 2)
+          << mascara(x.espacamentoA, 2) << mascara(x.espacamentoL, 2) << mascara(x.areaIrrigada, 2);
+    }
+
+    const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;
+    l << numero(e.pressaoDisponivel * fatorPressao)
+      << entryOf(unidadesPressao, e.unidadePressao).name(idioma);
+    for (TipoLinha trecho : tiposLinha) {
+        const Linha& linha = e.linha(trecho);
+        l << entryOf(materiaisTubo, linha.tubo.material).name(idioma)
+          << entryOf(classesPressao, linha.tubo.classe).name(idioma)
+          << entryOf(diametrosNominais, linha.tubo.dn).name(idioma)
+          << integerLine(static_cast<int>(std::min(linha.conexoes.size(), maximoConexoesLinha)));
+        for (std::size_t i = 0; i < linha.conexoes.size() && i < maximoConexoesLinha; ++i) {
+            const Conexao& conexao = linha.conexoes[i];
+            const auto [pecas, equivalente] = valoresConexao(e, trecho, conexao, tabelas.conexoes);
+            l << descricaoConexao(conexao.codigo, tabelas.conexoes, idioma) << conexao.bitola
+              << normalizarNumeroDigitado(formatSigned(roundTo(pecas, 4)))
+              << normalizarNumeroDigitado(formatSigned(roundTo(equivalente, 4)));
+        }
+    }
+    return l;
+}
+
+namespace {
+
+/// The pipe of a line from its header and the diameter of its last row; the gauge travels only with rows.
+std::optional<Tubo> lerTubo(const QString& material, const QString& classe, const QString& dn,
+                            const std::optional<QString>& diametroLinhas)
+{
+    const auto escolhido = valueNamed(materiaisTubo, material);
+    const auto pn = valueNamed(classesPressao, classe);
+    const auto nominal = valueNamed(diametrosNominais, dn);
+    if (!escolhido || !pn || !nominal)
+        return std::nullopt;
+    Tubo tubo{.material = *escolhido, .classe = *pn, .dn = *nominal};
+    if (tubo.azul())
+        return findTuboAzul(*pn, *nominal) ? std::optional(tubo) : std::nullopt;
+    if (diametroLinhas) {
+        const auto bitola = bitolaPorMilimetros(diametroLinhas->trimmed());
+        if (!bitola)
+            return std::nullopt;
+        tubo.bitola = *bitola;
+    }
+    return tubo;
+}
+
+} // namespace
+
+Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
+{
+    LineReader r(linhas);
+    EntradasAspersao e;
+    e.local.frequencia = r.choice(frequencias);
+    e.unidades.vazao = r.choice(unidadesVazao);
+    e.unidades.altura = r.choice(unidadesAltura);
+    e.unidades.temperatura = r.choice(unidadesTemperatura);
+    e.sistema = r.choice(sistemas);
+    const int montagem = r.integer(1, 4);
+    e.caracteristica = r.choice(caracteristicas);
+    if (r.status() && montagem != codigoCaracteristica(e.caracteristica))
+        r.reject();
+    e.tipoEmissor = r.choice(tiposEmissor);
+    if (!caracteristicaFixa(e.caracteristica))
+        e.lateraisDigitadas = std::max(1, static_cast<int>(roundEven(r.number(0, 100000))));
+    const double h = e.unidades.deAltura().factor;
+
+    e.local.estado = r.text();
+    e.local.municipio = r.text();
+    e.local.altitude = r.number(-1000 * h, maximo) / h;
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, 1000), e.unidades.temperatura);
+    const QString vento = r.text();
+    if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
+        e.local.vento = *classe;
+    else if (r.status())
+        r.reject();
+    e.local.fonte = r.choice(tiposFonte);
+    e.local.agua = r.choice(tiposAgua);
+
+    const QString cultura = r.text();
+    if (!cultura.isEmpty()) {
+        const Cultura* escolhida = tabelas.agronomia.findCultura(cultura);
+        if (!escolhida && r.status())
+            r.reject();
+        e.cultura.selecionarCultura(escolhida);
+    }
+    if (e.micro()) {
+        e.distanciaMicroaspersores = r.number(0, maximo) / h;
+        e.distanciaEntreLinhas = r.number(0, maximo) / h;
+    }
+    const double profundidade = r.number(0, maximo);
+    e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
+    e.cultura.profundidadeRaizes =
+        profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
+    (void)r.text(); // the range comes with the crop
+    e.cultura.fatorFRC = r.number(0, maximo);
+    for (int i = 0; i < 3; ++i)
+        (void)r.text(); // unit and range of the coefficient
+
+    const QString solo = r.text();
+    if (!solo.isEmpty()) {
+        const Solo* escolhido = tabelas.agronomia.findSolo(solo);
+        if (!escolhido && r.status())
+            r.reject();
+        e.solo.selecionarSolo(escolhido);
+    }
+    e.solo.evapotranspiracao = r.number(0, maximo);
+    const QString fonte = r.text();
+    e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
+    (void)r.text();
+    e.solo.densidadeAparente = r.number(0, maximo);
+    (void)r.text();
+    (void)r.text();
+    e.solo.pontoMurcha = roundEven(r.number(0, 100));
+    (void)r.text();
+    e.solo.velocidadeInfiltracao = r.number(0, maximo);
+    (void)r.text();
+    (void)r.text();
+    e.solo.capacidadeCampo = roundEven(r.number(0, 100));
+    (void)r.text();
+
+    e.area.largura = r.number(0, maximo) / h;
+    e.area.comprimento = r.number(0, maximo) / h;
+    e.area.alturaRecalque = r.number(0, alturaRecalqueMaxima * h + 0.001) / h;
+    e.area.comprimentoAdutora = r.number(0, maximo) / h;
+    e.area.comprimentoSuccao = r.number(0, maximo) / h;
+    e.area.alturaSuccao = r.number(0, alturaSuccaoMaxima * h + 0.001) / h;
+    e.alturaAspersor = r.number(0, maximo) / h;
+    e.horasPorDia = r.number(0, 24);
+
+    if (r.integer(0, 1) == 1) {
+        if (e.micro()) {
+            MicroAspersor m;
+            m.modelo = r.text();
+            m.marca = r.text();
+            m.pressao = r.number(0, maximo);
+            const double porLitroHora = e.unidades.deVazao().porLitroHora;
+            m.vazao = r.number(0, maximo) / porLitroHora;
+            m.diametroBocal = r.number(0, maximo);
+            const QString cor = r.text();
+            m.corBocal = {cor, cor};
+            m.diametroMolhado = r.number(0, maximo);
+            if (!m.modelo.trimmed().isEmpty())
+                e.microaspersor = m;
+        } else {
+            Aspersor x;
+            x.modelo = r.text();
+            x.marca = r.text();
+            x.bocal = r.choice(bocais);
+            x.montagem = r.choice(montagens);
+            x.bocalXBico = r.text();
+            x.pressao = r.number(0, maximo);
+            x.alcance = r.number(0, maximo);
+            x.vazao = r.number(0, maximo);
+            x.precipitacao = r.number(0, maximo);
+            x.espacamentoA = r.number(0, maximo);
+            x.espacamentoL = r.number(0, maximo);
+            x.areaIrrigada = r.number(0, maximo);
+            x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
+                     : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
+                                                                : TipoAspersor::Aspersor;
+            if (!x.modelo.trimmed().isEmpty())
+                e.aspersor = x;
+        }
+    }
+
+    const double pressao = r.number(-maximo, maximo);
+    e.unidadePressao = r.choice(unidadesPressao);
+    e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
+
+    for (TipoLinha trecho : tiposLinha) {
+        const QString material = r.text();
+        const QString classe = r.text();
+        const QString dn = r.text();
+        // Rows after the last that a line may hold are read and dropped.
+        const int n = r.integer(0, 100000);
+        Linha linha;
+        std::optional<QString> diametroLinhas;
+        for (int i = 0; i < n && r.status(); ++i) {
+            const QString descricao = r.text();
+            Conexao conexao;
+            conexao.bitola = r.text();
+            conexao.quantidade = r.number(0, maximo);
+            (void)r.number(0, maximo * h); // the equivalent length follows from the table
+            const auto codigo = codigoConexao(descricao, tabelas.conexoes);
+            if (!codigo && r.status())
+                return Error{conexaoDesconhecida, descricao};
+            conexao.codigo = codigo.value_or(QString());
+            if (linhaDeTubo(conexao.codigo))
+                conexao.quantidade /= h;
+            diametroLinhas = conexao.bitola;
+            if (linha.conexoes.size() < maximoConexoesLinha)
+                linha.conexoes.push_back(conexao);
+        }
+        const auto tubo = lerTubo(material, classe, dn, diametroLinhas);
+        if (!tubo && r.status())
+            return Error{tuboDesconhecido,
+                         material + " " + (diametroLinhas ? *diametroLinhas : classe + "/" + dn)};
+        linha.tubo = tubo.value_or(Tubo{});
+        e.linha(trecho) = std::move(linha);
+    }
+    if (!r.status())
+        return r.status().error();
+    if (!r.atEnd())
+        return Error{sobra};
+    return e;
+}
+
+} // namespace zirn::irrigation::aspersao

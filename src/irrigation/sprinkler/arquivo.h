@@ -1,0 +1,33 @@
+#pragma once
+
+#include "irrigation/sprinkler/entradas.h"
+
+// The sprinkler project file, *.ip5 in Portuguese and *.ie5 in Spanish: one value a line, the inputs as the
+// window shows them, in its units and in the writer's language; the chosen emitter in base units; then the
+// pipe and the fittings of each line, their equivalent lengths in the length unit. No result is kept: an
+// opened design is calculated again.
+
+namespace zirn::irrigation::aspersao {
+
+inline constexpr Texto extensaoArquivo{"ip5", "ie5"};
+
+/// What the file's lines need besides the design: the fittings' names and their losses.
+struct TabelasArquivo {
+    const TabelasAgronomicas& agronomia;
+    const TabelasConexoes& conexoes;
+};
+
+/// The file's lines for the design, with the texts of `idioma`.
+QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma);
+
+/// Reads a file of either language whole, or names its first fault. Crops, soils, winds and fittings are
+/// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key.
+Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas);
+
+/// The name of a fitting row as the fittings grid shows it.
+QString descricaoConexao(const QString& codigo, const TabelasConexoes& tabelas, Idioma idioma);
+
+/// The code of a fitting named in either language; none for a name that the catalogue lacks.
+std::optional<QString> codigoConexao(const QString& descricao, const TabelasConexoes& tabelas);
+
+} // namespace zirn::irrigation::aspersao

@@ -1,0 +1,202 @@
+#include "irrigation/sprinkler/arquivo.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation::aspersao {
+
+namespace {
+
+struct Tabelas {
+    test::SampleData sample;
+    TabelasAgronomicas agronomia = test::must(carregarTabelasAgronomicas(sample.database));
+    TabelasConexoes conexoes = test::must(carregarTabelasConexoes(sample.database));
+    TabelasArquivo arquivo{agronomia, conexoes};
+};
+
+/// A portable design in feet, gallons and Fahrenheit at 50 Hz, with fittings and a pipe set by hand.
+EntradasAspersao convencional(const Tabelas& t)
+{
+    EntradasAspersao e;
+    e.unidades = {.vazao = UnidadeVazao::GaloesMinuto,
+                  .altura = UnidadeAltura::Pes,
+                  .temperatura = UnidadeTemperatura::Fahrenheit};
+    e.unidadePressao = UnidadePressao::KgfCm2;
+    e.caracteristica = Caracteristica::Portatil;
+    e.tipoEmissor = TipoEmissor::Canhao;
+    e.lateraisDigitadas = 3;
+    e.local.frequencia = 50;
+    e.local.altitude = 610;
+    e.local.temperatura = 25;
+    e.local.vento = *t.agronomia.findVento("Moderado de 7 a 14 km/h");
+    e.local.fonte = TipoFonte::Poco;
+    e.local.agua = Agua::Acida;
+    e.cultura.selecionarCultura(t.agronomia.findCultura("Milho"));
+    e.cultura.unidadeProfundidade = UnidadeProfundidade::Milimetros;
+    e.cultura.profundidadeRaizes = 120;
+    e.cultura.fatorFRC = 1.1;
+    e.solo.selecionarSolo(&t.agronomia.solos.at(1));
+    e.solo.evapotranspiracao = 5.5;
+    e.area = {.largura = 60,
+              .comprimento = 100,
+              .comprimentoAdutora = 50,
+              .alturaRecalque = 10,
+              .comprimentoSuccao = 6,
+              .alturaSuccao = 2.5};
+    e.alturaAspersor = 1.2;
+    e.horasPorDia = 20;
+    e.pressaoDisponivel = 20; // 2 kgf/cm²
+    e.aspersor = Aspersor{.marca = "Fabrimar",
+                          .modelo = "A-1",
+                          .tipo = TipoAspersor::Canhao,
+                          .bocal = Bocal::Conico,
+                          .montagem = Montagem::Triangulo,
+                          .bocalXBico = "5x3",
+                          .pressao = 30,
+                          .alcance = 14.5,
+                          .vazao = 2.125,
+                          .precipitacao = 10,
+                          .espacamentoA = 12,
+                          .espacamentoL = 18,
+                          .areaIrrigada = 216};
+    e.linha(TipoLinha::Succao).tubo = {.material = MaterialTubo::FerroFundido, .bitola = Bitola::Mm85};
+    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6}, {"C90M", "85", 0.5}, {"C90P", "85", 1}};
+    e.linha(TipoLinha::Adutora).tubo = {
+        .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
+    e.linha(TipoLinha::Adutora).conexoes = {{"TUBOP", "PN 125/DN 100", 50}};
+    return e;
+}
+
+} // namespace
+
+TEST(ArquivoAspersao, KeepsADesignWholeInBothLanguages)
+{
+    const Tabelas t;
+    const EntradasAspersao original = convencional(t);
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        const QStringList linhas = linhasArquivo(original, t.arquivo, idioma);
+        // 46 inputs with the laterals, the flag and 12 emitter lines, the pressure, 4 x 4 headers, 4 rows.
+        EXPECT_EQ(linhas.size(), 46 + 13 + 2 + 16 + 16);
+        const EntradasAspersao lido = test::must(lerArquivo(linhas, t.arquivo));
+        EXPECT_EQ(lido.unidades, original.unidades);
+        EXPECT_EQ(lido.local.frequencia, 50);
+        EXPECT_NEAR(lido.local.altitude, 610, 1e-3);
+        EXPECT_NEAR(lido.local.temperatura, 25, 1e-9); // 77 °F in the file, 25 °C in the design
+        EXPECT_EQ(lido.local.vento, original.local.vento);
+        EXPECT_EQ(lido.local.fonte, TipoFonte::Poco);
+        EXPECT_EQ(lido.local.agua, Agua::Acida);
+        EXPECT_EQ(lido.caracteristica, Caracteristica::Portatil);
+        EXPECT_EQ(lido.tipoEmissor, TipoEmissor::Canhao);
+        EXPECT_EQ(lido.lateraisDigitadas, 3);
+        EXPECT_EQ(lido.cultura.escolhida, original.cultura.escolhida);
+        EXPECT_EQ(lido.cultura.unidadeProfundidade, UnidadeProfundidade::Milimetros);
+        EXPECT_NEAR(lido.cultura.profundidadeRaizes, 120, 1e-9); // 1200 mm, kept in cm
+        EXPECT_EQ(lido.solo.escolhido, original.solo.escolhido);
+        EXPECT_EQ(lido.solo.evapotranspiracao, 5.5);
+        EXPECT_NEAR(lido.area.alturaSuccao, 2.5, 1e-5);
+        EXPECT_NEAR(lido.area.comprimentoAdutora, 50, 1e-5);
+        EXPECT_NEAR(lido.alturaAspersor, 1.2, 1e-5);
+        EXPECT_NEAR(lido.pressaoDisponivel, 20, 1e-9);
+        EXPECT_EQ(lido.unidadePressao, UnidadePressao::KgfCm2);
+        EXPECT_EQ(lido.aspersor, original.aspersor);
+        for (TipoLinha trecho : tiposLinha) {
+            EXPECT_EQ(lido.linha(trecho).tubo, original.linha(trecho).tubo);
+            ASSERT_EQ(lido.linha(trecho).conexoes.size(), original.linha(trecho).conexoes.size());
+            for (std::size_t i = 0; i < lido.linha(trecho).conexoes.size(); ++i) {
+                const Conexao& a = original.linha(trecho).conexoes[i];
+                const Conexao& b = lido.linha(trecho).conexoes[i];
+                EXPECT_EQ(b.codigo, a.codigo);
+                EXPECT_EQ(b.bitola, a.bitola);
+                EXPECT_NEAR(b.quantidade, a.quantidade, 1e-5);
+            }
+        }
+        EXPECT_EQ(linhasArquivo(lido, t.arquivo, idioma), linhas);
+    }
+}
+
+TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
+{
+    const Tabelas t;
+    const QStringList l = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    EXPECT_EQ(l.mid(0, 9), (QStringList{"50 Hz", "galões/minuto", "pés", "°Farenhait", "Aspersão", " 4 ",
+                                        "Portátil (Móvel)", "Canhão", " 3"}));
+    EXPECT_EQ(l.at(11), "2001.41"); // 610 m in feet
+    EXPECT_EQ(l.at(12), "77");
+    EXPECT_EQ(l.at(17), "1200"); // root depth in mm
+    EXPECT_EQ(l.at(18), "mm");
+    EXPECT_EQ(l.at(43), "8.2025"); // lowest elevation, 2.5 m in feet
+    EXPECT_EQ(l.at(46), " 1 ");
+    EXPECT_EQ(l.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
+                                          "2.125", "10", "12", "18", "216"}));
+    EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
+    // Suction: iron, a header, then pipe (6 m = 19.686 feet), a metal and a PVC 90° bend of 85 mm.
+    EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
+    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 19.686", " 19.686"}));
+    EXPECT_EQ(l.mid(69, 4),
+              (QStringList{"Curva de 90 Graus (METAL)", "85", " .5", " 1.6405"}));            // 0.5 x 1.0 m
+    EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"})); // 1.5 m
+    EXPECT_EQ(l.mid(77, 8), (QStringList{"PVC Azul", "PN 125", "DN 100", " 1 ", "Tubo (PVC)", "PN 125/DN 100",
+                                         " 164.05", " 164.05"}));
+}
+
+TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
+{
+    const Tabelas t;
+    EntradasAspersao fixo = convencional(t);
+    fixo.caracteristica = Caracteristica::Fixo;
+    fixo.lateraisDigitadas = 1;
+    const QStringList semLaterais = linhasArquivo(fixo, t.arquivo, Idioma::Portugues);
+    EXPECT_EQ(semLaterais.size(), 92);
+    EXPECT_EQ(semLaterais.at(8), fixo.local.estado);
+    EXPECT_EQ(test::must(lerArquivo(semLaterais, t.arquivo)).area, fixo.area);
+
+    EntradasAspersao micro = convencional(t);
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.unidades.vazao = UnidadeVazao::MetrosCubicosHora;
+    micro.aspersor.reset();
+    micro.microaspersor = MicroAspersor{.marca = "Fabrimar",
+                                        .modelo = "M-1",
+                                        .corBocal = {"Azul", "Azul"},
+                                        .pressao = 15,
+                                        .vazao = 35,
+                                        .diametroBocal = 1.2,
+                                        .diametroMolhado = 6};
+    micro.distanciaMicroaspersores = 2.5;
+    micro.distanciaEntreLinhas = 4;
+    const QStringList l = linhasArquivo(micro, t.arquivo, Idioma::Espanhol);
+    EXPECT_EQ(l.at(4), "Microaspersión");
+    EXPECT_EQ(l.mid(17, 2), (QStringList{"8.2025", "13.124"})); // canopy and row distance in feet
+    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "15", "0.035", "1.2", "Azul", "6"}));
+    const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
+    EXPECT_NEAR(lido.distanciaMicroaspersores, 2.5, 1e-5);
+    EXPECT_NEAR(lido.distanciaEntreLinhas, 4, 1e-5);
+    ASSERT_TRUE(lido.microaspersor);
+    EXPECT_NEAR(lido.microaspersor->vazao, 35, 1e-9); // 0.035 m³/h
+    EXPECT_FALSE(lido.aspersor);
+}
+
+TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    EXPECT_FALSE(lerArquivo(bom.mid(0, 60), t.arquivo));
+    EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t.arquivo));
+    const std::pair<int, QString> danos[]{
+        {4, "Gotejamento"},         // no such system
+        {5, " 2 "},                 // the layout disagrees with the characteristic
+        {11, "seiscentos"},         // altitude
+        {13, "Tufão"},              // wind class
+        {16, "Mandioca Azul"},      // crop
+        {61, "Madeira"},            // pipe material
+        {65, "Curva de 100 Graus"}, // fitting
+        {78, "PN 60"},              // pressure class
+    };
+    for (const auto& [linha, texto] : danos) {
+        QStringList l = bom;
+        l[linha] = texto;
+        EXPECT_FALSE(lerArquivo(l, t.arquivo)) << linha;
+    }
+}
+
+} // namespace zirn::irrigation::aspersao
