@@ -1,6 +1,11 @@
 #include "folhas.h"
 
 #include "catalogue/modelos.h"
+#include "charts/desenhar.h"
+#include "curves/sessao.h"
+#include "reports/desenho_pagina.h"
+#include "reports/folha_curvas.h"
+#include "reports/painting.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -122,6 +127,35 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
     }
 }
 
+/// The printed curve sheet of one row, at the catalogue's speed and impeller.
+Page folhaDoModelo(const ModeloBomba& bomba)
+{
+    constexpr std::array tipos{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
+                               TipoGrafico::Rendimento};
+    const SessaoCurvas sessao(bomba);
+    const CurvasBomba& curvas = sessao.curvas();
+    const DadosFolhaCurvas dados{.familia = bomba.tipo,
+                                 .projeto = "Catálogo",
+                                 .modelo = bomba.modelo,
+                                 .frequencia = QString("%1 Hz").arg(bomba.frequenciaHz),
+                                 .rotacao = QString::number(sessao.rotacao()),
+                                 .codigoProduto = bomba.codigoProduto,
+                                 .bocalSuccao = bomba.bitSuccao,
+                                 .bocalRecalque = bomba.bitRecalque,
+                                 .bocalRetorno = bomba.bitRetorno,
+                                 .potencia = bomba.potenciaProcel,
+                                 .rotor = bomba.textoDiametroRotor};
+    std::array<bool, 4> disponiveis{};
+    for (std::size_t i = 0; i < tipos.size(); ++i)
+        disponiveis[i] = curvas.temGrafico(tipos[i]);
+    const QuadrosFolha quadros = disporQuadrosFolha(disponiveis, bomba.tipo, curvas.temPotencia());
+    std::vector<Page> graficos;
+    for (std::size_t i = 0; i < quadros.size(); ++i)
+        if (quadros[i])
+            graficos.push_back(paginaDe(desenharPapel(sessao.graficoPapel(tipos[i]), *quadros[i])));
+    return folhaCurvas(dados, graficos);
+}
+
 } // namespace
 
 Status writeCurveSheets(const std::vector<ModeloBomba>& bombas, const QDir& target)
@@ -141,6 +175,17 @@ Status writeCurveSheets(const std::vector<ModeloBomba>& bombas, const QDir& targ
         if (!painter.isActive())
             return Error{{"Arquivo não gravado", "Archivo no grabado"}, path};
         drawSheet(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), rows);
+        // Then each model's sheet, as the curves window prints it.
+        const double pixelsPerTwip = writer.resolution() / 1440.0;
+        const QPointF margin = writer.pageLayout().paintRectPixels(writer.resolution()).topLeft();
+        for (const ModeloBomba* row : rows) {
+            writer.newPage();
+            painter.save();
+            painter.translate(-margin);
+            painter.scale(pixelsPerTwip, pixelsPerTwip);
+            paintPage(painter, folhaDoModelo(*row));
+            painter.restore();
+        }
     }
     return {};
 }

@@ -20,8 +20,9 @@ inline constexpr std::array tiposLinha{TipoLinha::Succao, TipoLinha::Adutora, Ti
 struct Conexao {
     QString
         codigo; ///< a fitting code: its first three letters key the loss table, its last says PVC or metal
-    QString bitola;        ///< as the loss table names the size: "60", or "PN 80/DN 50" on blue PVC
-    double quantidade = 0; ///< pieces; on a pipe row the pipe's length, m
+    QString bitola;         ///< as the loss table names the size: "60", or "PN 80/DN 50" on blue PVC
+    double quantidade = 0;  ///< pieces; on a pipe row the pipe's length, m
+    bool protegida = false; ///< came with the line's kit and may not be deleted
 
     bool operator==(const Conexao&) const = default;
 };

@@ -143,7 +143,8 @@ bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched)) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+        // The space bar still opens the list.
+        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() && tecla->text() != " ")
             return true;
     }
     return ProjectWindow::eventFilter(watched, event);
