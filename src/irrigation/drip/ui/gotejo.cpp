@@ -152,7 +152,7 @@ QWidget* Gotejo::abaSistema()
                                                    label(text(tj::distancia)), m_unidadeAltura, spare})),
                      quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
                      quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}),
-             {spare, 1}}));
+             spare}));
     abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
 
     m_local = new SitePicker(
