@@ -136,6 +136,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     for (QComboBox* lista : findChildren<QComboBox*>())
         lista->installEventFilter(this);
     mostrar();
+    m_tubulacao->mostrarAba(Aba::Configuracao, 0);
 }
 
 bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
@@ -337,12 +338,13 @@ void SelecaoSR::resetProject()
 
 void SelecaoSR::abaMudou(int indice)
 {
+    const auto aba = static_cast<Aba>(indice);
+    // The palette follows every turn, also those that a check makes.
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (m_mudandoAba)
         return;
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
-    const auto aba = static_cast<Aba>(indice);
-    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;
