@@ -3,6 +3,7 @@
 #include "catalogue/cidades.h"
 #include "catalogue/tecnico.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QListWidget>
@@ -228,6 +229,37 @@ TEST_F(PrincipalTest, TheStoredLanguageDecidesTheStartAndAnyOtherCodeMeansPortug
     dialogs.expectMessage("El Banco de Datos no fue instalado. Rehacer la Instalación.");
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, AFailedWriteIsToldOnceAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(start());
+    {
+        Database other = must(Database::open(folders.dataFile("COEF_ABC.sqlite")));
+        must(other.execute("DROP TABLE \"CADASTRO USUARIO\""));
+    }
+    dialogs.expect("Usuario", [this](QWidget& dialog) {
+        dialogs.expectMessage("CADASTRO USUARIO");
+        type(dialog, "Resp_Tecnico", "Ana Souza");
+        type(dialog, "Telefone", "1");
+        click(dialog, "Command1");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays, with what was typed";
+    });
+    trigger(principal(), "mnuUsuario");
+
+    // The background's name cannot be stored: the background stays as it was.
+    const QStringList before = must(readLines(path("Color5.txt")));
+    ASSERT_TRUE(QFile::remove(path("Color5.txt")));
+    ASSERT_TRUE(QDir(root.path()).mkdir("Color5.txt"));
+    dialogs.expect("BV_PAPEL", [this](QWidget& dialog) {
+        auto* files = child<QListWidget>(dialog, "File1");
+        files->setCurrentItem(files->findItems("Lago.jpg", Qt::MatchExactly).value(0));
+        dialogs.expectMessage("Color5.txt");
+        click(dialog, "cmdAplicar");
+    });
+    trigger(principal(), "mnuNovaCor");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(principal().isVisible());
 }
 
 } // namespace zirn::test
