@@ -22,9 +22,9 @@ void faixaSecao(Page& page, double y1, double y2, double y, const QString& titul
     page.text(1050, y, titulo, bold(8));
 }
 
-QString textoAreaTotal(const QString& area)
+QString textoAreaTotal(double area)
 {
-    return removerZerosDecimais(formatGrouped(parseNumber(area), 2));
+    return removerZerosDecimais(formatGrouped(area, 2));
 }
 
 void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao,
