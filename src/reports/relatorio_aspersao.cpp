@@ -355,9 +355,9 @@ Page paginaRelatorio(const RelatorioAspersao& r)
     else
         microaspersor(page, r, idioma);
     complementares(page, r, idioma);
-    imprimirResultadoBombas(page, idioma,
-                            {.faixa = 10650, .alturaFaixa = 300, .base = 13750, .linhas = {12100, 13100}},
-                            r.bombas);
+    imprimirResultadoBombas(
+        page, idioma,
+        {.faixa = 10650, .alturaFaixa = 300, .recuo = 70, .base = 13750, .linhas = {12100, 13100}}, r.bombas);
     imprimirNotasIrrigacao(page, idioma);
     return page;
 }

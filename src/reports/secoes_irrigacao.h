@@ -29,11 +29,12 @@ void faixaSecao(Page& page, double y1, double y2, double y, const QString& titul
 /// "12.500", "850", "1.250,5".
 QString textoAreaTotal(double area);
 
-/// Where a report puts its pump table: the title band from `faixa` (`alturaFaixa` high), the 600 high
-/// header band under it, the rows down to `base`.
+/// Where a report puts its pump table: the title band from `faixa` (`alturaFaixa` high, its title `recuo`
+/// below its top), the 600 high header band under it, the rows down to `base`.
 struct SecaoBombas {
     double faixa;
     double alturaFaixa;
+    double recuo;
     double base;
     std::array<double, 2> linhas; ///< the tops of the two rows' texts
 };
