@@ -352,3 +352,39 @@ TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TheCalculatedModeSelectsForTheSurfaceAndTheSubmersiblePump)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const auto listadas = [&] { return child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(); };
+    type(window, "Vazao", "10");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "AlturaS", "3");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "40");
+    type(window, "AlturaRecalque1", "30");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_GT(listadas(), 0u);
+    EXPECT_FALSE(child<QWidget>(window, "Conexao_C90")->isEnabled()) << "no stretch takes fittings here";
+    screenshot(window, "selecao_horizontal");
+
+    turnTab(window, "SSTab1", 0);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "BSBACPS.htm");
+    choose(window, "Sistema", "Bomba Submersível");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "15");
+    type(window, "AlturaRecalque2", "8");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_GT(listadas(), 0u);
+}
+
+} // namespace zirn::test
