@@ -263,3 +263,31 @@ TEST_F(PrincipalTest, AFailedWriteIsToldOnceAndTheProgramGoesOn)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheDripDesignOpensFromBothIrrigationLaunchers)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& gotejo = window("Gotejo");
+    EXPECT_TRUE(gotejo.isVisible());
+    screenshot(principal(), "principal_gotejo_1024");
+    principal().resize(1920, 1080);
+    QApplication::processEvents();
+    screenshot(principal(), "principal_gotejo_1920");
+
+    // The design launcher brings the same window to the front; a language switch closes it.
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectMessage("ao mudar o idioma", QMessageBox::Yes);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
+}
+
+} // namespace zirn::test
