@@ -145,13 +145,14 @@ QWidget* Gotejo::abaSistema()
     sistema->setText(text(tj::gotejamento));
     auto* tipo = somenteLeitura("TipoIR");
     tipo->setText(text(tj::gotejador));
-    auto* configuracao =
-        panel(column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
-                      quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
-                      group(text(tj::unidade), row({label(text(tj::vazao)), m_unidadeVazao,
-                                                    label(text(tj::distancia)), m_unidadeAltura, spare})),
-                      quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
-                      quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}));
+    auto* configuracao = panel(
+        row({column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
+                     quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
+                     group(text(tj::unidade), row({label(text(tj::vazao)), m_unidadeVazao,
+                                                   label(text(tj::distancia)), m_unidadeAltura, spare})),
+                     quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
+                     quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}),
+             spare}));
     abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
 
     m_local = new SitePicker(
