@@ -314,6 +314,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     if (!lidas)
         return lidas.error();
     m_entradas = std::move(*lidas);
+    m_configuracao->reiniciar();
     m_calculadas.reset();
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
@@ -332,6 +333,8 @@ void SelecaoSR::projectOpened()
 
 void SelecaoSR::resetProject()
 {
+    m_configuracao->reiniciar();
+    m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};
     m_parametros = Parametros{};
     m_calculadas.reset();
