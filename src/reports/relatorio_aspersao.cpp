@@ -117,7 +117,7 @@ void area(Page& page, const RelatorioAspersao& r, Idioma idioma)
     };
     esquerda(3420, {"Largura da Área", "Ancho de la Área"}, limpo(r.largura));
     esquerda(3720, {"Comprimento da Área", "Largo de la Área"}, limpo(r.comprimento));
-    esquerda(4200, same("Área Total"), textoAreaTotal(r.areaTotal), "²");
+    esquerda(4200, same("Área Total"), textoAreaTotal(parseNumber(r.areaTotal)), "²");
     direita(3420, {"Comprimento de Sucção", "Largo de Succión"}, limpo(r.comprimentoSuccao));
     direita(3720, {"Altura Vertical de Sucção", "Altura Vertical de Succión"}, limpo(r.alturaSuccao));
     direita(4020, {"Comprimento de Recalque", "Largo de Descarga"}, limpo(r.comprimentoRecalque));
@@ -355,9 +355,9 @@ Page paginaRelatorio(const RelatorioAspersao& r)
     else
         microaspersor(page, r, idioma);
     complementares(page, r, idioma);
-    imprimirResultadoBombas(page, idioma,
-                            {.faixa = 10650, .alturaFaixa = 300, .base = 13750, .linhas = {12100, 13100}},
-                            r.bombas);
+    imprimirResultadoBombas(
+        page, idioma,
+        {.faixa = 10650, .alturaFaixa = 300, .recuo = 70, .base = 13750, .linhas = {12100, 13100}}, r.bombas);
     imprimirNotasIrrigacao(page, idioma);
     return page;
 }

@@ -37,7 +37,7 @@ struct RelatorioAspersao {
     // Area, in the window's length unit.
     QString largura;
     QString comprimento;
-    QString areaTotal;
+    QString areaTotal; ///< as the field shows it, with either decimal separator
     QString comprimentoSuccao;
     QString alturaSuccao;
     QString comprimentoRecalque;

@@ -22,9 +22,9 @@ void faixaSecao(Page& page, double y1, double y2, double y, const QString& titul
     page.text(1050, y, titulo, bold(8));
 }
 
-QString textoAreaTotal(const QString& area)
+QString textoAreaTotal(double area)
 {
-    return removerZerosDecimais(formatGrouped(parseNumber(area), 2));
+    return removerZerosDecimais(formatGrouped(area, 2));
 }
 
 void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao,
@@ -33,7 +33,7 @@ void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao
     const double topo = secao.faixa + secao.alturaFaixa; // of the header band
     const double fimCabecalho = topo + 600;
     const double meio = (fimCabecalho + secao.base) / 2;
-    faixaSecao(page, secao.faixa, topo, secao.faixa + 70, tituloResultadoBombas(idioma));
+    faixaSecao(page, secao.faixa, topo, secao.faixa + secao.recuo, tituloResultadoBombas(idioma));
     page.greyBox(caixa(a4::left, topo, a4::right, fimCabecalho));
     page.line(a4::left, fimCabecalho, a4::right, fimCabecalho);
     page.line(a4::left, secao.base, a4::right, secao.base);

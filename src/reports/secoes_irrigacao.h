@@ -26,14 +26,15 @@ inline constexpr Texto tituloResultadoBombas{"SELEÇÃO DA MOTOBOMBA - RESULTADO
 void faixaSecao(Page& page, double y1, double y2, double y, const QString& titulo);
 
 /// A total area as the reports print it: thousands grouped, the decimal part without its ending zeros:
-/// "12.500", "850", "1.250,5"; an empty text is "0". Either decimal separator is read.
-QString textoAreaTotal(const QString& area);
+/// "12.500", "850", "1.250,5".
+QString textoAreaTotal(double area);
 
-/// Where a report puts its pump table: the title band from `faixa` (`alturaFaixa` high), the 600 high
-/// header band under it, the rows down to `base`.
+/// Where a report puts its pump table: the title band from `faixa` (`alturaFaixa` high, its title `recuo`
+/// below its top), the 600 high header band under it, the rows down to `base`.
 struct SecaoBombas {
     double faixa;
     double alturaFaixa;
+    double recuo;
     double base;
     std::array<double, 2> linhas; ///< the tops of the two rows' texts
 };

@@ -290,4 +290,23 @@ TEST_F(PrincipalTest, TheDripDesignOpensFromBothIrrigationLaunchers)
     EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
 }
 
+TEST_F(PrincipalTest, ASwitchAsksToSaveADesignInTheLanguageItWasMadeIn)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& gotejo = window("Gotejo");
+    turnTab(gotejo, "TabSecundario", 2);
+    type(gotejo, "V_Largura", "100");
+
+    dialogs.expectMessage("Atenção, ao mudar o idioma todos os aplicativos serão fechados.",
+                          QMessageBox::Yes);
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal().findChildren<QWidget*>("Gotejo").isEmpty());
+    EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
+}
+
 } // namespace zirn::test

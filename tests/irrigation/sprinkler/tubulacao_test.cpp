@@ -75,6 +75,17 @@ TEST(KitPadrao, TheFixedLayoutKeepsItsCouplingsAndAMicroLineHasOnePipeRow)
     esperar(micro[3].conexoes, {{"TPPNFP", true}}, "PN 80/DN 50");
 }
 
+TEST(KitPadrao, AnotherLayoutSwitchesOnlyTheMainLinesTees)
+{
+    EntradasAspersao e;
+    e.linhas = linhasDoSistema(Sistema::Aspersao, Caracteristica::Portatil, tabelas());
+    selecionarCaracteristica(e, Caracteristica::Fixo);
+    esperar(e.linha(Principal).conexoes, {{"TUBOP", true}, {"CRLFP", true}, {"CRLFM", false}}, "PN 80/DN 50");
+    EXPECT_EQ(e.linha(Lateral).conexoes.size(), 5u);
+    selecionarCaracteristica(e, Caracteristica::SemiFixo);
+    EXPECT_EQ(e.linha(Principal).conexoes[1].codigo, "TSBLFP");
+}
+
 TEST(KitMontagem, QuantitiesFollowTheEmittersAndLaterals)
 {
     std::array<Linha, 4> linhas{};

@@ -89,14 +89,8 @@ Status Gotejo::carregarCatalogo()
 {
     FirstError first;
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
-    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
-    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
-    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
-
-    m_cultura->add(selecioneCultura(idioma()), {});
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    const Status modelos = listarModelos();
+    listarCulturas();
     m_solo->add(selecioneSolo(idioma()), {});
     for (const Solo& solo : m_agronomia.solos)
         if (!soloGenerico.matches(solo.nome(idioma())))
@@ -111,8 +105,28 @@ Status Gotejo::carregarCatalogo()
         m_estratificacao->add(nome(idioma()), nome);
     for (const ClasseVento& vento : m_agronomia.ventos)
         m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
+    return modelos ? first.status() : modelos;
+}
+
+void Gotejo::listarCulturas()
+{
+    m_cultura->reset();
+    m_cultura->add(selecioneCultura(idioma()), {});
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+Status Gotejo::listarModelos()
+{
+    FirstError first;
+    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
+    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
+    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+    m_modeloTubo->reset();
     for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
         m_modeloTubo->add(modelo, modelo);
+    m_modeloGotejador->reset();
     for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
         m_modeloGotejador->add(modelo, modelo);
     return first.status();
@@ -483,6 +497,8 @@ void Gotejo::mostrarEmissor()
     m_tipoEmissor->setValue(x.tipoEmissor);
     m_modeloTubo->setVisible(interno);
     m_modeloGotejador->setVisible(!interno);
+    if (auto* novoTubo = findChild<QWidget*>("Novo_Tubo_GOT"))
+        novoTubo->setVisible(!interno);
     m_painelEspacamento->setEnabled(!interno);
     m_espacamentoGotejadores->setFactor(altura.factor);
     m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);

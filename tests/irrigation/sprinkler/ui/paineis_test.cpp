@@ -58,6 +58,47 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
 }
 
+TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    painel.mostrar(entradas);
+    show(painel);
+    Aspersor guardado = aspersorExibido(aspersores.front(), entradas.unidades);
+    entradas.aspersor = guardado;
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+
+    // Edited since: its throw no longer matches.
+    entradas.aspersor->alcance += 1;
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("não foi encontrado no catálogo", QMessageBox::No);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Recusado);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Incluido);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    const auto depois = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    ASSERT_EQ(depois.size(), aspersores.size() + 1);
+    EXPECT_EQ(depois.back().obs, "X");
+    EXPECT_EQ(depois.back().codigo, 4);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+    ASSERT_TRUE(painel.aspersorOferecido());
+    EXPECT_EQ(painel.aspersorOferecido()->id, depois.back().id);
+    // Opened again, it is found: exactly one record was added.
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+    EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), depois.size());
+}
+
 TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
 {
     program.estado.idioma = Idioma::Espanhol;
