@@ -309,4 +309,16 @@ TEST_F(PrincipalTest, ASwitchAsksToSaveADesignInTheLanguageItWasMadeIn)
     EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
 }
 
+TEST_F(PrincipalTest, ALauncherClosedWithoutAChoiceLeavesNothingForASwitchToAskAbout)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "toolCalculo");
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "mnuIrrigacao");
+    trigger(principal(), "mnuEspanhol"); // a question here would fail the test
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 } // namespace zirn::test
