@@ -3,7 +3,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QGroupBox>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,32 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+}
+
+TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.area.comprimento = 100;
+    entradas.linhas = linhasDoSistema(Sistema::Microaspersao, entradas.caracteristica, tabelas);
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas, {1900, 1000});
+    turnTab(abas, "Tab_SUC_REC", 1);
+    turnTab(abas, "Tab_LAPL", 1);
+    const auto* linhas = child<QTabWidget>(abas, "Tab_LAPL");
+    EXPECT_EQ(linhas->tabText(1), "Ramal");
+    EXPECT_EQ(linhas->tabText(2), "L. Distribuidora");
+    EXPECT_EQ(child<QGroupBox>(abas, "P_Conexao")->title(), "Conexiones: Ramal");
+    // 100 m of pipe are 328.1 ft; the material list has no galvanised steel in Spanish.
+    EXPECT_EQ(cellsOf(abas, "Grade_LP"),
+              (QList<QStringList>{{" ", "Tubería", "PN 80/DN 50", "-", "328,10"}}));
+    EXPECT_EQ(entriesOf(abas, "cmbMaterial").size(), 5);
+    EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
+    screenshot(abas, "abas_linhas_micro_es");
 }
 
 } // namespace
