@@ -56,6 +56,9 @@ QPolygonF headCurve(const ModeloBomba& bomba)
     return points;
 }
 
+const QString amostra[]{"Bombas de exemplo, calculadas: não servem para dimensionar uma instalação real.",
+                        "Bombas de ejemplo, calculadas: no sirven para dimensionar una instalación real."};
+
 void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const ModeloBomba*>& rows)
 {
     const ModeloBomba& first = *rows.front();
@@ -125,6 +128,10 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
         painter.drawText(QPointF(plot.left() + page.width() * 0.55, y), row->codigoProduto);
         y += line;
     }
+    font.setPointSize(7);
+    painter.setFont(font);
+    painter.drawText(QRectF(page.left(), page.bottom() - 2 * line, page.width(), 2 * line), Qt::AlignCenter,
+                     amostra[0] + '\n' + amostra[1]);
 }
 
 /// The printed curve sheet of one row, at the catalogue's speed and impeller.
@@ -153,7 +160,11 @@ Page folhaDoModelo(const ModeloBomba& bomba)
     for (std::size_t i = 0; i < quadros.size(); ++i)
         if (quadros[i])
             graficos.push_back(paginaDe(desenharPapel(sessao.graficoPapel(tipos[i]), *quadros[i])));
-    return folhaCurvas(dados, graficos);
+    Page folha = folhaCurvas(dados, graficos);
+    // Beside the remarks at the foot of the sheet.
+    folha.rightAligned(a4::right, 16110, amostra[0], Font{6});
+    folha.rightAligned(a4::right, 16310, amostra[1], Font{6});
+    return folha;
 }
 
 } // namespace

@@ -16,6 +16,11 @@ enum class TipoLinha { Succao, Adutora, Principal, Lateral };
 inline constexpr std::array tiposLinha{TipoLinha::Succao, TipoLinha::Adutora, TipoLinha::Principal,
                                        TipoLinha::Lateral};
 
+/// Codes of the rows that stand for the line's pipe rather than a fitting: their quantity is a length.
+inline const QString codigoTuboPvc = "TUBOP";
+inline const QString codigoTuboMetal = "TUBOM";
+inline const QString codigoTuboMicro = "TPPNFP"; ///< the one row of a micro-sprinkler line
+
 /// One row of a line's fittings list.
 struct Conexao {
     QString

@@ -71,9 +71,9 @@ int milimetrosExternos(const Tubo& tubo)
 
 } // namespace
 
-bool linhaDeTubo(const Conexao& conexao)
+bool linhaDeTubo(const QString& codigo)
 {
-    return umDe(conexao.codigo, {&codigoTuboPvc, &codigoTuboMetal, &codigoTuboMicro});
+    return umDe(codigo, {&codigoTuboPvc, &codigoTuboMetal, &codigoTuboMicro});
 }
 
 QString descricaoConexao(const QString& codigo, std::span<const TipoConexao> catalogo, Idioma idioma)
@@ -86,18 +86,18 @@ QString descricaoConexao(const QString& codigo, std::span<const TipoConexao> cat
 
 std::optional<QString> codigoPorDescricao(const QString& descricao, std::span<const TipoConexao> catalogo)
 {
-    if (textoTubulacao(Idioma::Portugues) == descricao || textoTubulacao(Idioma::Espanhol) == descricao)
+    if (textoTubulacao.matches(descricao))
         return codigoTuboMicro;
     std::optional<QString> codigo;
     for (const TipoConexao& tipo : catalogo)
-        if (tipo.nome.pt == descricao || tipo.nome.es == descricao)
+        if (!descricao.isEmpty() && (tipo.nome.pt == descricao || tipo.nome.es == descricao))
             codigo = tipo.abr;
     return codigo;
 }
 
 bool codigoProtegido(TipoLinha trecho, const QString& codigo, std::span<const TipoConexao> catalogo)
 {
-    if (codigo == codigoTuboPvc || codigo == codigoTuboMetal || codigo == codigoTuboMicro)
+    if (linhaDeTubo(codigo))
         return true;
     switch (trecho) {
     case TipoLinha::Principal:
@@ -125,7 +125,7 @@ std::vector<Conexao> kitPadrao(TipoLinha trecho, Caracteristica caracteristica,
                 conexao.codigo = codigoTeeMetal;
         }
         const bool nomeada = tipoPorCodigo(conexao.codigo, tabelas.catalogo);
-        conexao.protegida = (nomeada && trecho == TipoLinha::Lateral) || linhaDeTubo(conexao) ||
+        conexao.protegida = (nomeada && trecho == TipoLinha::Lateral) || linhaDeTubo(conexao.codigo) ||
                             (trecho == TipoLinha::Principal && conexao.codigo == codigoTeePvc);
         lista.push_back(std::move(conexao));
     }

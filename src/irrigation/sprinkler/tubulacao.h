@@ -10,18 +10,14 @@
 
 namespace zirn::irrigation {
 
-/// Codes of the rows that stand for the line's pipe rather than a fitting.
-inline const QString codigoTuboPvc = "TUBOP";
-inline const QString codigoTuboMetal = "TUBOM";
-inline const QString codigoTuboMicro = "TPPNFP";
-
-bool linhaDeTubo(const Conexao& conexao);
+bool linhaDeTubo(const QString& codigo);
 
 /// The name that a list shows for a code: the catalogue's, or "Tubulação" on a micro pipe row; empty for a
 /// code that the catalogue lacks.
 QString descricaoConexao(const QString& codigo, std::span<const TipoConexao> catalogo, Idioma idioma);
 
-/// The code of a fitting named in either language; the last catalogue row of that name wins.
+/// The code of a fitting named in either language; the last catalogue row of that name wins. None for a name
+/// that the catalogue lacks.
 std::optional<QString> codigoPorDescricao(const QString& descricao, std::span<const TipoConexao> catalogo);
 
 /// Whether a row of that code on that line came with its kit and may not be deleted: the pipe rows, the main

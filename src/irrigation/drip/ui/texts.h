@@ -236,5 +236,7 @@ inline constexpr Texto diametrosSistema{
     "parámetros de la bomba;\nb) Si menor use las uniones de reducción y mantenga los diámetros del "
     "Sistema."};
 inline constexpr Texto tabelaGotejadores{"Tabela de Gotejadores", "Tabla de Goteros"};
+inline constexpr Texto novo{"Novo", "Nuevo"};
+inline constexpr Texto editar = same("Editar");
 
 } // namespace zirn::irrigation::gotejo::texts_janela

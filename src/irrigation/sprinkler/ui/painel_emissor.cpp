@@ -1,6 +1,7 @@
 #include "irrigation/sprinkler/ui/painel_emissor.h"
 
 #include "frame/grid.h"
+#include "frame/messages.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
 #include "irrigation/sprinkler/sistema.h"
@@ -17,6 +18,14 @@ constexpr Texto textoModelo{"Modelo", "Modelo"};
 constexpr Texto textoMarca{"Fabricante", "Fabricante"};
 constexpr Texto textoBocal{"Bocal", "Boquilla"};
 constexpr Texto textoMontagem{"Montagem", "Montaje"};
+
+constexpr Texto tituloRestauro{"Emissor do Projeto", "Emisor del Proyecto"};
+constexpr Texto faltaAspersor{"O aspersor deste projeto não foi encontrado no catálogo",
+                              "El aspersor de este proyecto no fue encontrado en el catálogo"};
+constexpr Texto faltaMicro{"O micro-aspersor deste projeto não foi encontrado no catálogo",
+                           "El microaspersor de este proyecto no fue encontrado en el catálogo"};
+constexpr Texto perguntaIncluir{"Deseja incluí-lo no banco de dados?",
+                                "¿Desea incluirlo en el banco de datos?"};
 
 const QColor azulMarca{0, 0, 255};
 
@@ -302,6 +311,59 @@ bool PainelEmissor::restaurar(const MicroAspersor& guardado, const Unidades& uni
     m_microOferecido = microExibido(m_microsListados[*linha], unidades);
     confirmar();
     return true;
+}
+
+Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAspersao& entradas,
+                                                                Database& database)
+{
+    const Unidades& unidades = entradas.unidades;
+    const bool micro = entradas.micro();
+    if (micro ? !entradas.microaspersor : !entradas.aspersor)
+        return Restauro::Encontrado;
+    if (micro ? restaurar(*entradas.microaspersor, unidades) : restaurar(*entradas.aspersor, unidades))
+        return Restauro::Encontrado;
+
+    const QString modelo = micro ? entradas.microaspersor->modelo : entradas.aspersor->modelo;
+    const QString pergunta = t(micro ? faltaMicro : faltaAspersor) + " (" + modelo + ", " +
+                             (micro ? entradas.microaspersor->marca : entradas.aspersor->marca) + "). " +
+                             t(perguntaIncluir);
+    if (!askYesNo(this, t(tituloRestauro), pergunta))
+        return Restauro::Recusado;
+
+    if (micro) {
+        MicroAspersor novo = *entradas.microaspersor;
+        novo.id = 0;
+        // The file names the colour in its own language: the catalogue pairs it with its other name.
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            const Bilingue cor = traduzirCorBocal(m_micros, novo.corBocal(idioma), idioma);
+            if (cor.pt != cor.es || cor.pt != novo.corBocal(idioma)) {
+                novo.corBocal = cor;
+                break;
+            }
+        }
+        if (auto id = TabelaCatalogo<MicroAspersor>::inserir(database, novo); !id)
+            return id.error();
+        auto lidos = TabelaCatalogo<MicroAspersor>::carregar(database);
+        if (!lidos)
+            return lidos.error();
+        m_micros = std::move(*lidos);
+        if (!restaurar(novo, unidades))
+            return Error{faltaMicro};
+    } else {
+        const Aspersor& guardado = *entradas.aspersor;
+        const Aspersor novo =
+            registroReinsercao(guardado, tipoAspersor(entradas.tipoEmissor).value_or(guardado.tipo),
+                               guardado.bocal, guardado.montagem);
+        if (auto id = TabelaCatalogo<Aspersor>::inserir(database, novo); !id)
+            return id.error();
+        auto lidos = TabelaCatalogo<Aspersor>::carregar(database);
+        if (!lidos)
+            return lidos.error();
+        m_aspersores = std::move(*lidos);
+        if (!restaurar(novo, unidades))
+            return Error{faltaAspersor};
+    }
+    return Restauro::Incluido;
 }
 
 } // namespace zirn::irrigation

@@ -44,6 +44,11 @@ public:
     bool restaurar(const Aspersor& guardado, const Unidades& unidades);
     bool restaurar(const MicroAspersor& guardado, const Unidades& unidades);
 
+    enum class Restauro { Encontrado, Incluido, Recusado };
+    /// Marks the emitter of an opened design (shown with `mostrar` first). When the catalogue lacks it, asks
+    /// whether to put it back, and does so on Yes. An error when the catalogue cannot be written or read.
+    Result<Restauro> restaurarEmissor(const EntradasAspersao& entradas, Database& database);
+
 signals:
     /// A row was double-clicked; read it with the two getters above.
     void oferecido();

@@ -3,7 +3,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QGroupBox>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,47 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
     EXPECT_TRUE(painel.restaurar(aspersorExibido(variantes.back(), entradas.unidades), entradas.unidades));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+}
+
+TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    painel.mostrar(entradas);
+    show(painel);
+    Aspersor guardado = aspersorExibido(aspersores.front(), entradas.unidades);
+    entradas.aspersor = guardado;
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+
+    // Edited since: its throw no longer matches.
+    entradas.aspersor->alcance += 1;
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("não foi encontrado no catálogo", QMessageBox::No);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Recusado);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Incluido);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    const auto depois = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    ASSERT_EQ(depois.size(), aspersores.size() + 1);
+    EXPECT_EQ(depois.back().obs, "X");
+    EXPECT_EQ(depois.back().codigo, 4);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+    ASSERT_TRUE(painel.aspersorOferecido());
+    EXPECT_EQ(painel.aspersorOferecido()->id, depois.back().id);
+    // Opened again, it is found: exactly one record was added.
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+    EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), depois.size());
 }
 
 TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
@@ -156,6 +199,32 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+}
+
+TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.area.comprimento = 100;
+    entradas.linhas = linhasDoSistema(Sistema::Microaspersao, entradas.caracteristica, tabelas);
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas, {1900, 1000});
+    turnTab(abas, "Tab_SUC_REC", 1);
+    turnTab(abas, "Tab_LAPL", 1);
+    const auto* linhas = child<QTabWidget>(abas, "Tab_LAPL");
+    EXPECT_EQ(linhas->tabText(1), "Ramal");
+    EXPECT_EQ(linhas->tabText(2), "L. Distribuidora");
+    EXPECT_EQ(child<QGroupBox>(abas, "P_Conexao")->title(), "Conexiones: Ramal");
+    // 100 m of pipe are 328.1 ft; the material list has no galvanised steel in Spanish.
+    EXPECT_EQ(cellsOf(abas, "Grade_LP"),
+              (QList<QStringList>{{" ", "Tubería", "PN 80/DN 50", "-", "328,10"}}));
+    EXPECT_EQ(entriesOf(abas, "cmbMaterial").size(), 5);
+    EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
+    screenshot(abas, "abas_linhas_micro_es");
 }
 
 } // namespace
