@@ -68,6 +68,8 @@ TEST(KitPadrao, TheFixedLayoutKeepsItsCouplingsAndAMicroLineHasOnePipeRow)
     const auto linhas = linhasDoSistema(Sistema::Aspersao, Caracteristica::Fixo, tabelas());
     esperar(linhas[2].conexoes, {{"CRLFP", true}}, "PN 80/DN 50");
     EXPECT_EQ(linhas[0].tubo.material, MaterialTubo::PVCMarrom);
+    // The suction's bore comes from its own material and gauge: 50.6 mm.
+    EXPECT_NEAR(linhas[0].tubo.diametro(), 0.0506, 1e-12);
 
     const auto micro = linhasDoSistema(Sistema::Microaspersao, Caracteristica::Fixo, tabelas());
     esperar(micro[0].conexoes, {{"TPPNFP", true}}, "60");

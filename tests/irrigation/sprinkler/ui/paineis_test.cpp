@@ -3,7 +3,10 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,21 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
     EXPECT_TRUE(painel.restaurar(aspersorExibido(variantes.back(), entradas.unidades), entradas.unidades));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+
+    // A new design starts again from the ring nozzle and the square layout, with no model.
+    const auto triangulo = std::find_if(modelos.begin(), modelos.end(), [&](const QString& modelo) {
+        return opcoesModelo(aspersores, modelo)->triangulo;
+    });
+    ASSERT_NE(triangulo, modelos.end());
+    choose(painel, "ASPERSOR", *triangulo);
+    click(painel, "Op_Triangulo");
+    EXPECT_FALSE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    painel.reiniciar();
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Anel")->isChecked());
+    EXPECT_EQ(textOf(painel, "ASPERSOR"), "");
+    EXPECT_TRUE(cellsOf(painel, "GradeAspersor").isEmpty());
+    EXPECT_EQ(painel.listaModelos()->objectName(), "ASPERSOR");
 }
 
 TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
@@ -197,6 +215,38 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+
+    clickCell(abas, "Grade_SUC", 0, 1);
+    abas.reiniciar();
+    EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " ");
+    EXPECT_FALSE(child<QWidget>(abas, "cmdExcluir")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "cmdIncluir")->isEnabled());
+}
+
+TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.area.comprimento = 100;
+    entradas.linhas = linhasDoSistema(Sistema::Microaspersao, entradas.caracteristica, tabelas);
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas, {1900, 1000});
+    turnTab(abas, "Tab_SUC_REC", 1);
+    turnTab(abas, "Tab_LAPL", 1);
+    const auto* linhas = child<QTabWidget>(abas, "Tab_LAPL");
+    EXPECT_EQ(linhas->tabText(1), "Ramal");
+    EXPECT_EQ(linhas->tabText(2), "L. Distribuidora");
+    EXPECT_EQ(child<QGroupBox>(abas, "P_Conexao")->title(), "Conexiones: Ramal");
+    // 100 m of pipe are 328.1 ft; the material list has no galvanised steel in Spanish.
+    EXPECT_EQ(cellsOf(abas, "Grade_LP"),
+              (QList<QStringList>{{" ", "Tubería", "PN 80/DN 50", "-", "328,10"}}));
+    EXPECT_EQ(entriesOf(abas, "cmbMaterial").size(), 5);
+    EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
+    screenshot(abas, "abas_linhas_micro_es");
 }
 
 } // namespace
