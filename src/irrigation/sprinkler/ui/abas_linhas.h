@@ -33,6 +33,9 @@ public:
     /// Shows (and from now on edits) that design; call again after the window changed it.
     void mostrar(EntradasAspersao* entradas);
 
+    /// A new design: no row marked, one piece to include, no fitting chosen.
+    void reiniciar();
+
     /// While locked, the diameters stay as the user or the project set them.
     bool travado() const { return m_travado; }
     /// Locks without asking, as applying a pipe does and as an opened project is.
