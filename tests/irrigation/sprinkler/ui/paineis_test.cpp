@@ -216,6 +216,14 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     }
     screenshot(abas, "abas_linhas_succao");
 
+    // The lateral's riser rows follow the emitters on a lateral, its valves the laterals at once.
+    abas.ajustarMontagem(Agronomia{.emissoresPorLateral = 12, .lateraisSimultaneas = 3});
+    const auto& lateral = entradas.linha(Lateral).conexoes;
+    const auto subida =
+        std::find_if(lateral.begin(), lateral.end(), [](const Conexao& c) { return c.codigo == "TSLFP"; });
+    ASSERT_NE(subida, lateral.end());
+    EXPECT_EQ(subida->quantidade, 12);
+
     clickCell(abas, "Grade_SUC", 0, 1);
     abas.reiniciar();
     EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " ");
