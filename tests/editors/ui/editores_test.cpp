@@ -152,15 +152,17 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     must(program.estado.database.execute(R"(CREATE TRIGGER nao BEFORE DELETE ON "TABELA DE TUBOS GOTEJADORES"
                                             BEGIN SELECT RAISE(ABORT, 'locked'); END)"));
     dialogs.expect("Gravar_Tubo_GOT_Edit", [&](QWidget& w) {
-        dialogs.expectMessage(program.estado.idioma == Idioma::Portugues ? "Os dados serão perdidos" : "",
-                              QMessageBox::Yes);
-        dialogs.expectMessage("");
+        dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
+        dialogs.expectMessage(""); // the refusal of the database
         test::click(w, "cmdExcluir");
         EXPECT_TRUE(w.isVisible());
         test::click(w, "SSCommand2");
     });
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id).fim, Fim::Nada);
     EXPECT_EQ(tabela<TuboGotejador>(program), depois);
+
+    dialogs.expectMessage("não está mais no catálogo");
+    EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
 }
 
 TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
@@ -218,11 +220,13 @@ TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)
         test::choose(w, "V_PSRUN", "mm");
         test::type(w, "V_PSRMN", "300");
         test::type(w, "V_ESPEP", "0.25");
-        test::screenshot(w, "Gravar_CULTURA");
+        test::click(w, "SSCommand1");
         test::click(w, "cmdGravar");
     });
     const std::optional<Cultura> cultura = novaCultura(nullptr, program.estado);
     ASSERT_TRUE(cultura);
+    ASSERT_EQ(program.desktop.opened.size(), 1);
+    EXPECT_TRUE(program.desktop.opened.front().endsWith("0GERAL/GRUPOP.htm"));
     const auto culturas = tabela<Cultura>(program);
     const auto lida = std::find_if(culturas.begin(), culturas.end(),
                                    [](const Cultura& c) { return c.nome.pt == "Pitaia"; });

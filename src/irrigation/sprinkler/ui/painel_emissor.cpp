@@ -144,6 +144,23 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
         desfazer();
 }
 
+void PainelEmissor::reiniciar()
+{
+    m_anel->setChecked(true);
+    m_quadrado->setChecked(true);
+    m_bocal = Bocal::Anel;
+    escolherMontagem(Montagem::Quadrado);
+    m_modeloAspersor->setCurrentIndex(-1);
+    m_modeloMicro->setCurrentIndex(-1);
+    m_marca->clear();
+    listar();
+}
+
+QWidget* PainelEmissor::listaModelos() const
+{
+    return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+}
+
 void PainelEmissor::listarModelos()
 {
     const QString aspersor = m_modeloAspersor->currentText();

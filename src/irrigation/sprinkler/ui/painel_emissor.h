@@ -32,6 +32,12 @@ public:
     /// the design's emitter, if any, is shown as chosen.
     void mostrar(const EntradasAspersao& entradas);
 
+    /// A new design: ring nozzle, square layout, no model and no rows.
+    void reiniciar();
+
+    /// The model list shown, after which Enter leads to the riser height.
+    QWidget* listaModelos() const;
+
     /// The row the user double-clicked, in the values as it shows them.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
     const std::optional<MicroAspersor>& microOferecido() const { return m_microOferecido; }

@@ -4,6 +4,7 @@
 #include "support/user.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -58,6 +59,21 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
     EXPECT_TRUE(painel.restaurar(aspersorExibido(variantes.back(), entradas.unidades), entradas.unidades));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+
+    // A new design starts again from the ring nozzle and the square layout, with no model.
+    const auto triangulo = std::find_if(modelos.begin(), modelos.end(), [&](const QString& modelo) {
+        return opcoesModelo(aspersores, modelo)->triangulo;
+    });
+    ASSERT_NE(triangulo, modelos.end());
+    choose(painel, "ASPERSOR", *triangulo);
+    click(painel, "Op_Triangulo");
+    EXPECT_FALSE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    painel.reiniciar();
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Anel")->isChecked());
+    EXPECT_EQ(textOf(painel, "ASPERSOR"), "");
+    EXPECT_TRUE(cellsOf(painel, "GradeAspersor").isEmpty());
+    EXPECT_EQ(painel.listaModelos()->objectName(), "ASPERSOR");
 }
 
 TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
@@ -199,6 +215,20 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+
+    // The lateral's riser rows follow the emitters on a lateral, its valves the laterals at once.
+    abas.ajustarMontagem(Agronomia{.emissoresPorLateral = 12, .lateraisSimultaneas = 3});
+    const auto& lateral = entradas.linha(Lateral).conexoes;
+    const auto subida =
+        std::find_if(lateral.begin(), lateral.end(), [](const Conexao& c) { return c.codigo == "TSLFP"; });
+    ASSERT_NE(subida, lateral.end());
+    EXPECT_EQ(subida->quantidade, 12);
+
+    clickCell(abas, "Grade_SUC", 0, 1);
+    abas.reiniciar();
+    EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " ");
+    EXPECT_FALSE(child<QWidget>(abas, "cmdExcluir")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "cmdIncluir")->isEnabled());
 }
 
 TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
