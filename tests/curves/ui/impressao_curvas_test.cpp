@@ -3,6 +3,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -100,6 +101,43 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(folha, "janela_folha_jato");
     EXPECT_TRUE(textOfPdf(folha).contains("Submergência / Inmersión / Depth [m]"));
+}
+
+TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
+{
+    Program program;
+    program.estado.pastaRelatorios = program.path("");
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", "Monoestágio");
+    choose(window, "cmbSerieS", "CM Monobloco");
+    choose(window, "cmbModeloS", "CM 05-125");
+    choose(window, "cmbPotenciaS", "1");
+    child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100); // 60 % of 3500 rpm
+    ASSERT_EQ(textOf(window, "L_ROT"), "2100");
+
+    Dialogs dialogs;
+    const QString folha = program.path("folha.pdf");
+    salvar(dialogs, "Print_Grafico", folha);
+    click(window, "Registrar");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(folha, "janela_folha_quatro");
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("2100 rpm"));
+    EXPECT_FALSE(texto.contains("3500"));
+    // The four charts, each with its own captions.
+    EXPECT_EQ(texto.count("m c.a."), 2);
+    EXPECT_TRUE(texto.contains("cv"));
+    EXPECT_TRUE(texto.contains("%"));
+    EXPECT_EQ(texto.count("GPM"), 4);
+
+    const QString tabelas = program.path("tabelas.pdf");
+    salvar(dialogs, "Print_Grafico_DG", tabelas);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(textOfPdf(tabelas).contains("2100"));
+    EXPECT_FALSE(textOfPdf(tabelas).contains("3500"));
 }
 
 } // namespace zirn::test
