@@ -3,6 +3,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -34,6 +36,20 @@ void salvar(Dialogs& dialogs, const QString& name, const QString& path, const QS
         dialogs.expectFile(path);
         click(dialog, botao);
     });
+}
+
+/// The right and bottom edges, in points, of the farthest words of a PDF's first page.
+QPointF fimDosTextos(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QPointF fim;
+    static const QRegularExpression palavra(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+    for (const QRegularExpressionMatch& m : palavra.globalMatch(html))
+        fim = {std::max(fim.x(), m.captured(1).toDouble()), std::max(fim.y(), m.captured(2).toDouble())};
+    return fim;
 }
 
 } // namespace
@@ -77,6 +93,11 @@ TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(captura, "janela_captura");
     EXPECT_TRUE(textOfPdf(captura).contains("CATÁLOGO DE PRODUTOS VARNHOLT 5.0"));
+    // The head chart keeps inside the captured window, 11295 x 9735 twips from (200, 1000).
+    const QPointF fim = fimDosTextos(captura);
+    EXPECT_GT(fim.x(), 400);
+    EXPECT_LE(fim.x(), (200 + 11295) / 20.0);
+    EXPECT_LE(fim.y(), (1000 + 9735) / 20.0);
 }
 
 TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
