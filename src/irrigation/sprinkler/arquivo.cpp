@@ -43,11 +43,6 @@ bool linhaDeTubo(const QString& codigo)
     return codigo == "TUBOP" || codigo == "TUBOM" || codigo == codigoTuboMicro;
 }
 
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
-}
-
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
     if (cultura.generica)
