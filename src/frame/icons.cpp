@@ -45,22 +45,6 @@ constexpr Drawing drawings[]{
     {Icon::Print, "M2 9h20v9h-4v-4H6v4H2z", "M6 9V3h12v6M6 18v4h12v-4M9 18h6"},
     {Icon::Close, "M3 12a9 9 0 1 0 18 0a9 9 0 1 0-18 0", "M8.5 8.5l7 7M15.5 8.5l-7 7"},
     {Icon::Run, "M3 12a9 9 0 1 0 18 0a9 9 0 1 0-18 0", "M7.5 12.5l3 3 6-7"},
-    {Icon::Curva45, "M2 9h7c2 0 3 .5 4.5 2l5 5-3.5 3.5-5-5c-.5-.5-1-.5-1.5-.5H2z", ""},
-    {Icon::Curva90, "M2 8h7a7 7 0 0 1 7 7v7h-5v-7a2 2 0 0 0-2-2H2z", ""},
-    {Icon::Joelho45, "M2 9h9l7 7-3.5 3.5L8.5 14H2z", "M11 9l-2.5 5"},
-    {Icon::Joelho90, "M2 8h14v14h-5v-9H2z", "M11 13l5-5"},
-    {Icon::LuvaReducao, "M2 7h8l4 3h8v4h-8l-4 3H2z", ""},
-    {Icon::RegistroAngulo, "M2 10h7v4H2zM9 8h6v6H9zM10 14h4v8h-4z", "M12 8V3M9 3h6"},
-    {Icon::RegistroGaveta, "M2 10h20v4H2zM9 7h6v10H9z", "M12 7V3M9 3h6"},
-    {Icon::RegistroGlobo, "M2 10h6v4H2zM16 10h6v4h-6zM8 12a4 4 0 1 0 8 0a4 4 0 1 0-8 0", "M12 8V3M9 3h6"},
-    {Icon::SaidaCanalizacao, "M2 10h12v4H2zM14 4h3v16h-3z", "M19 8l2-1M19 12h3M19 16l2 1"},
-    {Icon::TPassagemDireta, "M2 8h20v5H2zM9.5 13h5v8h-5z", "M4 10.5h15M17 9l2 1.5-2 1.5"},
-    {Icon::TSaidaBilateral, "M2 8h20v5H2zM9.5 13h5v8h-5z", "M12 20v-9.5M12 10.5H4M12 10.5h8"},
-    {Icon::TSaidaLateral, "M2 8h20v5H2zM9.5 13h5v8h-5z", "M4 10.5h8v9"},
-    {Icon::Uniao, "M2 10h7v4H2zM15 10h7v4h-7zM9 7h6v10H9z", "M12 7v10"},
-    {Icon::ValvulaPe, "M10 2h4v9h-4zM6 11h12v10H6z", "M8 14h8M8 17.5h8M10 11v10M14 11v10"},
-    {Icon::RetencaoHorizontal, "M2 10h5v4H2zM17 10h5v4h-5zM7 7h10v10H7z", "M9 15l6-6M15 9v3"},
-    {Icon::RetencaoVertical, "M10 2h4v5h-4zM10 17h4v5h-4zM7 7h10v10H7z", "M9 15l3-6 3 6"},
 };
 // clang-format on
 

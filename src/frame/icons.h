@@ -30,24 +30,7 @@ enum class Icon {
     Save,
     Print,
     Close,
-    Run,
-    // The fittings of a pipe, in the order of the selection window's palette.
-    Curva45,
-    Curva90,
-    Joelho45,
-    Joelho90,
-    LuvaReducao,
-    RegistroAngulo,
-    RegistroGaveta,
-    RegistroGlobo,
-    SaidaCanalizacao,
-    TPassagemDireta,
-    TSaidaBilateral,
-    TSaidaLateral,
-    Uniao,
-    ValvulaPe,
-    RetencaoHorizontal,
-    RetencaoVertical,
+    Run
 };
 
 /// The program's line icons. They are built in, so they show whatever the data folder holds.

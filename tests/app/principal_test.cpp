@@ -3,6 +3,7 @@
 #include "catalogue/cidades.h"
 #include "catalogue/tecnico.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QListWidget>
@@ -228,6 +229,65 @@ TEST_F(PrincipalTest, TheStoredLanguageDecidesTheStartAndAnyOtherCodeMeansPortug
     dialogs.expectMessage("El Banco de Datos no fue instalado. Rehacer la Instalación.");
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, AFailedWriteIsToldOnceAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(start());
+    {
+        Database other = must(Database::open(folders.dataFile("COEF_ABC.sqlite")));
+        must(other.execute("DROP TABLE \"CADASTRO USUARIO\""));
+    }
+    dialogs.expect("Usuario", [this](QWidget& dialog) {
+        dialogs.expectMessage("CADASTRO USUARIO");
+        type(dialog, "Resp_Tecnico", "Ana Souza");
+        type(dialog, "Telefone", "1");
+        click(dialog, "Command1");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays, with what was typed";
+    });
+    trigger(principal(), "mnuUsuario");
+
+    // The background's name cannot be stored: the background stays as it was.
+    const QStringList before = must(readLines(path("Color5.txt")));
+    ASSERT_TRUE(QFile::remove(path("Color5.txt")));
+    ASSERT_TRUE(QDir(root.path()).mkdir("Color5.txt"));
+    dialogs.expect("BV_PAPEL", [this](QWidget& dialog) {
+        auto* files = child<QListWidget>(dialog, "File1");
+        files->setCurrentItem(files->findItems("Lago.jpg", Qt::MatchExactly).value(0));
+        dialogs.expectMessage("Color5.txt");
+        click(dialog, "cmdAplicar");
+    });
+    trigger(principal(), "mnuNovaCor");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(principal().isVisible());
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheDripDesignOpensFromBothIrrigationLaunchers)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& gotejo = window("Gotejo");
+    EXPECT_TRUE(gotejo.isVisible());
+    screenshot(principal(), "principal_gotejo_1024");
+    principal().resize(1920, 1080);
+    QApplication::processEvents();
+    screenshot(principal(), "principal_gotejo_1920");
+
+    // The design launcher brings the same window to the front; a language switch closes it.
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectMessage("ao mudar o idioma", QMessageBox::Yes);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
 }
 
 } // namespace zirn::test

@@ -115,6 +115,19 @@ TEST(ArquivoSelecao, ReadsEitherLanguage)
     EXPECT_EQ(*lidas, horizontal());
 }
 
+TEST(ArquivoSelecao, KeepsACityWithACommaAndTheSolidsClassOfTheDirectMode)
+{
+    Entradas e = escolherSistema({}, Modo::Direta, Sistema::Horizontal);
+    e.local = {.estado = "Exterior", .municipio = "Asunción, Central", .altitude = 43, .temperatura = 31};
+    escolherAgua(e, aguaParticulas);
+    e.solidos = 10;
+    e.vazao = 30;
+    e.alturaManometricaTotal = 20;
+    const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Espanhol), catalogo);
+    ASSERT_TRUE(lidas);
+    EXPECT_EQ(*lidas, e);
+}
+
 TEST(ArquivoSelecao, KeepsOnlyWhatTheModeUses)
 {
     Entradas direta = escolherSistema({}, Modo::Direta, Sistema::Horizontal);

@@ -58,6 +58,7 @@ constexpr Texto filmeAltura{"DCA.exe", "DCAE.exe"};
 constexpr Texto filmeRotacao{"DCR.exe", "DCRE.exe"};
 constexpr Texto filmeSelecao{"DSB.exe", "DSBE.exe"};
 constexpr Texto filmeVazao{"DCV.exe", "DCVE.exe"};
+constexpr Texto filmeImpressao{"DSBI.exe", "DSBIE.exe"};
 constexpr Texto paginaAjuda{"WEBS/AJUDA/BRASIL/HTML/P_CURVAS.HTM", "WEBS/CATALOGO/BRASIL/INDEX3.HTM"};
 
 QString textoHz(int hz)
@@ -274,8 +275,11 @@ QWidget* GraficosP::construirSimulador()
     connect(m_graficos, &QTabWidget::tabBarClicked, this,
             [this](int pagina) { QTimer::singleShot(0, this, [this, pagina] { trocarGrafico(pagina); }); });
     // The printed sheets go under the charts, where the width is.
-    m_avisoSimulacao = group(text(textos::selecioneCurva),
-                             column({{m_graficos, 1}, row({spare, m_impressao})}), "Painel_Aviso_Simulacao");
+    QPushButton* demoImpressao =
+        smallButton("Demo_Print", "Demo", {}, [this] { abrirFilme(filmeImpressao); });
+    m_avisoSimulacao =
+        group(text(textos::selecioneCurva),
+              column({{m_graficos, 1}, row({spare, demoImpressao, m_impressao})}), "Painel_Aviso_Simulacao");
 
     QWidget* esquerda =
         panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
@@ -306,6 +310,11 @@ QWidget* GraficosP::construirSelecaoSimulador()
                                  .serie = m_simulador.serie->currentText(),
                                  .potencia = m_simulador.potencia->currentText()};
     });
+    for (const auto& [nome, dica] :
+         {std::pair{"Registrar", textos::dicaGerar}, std::pair{"B_Tabular", textos::dicaTabular},
+          std::pair{"cmdImprimirPontos", textos::dicaImprimirPontos}})
+        if (auto* botao = m_impressao->findChild<QPushButton*>(nome))
+            botao->setToolTip(text(dica));
     return panel(column({logo, escolha, row({m_painelB, spare, filme, leitor, ajuda}), spare}));
 }
 
@@ -484,6 +493,13 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 void GraficosP::construirMenus()
 {
     QMenu* arquivo = addMenu("mnuArquivo", text(textos::menuArquivo));
+    m_menuTabular = addCommand(
+        arquivo, "mnuTabular", text(textos::menuTabular), [this] { m_impressao->imprimirTabelas(); },
+        QKeySequence("Ctrl+C"));
+    m_menuGerar = addCommand(
+        arquivo, "mnuGerar", text(textos::menuGerar), [this] { m_impressao->imprimirFolha(); },
+        QKeySequence("Ctrl+G"));
+    arquivo->addSeparator();
     addCommand(arquivo, "mnuFecharCurvas", text(textos::menuFechar), [this] { closeByCommand(); });
 
     QMenu* editar = addMenu("mnuEditar", text(textos::menuEditar));
@@ -645,6 +661,7 @@ void GraficosP::reiniciarSimulador()
     m_grades.rotacao->limpar();
     m_abasSimulador->setCurrentIndex(0);
     m_impressao->atualizar(nullptr);
+    atualizarMenus();
     atualizarTitulo();
     atualizarStatus();
 }
@@ -795,6 +812,16 @@ void GraficosP::trocarLado(int lado)
     marcarFrequencia(lado == paginaCatalogo ? m_catalogo.hz : m_simulador.hz);
     atualizarTitulo();
     atualizarStatus();
+    atualizarMenus();
+}
+
+void GraficosP::atualizarMenus()
+{
+    if (!m_menuTabular)
+        return;
+    const bool carregada = m_sessao && m_lados->currentIndex() == paginaSimulador;
+    m_menuTabular->setEnabled(carregada);
+    m_menuGerar->setEnabled(carregada);
 }
 
 void GraficosP::atualizarTitulo()
@@ -963,6 +990,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
 void GraficosP::mostrarSessao()
 {
     m_impressao->atualizar(sessao());
+    atualizarMenus();
     for (GraficoTela* tela : m_telas)
         tela->update();
     const std::optional<ForaDaFaixa> aviso = m_sessao ? m_sessao->aviso() : std::nullopt;

@@ -85,6 +85,8 @@ private:
     void trocarLado(int lado);
     void atualizarTitulo();
     void atualizarStatus();
+    /// The printing entries serve the simulator side's pump alone.
+    void atualizarMenus();
 
     // The duty point.
     void limparGrades();
@@ -144,6 +146,8 @@ private:
 
     BotoesImpressaoCurvas* m_impressao = nullptr;
 
+    QAction* m_menuTabular = nullptr;
+    QAction* m_menuGerar = nullptr;
     QMenu* m_menuFrequencia = nullptr;
     std::array<QAction*, 3> m_menuHz{}; ///< 0, 50 and 60 Hz
 };

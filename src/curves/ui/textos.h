@@ -10,6 +10,12 @@ inline constexpr Texto curvasCaracteristicas = same("Curvas Características");
 inline constexpr Texto modelo = same(" - Modelo: ");
 
 inline constexpr Texto menuArquivo{"&Arquivo", "&Archivo"};
+inline constexpr Texto menuGerar{"Gerar Curvas em PDF", "Generar Curvas en PDF"};
+inline constexpr Texto menuTabular{"Tabular as curvas", "Tabular las curvas"};
+inline constexpr Texto dicaGerar{"Gerar as curvas em arquivo PDF", "Generar las curvas en archivo PDF"};
+inline constexpr Texto dicaTabular{"Tabular as Curvas em arquivo PDF", "Tabular las curvas en archivo PDF"};
+inline constexpr Texto dicaImprimirPontos{"Imprimir os pontos congelados da curva",
+                                          "Imprimir los puntos congelados de la curva"};
 inline constexpr Texto menuFechar{"&Fechar Curvas Características", "&Cerrar curvas características"};
 inline constexpr Texto menuEditar = same("&Editar");
 inline constexpr Texto menuFrequencia = same("Frequência");

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Texto tipoLiquido = same("Tipo de Líquido");
 constexpr Texto diametroSolidos{"Diâmetro dos Sólidos", "Diámetro de los Sólidos"};
-constexpr Texto estadoCidade{"Estado / País      Cidade", "País      Ciudad"};
+constexpr Texto estadoCidade{"       Estado / País                             Cidade",
+                             "               País                                   Ciudad"};
 constexpr Texto altitude{" Altitude em Relação ao Nível do Mar", " Altitud sobre el Nivel del Mar"};
 constexpr Texto temperatura{" Maior Temperatura da Água", " Mayor Temperatura del Agua"};
 constexpr Texto unidadeTemperatura{"Unidade de Temperatura", "Unidad de Temperatura"};
@@ -25,6 +26,7 @@ constexpr Texto vazaoPoco{" Vazão do Poço", " Caudal del Pozo"};
 constexpr Texto cadastrar{"Cadastrar Nova Cidade...", "Catastrar Nueva Ciudad..."};
 constexpr Texto excluirCidade = same("Excluir");
 constexpr Texto moduloSimulacao{"Módulo de Simulação", "Módulo de Simulación"};
+constexpr Texto selecionar{"Selecionar", "Seleccionar"};
 constexpr Texto sistemasConvencionais{"SISTEMAS CONVENCIONAIS", "SISTEMAS CONVENCIONALES"};
 
 /// The typed heads' captions carry the height unit.
@@ -109,7 +111,9 @@ QWidget* AbaConfiguracao::buildVazao()
     m_captionSuccao = label({}, "L_AMS_D");
     m_captionTotal = label({}, "L_AMT_D");
     m_painelSuccao = group({}, column({m_captionSuccao, m_succao}), "P_AMS_D");
-    m_painelTotal = group({}, column({m_captionTotal, m_total}), "P_AMT_D");
+    m_selecionarDireta =
+        button("cmdSelecaoDireta", texto(selecionar), [this] { m_editor.selecionarBombas(); });
+    m_painelTotal = group({}, column({m_captionTotal, row({m_total, m_selecionarDireta})}), "P_AMT_D");
     return panel(row({group(texto(vazaoRequerida), row({m_vazao, m_rotuloVazao}), "Painel_Vazao"),
                       m_painelVazaoPoco, m_painelSuccao, m_painelTotal, spare}));
 }
@@ -178,7 +182,7 @@ void AbaConfiguracao::connectEnter()
             return m_modo;
         return e.sistema == Sistema::Horizontal ? static_cast<QWidget*>(m_succao) : m_total;
     });
-    chainEnter({m_succao, m_total});
+    chainEnter({m_succao, m_total, m_selecionarDireta});
 }
 
 void AbaConfiguracao::escolherModo(Modo modo)

@@ -28,6 +28,8 @@ public:
     void escolherModo(Modo modo);
     void escolherSistema(Sistema sistema);
     void escolherFrequencia(int hz);
+    /// A new or an opened selection may ask again whether the suction head is zero.
+    void reiniciar() { m_perguntouSuccaoZero = false; }
     QComboBox* listaModo() const { return m_modo; }
 
 signals:
@@ -75,6 +77,7 @@ private:
     NumberField* m_total;
     QWidget* m_painelSuccao;
     QWidget* m_painelTotal;
+    QPushButton* m_selecionarDireta;
     QLabel* m_captionSuccao;
     QLabel* m_captionTotal;
     QWidget* m_painelLocal;

@@ -19,6 +19,8 @@ public:
     virtual EstadoPrograma& estadoPrograma() const = 0;
     virtual Idioma idiomaJanela() const = 0;
     virtual void mostrarAba(Aba aba) = 0;
+    /// The full check of the inputs and the selection.
+    virtual void selecionarBombas() = 0;
 
 protected:
     ~EditorEntradas() = default;

@@ -16,6 +16,7 @@
 #include "selection/hidraulica.h"
 #include "selection/ui/aba_configuracao.h"
 #include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/diametros_sugeridos.h"
 #include "selection/ui/painel_trecho.h"
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/passos.h"
@@ -99,6 +100,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                         panel(row({trava->botaoRecalque(), trava->avisoRecalque(), spare})));
     m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
+    m_diametros = new DiametrosSugeridos(idioma());
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
         m_abas->addTab(scrolling(const_cast<QWidget*>(paginas[i])), text(textos::abas[i]));
@@ -113,7 +115,9 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                 if (this->estado().modoServico())
                     m_alterar->popup(selecionar->mapToGlobal(posicao));
             });
-    setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
+    setLayout(column({m_tubulacao->paleta(),
+                      {m_abas, 1},
+                      commandRow(panel(row({selecionar, m_diametros})), textos::fecharModulo)}));
     buildMenus();
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
     connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
@@ -132,9 +136,11 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         m_parametros = Parametros{};
         mostrarAba(Aba::Configuracao);
     });
+    onEnterFocus(m_succao->campoAltura(), [this] { return findChild<QWidget*>("TipoMaterial_Tubos_S"); });
     for (QComboBox* lista : findChildren<QComboBox*>())
         lista->installEventFilter(this);
     mostrar();
+    m_tubulacao->mostrarAba(Aba::Configuracao, 0);
 }
 
 bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
@@ -142,7 +148,8 @@ bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched)) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+        // The space bar still opens the list.
+        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() && tecla->text() != " ")
             return true;
     }
     return ProjectWindow::eventFilter(watched, event);
@@ -279,6 +286,7 @@ void SelecaoSR::mostrar()
         m_calculadas.reset();
     if (!m_calculadas)
         m_resultado->limpar(m_entradas);
+    m_diametros->mostrar(m_calculadas);
     mostrarStatus();
 }
 
@@ -306,6 +314,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     if (!lidas)
         return lidas.error();
     m_entradas = std::move(*lidas);
+    m_configuracao->reiniciar();
     m_calculadas.reset();
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
@@ -324,6 +333,8 @@ void SelecaoSR::projectOpened()
 
 void SelecaoSR::resetProject()
 {
+    m_configuracao->reiniciar();
+    m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};
     m_parametros = Parametros{};
     m_calculadas.reset();
@@ -335,12 +346,13 @@ void SelecaoSR::resetProject()
 
 void SelecaoSR::abaMudou(int indice)
 {
+    const auto aba = static_cast<Aba>(indice);
+    // The palette follows every turn, also those that a check makes.
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (m_mudandoAba)
         return;
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
-    const auto aba = static_cast<Aba>(indice);
-    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;
@@ -452,6 +464,7 @@ void SelecaoSR::executarSelecao()
     m_calculadas = calculadas;
     m_alturaManometrica = resultado.sistema.alturaManometrica;
     m_resultado->mostrar(resultado, calculadas, hidraulica);
+    m_diametros->mostrar(m_calculadas);
     bool vazaoMudou = false;
     executarPassos(*this, estado(), resultado.passos,
                    {.conferirSolidos =

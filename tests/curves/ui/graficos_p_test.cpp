@@ -103,6 +103,17 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     EXPECT_EQ(status(window, 4), "3500 rpm");
     EXPECT_EQ(status(window, 5), "COD: " + window.bomba()->codigoProduto);
     EXPECT_EQ(cellsOf(window, "Grade_Rotacao"), (QList<QStringList>{{"3500", "rpm"}}));
+    EXPECT_TRUE(child<QAction>(window, "mnuGerar")->isEnabled());
+    turnTab(window, "SSTab2", 0);
+    EXPECT_FALSE(child<QAction>(window, "mnuTabular")->isEnabled());
+    turnTab(window, "SSTab2", 1);
+    EXPECT_TRUE(child<QAction>(window, "mnuTabular")->isEnabled());
+    {
+        Dialogs dialogs;
+        dialogs.expect("Print_Grafico_DG", [](QWidget&) {});
+        trigger(window, "mnuTabular");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
     turnTab(window, "SSTab1", 1);
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 1);
     // Outside service mode the impeller diameter stays covered.
@@ -114,6 +125,7 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     choose(window, "cmbModeloS", "AE-11");
     EXPECT_EQ(window.bomba(), nullptr);
     EXPECT_EQ(window.windowTitle(), "Curvas Características");
+    EXPECT_FALSE(child<QAction>(window, "mnuGerar")->isEnabled());
 }
 
 TEST(GraficosP, ValueCellsTakeDigitsAndOneSeparator)

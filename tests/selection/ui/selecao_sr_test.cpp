@@ -155,6 +155,24 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
 }
 
+TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
+{
+    QTemporaryDir pasta;
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::Yes);
+    dialogs.expectFile(pasta.filePath("falta/selecao.sp5"));
+    dialogs.expectMessage("Não foi possível gravar o arquivo.");
+    click(window, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with its work";
+    EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+    EXPECT_EQ(window.entradas().vazao, 12);
+}
+
 TEST(SelecaoSR, CancelOnCloseKeepsTheWindowAndItsInputs)
 {
     Program program;
@@ -331,6 +349,42 @@ TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
     turnTab(window, "SSTab1", 2);
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2)
         << "a flow in range opens the tabs again";
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TheCalculatedModeSelectsForTheSurfaceAndTheSubmersiblePump)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const auto listadas = [&] { return child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(); };
+    type(window, "Vazao", "10");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "AlturaS", "3");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "40");
+    type(window, "AlturaRecalque1", "30");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_GT(listadas(), 0u);
+    EXPECT_FALSE(child<QWidget>(window, "Conexao_C90")->isEnabled()) << "no stretch takes fittings here";
+    screenshot(window, "selecao_horizontal");
+
+    turnTab(window, "SSTab1", 0);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "BSBACPS.htm");
+    choose(window, "Sistema", "Bomba Submersível");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "15");
+    type(window, "AlturaRecalque2", "8");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_GT(listadas(), 0u);
 }
 
 } // namespace zirn::test

@@ -52,14 +52,8 @@ Status Gotejo::carregarCatalogo()
 {
     FirstError first;
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
-    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
-    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
-    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
-
-    m_cultura->add(selecioneCultura(idioma()), {});
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    const Status modelos = listarModelos();
+    listarCulturas();
     m_solo->add(selecioneSolo(idioma()), {});
     for (const Solo& solo : m_agronomia.solos)
         if (!soloGenerico.matches(solo.nome(idioma())))
@@ -74,8 +68,28 @@ Status Gotejo::carregarCatalogo()
         m_estratificacao->add(nome(idioma()), nome);
     for (const ClasseVento& vento : m_agronomia.ventos)
         m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
+    return modelos ? first.status() : modelos;
+}
+
+void Gotejo::listarCulturas()
+{
+    m_cultura->reset();
+    m_cultura->add(selecioneCultura(idioma()), {});
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+Status Gotejo::listarModelos()
+{
+    FirstError first;
+    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
+    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
+    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+    m_modeloTubo->reset();
     for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
         m_modeloTubo->add(modelo, modelo);
+    m_modeloGotejador->reset();
     for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
         m_modeloGotejador->add(modelo, modelo);
     return first.status();
@@ -274,8 +288,6 @@ QStringList Gotejo::projectLines() const
     return linhasArquivo(m_projeto, idioma());
 }
 
-void Gotejo::printReport() {}
-
 void Gotejo::escolherUnidadeAltura(UnidadeAltura unidade)
 {
     // A new length unit starts the project again, in that unit.
@@ -448,6 +460,8 @@ void Gotejo::mostrarEmissor()
     m_tipoEmissor->setValue(x.tipoEmissor);
     m_modeloTubo->setVisible(interno);
     m_modeloGotejador->setVisible(!interno);
+    if (auto* novoTubo = findChild<QWidget*>("Novo_Tubo_GOT"))
+        novoTubo->setVisible(!interno);
     m_painelEspacamento->setEnabled(!interno);
     m_espacamentoGotejadores->setFactor(altura.factor);
     m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
@@ -520,10 +534,11 @@ void Gotejo::mostrarEmissor()
     m_gradeEmissores->setRows(linhas, -1);
     m_gradeEscolhido->setHeadings({});
     m_gradeEscolhido->setRows(escolhido.isEmpty() ? QList<QStringList>{} : QList<QStringList>{escolhido}, -1);
-    if (interno)
-        m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : QString());
-    else
-        m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : QString());
+    // A model being looked at stays shown until a row of it is chosen.
+    if (interno && x.tubo)
+        m_modeloTubo->setValue(x.tubo->modelo);
+    else if (!interno && x.externo)
+        m_modeloGotejador->setValue(x.externo->gotejador.modelo);
     m_quadro->setVisible(!m_quadro->text().isEmpty());
 }
 

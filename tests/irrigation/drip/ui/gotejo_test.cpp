@@ -1,7 +1,9 @@
 #include "irrigation/drip/ui/gotejo.h"
+#include "support/pdf.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTabWidget>
 
@@ -231,6 +233,37 @@ TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
     ASSERT_FALSE(program.desktop.opened.isEmpty());
     EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
     EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, PrintsTheProjectReportFromTheWindow)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+
+    const QString pdf = program.path("pomar.pdf");
+    dialogs.expect("Print_Gotejo", [&dialogs, pdf](QWidget& dialog) {
+        child<QCheckBox>(dialog, "Check1")->setChecked(true);
+        dialogs.expectFile(pdf);
+        click(dialog, "SSCommand1");
+    });
+    click(janela, "cmdRelatorio");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(pagesOfPdf(pdf), 2);
+    const QString texto = textOfPdf(pdf);
+    EXPECT_TRUE(texto.contains("GOTEJAMENTO"));
+    EXPECT_TRUE(texto.contains("Linha 16/2"));
+    EXPECT_TRUE(texto.contains("Abacate"));
+    EXPECT_TRUE(texto.contains("20.000")); // 100 m × 200 m
+    keepPdf(pdf, "relatorio_gotejo");
 }
 
 } // namespace zirn::irrigation::gotejo
