@@ -5,7 +5,9 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 #include "irrigation/sprinkler/sistema.h"
+#include "irrigation/sprinkler/ui/abas_linhas.h"
 #include "irrigation/sprinkler/ui/escolha_sistema.h"
+#include "irrigation/sprinkler/ui/painel_emissor.h"
 #include "irrigation/sprinkler/ui/texts.h"
 
 #include <QEvent>
@@ -85,9 +87,7 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
       m_comprimento(campo("V_Comprimento")), m_adutora(campo("V_Distancia_Bomba_Area")),
       m_alturaRecalque(campo("V_Cota_Max")), m_succao(campo("V_Distancia_Bomba_Captacao")),
       m_alturaSuccao(campo("V_Cota_Min")), m_alturaAspersor(campo("Altura_Asper")),
-      m_horas(campo("Aspersor_HorasDias")), m_pressaoDisponivel(campo("Pressao_DISP")),
-      m_unidadePressao(new Choice<UnidadePressao>("UnidadePressao", unidadesPressao, estado.idioma)),
-      m_emissor(label({}, "L_DADOS_ASPERSOR")), m_vazaoTubo(readout("V_Vazao_TUB")),
+      m_horas(campo("Aspersor_HorasDias")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
     // The last two kinds of water come only with a project file.
@@ -95,6 +95,9 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
         if (entrada.value != Agua::SalinidadeBaixa && entrada.value != Agua::SalinidadeMedia)
             m_agua->add(entrada.name(idioma()), entrada.value);
 
+    m_painelEmissor = new PainelEmissor(estado);
+    m_abasLinhas = new AbasLinhas(estado);
+    m_abasLinhas->setTabelas(&m_conexoes);
     if (const Status carregado = carregarCatalogo(); !carregado)
         setStatus(1, carregado.error().text(idioma()));
 
@@ -270,25 +273,19 @@ QWidget* Irrigacao::abaArea()
 
 QWidget* Irrigacao::abaEmissores()
 {
-    m_emissor->setWordWrap(true);
     auto* unidadeAltura = label({}, "Lab_metros");
     m_rotulosUnidade << unidadeAltura;
-    m_pressaoDisponivel->setToolTip(text(tj::pressaoDisponivelDica));
-    auto* layout = column(
-        {group({}, column({m_emissor}), "P_Emissor"),
-         row({quadro({}, {m_alturaAspersor, unidadeAltura}, "P_AAS"),
-              quadro(text(tj::trabalhoDiario), {m_horas, label(text(tj::horasDia), "Lab_HD")}, "P_TD"),
-              quadro(text(tj::pressaoDisponivel), {m_pressaoDisponivel, m_unidadePressao}, "P_PRESSAO_DISP"),
-              spare}),
-         spare});
+    auto* layout =
+        column({{m_painelEmissor, 1},
+                row({quadro({}, {m_alturaAspersor, unidadeAltura}, "P_AAS"),
+                     quadro(text(tj::trabalhoDiario), {m_horas, label(text(tj::horasDia), "Lab_HD")}, "P_TD"),
+                     spare})});
     return panel(layout);
 }
 
 QWidget* Irrigacao::abaTubulacao()
 {
-    m_gradeLinhas = new Grid("Grade_Linhas");
-    m_gradeLinhas->setHeadings({text(tj::linha), text(tj::material), text(tj::diametro), text(tj::conexoes)});
-    auto* layout = column({group(text(tj::linhas), column({{m_gradeLinhas, 1}}), "P_Linhas"),
+    auto* layout = column({{m_abasLinhas, 1},
                            row({m_rotuloVazaoTubo, m_vazaoTubo, spare}),
                            texto(text(tj::diametrosSistema), "M_Diam_Sistema")});
     return panel(layout);

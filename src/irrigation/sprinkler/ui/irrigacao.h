@@ -19,8 +19,10 @@ class Picture;
 } // namespace zirn
 
 namespace zirn::irrigation {
+class AbasLinhas;
 class EscolhaSistema;
-}
+class PainelEmissor;
+} // namespace zirn::irrigation
 
 namespace zirn::irrigation::aspersao {
 
@@ -75,6 +77,10 @@ private:
     void escolherUnidades(Unidades unidades);
     void escolherCultura(const QString& nome);
     void escolherSolo(const QString& nome);
+    /// Checks the emitter row that the user double-clicked against the design, and marks it or drops it.
+    void avaliarEmissor();
+    /// Sizes the lines by the flows of the design's emitter, unless they are locked.
+    void trocarDiametros();
     void trocarAba(int aba);
     /// The inputs changed what the results were made of.
     void descartarResultado();
@@ -151,13 +157,11 @@ private:
     Picture* m_esquemaArea = nullptr;
     QList<QLabel*> m_rotulosUnidade;
 
+    PainelEmissor* m_painelEmissor = nullptr;
     NumberField* m_alturaAspersor;
     NumberField* m_horas;
-    NumberField* m_pressaoDisponivel;
-    Choice<UnidadePressao>* m_unidadePressao;
-    QLabel* m_emissor;
 
-    Grid* m_gradeLinhas = nullptr;
+    AbasLinhas* m_abasLinhas = nullptr;
     QLabel* m_vazaoTubo;
     QLabel* m_rotuloVazaoTubo;
 };

@@ -4,8 +4,11 @@
 #include "frame/picture.h"
 #include "irrigation/sprinkler/resumo.h"
 #include "irrigation/sprinkler/sistema.h"
+#include "irrigation/sprinkler/tubulacao.h"
+#include "irrigation/sprinkler/ui/abas_linhas.h"
 #include "irrigation/sprinkler/ui/escolha_sistema.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
+#include "irrigation/sprinkler/ui/painel_emissor.h"
 #include "irrigation/sprinkler/ui/texts.h"
 
 #include <QAbstractButton>
@@ -24,10 +27,11 @@ constexpr int indiceEmissores = static_cast<int>(Aba::Emissores);
 constexpr int indiceTubulacao = static_cast<int>(Aba::Tubulacao);
 constexpr int indiceSelecao = static_cast<int>(Aba::Selecao);
 
-/// Displayed numbers of the emitter data, as the emitter grid shows them.
-QString celula(double valor, int casas)
+/// The main line takes the tees or the couplings of the layout.
+void aplicarKitPrincipal(EntradasAspersao& e)
 {
-    return removerZerosDecimais(formatFixed(valor, casas));
+    if (!e.micro())
+        trocarKitPrincipal(e.linha(TipoLinha::Principal), kitPrincipal(e.caracteristica));
 }
 
 } // namespace
@@ -37,6 +41,11 @@ Status Irrigacao::carregarCatalogo()
     FirstError first;
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
     first.take(m_conexoes, carregarTabelasConexoes(estado().database));
+    std::vector<Aspersor> aspersores;
+    std::vector<MicroAspersor> micros;
+    first.take(aspersores, TabelaCatalogo<Aspersor>::carregar(estado().database));
+    first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
+    m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
     // The generic rows stand for a design without a crop or a soil.
     for (const Cultura& cultura : m_agronomia.culturas)
@@ -196,13 +205,15 @@ void Irrigacao::ligarCampos()
 
     ao(m_alturaAspersor, [this](double v) { e().alturaAspersor = v; });
     ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
-    ao(m_pressaoDisponivel,
-       [this](double v) { e().pressaoDisponivel = pressaoEmMetros(v, e().unidadePressao); });
-    m_unidadePressao->onChosen([this](UnidadePressao unidade) {
-        // The typed number stays; the new unit reads it.
-        const double digitada = e().pressaoDisponivel * entryOf(unidadesPressao, e().unidadePressao).factor;
-        e().unidadePressao = unidade;
-        e().pressaoDisponivel = pressaoEmMetros(digitada, unidade);
+    connect(m_painelEmissor, &PainelEmissor::oferecido, this, [this] { avaliarEmissor(); });
+    connect(m_painelEmissor, &PainelEmissor::modeloEscolhido, this, [this] {
+        e().aspersor.reset();
+        e().microaspersor.reset();
+        mostrarTudo();
+    });
+    connect(m_abasLinhas, &AbasLinhas::alterado, this, [this] { mostrarTudo(); });
+    connect(m_abasLinhas, &AbasLinhas::liberado, this, [this] {
+        trocarDiametros();
         mostrarTudo();
     });
 
@@ -217,6 +228,7 @@ void Irrigacao::resetProject()
 {
     m_entradas = EntradasAspersao{};
     selecionarSistema(e(), m_sistemaInicial);
+    e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     e().unidades.vazao = e().micro() ? UnidadeVazao::LitrosHora : UnidadeVazao::MetrosCubicosHora;
     e().cultura.selecionarCultura(m_agronomia.findCultura(toQString(culturaGenerica.pt)));
     e().solo.selecionarSolo(m_agronomia.findSolo(toQString(soloGenerico.pt)));
@@ -257,6 +269,7 @@ void Irrigacao::descartarResultado()
 void Irrigacao::escolherSistema(Sistema sistema)
 {
     selecionarSistema(e(), sistema);
+    e().linhas = linhasDoSistema(sistema, e().caracteristica, m_conexoes);
     descartarResultado();
     mostrarTudo();
 }
@@ -264,6 +277,7 @@ void Irrigacao::escolherSistema(Sistema sistema)
 void Irrigacao::escolherCaracteristica(Caracteristica caracteristica)
 {
     selecionarCaracteristica(e(), caracteristica);
+    aplicarKitPrincipal(e());
     mostrarTudo();
     if (!caracteristicaFixa(caracteristica))
         m_nll->setFocus();
@@ -284,6 +298,7 @@ void Irrigacao::escolherUnidades(Unidades novas)
     e().local = antes.local;
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
+    e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     selecionarTipoEmissor(e(), antes.tipoEmissor);
     mostrarTudo();
 }
@@ -298,6 +313,45 @@ void Irrigacao::escolherSolo(const QString& nome)
 {
     e().solo.selecionarSolo(m_agronomia.findSolo(nome));
     mostrarTudo();
+}
+
+void Irrigacao::avaliarEmissor()
+{
+    EntradasAspersao candidata = entradas();
+    if (candidata.micro())
+        candidata.microaspersor = m_painelEmissor->microOferecido();
+    else
+        candidata.aspersor = m_painelEmissor->aspersorOferecido();
+    auto agronomia = reavaliarEmissor(candidata, {estado().catalogo.sistemasAspersao, &m_agronomia});
+    if (!agronomia) {
+        m_painelEmissor->desfazer();
+        e().aspersor.reset();
+        e().microaspersor.reset();
+        mostrarTudo();
+        apresentarRecusa(this, estado(), agronomia.error(), m_abas);
+        return;
+    }
+    m_entradas = std::move(candidata);
+    m_painelEmissor->confirmar();
+    if (!m_abasLinhas->travado() && !m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
+        // No diameter of a line's class carries its flow: the emitter cannot be used.
+        m_painelEmissor->desfazer();
+        e().aspersor.reset();
+        e().microaspersor.reset();
+    }
+    mostrarTudo();
+}
+
+void Irrigacao::trocarDiametros()
+{
+    if (!temEmissor())
+        return;
+    if (auto agronomia = calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+        if (!m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
+            m_painelEmissor->desfazer();
+            e().aspersor.reset();
+            e().microaspersor.reset();
+        }
 }
 
 void Irrigacao::mostrarTudo()
@@ -435,54 +489,17 @@ void Irrigacao::mostrarArea()
 void Irrigacao::mostrarEmissor()
 {
     const EntradasAspersao& x = entradas();
-    const auto& altura = unidades().deAltura();
-    const AparenciaSistema& aparencia = aparenciaSistema(x.sistema);
-    if (auto* p = findChild<QGroupBox*>("P_Emissor"))
-        p->setTitle(text(aparencia.dadosEmissor));
     if (auto* p = findChild<QGroupBox*>("P_AAS"))
-        p->setTitle(text(aparencia.alturaEmissor));
-    QString dados;
-    if (x.micro() && x.microaspersor) {
-        const MicroAspersor& m = *x.microaspersor;
-        const auto& vazao = unidades().deVazao();
-        dados = m.marca + " " + m.modelo + "   " + celula(m.pressao * altura.factor, 1) + " " +
-                altura.pressao(idioma()) + "   " + celula(m.vazao * vazao.porLitroHora, 4) + " " +
-                vazao.simbolo(idioma()) + "   " + celula(m.diametroMolhado * altura.factor, 2) + " " +
-                altura.simbolo(idioma());
-    } else if (!x.micro() && x.aspersor) {
-        const Aspersor& a = *x.aspersor;
-        const auto& vazao = unidades().deVazao();
-        dados = a.marca + " " + a.modelo + "   " + a.bocalXBico + "   " +
-                celula(a.pressao * altura.factor, 2) + " " + altura.pressao(idioma()) + "   " +
-                celula(a.vazao * vazao.factor, 3) + " " + vazao.simbolo(idioma()) + "   " +
-                celula(a.alcance * altura.factor, 2) + " " + altura.simbolo(idioma());
-    } else {
-        dados = text(tj::precisaEmissor);
-    }
-    m_emissor->setText(dados);
-    m_alturaAspersor->setFactor(altura.factor);
+        p->setTitle(text(aparenciaSistema(x.sistema).alturaEmissor));
+    m_painelEmissor->mostrar(x);
+    m_alturaAspersor->setFactor(fatorAltura());
     m_alturaAspersor->setValue(x.alturaAspersor);
     m_horas->setValue(x.horasPorDia);
-    m_unidadePressao->setValue(x.unidadePressao);
-    m_pressaoDisponivel->setValue(x.pressaoDisponivel * entryOf(unidadesPressao, x.unidadePressao).factor);
 }
 
 void Irrigacao::mostrarTubulacao()
 {
-    const EntradasAspersao& x = entradas();
-    QList<QStringList> linhasGrade;
-    for (TipoLinha trecho : tiposLinha) {
-        const Linha& linha = x.linha(trecho);
-        const Texto nome = x.micro() && trecho == TipoLinha::Lateral
-                               ? tj::linhaDistribuidora
-                               : tj::nomesLinhas[static_cast<int>(trecho)];
-        QStringList conexoes;
-        for (const Conexao& conexao : linha.conexoes)
-            conexoes << descricaoConexao(conexao.codigo, m_conexoes, idioma());
-        linhasGrade << QStringList{text(nome), entryOf(materiaisTubo, linha.tubo.material).name(idioma()),
-                                   linha.tubo.textoDiametro(), conexoes.join(", ")};
-    }
-    m_gradeLinhas->setRows(linhasGrade, 0);
+    m_abasLinhas->mostrar(&m_entradas);
     const auto& vazao = unidades().deVazao();
     m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
     m_vazaoTubo->setText(m_calculo ? formatFixed(m_calculo->projeto.vazaoProjeto() * vazao.factor, 2)
@@ -525,7 +542,8 @@ void Irrigacao::calcular()
     std::optional<Memoria> memoria;
     if (estado().modoServico())
         memoria.emplace(novaMemoria(irrigation::Projeto::Aspersao, unidades(), idioma()));
-    const TabelasAspersao tabelas = tabelasAspersao(estado().catalogo, m_agronomia, m_conexoes);
+    TabelasAspersao tabelas = tabelasAspersao(estado().catalogo, m_agronomia, m_conexoes);
+    tabelas.ajustarConexoes = ajustarConexoes;
     auto calculo = calcularProjetoAspersao(entradas(), tabelas, m_parametros, memoria ? &*memoria : nullptr);
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
@@ -540,6 +558,7 @@ void Irrigacao::calcular()
     if (faltouVazao) {
         // A fixed layout becomes its movable twin; the user may raise the laterals at once.
         aplicarFalhaVazao(e(), m_calculo->projeto.agronomia);
+        aplicarKitPrincipal(e());
         m_calculadas.reset();
     }
     mostrarTudo();
@@ -558,7 +577,17 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     auto lido = lerArquivo(lines, {m_agronomia, m_conexoes});
     if (!lido)
         return lido.error();
-    // Nothing of the window changes until the whole file is in hand.
+    // Nothing of the window changes until the whole file is in hand and its emitter is in the catalogue.
+    m_painelEmissor->mostrar(*lido);
+    const auto restauro = m_painelEmissor->restaurarEmissor(*lido, estado().database);
+    if (!restauro || *restauro == PainelEmissor::Restauro::Recusado) {
+        mostrarTudo();
+        if (!restauro)
+            return restauro.error();
+        return false;
+    }
+    // The diameters read are the user's.
+    m_abasLinhas->travar();
     m_entradas = std::move(*lido);
     m_parametros = {};
     descartarResultado();

@@ -27,20 +27,7 @@ inline constexpr Texto distanciaMicro{"Distância entre Micro-Aspersores (Linha 
 inline constexpr Texto distanciaLinhas{"Distância entre as Linhas dos Tubos",
                                        "Distancia entre las Líneas de las Tuberías"};
 
-inline constexpr Texto pressaoDisponivel{"Pressão Disponível", "Presión Disponible"};
-inline constexpr Texto pressaoDisponivelDica{
-    "Para indicar valores de pressão de serviço de filtros, válvulas reguladoras, etc.",
-    "Para hacer la indicación de los valores de presión de servicio de filtros, válvulas reguladoras, etc."};
 inline constexpr Texto vazaoTotal{" Vazão Total ", " Caudal Total "};
-inline constexpr Texto linhas{"Linhas do Projeto", "Líneas del Proyecto"};
-inline constexpr Texto linha{"Linha", "Línea"};
-inline constexpr Texto material = same("Material");
-inline constexpr Texto diametro{"Diâmetro", "Diámetro"};
-inline constexpr Texto conexoes{"Conexões", "Conexiones"};
-inline constexpr std::array<Texto, 4> nomesLinhas{Texto{"Sucção", "Succión"}, Texto{"Adutora", "Aductora"},
-                                                  Texto{"Linha Principal", "Línea Principal"},
-                                                  Texto{"Ramal", "Línea Lateral"}};
-inline constexpr Texto linhaDistribuidora{"Linha Distribuidora", "Línea Distribuidora"};
 
 inline constexpr Texto precisaEmissor{"É preciso informar o Aspersor ou Micro-Aspersor.",
                                       "Es preciso informar el Aspersor o Microaspersor."};

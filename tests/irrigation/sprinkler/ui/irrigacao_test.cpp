@@ -143,7 +143,10 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     type(janela, "C_Temperatura", "86");
     EXPECT_NEAR(janela.entradas().local.temperatura, 30, 1e-9);
 
-    turnTab(janela, "TabSecundario", 3);
+    dialogs.expectMessage("É preciso informar o Aspersor ou Micro-Aspersor.");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_TRUE(dialogs.allSeen());
+    turnTab(janela, "Tab_SUC_REC", 1);
     type(janela, "Pressao_DISP", "2");
     choose(janela, "UnidadePressao", "kgf/cm²");
     EXPECT_NEAR(janela.entradas().pressaoDisponivel, 20, 1e-9);
