@@ -322,3 +322,17 @@ TEST_F(PrincipalTest, ALauncherClosedWithoutAChoiceLeavesNothingForASwitchToAskA
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheProgramEndsCleanlyWithADesignWindowOpen)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window("Gotejo").isVisible());
+    aplicacao.reset(); // as when the session ends under the program
+}
+
+} // namespace zirn::test
