@@ -80,6 +80,12 @@ Principal::Principal(EstadoPrograma& estado)
     atualizarRelogio();
 }
 
+Principal::~Principal()
+{
+    // The windows inside go after this one: none may bring its menus to a bar that is being taken down.
+    disconnect(m_workspace, nullptr, this, nullptr);
+}
+
 void Principal::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(

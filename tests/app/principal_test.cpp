@@ -290,6 +290,51 @@ TEST_F(PrincipalTest, TheDripDesignOpensFromBothIrrigationLaunchers)
     EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
 }
 
+TEST_F(PrincipalTest, ASwitchAsksToSaveADesignInTheLanguageItWasMadeIn)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& gotejo = window("Gotejo");
+    turnTab(gotejo, "TabSecundario", 2);
+    type(gotejo, "V_Largura", "100");
+
+    dialogs.expectMessage("Atenção, ao mudar o idioma todos os aplicativos serão fechados.",
+                          QMessageBox::Yes);
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal().findChildren<QWidget*>("Gotejo").isEmpty());
+    EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
+}
+
+TEST_F(PrincipalTest, ALauncherClosedWithoutAChoiceLeavesNothingForASwitchToAskAbout)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "toolCalculo");
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "mnuIrrigacao");
+    trigger(principal(), "mnuEspanhol"); // a question here would fail the test
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheProgramEndsCleanlyWithADesignWindowOpen)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window("Gotejo").isVisible());
+    aplicacao.reset(); // as when the session ends under the program
+}
+
 } // namespace zirn::test
 
 namespace zirn::test {

@@ -70,9 +70,9 @@ TEST(RelatorioGotejo, CoverAndSpanishWords)
     document = relatorioGotejo(r);
     ASSERT_EQ(document.size(), 2u);
     const QStringList texts = document[1].texts();
-    EXPECT_TRUE(texts.contains("ÁREA A SER CULTIVADA"));
+    EXPECT_TRUE(texts.contains(QString("ÁREA A SER CULTIVADA")));
     EXPECT_TRUE(texts.contains("DATOS DEL GOTERO"));
-    EXPECT_TRUE(texts.contains("Diámetro de Succión(Tubería) [mm]"));
+    EXPECT_TRUE(texts.contains(QString("Diámetro de Succión(Tubería) [mm]")));
     EXPECT_TRUE(texts.contains("Cliente"));
 }
 

@@ -68,11 +68,24 @@ TEST(KitPadrao, TheFixedLayoutKeepsItsCouplingsAndAMicroLineHasOnePipeRow)
     const auto linhas = linhasDoSistema(Sistema::Aspersao, Caracteristica::Fixo, tabelas());
     esperar(linhas[2].conexoes, {{"CRLFP", true}}, "PN 80/DN 50");
     EXPECT_EQ(linhas[0].tubo.material, MaterialTubo::PVCMarrom);
+    // The suction's bore comes from its own material and gauge: 50.6 mm.
+    EXPECT_NEAR(linhas[0].tubo.diametro(), 0.0506, 1e-12);
 
     const auto micro = linhasDoSistema(Sistema::Microaspersao, Caracteristica::Fixo, tabelas());
     esperar(micro[0].conexoes, {{"TPPNFP", true}}, "60");
     EXPECT_EQ(micro[0].tubo.material, MaterialTubo::PVCBranco);
     esperar(micro[3].conexoes, {{"TPPNFP", true}}, "PN 80/DN 50");
+}
+
+TEST(KitPadrao, AnotherLayoutSwitchesOnlyTheMainLinesTees)
+{
+    EntradasAspersao e;
+    e.linhas = linhasDoSistema(Sistema::Aspersao, Caracteristica::Portatil, tabelas());
+    selecionarCaracteristica(e, Caracteristica::Fixo);
+    esperar(e.linha(Principal).conexoes, {{"TUBOP", true}, {"CRLFP", true}, {"CRLFM", false}}, "PN 80/DN 50");
+    EXPECT_EQ(e.linha(Lateral).conexoes.size(), 5u);
+    selecionarCaracteristica(e, Caracteristica::SemiFixo);
+    EXPECT_EQ(e.linha(Principal).conexoes[1].codigo, "TSBLFP");
 }
 
 TEST(KitMontagem, QuantitiesFollowTheEmittersAndLaterals)

@@ -109,6 +109,7 @@ private:
     /// The rows that the emitter grid lists, in its order: tubes, or lateral tubes for a dripper.
     std::vector<TuboGotejador> m_tubosListados;
     std::vector<TuboLateral> m_lateraisListados;
+    QString m_modeloListado; ///< the model whose rows the emitter grid lists
     QString m_formatoVazao = "0.00";
     int m_campoAreaAtivo = 0; ///< which field of the area the help explains
 

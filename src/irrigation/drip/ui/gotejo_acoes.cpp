@@ -534,17 +534,17 @@ void Gotejo::mostrarEmissor()
     m_gradeEmissores->setRows(linhas, -1);
     m_gradeEscolhido->setHeadings({});
     m_gradeEscolhido->setRows(escolhido.isEmpty() ? QList<QStringList>{} : QList<QStringList>{escolhido}, -1);
-    // A model being looked at stays shown until a row of it is chosen.
-    if (interno && x.tubo)
-        m_modeloTubo->setValue(x.tubo->modelo);
-    else if (!interno && x.externo)
-        m_modeloGotejador->setValue(x.externo->gotejador.modelo);
+    if (interno)
+        m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : m_modeloListado);
+    else
+        m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : m_modeloListado);
     m_quadro->setVisible(!m_quadro->text().isEmpty());
 }
 
 void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 {
     e().tipoEmissor = tipo;
+    m_modeloListado.clear();
     m_tubosListados.clear();
     m_lateraisListados.clear();
     m_pressao->reset();
@@ -554,6 +554,7 @@ void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 
 void Gotejo::escolherModeloTubo(const QString& modelo)
 {
+    m_modeloListado = modelo;
     e().tubo.reset();
     std::vector<double> pressoes;
     for (const TuboGotejador& t : m_tubos)
@@ -570,6 +571,7 @@ void Gotejo::escolherModeloTubo(const QString& modelo)
 
 void Gotejo::escolherModeloGotejador(const QString& modelo)
 {
+    m_modeloListado = modelo;
     e().externo.reset();
     std::vector<double> pressoes;
     for (const Gotejador& g : m_gotejadores)
@@ -591,17 +593,15 @@ void Gotejo::listarEmissores()
     m_lateraisListados.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
         e().tubo.reset();
-        const QString modelo = m_modeloTubo->value().value_or(QString());
         for (const TuboGotejador& t : m_tubos)
-            if (pressao && t.modelo == modelo && mesmaPressao(t.pressao, *pressao))
+            if (pressao && t.modelo == m_modeloListado && mesmaPressao(t.pressao, *pressao))
                 m_tubosListados.push_back(t);
     } else {
         e().externo.reset();
-        const QString modelo = m_modeloGotejador->value().value_or(QString());
         // The dripper's row of the chosen pressure; the last of several.
         const Gotejador* gotejador = nullptr;
         for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
                 gotejador = &g;
         if (gotejador)
             for (const TuboLateral& t : m_laterais) {
@@ -631,9 +631,8 @@ void Gotejo::escolherLinhaEmissor(int linha)
         if (indice >= m_lateraisListados.size())
             return;
         const std::optional<double> pressao = m_pressao->value();
-        const QString modelo = m_modeloGotejador->value().value_or(QString());
         for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
                 e().externo = EscolhaExterna{g, m_lateraisListados[indice]};
     }
     m_estadoCalculo.areaMolhadaAceita = false;

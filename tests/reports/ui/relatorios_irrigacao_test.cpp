@@ -1,4 +1,4 @@
-#include "reports/ui/dialogo_aspersao.h"
+#include "reports/ui/relatorios_irrigacao.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/user.h"
