@@ -1,6 +1,11 @@
 #include "folhas.h"
 
 #include "catalogue/modelos.h"
+#include "charts/desenhar.h"
+#include "curves/sessao.h"
+#include "reports/desenho_pagina.h"
+#include "reports/folha_curvas.h"
+#include "reports/painting.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,6 +55,9 @@ QPolygonF headCurve(const ModeloBomba& bomba)
     }
     return points;
 }
+
+const QString amostra[]{"Bombas de exemplo, calculadas: não servem para dimensionar uma instalação real.",
+                        "Bombas de ejemplo, calculadas: no sirven para dimensionar una instalación real."};
 
 void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const ModeloBomba*>& rows)
 {
@@ -120,6 +128,43 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
         painter.drawText(QPointF(plot.left() + page.width() * 0.55, y), row->codigoProduto);
         y += line;
     }
+    font.setPointSize(7);
+    painter.setFont(font);
+    painter.drawText(QRectF(page.left(), page.bottom() - 2 * line, page.width(), 2 * line), Qt::AlignCenter,
+                     amostra[0] + '\n' + amostra[1]);
+}
+
+/// The printed curve sheet of one row, at the catalogue's speed and impeller.
+Page folhaDoModelo(const ModeloBomba& bomba)
+{
+    constexpr std::array tipos{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
+                               TipoGrafico::Rendimento};
+    const SessaoCurvas sessao(bomba);
+    const CurvasBomba& curvas = sessao.curvas();
+    const DadosFolhaCurvas dados{.familia = bomba.tipo,
+                                 .projeto = "Catálogo",
+                                 .modelo = bomba.modelo,
+                                 .frequencia = QString("%1 Hz").arg(bomba.frequenciaHz),
+                                 .rotacao = QString::number(sessao.rotacao()),
+                                 .codigoProduto = bomba.codigoProduto,
+                                 .bocalSuccao = bomba.bitSuccao,
+                                 .bocalRecalque = bomba.bitRecalque,
+                                 .bocalRetorno = bomba.bitRetorno,
+                                 .potencia = bomba.potenciaProcel,
+                                 .rotor = bomba.textoDiametroRotor};
+    std::array<bool, 4> disponiveis{};
+    for (std::size_t i = 0; i < tipos.size(); ++i)
+        disponiveis[i] = curvas.temGrafico(tipos[i]);
+    const QuadrosFolha quadros = disporQuadrosFolha(disponiveis, bomba.tipo, curvas.temPotencia());
+    std::vector<Page> graficos;
+    for (std::size_t i = 0; i < quadros.size(); ++i)
+        if (quadros[i])
+            graficos.push_back(paginaDe(desenharPapel(sessao.graficoPapel(tipos[i]), *quadros[i])));
+    Page folha = folhaCurvas(dados, graficos);
+    // Beside the remarks at the foot of the sheet.
+    folha.rightAligned(a4::right, 16110, amostra[0], Font{6});
+    folha.rightAligned(a4::right, 16310, amostra[1], Font{6});
+    return folha;
 }
 
 } // namespace
@@ -141,6 +186,17 @@ Status writeCurveSheets(const std::vector<ModeloBomba>& bombas, const QDir& targ
         if (!painter.isActive())
             return Error{{"Arquivo não gravado", "Archivo no grabado"}, path};
         drawSheet(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), rows);
+        // Then each model's sheet, as the curves window prints it.
+        const double pixelsPerTwip = writer.resolution() / 1440.0;
+        const QPointF margin = writer.pageLayout().paintRectPixels(writer.resolution()).topLeft();
+        for (const ModeloBomba* row : rows) {
+            writer.newPage();
+            painter.save();
+            painter.translate(-margin);
+            painter.scale(pixelsPerTwip, pixelsPerTwip);
+            paintPage(painter, folhaDoModelo(*row));
+            painter.restore();
+        }
     }
     return {};
 }

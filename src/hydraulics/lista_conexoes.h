@@ -15,15 +15,16 @@ public:
 
     /// A click on row `linha` (from 0) of a list of `entradas` rows. A click past the last row clears.
     void clicar(std::size_t linha, std::size_t entradas);
-    /// Applies the mark to a list of rows with a `quantidade`, and clears it. Whether the list changed.
+    /// Applies the mark to a list of rows with a `quantidade`, and clears it: a row marked P loses `pecas`
+    /// pieces, and goes when it has no more. Whether the list changed.
     template <class Item>
-    bool excluir(std::vector<Item>& lista)
+    bool excluir(std::vector<Item>& lista, double pecas = 1)
     {
         const std::optional<std::size_t> marcada = usar(lista.size());
         if (!marcada)
             return false;
-        if (m_usada == Marca::Peca && lista[*marcada].quantidade > 1)
-            lista[*marcada].quantidade -= 1;
+        if (m_usada == Marca::Peca && lista[*marcada].quantidade > 1 && pecas < lista[*marcada].quantidade)
+            lista[*marcada].quantidade -= pecas;
         else
             lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(*marcada));
         return true;

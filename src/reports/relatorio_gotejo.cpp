@@ -1,13 +1,14 @@
 #include "reports/relatorio_gotejo.h"
 
 #include "base/numbers.h"
+#include "reports/secoes_irrigacao.h"
+#include "reports/texts.h"
 
 namespace zirn {
 
 namespace {
 
-constexpr Font f7{7}, f8{8}, titulo8{8, true}, titulo9{9, true};
-const QColor vermelho(255, 0, 0);
+constexpr Font f7{7}, f8{8}, titulo9{9, true};
 
 QRectF caixa(double x1, double y1, double x2, double y2)
 {
@@ -24,33 +25,9 @@ QString numero(double valor, int casas = 4)
     return removerZerosDecimais(formatFixed(valor, casas));
 }
 
-/// "0,000.00": at least four whole digits, grouped in thousands; then without its decimal zeros.
-QString areaTotal(double valor)
-{
-    QString texto = formatGrouped(valor, 2);
-    const qsizetype virgula = texto.indexOf(',');
-    QString inteira = texto.left(virgula).remove('.');
-    while (inteira.size() < 4)
-        inteira.prepend('0');
-    QString agrupada;
-    for (qsizetype i = 0; i < inteira.size(); ++i) {
-        if (i > 0 && (inteira.size() - i) % 3 == 0)
-            agrupada += '.';
-        agrupada += inteira[i];
-    }
-    return removerZerosDecimais(agrupada + texto.mid(virgula));
-}
-
 QString comUnidade(const QString& rotulo, const QString& unidade)
 {
     return rotulo + "  [" + unidade + "]";
-}
-
-/// A grey band across the page with its title, 50 twips in.
-void tituloSecao(Page& page, double y1, double y2, double y, const Texto& titulo, Idioma idioma)
-{
-    page.greyBox(caixa(a4::left, y1, a4::right, y2));
-    page.text(1050, y, titulo(idioma), titulo8);
 }
 
 /// A label cell and its white value cell, the value centred in it.
@@ -70,7 +47,7 @@ void imprimir(Page& page, const Par& par)
 
 void site(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 1500, 1750, 1530, {"LOCAL DA INSTALAÇÃO", "LOCAL DE LA INSTALACIÓN"}, idioma);
+    faixaSecao(page, 1500, 1750, 1530, tituloLocal(idioma));
     page.greyBox(caixa(1000, 1750, 1700, 2000));
     page.greyBox(caixa(4450, 1750, 7620, 2000));
     page.greyBox(caixa(8380, 1750, 11000, 2000));
@@ -91,7 +68,7 @@ void site(Page& page, const RelatorioGotejo& r, Idioma idioma)
 
 void area(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 2000, 2250, 2040, same("ÁREA A SER CULTIVADA"), idioma);
+    faixaSecao(page, 2000, 2250, 2040, tituloArea(idioma));
     page.greyBox(caixa(1000, 2250, 4700, 2500));
     page.greyBox(caixa(6200, 2250, 9600, 2500));
     page.outline(caixa(1000, 2250, 11600, 2500));
@@ -112,7 +89,7 @@ void area(Page& page, const RelatorioGotejo& r, Idioma idioma)
              Par{1000, 4700, 6200, 0, 0, 2540, rotulo({"Comprimento da Área", "Largo de la Área"}),
                  limpo(r.comprimento)},
              Par{1000, 4700, 6200, 0, 0, 2900, rotulo(same("Área Total"), "²"),
-                 areaTotal(r.larguraMetros * r.comprimentoMetros)},
+                 textoAreaTotal(r.larguraMetros * r.comprimentoMetros)},
              Par{6200, 9600, 11600, 0, 0, 2290, rotulo({"Comprimento de Sucção", "Largo de Succión"}),
                  limpo(r.comprimentoSuccao)},
              Par{6200, 9600, 11600, 0, 0, 2540,
@@ -128,9 +105,7 @@ void area(Page& page, const RelatorioGotejo& r, Idioma idioma)
 
 void culturaSolo(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 3250, 3500, 3290,
-                {"CARACTERÍSTICAS DA CULTURA E DO SOLO", "CARACTERÍSTICAS DE LA CULTURA Y DEL SUELO"},
-                idioma);
+    faixaSecao(page, 3250, 3500, 3290, tituloCulturaSolo(idioma));
     for (int linha = 1; linha <= 8; ++linha) {
         const double y1 = 3250 + 250.0 * linha;
         page.greyBox(caixa(1000, y1, linha == 1 ? 2800 : 4700, y1 + 250));
@@ -184,7 +159,7 @@ void culturaSolo(Page& page, const RelatorioGotejo& r, Idioma idioma)
 
 void sistema(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 5500, 5750, 5540, {"SISTEMA DE IRRIGAÇÃO", "SISTEMA DE IRRIGACIÓN"}, idioma);
+    faixaSecao(page, 5500, 5750, 5540, tituloSistemaIrrigacao(idioma));
     page.greyBox(caixa(1000, 5750, 2000, 6000));
     page.greyBox(caixa(6200, 5750, 8300, 6000));
     page.outline(caixa(1000, 5750, 11600, 6000));
@@ -264,8 +239,7 @@ void gotejadorExterno(Page& page, const RelatorioGotejo& r, Idioma idioma)
 
 void complementares(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 7750, 8000, 7790, {"INFORMAÇÕES COMPLEMENTARES", "INFORMACIONES COMPLEMENTARES"},
-                idioma);
+    faixaSecao(page, 7750, 8000, 7790, tituloComplementares(idioma));
     for (int n = 1; n <= 7; ++n) {
         const double t = 7750 + 250.0 * n;
         page.greyBox(caixa(1000, t, 4700, t + 250));
@@ -315,57 +289,17 @@ void complementares(Page& page, const RelatorioGotejo& r, Idioma idioma)
 
 void bombas(Page& page, const RelatorioGotejo& r, Idioma idioma)
 {
-    tituloSecao(page, 10000, 10250, 10040,
-                {"SELEÇÃO DA MOTOBOMBA - RESULTADO FINAL", "SELECCIÓN DE LA MOTOBOMBA - RESULTADO FINAL"},
-                idioma);
-    page.greyBox(caixa(1000, 10250, 11600, 10850));
-    for (double x : {2530.0, 3750.0, 6690.0, 7960.0, 9230.0})
-        page.line(x, 10250, x, 13650);
-    page.line(5120, 10550, 5120, 13650);
-    page.line(3750, 10550, 6690, 10550);
+    imprimirResultadoBombas(
+        page, idioma,
+        {.faixa = 10000, .alturaFaixa = 250, .recuo = 40, .base = 13650, .linhas = {11600, 12700}}, r.bombas);
     page.outline(caixa(1000, 10250, 11600, 13650));
-    const LayoutTabelaBombas layout{
-        .cabecalho = 10500,
-        .cabecalhoSuperior = 10320,
-        .cabecalhoInferior = 10620,
-        .linhas = {11600, 12700},
-        .topoFotos = {11100, 12300},
-        .esquerdaFoto = 9600,
-        .celulasFoto = {caixa(9230, 10850, 11600, 12250), caixa(9230, 12250, 11600, 13650)}};
-    imprimirTabelaBombas(page, idioma, layout, r.bombas);
 }
 
 void notas(Page& page, Idioma idioma)
 {
-    page.greyBox(caixa(a4::left, 13750, a4::right, 14050));
-    page.text(1050, 13800, Texto{"OBSERVAÇÃO", "OBSERVACIÓN"}(idioma), titulo8);
+    imprimirNotasIrrigacao(page, idioma);
     page.outline(caixa(1000, 14050, 11600, 14960));
-    page.text(
-        1800, 14300,
-        Texto{
-            "(*) Para definir a potência de Motores Estacionários (diesel, gasolina, etc), verificar na "
-            "Curva Característica da motobomba,",
-            "(*) Para definir la potencia de Motores Estacionários (diesel, gasolina, etc), verificar en la "
-            "Curva Característica de la motobomba,"}(idioma),
-        f8);
-    page.text(2000, 14500,
-              Texto{"a potência real no ponto de trabalho, acrescentando a esta, no mínimo 20%.",
-                    "la potencia real en el punto de trabajo, acrescentando a esta, mínimo 20%."}(idioma),
-              f8);
-    page.greyBox(caixa(a4::left, 15060, a4::right, 15360));
-    page.text(1050, 15110, Texto{"ATENÇÃO", "ATENCIÓN"}(idioma), titulo8);
     page.outline(caixa(1000, 15360, 11600, 16010));
-    page.centre(a4::left, a4::right, 15480,
-                Texto{"Estas informações são meramente teórico orientativas.",
-                      "Estas informaciones son meramente teórico-orientadoras."}(idioma),
-                f8, vermelho);
-    page.centre(
-        a4::left, a4::right, 15730,
-        Texto{
-            "A confirmação do projeto de instalação deverá ser efetuada por técnico devidamente habilitado.",
-            "La confirmación del proyecto de instalación deberá ser realizado por técnico debidamente "
-            "habilitado."}(idioma),
-        f8, vermelho);
 }
 
 Page paginaRelatorio(const RelatorioGotejo& r)
@@ -374,15 +308,12 @@ Page paginaRelatorio(const RelatorioGotejo& r)
     Page page;
     desenharMoldura(page, r.moldura);
     page.greyBox(caixa(a4::left, 1250, a4::right, 1500));
-    page.centre(a4::left, a4::right, 1280,
-                Texto{"INFORMAÇÕES TÉCNICAS DO SISTEMA DE IRRIGAÇÃO",
-                      "INFORMACIONES TÉCNICAS DEL SISTEMA DE IRRIGACIÓN"}(idioma),
-                titulo9);
+    page.centre(a4::left, a4::right, 1280, tituloInformacoesTecnicas(idioma), titulo9);
     site(page, r, idioma);
     area(page, r, idioma);
     culturaSolo(page, r, idioma);
     sistema(page, r, idioma);
-    tituloSecao(page, 6000, 6250, 6040, {"DADOS DO GOTEJADOR", "DATOS DEL GOTERO"}, idioma);
+    faixaSecao(page, 6000, 6250, 6040, Texto{"DADOS DO GOTEJADOR", "DATOS DEL GOTERO"}(idioma));
     if (r.tuboInterno)
         tuboInterno(page, r, idioma);
     else
@@ -402,9 +333,7 @@ Document relatorioGotejo(const RelatorioGotejo& r)
     Document document;
     if (r.capa)
         document.push_back(
-            capa(r.moldura, {Texto{"PROJETO DE IRRIGAÇÃO COM MOTOBOMBAS VARNHOLT",
-                                   "PROYECTO DE IRRIGACIÓN CON MOTOBOMBAS VARNHOLT"}(r.moldura.idioma),
-                             Texto{"GOTEJAMENTO", "GOTEO"}(r.moldura.idioma)}));
+            capa(r.moldura, {tituloIrrigacao(r.moldura.idioma), tituloGotejamento(r.moldura.idioma)}));
     if (r.relatorio)
         document.push_back(paginaRelatorio(r));
     return document;

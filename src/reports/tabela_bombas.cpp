@@ -59,14 +59,15 @@ void imprimirTabelaBombas(Page& page, Idioma idioma, const LayoutTabelaBombas& l
     for (std::size_t i = 0; i < bombas.size(); ++i) {
         const BombaRelatorio& bomba = bombas[i];
         const double y = layout.linhas[i];
-        centrar(modelo, y, bomba.modelo);
-        centrar(potencia, y, bomba.vazia() ? "-" : textoPotenciaMotor(bomba.potencia));
-        centrar(succao, y, bomba.bocalSuccao);
-        centrar(recalque, y, bomba.bocalRecalque);
-        centrar(monofasico, y, bomba.monofasico);
-        centrar(trifasico, y, bomba.trifasico);
+        const Font fonte = layout.fonteLinhas;
+        centrar(modelo, y, bomba.modelo, fonte);
+        centrar(potencia, y, bomba.vazia() ? "-" : textoPotenciaMotor(bomba.potencia), fonte);
+        centrar(succao, y, bomba.bocalSuccao, fonte);
+        centrar(recalque, y, bomba.bocalRecalque, fonte);
+        centrar(monofasico, y, bomba.monofasico, fonte);
+        centrar(trifasico, y, bomba.trifasico, fonte);
         if (bomba.vazia() || bomba.foto.isNull())
-            centrar(imagem, y, "-");
+            centrar(imagem, y, "-", fonte);
         else
             // A little short of the cell's rules, which the picture would otherwise cover.
             page.picture({layout.esquerdaFoto, layout.topoFotos[i]}, bomba.foto,

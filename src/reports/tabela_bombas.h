@@ -33,6 +33,8 @@ struct LayoutTabelaBombas {
     double esquerdaFoto;
     /// The picture cells, into which a photo is shrunk when it is larger.
     std::array<QRectF, 2> celulasFoto;
+    /// Of the rows' texts; the headings are 7 points.
+    Font fonteLinhas{8};
 };
 
 /// The nominal motor size of a power in cv: "1/2", "7,5", "10"; another power as its number, "2,5";

@@ -3,6 +3,7 @@
 #include "catalogue/cidades.h"
 #include "catalogue/tecnico.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QListWidget>
@@ -228,6 +229,143 @@ TEST_F(PrincipalTest, TheStoredLanguageDecidesTheStartAndAnyOtherCodeMeansPortug
     dialogs.expectMessage("El Banco de Datos no fue instalado. Rehacer la Instalación.");
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, AFailedWriteIsToldOnceAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(start());
+    {
+        Database other = must(Database::open(folders.dataFile("COEF_ABC.sqlite")));
+        must(other.execute("DROP TABLE \"CADASTRO USUARIO\""));
+    }
+    dialogs.expect("Usuario", [this](QWidget& dialog) {
+        dialogs.expectMessage("CADASTRO USUARIO");
+        type(dialog, "Resp_Tecnico", "Ana Souza");
+        type(dialog, "Telefone", "1");
+        click(dialog, "Command1");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays, with what was typed";
+    });
+    trigger(principal(), "mnuUsuario");
+
+    // The background's name cannot be stored: the background stays as it was.
+    const QStringList before = must(readLines(path("Color5.txt")));
+    ASSERT_TRUE(QFile::remove(path("Color5.txt")));
+    ASSERT_TRUE(QDir(root.path()).mkdir("Color5.txt"));
+    dialogs.expect("BV_PAPEL", [this](QWidget& dialog) {
+        auto* files = child<QListWidget>(dialog, "File1");
+        files->setCurrentItem(files->findItems("Lago.jpg", Qt::MatchExactly).value(0));
+        dialogs.expectMessage("Color5.txt");
+        click(dialog, "cmdAplicar");
+    });
+    trigger(principal(), "mnuNovaCor");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(principal().isVisible());
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheDripDesignOpensFromBothIrrigationLaunchers)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& gotejo = window("Gotejo");
+    EXPECT_TRUE(gotejo.isVisible());
+    screenshot(principal(), "principal_gotejo_1024");
+    principal().resize(1920, 1080);
+    QApplication::processEvents();
+    screenshot(principal(), "principal_gotejo_1920");
+
+    // The design launcher brings the same window to the front; a language switch closes it.
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectMessage("ao mudar o idioma", QMessageBox::Yes);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
+}
+
+TEST_F(PrincipalTest, ASwitchAsksToSaveADesignInTheLanguageItWasMadeIn)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& gotejo = window("Gotejo");
+    turnTab(gotejo, "TabSecundario", 2);
+    type(gotejo, "V_Largura", "100");
+
+    dialogs.expectMessage("Atenção, ao mudar o idioma todos os aplicativos serão fechados.",
+                          QMessageBox::Yes);
+    dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal().findChildren<QWidget*>("Gotejo").isEmpty());
+    EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
+}
+
+TEST_F(PrincipalTest, ALauncherClosedWithoutAChoiceLeavesNothingForASwitchToAskAbout)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "toolCalculo");
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand5"); });
+    trigger(principal(), "mnuIrrigacao");
+    trigger(principal(), "mnuEspanhol"); // a question here would fail the test
+    EXPECT_TRUE(child<QAction>(principal(), "mnuEspanhol")->isChecked());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheProgramEndsCleanlyWithADesignWindowOpen)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(window("Gotejo").isVisible());
+    aplicacao.reset(); // as when the session ends under the program
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheSprinklerDesignOpensForEitherSystemAndGivesWayToTheDrip)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand4"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& micro = window("Irrigacao");
+    EXPECT_TRUE(micro.isVisible());
+    EXPECT_EQ(textOf(micro, "SistemaIR"), "Microaspersão");
+    screenshot(principal(), "principal_irrigacao_1024");
+    principal().resize(1920, 1080);
+    QApplication::processEvents();
+    screenshot(principal(), "principal_irrigacao_1920");
+
+    // Another system starts a new window; the drip design takes the sprinkler window's place.
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand2"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(window("Irrigacao"), "SistemaIR"), "Aspersão");
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Irrigacao"), nullptr);
+    EXPECT_TRUE(window("Gotejo").isVisible());
+    window("Gotejo").parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace zirn::test

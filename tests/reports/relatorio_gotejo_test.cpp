@@ -1,9 +1,14 @@
+#include "base/line_file.h"
+#include "reports/painting.h"
 #include "reports/relatorio_gotejo.h"
+#include "support/pdf.h"
 #include "support/sample_data.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace zirn {
+namespace zirn::test {
 
 namespace {
 
@@ -45,10 +50,9 @@ TEST(RelatorioGotejo, PrintsTheSectionsWithTheirValuesTrimmed)
     ASSERT_EQ(document.size(), 1u);
     const QStringList texts = document[0].texts();
     for (const QString& esperado :
-         {QString("850,5"), QString("25"), QString("0.125"), QString("Modelo do Gotejador"),
-          QString("Botão 2"), QString("Pressão (PS)  [m c.a.]"), QString("20"), QString("1,25 (75)"),
-          QString(" 8 / (71  x 36)"), QString("PN 40/DN 35 (PVC Azul)"),
-          QString("Maior Temperatura da Água [°C]")})
+         {QString("850,5"), QString("25"), QString("125"), QString("Modelo do Gotejador"), QString("Botão 2"),
+          QString("Pressão (PS)  [m c.a.]"), QString("20"), QString("1,25 (75)"), QString(" 8 / (71  x 36)"),
+          QString("PN 40/DN 35 (PVC Azul)"), QString("Maior Temperatura da Água [°C]")})
         EXPECT_TRUE(texts.contains(esperado)) << esperado;
     // The in-line tube's block is not printed for an on-line dripper.
     EXPECT_FALSE(texts.contains("Comprimento Máximo Recomendado  [m]"));
@@ -66,10 +70,36 @@ TEST(RelatorioGotejo, CoverAndSpanishWords)
     document = relatorioGotejo(r);
     ASSERT_EQ(document.size(), 2u);
     const QStringList texts = document[1].texts();
-    EXPECT_TRUE(texts.contains("ÁREA A SER CULTIVADA"));
+    EXPECT_TRUE(texts.contains(QString("ÁREA A SER CULTIVADA")));
     EXPECT_TRUE(texts.contains("DATOS DEL GOTERO"));
-    EXPECT_TRUE(texts.contains("Diámetro de Succión(Tubería) [mm]"));
+    EXPECT_TRUE(texts.contains(QString("Diámetro de Succión(Tubería) [mm]")));
     EXPECT_TRUE(texts.contains("Cliente"));
 }
 
-} // namespace zirn
+TEST(RelatorioGotejo, TwoPhotosStandApartInsideTheirTable)
+{
+    RelatorioGotejo r = externo(Idioma::Portugues);
+    for (std::size_t i = 0; i < 2; ++i) {
+        r.bombas[i] = {"BC-21 R 3", "3", "1 1/2", "1 1/4", "X", "X", QImage(240, 270, QImage::Format_RGB32)};
+        r.bombas[i].foto.fill(i == 0 ? Qt::blue : Qt::darkGreen);
+    }
+    const Page page = relatorioGotejo(r)[0];
+    std::vector<QRectF> fotos;
+    for (const PageItem& item : page.items())
+        if (const auto* figure = std::get_if<Figure>(&item))
+            fotos.push_back(figure->box);
+    ASSERT_EQ(fotos.size(), 2u);
+    EXPECT_FALSE(fotos[0].intersects(fotos[1]));
+    for (const QRectF& f : fotos) {
+        EXPECT_GE(f.top(), 10850);
+        EXPECT_LE(f.bottom(), 13650);
+        EXPECT_GE(f.left(), 9230);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gotejo.pdf");
+    must(writeFile(path, must(pdfOf({page}, "gotejo"))));
+    keepPdf(path, "gotejo_externo");
+    EXPECT_EQ(pagesOfPdf(path), 1);
+}
+
+} // namespace zirn::test

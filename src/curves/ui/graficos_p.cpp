@@ -58,6 +58,7 @@ constexpr Texto filmeAltura{"DCA.exe", "DCAE.exe"};
 constexpr Texto filmeRotacao{"DCR.exe", "DCRE.exe"};
 constexpr Texto filmeSelecao{"DSB.exe", "DSBE.exe"};
 constexpr Texto filmeVazao{"DCV.exe", "DCVE.exe"};
+constexpr Texto filmeImpressao{"DSBI.exe", "DSBIE.exe"};
 constexpr Texto paginaAjuda{"WEBS/AJUDA/BRASIL/HTML/P_CURVAS.HTM", "WEBS/CATALOGO/BRASIL/INDEX3.HTM"};
 
 QString textoHz(int hz)
@@ -271,11 +272,13 @@ QWidget* GraficosP::construirSimulador()
     const std::array paginas{textos::abaAltura, textos::abaNpsh, textos::abaPotencia, textos::abaEficiencia};
     for (int pagina = 0; pagina < 4; ++pagina)
         m_graficos->addTab(construirPaginaGrafico(pagina), text(paginas[static_cast<std::size_t>(pagina)]));
-    connect(m_graficos, &QTabWidget::tabBarClicked, this,
-            [this](int pagina) { QTimer::singleShot(0, this, [this, pagina] { trocarGrafico(pagina); }); });
+    connect(m_graficos, &QTabWidget::currentChanged, this, [this](int pagina) { trocarGrafico(pagina); });
     // The printed sheets go under the charts, where the width is.
-    m_avisoSimulacao = group(text(textos::selecioneCurva),
-                             column({{m_graficos, 1}, row({spare, m_impressao})}), "Painel_Aviso_Simulacao");
+    QPushButton* demoImpressao =
+        smallButton("Demo_Print", "Demo", {}, [this] { abrirFilme(filmeImpressao); });
+    m_avisoSimulacao =
+        group(text(textos::selecioneCurva),
+              column({{m_graficos, 1}, row({spare, demoImpressao, m_impressao})}), "Painel_Aviso_Simulacao");
 
     QWidget* esquerda =
         panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));

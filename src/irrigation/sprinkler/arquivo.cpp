@@ -1,5 +1,7 @@
 #include "irrigation/sprinkler/arquivo.h"
 
+#include "irrigation/sprinkler/tubulacao.h"
+
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
@@ -17,10 +19,6 @@ constexpr Texto sobra{"O arquivo continua depois da última linha: não é um pr
 
 constexpr double maximo = 1e7; ///< the largest value of any line, in the unit shown
 
-/// The micro-sprinkler's pipe row, which the kit tables do not name.
-const QString codigoTuboMicro = "TPPNFP";
-constexpr Texto tubulacao{"Tubulação", "Tubería"};
-
 constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";
 const QString cmH = "cm/h";
@@ -35,17 +33,6 @@ QString numero(double valor, int casas = 5)
 QString mascara(double valor, int casas)
 {
     return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
-}
-
-/// A pipe row carries the line's pipe; its quantity is a length.
-bool linhaDeTubo(const QString& codigo)
-{
-    return codigo == "TUBOP" || codigo == "TUBOM" || codigo == codigoTuboMicro;
-}
-
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
 }
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
@@ -82,28 +69,6 @@ std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha tr
 }
 
 } // namespace
-
-QString descricaoConexao(const QString& codigo, const TabelasConexoes& tabelas, Idioma idioma)
-{
-    if (codigo == codigoTuboMicro)
-        return tubulacao(idioma);
-    QString nome;
-    for (const TipoConexao& tipo : tabelas.catalogo)
-        if (tipo.abr == codigo)
-            nome = tipo.nome(idioma);
-    return nome;
-}
-
-std::optional<QString> codigoConexao(const QString& descricao, const TabelasConexoes& tabelas)
-{
-    if (tubulacao.matches(descricao))
-        return codigoTuboMicro;
-    std::optional<QString> codigo;
-    for (const TipoConexao& tipo : tabelas.catalogo)
-        if (!descricao.isEmpty() && (tipo.nome.pt == descricao || tipo.nome.es == descricao))
-            codigo = tipo.abr;
-    return codigo;
-}
 
 QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma)
 {
@@ -176,7 +141,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
         for (std::size_t i = 0; i < linha.conexoes.size() && i < maximoConexoesLinha; ++i) {
             const Conexao& conexao = linha.conexoes[i];
             const auto [pecas, equivalente] = valoresConexao(e, trecho, conexao, tabelas.conexoes);
-            l << descricaoConexao(conexao.codigo, tabelas.conexoes, idioma) << conexao.bitola
+            l << descricaoConexao(conexao.codigo, tabelas.conexoes.catalogo, idioma) << conexao.bitola
               << normalizarNumeroDigitado(formatSigned(roundTo(pecas, 4)))
               << normalizarNumeroDigitado(formatSigned(roundTo(equivalente, 4)));
         }
@@ -344,10 +309,11 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             conexao.bitola = r.text();
             conexao.quantidade = r.number(0, maximo);
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
-            const auto codigo = codigoConexao(descricao, tabelas.conexoes);
+            const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
             conexao.codigo = codigo.value_or(QString());
+            conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes.catalogo);
             if (linhaDeTubo(conexao.codigo))
                 conexao.quantidade /= h;
             diametroLinhas = conexao.bitola;

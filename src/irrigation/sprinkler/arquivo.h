@@ -24,10 +24,4 @@ QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo
 /// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key.
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas);
 
-/// The name of a fitting row as the fittings grid shows it.
-QString descricaoConexao(const QString& codigo, const TabelasConexoes& tabelas, Idioma idioma);
-
-/// The code of a fitting named in either language; none for a name that the catalogue lacks.
-std::optional<QString> codigoConexao(const QString& descricao, const TabelasConexoes& tabelas);
-
 } // namespace zirn::irrigation::aspersao

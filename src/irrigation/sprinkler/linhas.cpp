@@ -6,7 +6,6 @@ namespace zirn::irrigation {
 
 namespace {
 
-const QString codigoTuboMicro = "TPPNFP";
 const QString codigoMotobomba = "MB";
 const QString codigoSubida = "TSLFP"; // the riser of each sprinkler
 

@@ -16,12 +16,18 @@ enum class TipoLinha { Succao, Adutora, Principal, Lateral };
 inline constexpr std::array tiposLinha{TipoLinha::Succao, TipoLinha::Adutora, TipoLinha::Principal,
                                        TipoLinha::Lateral};
 
+/// Codes of the rows that stand for the line's pipe rather than a fitting: their quantity is a length.
+inline const QString codigoTuboPvc = "TUBOP";
+inline const QString codigoTuboMetal = "TUBOM";
+inline const QString codigoTuboMicro = "TPPNFP"; ///< the one row of a micro-sprinkler line
+
 /// One row of a line's fittings list.
 struct Conexao {
     QString
         codigo; ///< a fitting code: its first three letters key the loss table, its last says PVC or metal
-    QString bitola;        ///< as the loss table names the size: "60", or "PN 80/DN 50" on blue PVC
-    double quantidade = 0; ///< pieces; on a pipe row the pipe's length, m
+    QString bitola;         ///< as the loss table names the size: "60", or "PN 80/DN 50" on blue PVC
+    double quantidade = 0;  ///< pieces; on a pipe row the pipe's length, m
+    bool protegida = false; ///< came with the line's kit and may not be deleted
 
     bool operator==(const Conexao&) const = default;
 };

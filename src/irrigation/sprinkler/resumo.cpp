@@ -72,23 +72,6 @@ constexpr Texto horasDia{" horas/dia", " horas/día"};
 constexpr Texto porDia{" por dia", " por día"};
 constexpr Texto rotuloCc = same("mm/dia");
 
-/// The unit texts of the summary, each with its own leading blank.
-struct Rotulos {
-    QString dimensoes, comprimento, area, altura, vazao, diametro;
-
-    Rotulos(const Unidades& unidades, Idioma idioma)
-    {
-        const bool pes = unidades.altura == UnidadeAltura::Pes;
-        const bool es = idioma == Idioma::Espanhol;
-        dimensoes = pes ? (es ? "  pies" : "  pés") : " metros";
-        comprimento = pes ? (es ? " pie(s)" : " pé(s)") : " metro(s)";
-        area = pes ? (es ? " pies²" : " pés²") : " metros²";
-        altura = pes ? (es ? " pies" : " pés") : " m c.a.";
-        vazao = ' ' + unidades.deVazao().name(idioma);
-        diametro = ' ' + unidades.deAltura().diametro(idioma);
-    }
-};
-
 QString numero(double value)
 {
     return formatTrimmed(value, 2);
@@ -110,6 +93,18 @@ void vazio(Resumo& resumo, int linhas = 1)
 }
 
 } // namespace
+
+RotulosUnidade::RotulosUnidade(const Unidades& unidades, Idioma idioma)
+{
+    const bool pes = unidades.altura == UnidadeAltura::Pes;
+    const bool es = idioma == Idioma::Espanhol;
+    dimensoes = pes ? (es ? "  pies" : "  pés") : " metros";
+    comprimento = pes ? (es ? " pie(s)" : " pé(s)") : " metro(s)";
+    area = pes ? (es ? " pies²" : " pés²") : " metros²";
+    altura = pes ? (es ? " pies" : " pés") : " m c.a.";
+    vazao = ' ' + unidades.deVazao().name(idioma);
+    diametro = ' ' + unidades.deAltura().diametro(idioma);
+}
 
 TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto)
 {
@@ -144,7 +139,7 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     namespace r = rotulos;
     const Unidades& u = e.unidades;
     const double fator = u.deAltura().factor;
-    const Rotulos unidade(u, idioma);
+    const RotulosUnidade unidade(u, idioma);
     const bool micro = e.micro();
     const ProjetoAspersao& p = calculo.projeto;
     const TextosResumoAspersao t = textosResumo(e, p);

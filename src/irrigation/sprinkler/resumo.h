@@ -27,6 +27,14 @@ struct TextosResumoAspersao {
     bool operator==(const TextosResumoAspersao&) const = default;
 };
 
+/// The unit texts that the summary and the project report put after a number, each with its own leading
+/// blank: " metro(s)", " m c.a.", " metros²"...
+struct RotulosUnidade {
+    QString dimensoes, comprimento, area, altura, vazao, diametro;
+
+    RotulosUnidade(const Unidades& unidades, Idioma idioma);
+};
+
 TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto);
 
 /// Rows 1 to 44 of the summary after a calculation; the pump suggested is the first listed one.

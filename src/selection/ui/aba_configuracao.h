@@ -28,6 +28,8 @@ public:
     void escolherModo(Modo modo);
     void escolherSistema(Sistema sistema);
     void escolherFrequencia(int hz);
+    /// A new or an opened selection may ask again whether the suction head is zero.
+    void reiniciar() { m_perguntouSuccaoZero = false; }
     QComboBox* listaModo() const { return m_modo; }
 
 signals:

@@ -5,7 +5,6 @@
 
 #include "base/line_file.h"
 #include "base/rounding.h"
-#include "frame/demo_menus.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
@@ -16,6 +15,7 @@
 #include "selection/hidraulica.h"
 #include "selection/ui/aba_configuracao.h"
 #include "selection/ui/abas_tubulacao.h"
+#include "selection/ui/diametros_sugeridos.h"
 #include "selection/ui/painel_trecho.h"
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/passos.h"
@@ -36,43 +36,6 @@ namespace zirn::selecao {
 namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
-constexpr Texto tituloParametro{" Seleção de Bombas", " Selección de Bombas"};
-constexpr Texto ajudaSelecao{"WEBS/AJUDA/BRASIL/HTML/P_SELECAO.HTM",
-                             "WEBS/AJUDA/ESPANHOL/HTML/P_SELECAO.HTM"};
-
-/// The service mode's dialogs: which parameter, its prompt, and the least answer that it takes.
-struct DialogoParametro {
-    const char* nome;
-    Texto legenda;
-    Texto pergunta;
-    double Parametros::*valor; ///< null for the number of models
-};
-
-constexpr DialogoParametro dialogos[]{
-    {"mnuSelecionada",
-     same("Alterar o Número de Bombas Selecionadas"),
-     {"Mudar o número de modelos selecionados ( padrão = 5 ) (motobombas em ordem decrescente do "
-      "rendimento).",
-      "Cambiar la cantidad de los modelos seleccionados.          ( padrón = 5 )                             "
-      " "
-      "                              (electrobombas en orden decrecente del rendimiento)."},
-     nullptr},
-    {"mnuAcrescimo",
-     same("Alterar o Percentual de Acréscimo na Vazão"),
-     {"Mudar o percentual de Vazão ( padrão = 30% ) (motobombas em ordem decrescente do rendimento).",
-      "Cambiar el percentual de Caudal.          ( padrón = 30% )                                            "
-      "                (electrobombas en orden decrecente del rendimiento)."},
-     &Parametros::acrescimoVazao},
-    {"mnuAMT",
-     same("Alterar o Percentual de Acréscimo da AMT"),
-     {"Mudar o percentual de AMT ( padrão = 10% )", "Cambiar el percentual de AMT ( padrón = 10% )"},
-     &Parametros::acrescimoAMT},
-    {"mnuTolerancia", same("Alterar o Percentual de Tolerância da Altura"),
-     same("Mudar o Percentual de Tolerância: (Altura da Bomba - Altura do Sistema) <= TOLERANCIA_SB# ( "
-          "padrão = 1% "
-          "da Altura Manométrica Total )."),
-     &Parametros::tolerancia},
-};
 
 } // namespace
 
@@ -99,6 +62,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                         panel(row({trava->botaoRecalque(), trava->avisoRecalque(), spare})));
     m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
+    m_diametros = new DiametrosSugeridos(idioma());
     const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
         m_abas->addTab(scrolling(const_cast<QWidget*>(paginas[i])), text(textos::abas[i]));
@@ -113,7 +77,9 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
                 if (this->estado().modoServico())
                     m_alterar->popup(selecionar->mapToGlobal(posicao));
             });
-    setLayout(column({m_tubulacao->paleta(), {m_abas, 1}, commandRow(selecionar, textos::fecharModulo)}));
+    setLayout(column({m_tubulacao->paleta(),
+                      {m_abas, 1},
+                      commandRow(panel(row({selecionar, m_diametros})), textos::fecharModulo)}));
     buildMenus();
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) { abaMudou(indice); });
     connect(m_recalque->abasTrechos(), &QTabWidget::currentChanged, this,
@@ -136,6 +102,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     for (QComboBox* lista : findChildren<QComboBox*>())
         lista->installEventFilter(this);
     mostrar();
+    m_tubulacao->mostrarAba(Aba::Configuracao, 0);
 }
 
 bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
@@ -143,7 +110,8 @@ bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched)) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+        // The space bar still opens the list.
+        if (!enter && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() && tecla->text() != " ")
             return true;
     }
     return ProjectWindow::eventFilter(watched, event);
@@ -157,90 +125,6 @@ void SelecaoSR::mouseReleaseEvent(QMouseEvent* event)
 }
 
 SelecaoSR::~SelecaoSR() = default;
-
-void SelecaoSR::buildMenus()
-{
-    addFileMenu(textos::fecharSelecao);
-
-    QMenu* editarMenu = addMenu("mnuEditar", text(words::menuEditar));
-    QMenu* selecao = addSubmenu(editarMenu, "mnuSelecao1", text(textos::selecao));
-    const char* nomesModos[]{"mnuCalculada", "mnuDireta"};
-    const char* atalhosModos[]{"Ctrl+U", "Ctrl+D"};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const Modo modo = modos[i].value;
-        m_modos[i] = addCommand(selecao, nomesModos[i], text(modos[i].name),
-                                [this, modo] { m_configuracao->escolherModo(modo); }, {atalhosModos[i]});
-        m_modos[i]->setCheckable(true);
-    }
-    QMenu* sistema = addSubmenu(selecao, "mnuSistema", text(textos::sistemaBombeamento));
-    const char* nomesSistemas[]{"mnuNormal", "mnuSubmersivel", "mnuSubmersa"};
-    const char* atalhosSistemas[]{"Ctrl+H", "Ctrl+B", "Ctrl+M"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Sistema valor = sistemas[i].value;
-        m_sistemas[i] =
-            addCommand(sistema, nomesSistemas[i], text(sistemas[i].name),
-                       [this, valor] { m_configuracao->escolherSistema(valor); }, {atalhosSistemas[i]});
-        m_sistemas[i]->setCheckable(true);
-    }
-    selecao->addSeparator();
-    addCommand(selecao, "mnuSelBomba", text(textos::selecionarMotobombas), [this] { selecionarBombas(); });
-    QMenu* frequencia = addSubmenu(editarMenu, "mnuFrequencia", text(textos::frequenciaRede));
-    const char* nomesFrequencias[]{"mnu0Hz", "mnu50Hz", "mnu60Hz"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int hz = frequencias[i].value;
-        m_frequencias[i] = addCommand(frequencia, nomesFrequencias[i], text(frequencias[i].name),
-                                      [this, hz] { m_configuracao->escolherFrequencia(hz); });
-        m_frequencias[i]->setCheckable(true);
-    }
-
-    m_janelas = addWindowMenu();
-    QMenu* ajuda = addMenu("mnuAjuda", text(words::menuAjuda));
-    addCommand(ajuda, "mnuConteudo", text({"Conteúdo...", "Contenido..."}),
-               [this] { abrirPaginaWeb(this, estado(), text(ajudaSelecao)); });
-    ajuda->addSeparator();
-    addDemosConvencionais(ajuda, this, estado());
-}
-
-QMenu* SelecaoSR::buildMenuAlterar()
-{
-    auto* menu = new QMenu(this);
-    menu->setObjectName("mnuAlterar");
-    for (const DialogoParametro& dialogo : dialogos) {
-        QAction* entrada = addCommand(menu, dialogo.nome, text(dialogo.legenda), {});
-        disconnect(entrada, &QAction::triggered, nullptr, nullptr);
-        connect(entrada, &QAction::triggered, this, [this, entrada] { alterarParametro(entrada); });
-    }
-    addCommand(menu, "mnuMemoria", same("Visualizar Memória de Cálculo")(idioma()),
-               [this] { abrirArquivo(this, estado(), estado().folders.workingFile(arquivoMemoria)); });
-    return menu;
-}
-
-void SelecaoSR::alterarParametro(QAction* entrada)
-{
-    const auto dialogo =
-        std::ranges::find_if(dialogos, [&](const auto& d) { return entrada->objectName() == d.nome; });
-    const bool haResultado = m_calculadas && !m_resultado->listadas().empty();
-    if (dialogo == std::end(dialogos) || (!dialogo->valor && !haResultado) ||
-        (dialogo->valor == &Parametros::acrescimoVazao && !haResultado))
-        return;
-    const double atual = dialogo->valor ? m_parametros.*(dialogo->valor) : m_parametros.numeroModelos;
-    const std::optional<double> resposta =
-        askNumber(this, text(tituloParametro), text(dialogo->pergunta), atual);
-    if (!resposta)
-        return;
-    if (dialogo->valor) {
-        if (*resposta <= 0)
-            return;
-        m_parametros.*(dialogo->valor) = *resposta;
-    } else {
-        const int numero = toInteger(*resposta);
-        if (numero < 1)
-            return;
-        m_parametros.numeroModelos = std::min(numero, maximoModelos);
-    }
-    m_calculadas.reset();
-    selecionarBombas();
-}
 
 void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca)
 {
@@ -280,6 +164,7 @@ void SelecaoSR::mostrar()
         m_calculadas.reset();
     if (!m_calculadas)
         m_resultado->limpar(m_entradas);
+    m_diametros->mostrar(m_calculadas);
     mostrarStatus();
 }
 
@@ -307,6 +192,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     if (!lidas)
         return lidas.error();
     m_entradas = std::move(*lidas);
+    m_configuracao->reiniciar();
     m_calculadas.reset();
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
@@ -325,6 +211,8 @@ void SelecaoSR::projectOpened()
 
 void SelecaoSR::resetProject()
 {
+    m_configuracao->reiniciar();
+    m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};
     m_parametros = Parametros{};
     m_calculadas.reset();
@@ -336,12 +224,13 @@ void SelecaoSR::resetProject()
 
 void SelecaoSR::abaMudou(int indice)
 {
+    const auto aba = static_cast<Aba>(indice);
+    // The palette follows every turn, also those that a check makes.
+    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (m_mudandoAba)
         return;
     const QScopedValueRollback guarda(m_mudandoAba, true);
     NumberField::commitAll(this);
-    const auto aba = static_cast<Aba>(indice);
-    m_tubulacao->mostrarAba(aba, m_recalque->abasTrechos()->currentIndex());
     if (aba == Aba::Configuracao) {
         m_ultimaAba = aba;
         return;
@@ -453,6 +342,7 @@ void SelecaoSR::executarSelecao()
     m_calculadas = calculadas;
     m_alturaManometrica = resultado.sistema.alturaManometrica;
     m_resultado->mostrar(resultado, calculadas, hidraulica);
+    m_diametros->mostrar(m_calculadas);
     bool vazaoMudou = false;
     executarPassos(*this, estado(), resultado.passos,
                    {.conferirSolidos =

@@ -14,6 +14,7 @@ class AbaConfiguracao;
 class AbaSuccao;
 class AbaRecalque;
 class ResultadoSelecaoView;
+class DiametrosSugeridos;
 class TubulacaoSelecao;
 
 /// The pump selection window: the user describes a duty or a pumping system on three tabs, and the fourth
@@ -83,6 +84,7 @@ private:
     AbaSuccao* m_succao;
     AbaRecalque* m_recalque;
     ResultadoSelecaoView* m_resultado;
+    DiametrosSugeridos* m_diametros;
     std::array<QAction*, 2> m_modos{};
     std::array<QAction*, 3> m_sistemas{};
     std::array<QAction*, 3> m_frequencias{};

@@ -6,6 +6,7 @@
 #include "support/user.h"
 
 #include "base/line_file.h"
+#include "base/numbers.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -349,6 +350,68 @@ TEST(SelecaoSR, ARefusedLeachateFlowKeepsTheOtherTabsClosedUntilItIsInRange)
     turnTab(window, "SSTab1", 2);
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2)
         << "a flow in range opens the tabs again";
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TheCalculatedModeSelectsForTheSurfaceAndTheSubmersiblePump)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const auto listadas = [&] { return child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(); };
+    type(window, "Vazao", "10");
+    turnTab(window, "SSTab1", 1);
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "AlturaS", "3");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "40");
+    type(window, "AlturaRecalque1", "30");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_GT(listadas(), 0u);
+    EXPECT_FALSE(child<QWidget>(window, "Conexao_C90")->isEnabled()) << "no stretch takes fittings here";
+    screenshot(window, "selecao_horizontal");
+
+    turnTab(window, "SSTab1", 0);
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS", "BSBACPS.htm");
+    choose(window, "Sistema", "Bomba Submersível");
+    EXPECT_EQ(textOf(window, "V_DS"), "até 5");
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 2);
+    type(window, "CompCanalizacao_R1", "15");
+    type(window, "AlturaRecalque2", "8");
+    turnTab(window, "SSTab1", 3);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_GT(listadas(), 0u);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const QStringList estados = entriesOf(window, "V_Estado");
+    const QString estado = estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0);
+    choose(window, "V_Estado", estado);
+    EXPECT_EQ(window.entradas().local, (selecao::Local{.estado = estado, .municipio = {}}));
+    const QString municipio = entriesOf(window, "V_Municipio").value(0);
+    choose(window, "V_Municipio", municipio);
+    const selecao::Local local = window.entradas().local;
+    EXPECT_EQ(local.municipio, municipio);
+
+    choose(window, "Temperatura", "°Farenhait");
+    EXPECT_EQ(window.entradas().local, local) << "a unit only changes what is shown";
+    EXPECT_EQ(textOf(window, "V_MTADA"), formatTrimmed(local.temperatura * 1.8 + 32, 1));
+    choose(window, "cmbUnidadeAltura", "pés");
+    EXPECT_EQ(window.entradas().local, local) << "the site outlives the reset of a height unit";
+    EXPECT_EQ(textOf(window, "V_ARAM"), formatTrimmed(local.altitude * 3.281, 2));
 }
 
 } // namespace zirn::test

@@ -145,13 +145,14 @@ QWidget* Gotejo::abaSistema()
     sistema->setText(text(tj::gotejamento));
     auto* tipo = somenteLeitura("TipoIR");
     tipo->setText(text(tj::gotejador));
-    auto* configuracao =
-        panel(column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
-                      quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
-                      group(text(tj::unidade), row({label(text(tj::vazao)), m_unidadeVazao,
-                                                    label(text(tj::distancia)), m_unidadeAltura, spare})),
-                      quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
-                      quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}));
+    auto* configuracao = panel(
+        row({column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
+                     quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
+                     group(text(tj::unidade), row({label(text(tj::vazao)), m_unidadeVazao,
+                                                   label(text(tj::distancia)), m_unidadeAltura, spare})),
+                     quadro(text(tj::sistemaIrrigacao), {sistema, spare}, "P_Sistema"),
+                     quadro(text(tj::tipoEquipamento), {tipo, spare}, "P_Tipo"), spare}),
+             spare}));
     abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
 
     m_local = new SitePicker(
@@ -185,7 +186,9 @@ QWidget* Gotejo::abaCulturaSolo()
     };
     const auto faixa = [this](QLabel* valor) { return group(text(tj::faixaPermitida), column({valor})); };
     auto* cultura = panel(column(
-        {quadro(text(tj::tipoCultura), {m_cultura, spare}, "P_Cultura"),
+        {quadro(text(tj::tipoCultura),
+                {m_cultura, button("Cultura_Novo", text(tj::novo), [this] { novaCultura(); }), spare},
+                "P_Cultura"),
          group({},
                column({row({m_psr, m_unidadePsr}),
                        row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr})}),
@@ -306,10 +309,16 @@ QWidget* Gotejo::abaEmissores()
     m_painelEspacamento->setEnabled(false);
     auto* layout = column(
         {row({quadro(text(tj::tipoEquipamento), {m_tipoEmissor}, "P_MA"),
-              group(text(tj::modeloTubo), row({m_modeloTubo, m_modeloGotejador, m_marca}), "Painel_Aspersor"),
+              group(text(tj::modeloTubo),
+                    row({m_modeloTubo, m_modeloGotejador, m_marca,
+                         button("Novo_GOT", text(tj::novo), [this] { novoEmissor(); }),
+                         button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); })}),
+                    "Painel_Aspersor"),
               quadro(text(tj::pressaoServico), {m_pressao, label({}, "U_Pressao_Serv")}, "P_PRESSAO_DISP"),
               m_painelEspacamento}),
          {tabela, 1},
+         row({button("Novo_Tubo_GOT", text(tj::novo), [this] { novoTubo(); }),
+              button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); }), spare}),
          m_quadro,
          label(text(tj::dadosTubo), "L_DADOS_ASPERSOR"),
          m_gradeEscolhido,

@@ -80,6 +80,16 @@ private:
     /// Runs the design, asks what it asks, and presents its end.
     void calcular(Ate ate);
     void apresentarParada(const Parada& parada);
+    // The catalogue editors, and the lists and choices that follow what they wrote.
+    void novoEmissor();
+    void editarGotejadores();
+    void novoTubo();
+    void editarTubo();
+    void novaCultura();
+    Status listarModelos();
+    void listarCulturas();
+    void reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao);
+
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
     bool restaurarEmissor(Entradas& entradas);
     Status carregarCatalogo();
@@ -99,6 +109,7 @@ private:
     /// The rows that the emitter grid lists, in its order: tubes, or lateral tubes for a dripper.
     std::vector<TuboGotejador> m_tubosListados;
     std::vector<TuboLateral> m_lateraisListados;
+    QString m_modeloListado; ///< the model whose rows the emitter grid lists
     QString m_formatoVazao = "0.00";
     int m_campoAreaAtivo = 0; ///< which field of the area the help explains
 

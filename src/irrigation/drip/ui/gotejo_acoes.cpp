@@ -30,43 +30,6 @@ namespace {
 constexpr double evapotranspiracaoMinima = 2;  // mm/day
 constexpr double evapotranspiracaoMaxima = 10; // mm/day
 
-/// The advice on pump materials for a kind of water.
-Texto avisoAgua(Agua agua)
-{
-    switch (agua) {
-    case Agua::Acida:
-    case Agua::Alcalina:
-        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
-                "ESPECIAL.",
-                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
-                "Sello "
-                "Mecánico ESPECIAL."};
-    case Agua::SalinidadeAlta:
-    case Agua::SalinidadeBaixa:
-    case Agua::SalinidadeMedia:
-        return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
-                "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
-    case Agua::SodioMedio:
-        return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
-    case Agua::SodioAlto:
-    case Agua::SodioBaixo:
-        return {"Consultar a FÁBRICA para adequação dos materiais do bombeador.",
-                "Consultar la Planta para adecuación de los materiales de la bomba."};
-    case Agua::Neutra:
-        break;
-    }
-    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
-            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
-}
-
-constexpr Texto atencao{" ATENÇÃO:", " ATENCIÓN:"};
-
-/// A range of a crop or a soil, as its label shows it.
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
-}
-
 /// A catalogue value as the grids show it: rounded, without decimal zeros.
 QString celula(double valor, int casas)
 {
@@ -89,14 +52,8 @@ Status Gotejo::carregarCatalogo()
 {
     FirstError first;
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
-    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
-    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
-    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
-
-    m_cultura->add(selecioneCultura(idioma()), {});
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    const Status modelos = listarModelos();
+    listarCulturas();
     m_solo->add(selecioneSolo(idioma()), {});
     for (const Solo& solo : m_agronomia.solos)
         if (!soloGenerico.matches(solo.nome(idioma())))
@@ -111,8 +68,28 @@ Status Gotejo::carregarCatalogo()
         m_estratificacao->add(nome(idioma()), nome);
     for (const ClasseVento& vento : m_agronomia.ventos)
         m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
+    return modelos ? first.status() : modelos;
+}
+
+void Gotejo::listarCulturas()
+{
+    m_cultura->reset();
+    m_cultura->add(selecioneCultura(idioma()), {});
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+Status Gotejo::listarModelos()
+{
+    FirstError first;
+    first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
+    first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
+    first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+    m_modeloTubo->reset();
     for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
         m_modeloTubo->add(modelo, modelo);
+    m_modeloGotejador->reset();
     for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
         m_modeloGotejador->add(modelo, modelo);
     return first.status();
@@ -376,7 +353,7 @@ void Gotejo::mostrarUnidades()
     m_ventos->setValue(x.local.vento.nome(idioma()));
     m_fonte->setValue(x.local.fonte);
     m_agua->setValue(x.local.agua);
-    m_avisoAgua->setPlainText(text(atencao) + "\n" + text(avisoAgua(x.local.agua)));
+    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
 }
 
 void Gotejo::mostrarCultura()
@@ -483,6 +460,8 @@ void Gotejo::mostrarEmissor()
     m_tipoEmissor->setValue(x.tipoEmissor);
     m_modeloTubo->setVisible(interno);
     m_modeloGotejador->setVisible(!interno);
+    if (auto* novoTubo = findChild<QWidget*>("Novo_Tubo_GOT"))
+        novoTubo->setVisible(!interno);
     m_painelEspacamento->setEnabled(!interno);
     m_espacamentoGotejadores->setFactor(altura.factor);
     m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
@@ -556,15 +535,16 @@ void Gotejo::mostrarEmissor()
     m_gradeEscolhido->setHeadings({});
     m_gradeEscolhido->setRows(escolhido.isEmpty() ? QList<QStringList>{} : QList<QStringList>{escolhido}, -1);
     if (interno)
-        m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : QString());
+        m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : m_modeloListado);
     else
-        m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : QString());
+        m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : m_modeloListado);
     m_quadro->setVisible(!m_quadro->text().isEmpty());
 }
 
 void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 {
     e().tipoEmissor = tipo;
+    m_modeloListado.clear();
     m_tubosListados.clear();
     m_lateraisListados.clear();
     m_pressao->reset();
@@ -574,6 +554,7 @@ void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 
 void Gotejo::escolherModeloTubo(const QString& modelo)
 {
+    m_modeloListado = modelo;
     e().tubo.reset();
     std::vector<double> pressoes;
     for (const TuboGotejador& t : m_tubos)
@@ -590,6 +571,7 @@ void Gotejo::escolherModeloTubo(const QString& modelo)
 
 void Gotejo::escolherModeloGotejador(const QString& modelo)
 {
+    m_modeloListado = modelo;
     e().externo.reset();
     std::vector<double> pressoes;
     for (const Gotejador& g : m_gotejadores)
@@ -611,17 +593,15 @@ void Gotejo::listarEmissores()
     m_lateraisListados.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
         e().tubo.reset();
-        const QString modelo = m_modeloTubo->value().value_or(QString());
         for (const TuboGotejador& t : m_tubos)
-            if (pressao && t.modelo == modelo && mesmaPressao(t.pressao, *pressao))
+            if (pressao && t.modelo == m_modeloListado && mesmaPressao(t.pressao, *pressao))
                 m_tubosListados.push_back(t);
     } else {
         e().externo.reset();
-        const QString modelo = m_modeloGotejador->value().value_or(QString());
         // The dripper's row of the chosen pressure; the last of several.
         const Gotejador* gotejador = nullptr;
         for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
                 gotejador = &g;
         if (gotejador)
             for (const TuboLateral& t : m_laterais) {
@@ -651,9 +631,8 @@ void Gotejo::escolherLinhaEmissor(int linha)
         if (indice >= m_lateraisListados.size())
             return;
         const std::optional<double> pressao = m_pressao->value();
-        const QString modelo = m_modeloGotejador->value().value_or(QString());
         for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == modelo && mesmaPressao(g.pressao, *pressao))
+            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
                 e().externo = EscolhaExterna{g, m_lateraisListados[indice]};
     }
     m_estadoCalculo.areaMolhadaAceita = false;

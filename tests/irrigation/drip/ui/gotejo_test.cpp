@@ -1,3 +1,4 @@
+#include "base/line_file.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -264,6 +265,41 @@ TEST(JanelaGotejo, PrintsTheProjectReportFromTheWindow)
     EXPECT_TRUE(texto.contains("Abacate"));
     EXPECT_TRUE(texto.contains("20.000")); // 100 m × 200 m
     keepPdf(pdf, "relatorio_gotejo");
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
+{
+    Program program;
+    program.enterServiceMode();
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    type(janela, "Espacamento_GOT", "0,5");
+    choose(janela, "Gotejador", "Botão 2");
+    ASSERT_FALSE(cellsOf(janela, "GradeAspersor").isEmpty());
+    doubleClickCell(janela, "GradeAspersor", 3); // a 25 mm tube, wide enough for long laterals
+    ASSERT_TRUE(janela.entradas().externo);
+    EXPECT_EQ(janela.entradas().externo->tubo.modelo, "PE 25 PN20");
+    EXPECT_EQ(janela.entradas().externo->gotejador.pressao, 10); // the first pressure of the list
+    EXPECT_GE(janela.entradas().externo->tubo.vazao, janela.entradas().externo->gotejador.vazao);
+
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado());
+    if (janela.resultado()->parada)
+        FAIL() << "stopped: " << static_cast<int>(janela.resultado()->parada->motivo);
+    EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    const QStringList memoria = must(readLines(program.folders.workingFile("MemoriaCalculoGOT.txt")));
+    EXPECT_TRUE(memoria.contains(
+        QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO - GOTEJAMENTO UTILIZANDO MOTOBOMBAS VARNHOLT")));
+    EXPECT_TRUE(std::ranges::any_of(memoria, [](const QString& l) { return l.startsWith(" 20.2. ALTURA"); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(memoria, [](const QString& l) { return l.contains(QString("VAZÃO REAL")); }));
 }
 
 } // namespace zirn::irrigation::gotejo

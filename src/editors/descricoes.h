@@ -1,0 +1,139 @@
+#pragma once
+
+#include "catalogue/agronomia.h"
+#include "catalogue/avisos.h"
+#include "catalogue/emissores.h"
+
+#include <variant>
+#include <vector>
+
+// What the catalogue editors know of each table: its fields, their units, decimals and captions, and the
+// store behind it. One editor window and one restore dialog work from these descriptions alone.
+
+namespace zirn::editores {
+
+enum class Modo { Novo, Edicao };
+
+/// The units that the design window shows, with which an editor's unit lists start.
+enum class VazaoInicial { MetrosCubicosHora, GaloesMinuto, LitrosHora };
+struct UnidadesIniciais {
+    bool pes = false; ///< lengths and pressures in feet, diameters in inches, areas in square feet
+    VazaoInicial vazao = VazaoInicial::MetrosCubicosHora;
+};
+
+/// One entry of a unit list.
+struct UnidadeCampo {
+    Texto nome;
+    double fator;        ///< shown units per base unit
+    bool soNovo = false; ///< offered only when a record is added
+};
+
+/// A titled frame of the window; the controls that name the same one in a row share it.
+struct Quadro {
+    const char* nome;
+    Texto titulo;
+};
+
+/// A text, with the names that the catalogue already holds for it, or free.
+template <class R>
+struct CampoTexto {
+    const Quadro* quadro;
+    const char* nome;
+    QString& (*membro)(R&);
+    /// Offers these names; null for a free text.
+    QStringList (*conhecidos)(const std::vector<R>&) = nullptr;
+    const char* vazio = "GENÉRICO"; ///< what an emptied field holds
+    bool modelo = false;            ///< takes the user's suffix
+    int tamanhoMaximo = 0;
+    std::optional<Texto> rotulo = std::nullopt;
+};
+
+/// A closed list whose entries are terms in the current language.
+template <class R>
+struct CampoLista {
+    const Quadro* quadro;
+    const char* nome;
+    QStringList (*entradas)(const std::vector<R>&, Idioma);
+    QString (*ler)(const R&, Idioma);
+    void (*gravar)(R&, const QString&, Idioma, const std::vector<R>&);
+    std::optional<Texto> rotulo = std::nullopt;
+};
+
+/// A number, typed in the unit that its unit list shows and held in the base unit of its column.
+template <class R>
+struct CampoNumero {
+    const Quadro* quadro;
+    const char* nome;
+    const char* nomeUnidade; ///< fields that name one list share it; null for a number without units
+    double& (*membro)(R&);
+    std::vector<UnidadeCampo> unidades;
+    int casasNovo; ///< decimals kept in the base unit
+    int casasEdicao;
+    /// The entry with which the list starts.
+    int (*unidadeInicial)(Modo, UnidadesIniciais) = nullptr;
+    bool inteiro = false;
+    std::optional<Texto> rotulo = std::nullopt; ///< beside a field without its own list
+    std::optional<Texto> rotuloUnidade = std::nullopt;
+
+    int casas(Modo modo) const { return modo == Modo::Novo ? casasNovo : casasEdicao; }
+    std::vector<UnidadeCampo> unidadesDe(Modo modo) const;
+    int inicial(Modo modo, UnidadesIniciais unidades) const;
+};
+
+template <class R>
+using Controle = std::variant<CampoTexto<R>, CampoLista<R>, CampoNumero<R>>;
+
+/// A table and its editor windows.
+template <class R>
+struct Descricao {
+    const char* janelaNovo;
+    const char* janelaEdicao; ///< null when records are only added
+    const char* painel;       ///< the heading over the fields
+    Texto titulo;
+    bool editarTitulo = false; ///< "Editar " before the title of the edit window
+    std::vector<Controle<R>> controles;
+    /// Lists every row of the model in the edit window, which then edits the row clicked.
+    bool gradeDoModelo = false;
+    std::optional<Aviso> restauracao; ///< the notice of the factory restore, when the table has one
+    std::optional<Aviso> ajuda;       ///< a page on the fields, behind a help button
+
+    Result<std::vector<R>> (*carregar)(const Database&);
+    Result<qint64> (*inserir)(Database&, const R&);
+    Status (*alterar)(Database&, const R&) = nullptr;
+    Status (*excluir)(Database&, qint64) = nullptr;
+    Status (*restaurar)(Database&) = nullptr;
+    /// What every record that a user writes carries besides his values.
+    void (*marcarUsuario)(R&) = nullptr;
+    R novo{};
+};
+
+template <class R>
+const Descricao<R>& descricao();
+
+/// The record's key in its table; crops have none.
+template <class R>
+qint64 chave(const R& registro)
+{
+    if constexpr (requires { registro.id; })
+        return registro.id;
+    else
+        return 0;
+}
+
+/// The shown number in the base unit, kept with `casas` decimals.
+double paraBase(double mostrado, const UnidadeCampo& unidade, int casas);
+
+/// The model as the user wrote it, with the suffix of the language once: a name that ends with the suffix
+/// of either language keeps it.
+QString comSufixoUsuario(const QString& modelo, Idioma idioma);
+
+/// A typed name as it is stored: "," becomes ".", and an empty one `vazio`.
+QString nomeDigitado(const QString& texto, const QString& vazio);
+
+/// The rows of the model, for the dripper editor's grid.
+std::vector<Gotejador> gotejadoresDoModelo(const std::vector<Gotejador>& catalogo, const QString& modelo);
+
+/// The four lines of the trace file of a new dripper.
+QString rastroGotejador(const Gotejador& gotejador);
+
+} // namespace zirn::editores

@@ -1,0 +1,248 @@
+#include "irrigation/sprinkler/escolha_emissor.h"
+
+#include "base/numbers.h"
+#include "base/rounding.h"
+
+namespace zirn::irrigation {
+
+namespace {
+
+constexpr Texto cabecalhoBocalXBico{" Bocal x Bico", " Boquilla x Pico"};
+constexpr Texto cabecalhoPressao{" Pressão", " Presión"};
+constexpr Texto cabecalhoAlcance = same(" Alcance");
+constexpr Texto cabecalhoVazao{" Vazão", " Caudal"};
+constexpr Texto cabecalhoPrecipitacao{" Precipitação", " Precipitación"};
+constexpr Texto cabecalhoEspacamento1{" Espaçamento (E1)", " Espacio (E1)"};
+constexpr Texto cabecalhoEspacamento2{" Espaçamento (E2)", " Espacio (E2)"};
+constexpr Texto cabecalhoArea = same(" Área Irrigada");
+constexpr Texto cabecalhoDiametroBocal{"Diâmetro do Bocal", "Diámetro de la Boquilla"};
+constexpr Texto cabecalhoCorBocal{"Cor do Bocal", "Color de la Boquilla"};
+constexpr Texto cabecalhoDiametroMolhado{"Diâmetro Molhado", "Diámetro Mojado"};
+
+constexpr Texto dicaAspersor{
+    "Duplo-Clique no ítem da tabela para marcar o Aspersor desejado. Para alterar ou "
+    "excluir, marcar e clicar o botão Editar.",
+    "Doble clique en el íten de la tabla para marcar el Aspersor deseado. Para alterar o "
+    "excluir, marcar y clicar el botón Editar."};
+constexpr Texto dicaMicro{
+    "Duplo-Clique no ítem da tabela para marcar o Micro-Aspersor desejado. Para alterar ou "
+    "excluir, marcar e clicar o botão Editar.",
+    "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. Para alterar o "
+    "excluir, marcar y clicar el botón Editar."};
+constexpr Texto semAspersor{"Não existem opções deste Aspersor para atender o solicitado.",
+                            "No existen opciones de este Aspersor para atender lo solicitado."};
+constexpr Texto semMicro{"Não existem opções deste Micro-Aspersor para atender o solicitado.",
+                         "No existen opciones de este Microaspersor para atender lo solicitado."};
+
+/// The value as a cell shows it, back in the base unit.
+double exibido(double valor, double fator, int casas)
+{
+    return roundTo(valor * fator, casas) / fator;
+}
+
+QString emParenteses(const QString& unidade)
+{
+    return '(' + unidade + ')';
+}
+
+} // namespace
+
+std::optional<TipoAspersor> tipoAspersor(TipoEmissor tipo)
+{
+    switch (tipo) {
+    case TipoEmissor::Aspersor:
+        return TipoAspersor::Aspersor;
+    case TipoEmissor::Canhao:
+        return TipoAspersor::Canhao;
+    case TipoEmissor::MiniCanhao:
+        return TipoAspersor::MiniCanhao;
+    case TipoEmissor::Microaspersor:
+        break;
+    }
+    return std::nullopt;
+}
+
+QStringList modelosAspersor(const std::vector<Aspersor>& catalogo, TipoAspersor tipo)
+{
+    QStringList modelos;
+    for (const Aspersor& aspersor : catalogo)
+        if (aspersor.tipo == tipo && !modelos.contains(aspersor.modelo))
+            modelos << aspersor.modelo;
+    return modelos;
+}
+
+QStringList modelosMicro(const std::vector<MicroAspersor>& catalogo)
+{
+    return distintos(catalogo, &MicroAspersor::modelo);
+}
+
+std::vector<Aspersor> variantesAspersor(const std::vector<Aspersor>& catalogo, const QString& modelo,
+                                        Bocal bocal, Montagem montagem)
+{
+    std::vector<Aspersor> variantes;
+    for (const Aspersor& aspersor : catalogo)
+        if (aspersor.modelo == modelo && aspersor.bocal == bocal && aspersor.montagem == montagem)
+            variantes.push_back(aspersor);
+    return variantes;
+}
+
+std::vector<MicroAspersor> variantesMicro(const std::vector<MicroAspersor>& catalogo, const QString& modelo)
+{
+    std::vector<MicroAspersor> variantes;
+    for (const MicroAspersor& micro : catalogo)
+        if (micro.modelo == modelo)
+            variantes.push_back(micro);
+    return variantes;
+}
+
+std::optional<OpcoesModelo> opcoesModelo(const std::vector<Aspersor>& catalogo, const QString& modelo)
+{
+    std::optional<OpcoesModelo> opcoes;
+    for (const Aspersor& aspersor : catalogo) {
+        if (aspersor.modelo != modelo)
+            continue;
+        switch (aspersor.codigo) {
+        case 1:
+            opcoes = OpcoesModelo{false, false};
+            break;
+        case 2:
+            opcoes = OpcoesModelo{true, false};
+            break;
+        case 3:
+            opcoes = OpcoesModelo{false, true};
+            break;
+        default:
+            opcoes = OpcoesModelo{};
+        }
+    }
+    return opcoes;
+}
+
+int casasVazaoAspersor(UnidadeVazao unidade)
+{
+    return unidade == UnidadeVazao::LitrosHora ? 2 : 3;
+}
+
+QStringList celulasAspersor(const Aspersor& aspersor, const Unidades& unidades, bool escolhido)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    const LinhaUnidadeVazao& vazao = unidades.deVazao();
+    return {aspersor.bocalXBico,
+            formatFixed(aspersor.pressao * altura.factor, 1),
+            formatTrimmed(aspersor.alcance * altura.factor, 2),
+            formatTrimmed(aspersor.vazao * vazao.factor, casasVazaoAspersor(unidades.vazao)),
+            formatTrimmed(aspersor.precipitacao, escolhido ? 3 : 2),
+            formatFixed(aspersor.espacamentoA * altura.factor, 0),
+            formatFixed(aspersor.espacamentoL * altura.factor, 0),
+            formatFixed(aspersor.areaIrrigada * altura.fatorArea, 0)};
+}
+
+QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, Idioma idioma, bool escolhido)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    const double vazao = micro.vazao * unidades.deVazao().porLitroHora;
+    const double pressao = micro.pressao * altura.factor;
+    return {escolhido ? formatTrimmed(roundTo(vazao, 3), 4) : formatTrimmed(vazao, 3),
+            escolhido ? formatFixed(pressao, 1) : formatTrimmed(pressao, 1),
+            formatTrimmed(micro.diametroBocal * altura.fatorDiametro, 3), micro.corBocal(idioma),
+            formatTrimmed(micro.diametroMolhado * altura.factor, 2)};
+}
+
+QStringList cabecalhosAspersor(const Unidades& unidades, Idioma idioma)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    const QString comprimento = altura.simbolo(idioma);
+    const auto celula = [&](const Texto& titulo, const QString& unidade) {
+        return titulo(idioma) + '\n' + unidade;
+    };
+    return {celula(cabecalhoBocalXBico, "mm"),
+            celula(cabecalhoPressao, altura.pressao(idioma)),
+            celula(cabecalhoAlcance, comprimento),
+            celula(cabecalhoVazao, unidades.deVazao().simbolo(idioma)),
+            celula(cabecalhoPrecipitacao, "mm/h"),
+            celula(cabecalhoEspacamento1, comprimento),
+            celula(cabecalhoEspacamento2, comprimento),
+            celula(cabecalhoArea, altura.area(idioma))};
+}
+
+QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    const QString comprimento = emParenteses(altura.simbolo(idioma));
+    return {cabecalhoVazao(idioma) + '\n' + unidades.deVazao().simbolo(idioma),
+            cabecalhoPressao(idioma) + '\n' + comprimento,
+            cabecalhoDiametroBocal(idioma) + '\n' + emParenteses(altura.diametro(idioma)),
+            cabecalhoCorBocal(idioma), cabecalhoDiametroMolhado(idioma) + '\n' + comprimento};
+}
+
+Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    Aspersor exibe = aspersor;
+    exibe.pressao = exibido(aspersor.pressao, altura.factor, 1);
+    exibe.alcance = exibido(aspersor.alcance, altura.factor, 2);
+    exibe.vazao = exibido(aspersor.vazao, unidades.deVazao().factor, casasVazaoAspersor(unidades.vazao));
+    exibe.precipitacao = roundTo(aspersor.precipitacao, 2);
+    exibe.espacamentoA = exibido(aspersor.espacamentoA, altura.factor, 0);
+    exibe.espacamentoL = exibido(aspersor.espacamentoL, altura.factor, 0);
+    exibe.areaIrrigada = exibido(aspersor.areaIrrigada, altura.fatorArea, 0);
+    return exibe;
+}
+
+MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    MicroAspersor exibe = micro;
+    exibe.vazao = exibido(micro.vazao, unidades.deVazao().porLitroHora, 3);
+    exibe.pressao = exibido(micro.pressao, altura.factor, 1);
+    exibe.diametroBocal = exibido(micro.diametroBocal, altura.fatorDiametro, 3);
+    exibe.diametroMolhado = exibido(micro.diametroMolhado, altura.factor, 2);
+    return exibe;
+}
+
+std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
+                                            const Unidades& unidades)
+{
+    const QStringList procurado = celulasAspersor(guardado, unidades);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (celulasAspersor(variantes[i], unidades) == procurado)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& variantes,
+                                         const MicroAspersor& guardado, const Unidades& unidades)
+{
+    // A colour saved in either language names the record.
+    const auto cor = [&](const MicroAspersor& micro) {
+        return micro.corBocal.pt == guardado.corBocal.pt || micro.corBocal.es == guardado.corBocal.es;
+    };
+    const QStringList procurado = celulasMicro(guardado, unidades, Idioma::Portugues);
+    for (std::size_t i = 0; i < variantes.size(); ++i) {
+        QStringList celulas = celulasMicro(variantes[i], unidades, Idioma::Portugues);
+        celulas[3] = procurado[3];
+        if (celulas == procurado && cor(variantes[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+Aspersor registroReinsercao(Aspersor guardado, TipoAspersor tipo, Bocal bocal, Montagem montagem)
+{
+    guardado.id = 0;
+    guardado.tipo = tipo;
+    guardado.bocal = bocal;
+    guardado.montagem = montagem;
+    guardado.obs = "X";
+    guardado.codigo = 4;
+    return guardado;
+}
+
+Texto dicaGradeEmissor(Sistema sistema, bool vazia)
+{
+    if (sistema == Sistema::Microaspersao)
+        return vazia ? semMicro : dicaMicro;
+    return vazia ? semAspersor : dicaAspersor;
+}
+
+} // namespace zirn::irrigation

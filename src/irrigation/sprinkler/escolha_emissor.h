@@ -1,0 +1,62 @@
+#pragma once
+
+#include "irrigation/sprinkler/entradas.h"
+
+// The choice of a design's emitter from the catalogue: the models of a type, the records of a model that the
+// nozzle and layout options let through, their cells in the window's units, and the emitter that a design
+// takes from a row, with the values as the row shows them.
+
+namespace zirn::irrigation {
+
+/// The catalogue's kind of a sprinkler-type emitter; none for the micro-sprinkler.
+std::optional<TipoAspersor> tipoAspersor(TipoEmissor tipo);
+
+/// Each model of the type once, in order of first appearance; names differing in case are two models.
+QStringList modelosAspersor(const std::vector<Aspersor>& catalogo, TipoAspersor tipo);
+QStringList modelosMicro(const std::vector<MicroAspersor>& catalogo);
+
+/// The records of a model with that nozzle and layout, in stored order.
+std::vector<Aspersor> variantesAspersor(const std::vector<Aspersor>& catalogo, const QString& modelo,
+                                        Bocal bocal, Montagem montagem);
+std::vector<MicroAspersor> variantesMicro(const std::vector<MicroAspersor>& catalogo, const QString& modelo);
+
+/// Which nozzles and layouts a model offers besides ring and square, by the last of its records, whatever
+/// the options chosen now. None for a model without records.
+struct OpcoesModelo {
+    bool conico = true;
+    bool triangulo = true;
+};
+
+std::optional<OpcoesModelo> opcoesModelo(const std::vector<Aspersor>& catalogo, const QString& modelo);
+
+/// The decimals of an emitter's flow in each flow unit.
+int casasVazaoAspersor(UnidadeVazao unidade);
+
+/// The cells of the emitter grid's columns: nozzles, pressure, throw, flow, precipitation, both spacings and
+/// area for a sprinkler; flow, pressure, nozzle diameter, colour and wetted diameter for a micro-sprinkler.
+/// `escolhido` gives the one-row grid of the chosen emitter its finer precipitation and micro flow.
+QStringList celulasAspersor(const Aspersor& aspersor, const Unidades& unidades, bool escolhido = false);
+QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, Idioma idioma,
+                         bool escolhido = false);
+
+/// The headings of those columns, each with its unit below a line break.
+QStringList cabecalhosAspersor(const Unidades& unidades, Idioma idioma);
+QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma);
+
+/// The emitter that a design takes from a row: the values as the row shows them, back in base units.
+Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades);
+MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades);
+
+/// The first row whose cells show the stored emitter, both in the window's units.
+std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
+                                            const Unidades& unidades);
+std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& variantes,
+                                         const MicroAspersor& guardado, const Unidades& unidades);
+
+/// A stored emitter that the catalogue lacks, as the catalogue takes it back: a user's record.
+Aspersor registroReinsercao(Aspersor guardado, TipoAspersor tipo, Bocal bocal, Montagem montagem);
+
+/// What the emitter grid's hint says about the rows listed.
+Texto dicaGradeEmissor(Sistema sistema, bool vazia);
+
+} // namespace zirn::irrigation

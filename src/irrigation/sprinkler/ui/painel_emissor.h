@@ -1,0 +1,118 @@
+#pragma once
+
+#include "frame/choice.h"
+#include "frame/estado_programa.h"
+#include "irrigation/sprinkler/escolha_emissor.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace zirn {
+class Grid;
+class Picture;
+} // namespace zirn
+
+namespace zirn::irrigation {
+
+/// The emitter tab of the sprinkler window: the model list of the design's emitter type, the nozzle and
+/// layout options, the model's records in the window's units, and the one the user marks. A double click
+/// offers a row; the window checks it against the design and then confirms or drops it.
+class PainelEmissor : public QWidget {
+    Q_OBJECT
+
+public:
+    PainelEmissor(EstadoPrograma& estado, QWidget* parent = nullptr);
+
+    /// The catalogue's rows, as last read.
+    void setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros);
+
+    /// Follows the design's system, type and units: the model list is rebuilt, keeping the model shown, and
+    /// the design's emitter, if any, is shown as chosen.
+    void mostrar(const EntradasAspersao& entradas);
+
+    /// A new design: ring nozzle, square layout, no model and no rows.
+    void reiniciar();
+
+    /// The model list shown, after which Enter leads to the riser height.
+    QWidget* listaModelos() const;
+
+    /// The row the user double-clicked, in the values as it shows them.
+    const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
+    const std::optional<MicroAspersor>& microOferecido() const { return m_microOferecido; }
+
+    /// Marks the offered row as the design's emitter, or takes the mark away.
+    void confirmar();
+    void desfazer();
+
+    /// Marks the record that a project names: by model, options and values. Whether one was found.
+    bool restaurar(const Aspersor& guardado, const Unidades& unidades);
+    bool restaurar(const MicroAspersor& guardado, const Unidades& unidades);
+
+    enum class Restauro { Encontrado, Incluido, Recusado };
+    /// Marks the emitter of an opened design (shown with `mostrar` first). When the catalogue lacks it, asks
+    /// whether to put it back, and does so on Yes. An error when the catalogue cannot be written or read.
+    Result<Restauro> restaurarEmissor(const EntradasAspersao& entradas, Database& database);
+
+signals:
+    /// A row was double-clicked; read it with the two getters above.
+    void oferecido();
+    /// A model was chosen: the design has no emitter until a row is marked.
+    void modeloEscolhido();
+    /// An editor wrote the catalogue; the panel has read it again.
+    void catalogoAlterado();
+
+private:
+    void listarModelos();
+    void escolherModelo(const QString& modelo);
+    void listar();
+    void escolherBocal(Bocal bocal);
+    /// The layout and its picture; the caller lists again.
+    void escolherMontagem(Montagem montagem);
+    void marcarLinha(std::optional<std::size_t> linha);
+    void mostrarEscolhido();
+    /// Opens the editor of a new record, or of the listed row's, and follows what it wrote.
+    void novoEmissor();
+    void editarEmissor(int linha);
+    void seguirEditor(bool mudou, const std::optional<QString>& modelo);
+    QString t(const Texto& texto) const { return texto(m_estado.idioma); }
+
+    EstadoPrograma& m_estado;
+    std::vector<Aspersor> m_aspersores;
+    std::vector<MicroAspersor> m_micros;
+    Sistema m_sistema = Sistema::Aspersao;
+    TipoEmissor m_tipo = TipoEmissor::Aspersor;
+    Unidades m_unidades{};
+    Bocal m_bocal = Bocal::Anel;
+    Montagem m_montagem = Montagem::Quadrado;
+
+    /// The rows the grid lists, in its order.
+    std::vector<Aspersor> m_aspersoresListados;
+    std::vector<MicroAspersor> m_microsListados;
+    std::optional<std::size_t> m_linhaOferecida;
+    std::optional<std::size_t> m_linhaMarcada;
+    std::optional<Aspersor> m_aspersorOferecido;
+    std::optional<MicroAspersor> m_microOferecido;
+    std::optional<Aspersor> m_aspersorEscolhido;
+    std::optional<MicroAspersor> m_microEscolhido;
+
+    Choice<QString>* m_modeloAspersor;
+    Choice<QString>* m_modeloMicro;
+    QLabel* m_marca;
+    QPushButton* m_novo;
+    QPushButton* m_editar;
+    QWidget* m_opcoes;
+    QRadioButton* m_anel;
+    QRadioButton* m_conico;
+    QRadioButton* m_quadrado;
+    QRadioButton* m_triangulo;
+    Picture* m_montagemFigura;
+    Grid* m_grade;
+    QLabel* m_quadro;
+    QLabel* m_dados;
+    Grid* m_gradeEscolhido;
+};
+
+} // namespace zirn::irrigation

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/texto.h"
+#include "reports/page.h"
+#include "reports/tabela_bombas.h"
+
+#include <array>
+
+// What the sprinkler and the drip project reports print alike: the section bands, the total area, the
+// table of the proposed pumps and the two standing notes under it.
+
+namespace zirn {
+
+inline constexpr Texto tituloInformacoesTecnicas{"INFORMAÇÕES TÉCNICAS DO SISTEMA DE IRRIGAÇÃO",
+                                                 "INFORMACIONES TÉCNICAS DEL SISTEMA DE IRRIGACIÓN"};
+inline constexpr Texto tituloLocal{"LOCAL DA INSTALAÇÃO", "LOCAL DE LA INSTALACIÓN"};
+inline constexpr Texto tituloArea = same("ÁREA A SER CULTIVADA");
+inline constexpr Texto tituloCulturaSolo{"CARACTERÍSTICAS DA CULTURA E DO SOLO",
+                                         "CARACTERÍSTICAS DE LA CULTURA Y DEL SUELO"};
+inline constexpr Texto tituloSistemaIrrigacao{"SISTEMA DE IRRIGAÇÃO", "SISTEMA DE IRRIGACIÓN"};
+inline constexpr Texto tituloComplementares{"INFORMAÇÕES COMPLEMENTARES", "INFORMACIONES COMPLEMENTARES"};
+inline constexpr Texto tituloResultadoBombas{"SELEÇÃO DA MOTOBOMBA - RESULTADO FINAL",
+                                             "SELECCIÓN DE LA MOTOBOMBA - RESULTADO FINAL"};
+
+/// A grey band across the page, from `y1` to `y2`, and its title in bold 8 at x 1050, its top at `y`.
+void faixaSecao(Page& page, double y1, double y2, double y, const QString& titulo);
+
+/// A total area as the reports print it: thousands grouped, the decimal part without its ending zeros:
+/// "12.500", "850", "1.250,5".
+QString textoAreaTotal(double area);
+
+/// Where a report puts its pump table: the title band from `faixa` (`alturaFaixa` high, its title `recuo`
+/// below its top), the 600 high header band under it, the rows down to `base`.
+struct SecaoBombas {
+    double faixa;
+    double alturaFaixa;
+    double recuo;
+    double base;
+    std::array<double, 2> linhas; ///< the tops of the two rows' texts
+};
+
+/// The pump result section: title band, header band, column rules, headings and the one or two pumps, each
+/// photo fitted into its half of the picture column. Draws no outline round the table.
+void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao,
+                             const std::array<BombaRelatorio, 2>& bombas);
+
+/// The observation on stationary engines under its band at 13750 and the red notice under its band at
+/// 15060, as both reports print them below the pump table. The boxes round them are the report's.
+void imprimirNotasIrrigacao(Page& page, Idioma idioma);
+
+} // namespace zirn

@@ -1,0 +1,255 @@
+#include "editors/ui/editores.h"
+
+#include "frame/number_field.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace zirn::editores {
+namespace {
+
+using test::must;
+
+template <class R>
+std::vector<R> tabela(test::Program& program)
+{
+    return must(descricao<R>().carregar(program.estado.database));
+}
+
+/// Opens the new-record window of the table, its restore notice and its edit window, and cancels each.
+template <class R>
+void abrirTodas(test::Program& program, const QString& sufixo)
+{
+    const Descricao<R>& d = descricao<R>();
+    test::Dialogs dialogs;
+    const auto olhar = [&](const char* janela) {
+        dialogs.expect(janela, [janela, sufixo](QWidget& w) {
+            test::show(w, w.sizeHint());
+            test::screenshot(w, janela + sufixo);
+            test::click(w, "SSCommand2");
+        });
+    };
+    olhar(d.janelaNovo);
+    EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
+    if (d.restauracao) {
+        dialogs.expect(d.janelaNovo, [](QWidget& w) { test::click(w, "Recuperar"); });
+        const QString aviso = toQString(d.restauracao->name);
+        dialogs.expect(aviso, [aviso, sufixo](QWidget& w) {
+            test::screenshot(w, aviso + sufixo);
+            test::click(w, "cmdCancelar");
+        });
+        EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
+    }
+    if constexpr (requires(R r) { r.id; }) {
+        olhar(d.janelaEdicao);
+        const qint64 id = tabela<R>(program).front().id;
+        if constexpr (std::is_same_v<R, Gotejador>)
+            EXPECT_EQ(editarGotejadores(nullptr, program.estado, tabela<R>(program).front().modelo).fim,
+                      Fim::Nada);
+        else
+            EXPECT_EQ(editarRegistro<R>(nullptr, program.estado, id, {.pes = true}).fim, Fim::Nada);
+    }
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(Editores, EveryWindowOpensInBothLanguagesAndCancelsWithoutAWrite)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        const QString sufixo = idioma == Idioma::Portugues ? "_pt" : "_es";
+        abrirTodas<Aspersor>(program, sufixo);
+        abrirTodas<MicroAspersor>(program, sufixo);
+        abrirTodas<Gotejador>(program, sufixo);
+        abrirTodas<TuboGotejador>(program, sufixo);
+        abrirTodas<TuboLateral>(program, sufixo);
+        abrirTodas<Cultura>(program, sufixo);
+    }
+}
+
+TEST(Editores, APastedNegativeNumberIsRefused)
+{
+    test::Program program;
+    const auto antes = tabela<MicroAspersor>(program);
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [&](QWidget& w) {
+        auto* vazao = test::child<NumberField>(w, "Vazao_Asper");
+        vazao->setFocus();
+        vazao->selectAll();
+        QGuiApplication::clipboard()->setText("-35");
+        vazao->paste();
+        EXPECT_EQ(vazao->text(), "0");
+        test::type(w, "Vazao_Asper", "0.035");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(fim.registro->vazao, 35); // the window starts on m³/h
+    EXPECT_EQ(fim.registro->corBocal, antes.front().corBocal);
+    EXPECT_EQ(tabela<MicroAspersor>(program).size(), antes.size() + 1);
+}
+
+TEST(Editores, ADripperTypedInGallonsIsStoredInLitresAndSavedTwiceUnchanged)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_GOT", [](QWidget& w) {
+        test::type(w, "V_Modelo_GOT", "Gota, \"X\"; DROP TABLE x");
+        test::choose(w, "U_Vazao", "Vazão (gal/min)");
+        test::type(w, "V_VazaoGOT", "1");
+        test::choose(w, "U_Pressao", "Pressão (bar)");
+        test::type(w, "V_PressaoGOT", "1");
+        test::screenshot(w, "Gravar_GOT");
+        test::click(w, "cmdGravar");
+    });
+    const Desfecho<Gotejador> novo = novoRegistro<Gotejador>(nullptr, program.estado);
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_EQ(novo.fim, Fim::Gravado);
+    EXPECT_EQ(novo.registro->modelo, "Gota. \"X\"; DROP TABLE x (Usuário)");
+    EXPECT_DOUBLE_EQ(novo.registro->vazao, 227.1333);
+    EXPECT_DOUBLE_EQ(novo.registro->pressao, 10);
+    EXPECT_TRUE(QFile::exists(program.estado.folders.workingFile("GOTEJADOR.TXT")));
+
+    // The design window works in m³/h and feet: the record shows so and comes back unchanged.
+    program.estado.idioma = Idioma::Espanhol;
+    dialogs.expect("Gravar_EDIT_GOT", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "U_Vazao"), "Caudal (m³/h)");
+        EXPECT_EQ(test::textOf(w, "V_VazaoGOT"), "0,22713");
+        test::screenshot(w, "Gravar_EDIT_GOT");
+        test::click(w, "cmdGravar");
+    });
+    const Desfecho<Gotejador> salvo =
+        editarGotejadores(nullptr, program.estado, novo.registro->modelo,
+                          {.pes = true, .vazao = VazaoInicial::MetrosCubicosHora});
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_EQ(salvo.fim, Fim::Gravado);
+    Gotejador esperado = *novo.registro;
+    EXPECT_EQ(*salvo.registro, esperado);
+    EXPECT_EQ(tabela<Gotejador>(program).back(), esperado);
+}
+
+TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindowOpen)
+{
+    test::Program program;
+    const TuboGotejador escolhido = tabela<TuboGotejador>(program).front();
+    const auto antes = tabela<TuboGotejador>(program);
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) { test::click(w, "cmdDuplicar"); });
+    const Desfecho<TuboGotejador> copia =
+        editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id, {.pes = true});
+    ASSERT_EQ(copia.fim, Fim::Gravado);
+    auto depois = tabela<TuboGotejador>(program);
+    ASSERT_EQ(depois.size(), antes.size() + 1);
+    EXPECT_EQ(depois.front(), escolhido);
+    TuboGotejador esperado = escolhido;
+    esperado.id = copia.registro->id;
+    esperado.modelo += " (Usuário)";
+    EXPECT_EQ(depois.back(), esperado);
+
+    must(program.estado.database.execute(R"(CREATE TRIGGER nao BEFORE DELETE ON "TABELA DE TUBOS GOTEJADORES"
+                                            BEGIN SELECT RAISE(ABORT, 'locked'); END)"));
+    dialogs.expect("Gravar_Tubo_GOT_Edit", [&](QWidget& w) {
+        dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
+        dialogs.expectMessage(""); // the refusal of the database
+        test::click(w, "cmdExcluir");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "SSCommand2");
+    });
+    EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id).fim, Fim::Nada);
+    EXPECT_EQ(tabela<TuboGotejador>(program), depois);
+
+    dialogs.expectMessage("não está mais no catálogo");
+    EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
+}
+
+TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
+{
+    test::Program program;
+    const std::size_t fabrica = tabela<TuboLateral>(program).size();
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_Tubo_GOT_EXT", [](QWidget& w) { test::click(w, "cmdGravar"); });
+    EXPECT_EQ(novoRegistro<TuboLateral>(nullptr, program.estado).registro->modelo, "GENÉRICO (Usuário)");
+    EXPECT_EQ(tabela<TuboLateral>(program).size(), fabrica + 1);
+
+    dialogs.expect("Gravar_Tubo_GOT_EXT", [](QWidget& w) { test::click(w, "Recuperar"); });
+    dialogs.expect("Aviso_Recuperar_TUBOGOTEXT", [](QWidget& w) {
+        test::screenshot(w, "Aviso_Recuperar_TUBOGOTEXT");
+        test::click(w, "cmdOK");
+    });
+    EXPECT_EQ(novoRegistro<TuboLateral>(nullptr, program.estado).fim, Fim::Restaurado);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(tabela<TuboLateral>(program).size(), fabrica);
+
+    // A factory copy that cannot be read: the user is told, and the table stays as it was.
+    must(program.estado.database.execute(
+        R"(ALTER TABLE "TABELA DE TUBOS GOTEJADORES EXTERNO ORIGINAL" ADD Extra)"));
+    const auto antes = tabela<TuboLateral>(program);
+    dialogs.expect("Aviso_Recuperar_TUBOGOTEXT", [&](QWidget& w) {
+        dialogs.expectMessage("");
+        test::click(w, "cmdOK");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "cmdCancelar");
+    });
+    EXPECT_FALSE(restaurarTabela<TuboLateral>(nullptr, program.estado));
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(tabela<TuboLateral>(program), antes);
+}
+
+TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
+{
+    test::Program program(Idioma::Espanhol);
+    Aspersor aspersor{
+        .marca = "Marca", .modelo = "M", .tipo = TipoAspersor::Canhao, .vazao = 1.234, .espacamentoA = 12.5};
+    aspersor.id = must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_ASP_Edit", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "Tipo_Asp"), "Cañón");
+        test::choose(w, "Montagem_Asp", "TRIÁNGULO");
+        test::screenshot(w, "Gravar_ASP_Edit");
+        test::click(w, "cmdGravar");
+    });
+    const auto salvo =
+        editarRegistro<Aspersor>(nullptr, program.estado, aspersor.id, {.vazao = VazaoInicial::LitrosHora});
+    ASSERT_EQ(salvo.fim, Fim::Gravado);
+    Aspersor esperado = aspersor;
+    esperado.modelo = "M (Usuario)";
+    esperado.montagem = Montagem::Triangulo;
+    EXPECT_EQ(*salvo.registro, esperado);
+    const auto lidos = tabela<Aspersor>(program);
+    EXPECT_EQ(
+        *std::find_if(lidos.begin(), lidos.end(), [&](const Aspersor& a) { return a.id == aspersor.id; }),
+        esperado);
+}
+
+TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
+        test::type(w, "V_TCP", "Pitaia");
+        test::type(w, "V_FRC1", "0.87");
+        test::choose(w, "V_PSRUN", "mm");
+        test::type(w, "V_PSRMN", "300");
+        test::type(w, "V_ESPEP", "0.25");
+        test::click(w, "SSCommand1");
+        test::click(w, "cmdGravar");
+    });
+    const std::optional<Cultura> cultura = novaCultura(nullptr, program.estado);
+    ASSERT_TRUE(cultura);
+    ASSERT_EQ(program.desktop.opened.size(), 1);
+    EXPECT_TRUE(program.desktop.opened.front().endsWith("0GERAL/GRUPOP.htm"));
+    const auto culturas = tabela<Cultura>(program);
+    const auto lida = std::find_if(culturas.begin(), culturas.end(),
+                                   [](const Cultura& c) { return c.nome.pt == "Pitaia"; });
+    ASSERT_NE(lida, culturas.end());
+    EXPECT_EQ(lida->nome.es, "Genérico");
+    EXPECT_DOUBLE_EQ(lida->kc1, 0.87);
+    EXPECT_DOUBLE_EQ(lida->profundidadeInicial, 30);
+    EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.25);
+}
+
+} // namespace
+} // namespace zirn::editores

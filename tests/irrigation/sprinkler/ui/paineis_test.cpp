@@ -1,0 +1,296 @@
+#include "irrigation/sprinkler/ui/abas_linhas.h"
+#include "irrigation/sprinkler/ui/painel_emissor.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation {
+namespace {
+
+using namespace test;
+using enum TipoLinha;
+
+struct Paineis : ::testing::Test {
+    Program program;
+    std::vector<Aspersor> aspersores = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    std::vector<MicroAspersor> micros = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+    TabelasConexoes tabelas = *carregarTabelasConexoes(program.estado.database);
+    EntradasAspersao entradas;
+};
+
+TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    painel.mostrar(entradas);
+    show(painel);
+    const QStringList modelos = entriesOf(painel, "ASPERSOR");
+    ASSERT_FALSE(modelos.isEmpty());
+    EXPECT_EQ(modelos, modelosAspersor(aspersores, TipoAspersor::Aspersor));
+
+    choose(painel, "ASPERSOR", modelos.front());
+    const auto variantes = variantesAspersor(aspersores, modelos.front(), Bocal::Anel, Montagem::Quadrado);
+    ASSERT_FALSE(variantes.empty());
+    const QList<QStringList> linhas = cellsOf(painel, "GradeAspersor");
+    ASSERT_EQ(linhas.size(), static_cast<qsizetype>(variantes.size()));
+    EXPECT_EQ(linhas[0].mid(1), celulasAspersor(variantes[0], entradas.unidades));
+    EXPECT_EQ(textOf(painel, "Desc_Aspersor"), variantes.back().marca);
+
+    QSignalSpy oferecido(&painel, &PainelEmissor::oferecido);
+    doubleClickCell(painel, "GradeAspersor", 0, 1);
+    ASSERT_EQ(oferecido.count(), 1);
+    ASSERT_TRUE(painel.aspersorOferecido());
+    EXPECT_EQ(painel.aspersorOferecido()->id, variantes[0].id);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
+    painel.confirmar();
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " X");
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor_Escolhido")[0].mid(1),
+              celulasAspersor(*painel.aspersorOferecido(), entradas.unidades, true));
+    screenshot(painel, "painel_emissor_aspersor");
+
+    // A project's emitter is found again among its model's rows.
+    painel.desfazer();
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
+    EXPECT_TRUE(painel.restaurar(aspersorExibido(variantes.back(), entradas.unidades), entradas.unidades));
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+
+    // A new design starts again from the ring nozzle and the square layout, with no model.
+    const auto triangulo = std::find_if(modelos.begin(), modelos.end(), [&](const QString& modelo) {
+        return opcoesModelo(aspersores, modelo)->triangulo;
+    });
+    ASSERT_NE(triangulo, modelos.end());
+    choose(painel, "ASPERSOR", *triangulo);
+    click(painel, "Op_Triangulo");
+    EXPECT_FALSE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    painel.reiniciar();
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Anel")->isChecked());
+    EXPECT_EQ(textOf(painel, "ASPERSOR"), "");
+    EXPECT_TRUE(cellsOf(painel, "GradeAspersor").isEmpty());
+    EXPECT_EQ(painel.listaModelos()->objectName(), "ASPERSOR");
+}
+
+TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    painel.mostrar(entradas);
+    show(painel);
+    Aspersor guardado = aspersorExibido(aspersores.front(), entradas.unidades);
+    entradas.aspersor = guardado;
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+
+    // Edited since: its throw no longer matches.
+    entradas.aspersor->alcance += 1;
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("não foi encontrado no catálogo", QMessageBox::No);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Recusado);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Incluido);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    const auto depois = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    ASSERT_EQ(depois.size(), aspersores.size() + 1);
+    EXPECT_EQ(depois.back().obs, "X");
+    EXPECT_EQ(depois.back().codigo, 4);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+    ASSERT_TRUE(painel.aspersorOferecido());
+    EXPECT_EQ(painel.aspersorOferecido()->id, depois.back().id);
+    // Opened again, it is found: exactly one record was added.
+    EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+              PainelEmissor::Restauro::Encontrado);
+    EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), depois.size());
+}
+
+TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    entradas.unidades.vazao = UnidadeVazao::LitrosHora;
+    painel.mostrar(entradas);
+    show(painel);
+    const QStringList modelos = entriesOf(painel, "MICROASPERSOR");
+    ASSERT_FALSE(modelos.isEmpty());
+    choose(painel, "MICROASPERSOR", modelos.front());
+    const auto variantes = variantesMicro(micros, modelos.front());
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), static_cast<qsizetype>(variantes.size()));
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][4], variantes[0].corBocal.es);
+    EXPECT_EQ(textOf(painel, "Quadro1"),
+              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
+              "Para alterar o excluir, marcar y clicar el botón Editar.");
+    doubleClickCell(painel, "GradeAspersor", 1, 1);
+    ASSERT_TRUE(painel.microOferecido());
+    EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
+    screenshot(painel, "painel_emissor_micro");
+}
+
+TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    painel.mostrar(entradas);
+    show(painel);
+    QSignalSpy alterado(&painel, &PainelEmissor::catalogoAlterado);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& d) {
+        type(d, "V_Modelo_Gen", "Nova");
+        type(d, "Vazao_Asper", "0.035");
+        click(d, "cmdGravar");
+    });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), "Nova (Usuário)");
+    // 0.035 m³/h is 35 l/h, shown in m³/h.
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][1], "0,035");
+
+    // The edit form opens on the row's record; closed without saving, nothing changes.
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_MIC_Edit",
+                   [](QWidget& d) { EXPECT_EQ(textOf(d, "V_Modelo_Gen"), "Nova (Usuário)"); });
+    click(painel, "Editar_ASP_MICRO");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_TRUE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
+    screenshot(painel, "painel_emissor_editado");
+}
+
+TEST_F(Paineis, LineTabsEditFittingsAndPipes)
+{
+    entradas.linhas = linhasDoSistema(Sistema::Aspersao, entradas.caracteristica, tabelas);
+    entradas.area.comprimentoSuccao = 6;
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas);
+    QSignalSpy alterado(&abas, &AbasLinhas::alterado);
+
+    // The suction kit: its pipe row shows the line's length and cannot go.
+    const auto succao = cellsOf(abas, "Grade_SUC");
+    ASSERT_EQ(succao.size(), static_cast<qsizetype>(entradas.linha(Succao).conexoes.size()));
+    EXPECT_EQ(succao[0][1], "Tubo (PVC)");
+    EXPECT_EQ(succao[0][3], "-");
+    EXPECT_EQ(succao[0][4], "6,00");
+    clickCell(abas, "Grade_SUC", 0, 1);
+    EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " P");
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("Este ÍTEM não poderá ser excluído.");
+        click(abas, "cmdExcluir");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_EQ(entradas.linha(Succao).conexoes.size(), static_cast<std::size_t>(succao.size()));
+
+    // Two curves, then one more onto the same row; a partial delete of one leaves two.
+    choose(abas, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+    type(abas, "V_Multi", "2");
+    click(abas, "cmdIncluir");
+    type(abas, "V_Multi", "1");
+    click(abas, "cmdIncluir");
+    const auto& lista = entradas.linha(Succao).conexoes;
+    ASSERT_EQ(lista.size(), static_cast<std::size_t>(succao.size()) + 1);
+    EXPECT_EQ(lista.back(), (Conexao{"C45P", "60", 3}));
+    const int nova = static_cast<int>(lista.size()) - 1;
+    clickCell(abas, "Grade_SUC", nova, 1);
+    click(abas, "cmdExcluir");
+    EXPECT_EQ(lista.back().quantidade, 2);
+    EXPECT_GE(alterado.count(), 3);
+
+    // A white 85 mm adductor: every row takes its gauge, and the diameters lock.
+    turnTab(abas, "Tab_SUC_REC", 1);
+    EXPECT_EQ(abas.linhaMostrada(), Adutora);
+    EXPECT_TRUE(child<QWidget>(abas, "P_PRESSAO_DISP")->isEnabled());
+    choose(abas, "cmbMaterial", "PVC Branco");
+    choose(abas, "C_Bitola_MM", "85");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "3");
+    click(abas, "Alterar_Bitola");
+    EXPECT_EQ(entradas.linha(Adutora).tubo, (Tubo{MaterialTubo::PVCBranco, Bitola::Mm85}));
+    for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
+        EXPECT_EQ(conexao.bitola, "85");
+    EXPECT_TRUE(abas.travado());
+    EXPECT_TRUE(abas.trocarDiametros({100, 100}));
+    EXPECT_EQ(entradas.linha(Adutora).tubo.bitola, Bitola::Mm85);
+    screenshot(abas, "abas_linhas_adutora");
+
+    // Freeing asks first; then a flow too large for the lateral's class brings the diameter notice.
+    {
+        Dialogs dialogs;
+        dialogs.expectMessage("O programa verificará se os diâmetros de sucção e recalque estão adequados.");
+        click(abas, "B_ONOFF");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_FALSE(abas.travado());
+    EXPECT_EQ(abas.linhaMostrada(), Succao);
+    EXPECT_FALSE(child<QWidget>(abas, "P_PRESSAO_DISP")->isEnabled());
+    {
+        Dialogs dialogs;
+        dialogs.expectNotice("Aviso_DIAM", "HELDNAP.htm");
+        EXPECT_FALSE(abas.trocarDiametros({90, 90}));
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    screenshot(abas, "abas_linhas_succao");
+
+    // The lateral's riser rows follow the emitters on a lateral, its valves the laterals at once.
+    abas.ajustarMontagem(Agronomia{.emissoresPorLateral = 12, .lateraisSimultaneas = 3});
+    const auto& lateral = entradas.linha(Lateral).conexoes;
+    const auto subida =
+        std::find_if(lateral.begin(), lateral.end(), [](const Conexao& c) { return c.codigo == "TSLFP"; });
+    ASSERT_NE(subida, lateral.end());
+    EXPECT_EQ(subida->quantidade, 12);
+
+    clickCell(abas, "Grade_SUC", 0, 1);
+    abas.reiniciar();
+    EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " ");
+    EXPECT_FALSE(child<QWidget>(abas, "cmdExcluir")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "cmdIncluir")->isEnabled());
+}
+
+TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.area.comprimento = 100;
+    entradas.linhas = linhasDoSistema(Sistema::Microaspersao, entradas.caracteristica, tabelas);
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas, {1900, 1000});
+    turnTab(abas, "Tab_SUC_REC", 1);
+    turnTab(abas, "Tab_LAPL", 1);
+    const auto* linhas = child<QTabWidget>(abas, "Tab_LAPL");
+    EXPECT_EQ(linhas->tabText(1), "Ramal");
+    EXPECT_EQ(linhas->tabText(2), "L. Distribuidora");
+    EXPECT_EQ(child<QGroupBox>(abas, "P_Conexao")->title(), "Conexiones: Ramal");
+    // 100 m of pipe are 328.1 ft; the material list has no galvanised steel in Spanish.
+    EXPECT_EQ(cellsOf(abas, "Grade_LP"),
+              (QList<QStringList>{{" ", "Tubería", "PN 80/DN 50", "-", "328,10"}}));
+    EXPECT_EQ(entriesOf(abas, "cmbMaterial").size(), 5);
+    EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
+    screenshot(abas, "abas_linhas_micro_es");
+}
+
+} // namespace
+} // namespace zirn::irrigation
