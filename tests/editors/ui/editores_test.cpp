@@ -182,6 +182,20 @@ TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
     EXPECT_EQ(novoRegistro<TuboLateral>(nullptr, program.estado).fim, Fim::Restaurado);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(tabela<TuboLateral>(program).size(), fabrica);
+
+    // A factory copy that cannot be read: the user is told, and the table stays as it was.
+    must(program.estado.database.execute(
+        R"(ALTER TABLE "TABELA DE TUBOS GOTEJADORES EXTERNO ORIGINAL" ADD Extra)"));
+    const auto antes = tabela<TuboLateral>(program);
+    dialogs.expect("Aviso_Recuperar_TUBOGOTEXT", [&](QWidget& w) {
+        dialogs.expectMessage("");
+        test::click(w, "cmdOK");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "cmdCancelar");
+    });
+    EXPECT_FALSE(restaurarTabela<TuboLateral>(nullptr, program.estado));
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(tabela<TuboLateral>(program), antes);
 }
 
 TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)

@@ -236,6 +236,15 @@ void AbasLinhas::reiniciar()
     linhaTrocada();
 }
 
+void AbasLinhas::ajustarMontagem(const Agronomia& agronomia)
+{
+    if (!m_entradas)
+        return;
+    m_entradas->linhas = ajustarConexoes(*m_entradas, agronomia);
+    for (const TipoLinha trecho : tiposLinha)
+        mostrarGrade(trecho);
+}
+
 TipoLinha AbasLinhas::linhaMostrada() const
 {
     if (m_succaoRecalque->currentIndex() == 0)

@@ -36,6 +36,10 @@ public:
     /// A new design: no row marked, one piece to include, no fitting chosen.
     void reiniciar();
 
+    /// The assembly rows of a sprinkler design take the counts of emitters and laterals that its agronomy
+    /// found.
+    void ajustarMontagem(const Agronomia& agronomia);
+
     /// While locked, the diameters stay as the user or the project set them.
     bool travado() const { return m_travado; }
     /// Locks without asking, as applying a pipe does and as an opened project is.

@@ -134,11 +134,46 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), static_cast<qsizetype>(variantes.size()));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][4], variantes[0].corBocal.es);
     EXPECT_EQ(textOf(painel, "Quadro1"),
-              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado.");
+              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
+              "Para alterar o excluir, marcar y clicar el botón Editar.");
     doubleClickCell(painel, "GradeAspersor", 1, 1);
     ASSERT_TRUE(painel.microOferecido());
     EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
     screenshot(painel, "painel_emissor_micro");
+}
+
+TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    painel.mostrar(entradas);
+    show(painel);
+    QSignalSpy alterado(&painel, &PainelEmissor::catalogoAlterado);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& d) {
+        type(d, "V_Modelo_Gen", "Nova");
+        type(d, "Vazao_Asper", "0.035");
+        click(d, "cmdGravar");
+    });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), "Nova (Usuário)");
+    // 0.035 m³/h is 35 l/h, shown in m³/h.
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][1], "0,035");
+
+    // The edit form opens on the row's record; closed without saving, nothing changes.
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_MIC_Edit",
+                   [](QWidget& d) { EXPECT_EQ(textOf(d, "V_Modelo_Gen"), "Nova (Usuário)"); });
+    click(painel, "Editar_ASP_MICRO");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_TRUE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
+    screenshot(painel, "painel_emissor_editado");
 }
 
 TEST_F(Paineis, LineTabsEditFittingsAndPipes)
@@ -215,6 +250,14 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+
+    // The lateral's riser rows follow the emitters on a lateral, its valves the laterals at once.
+    abas.ajustarMontagem(Agronomia{.emissoresPorLateral = 12, .lateraisSimultaneas = 3});
+    const auto& lateral = entradas.linha(Lateral).conexoes;
+    const auto subida =
+        std::find_if(lateral.begin(), lateral.end(), [](const Conexao& c) { return c.codigo == "TSLFP"; });
+    ASSERT_NE(subida, lateral.end());
+    EXPECT_EQ(subida->quantidade, 12);
 
     clickCell(abas, "Grade_SUC", 0, 1);
     abas.reiniciar();
