@@ -30,43 +30,6 @@ namespace {
 constexpr double evapotranspiracaoMinima = 2;  // mm/day
 constexpr double evapotranspiracaoMaxima = 10; // mm/day
 
-/// The advice on pump materials for a kind of water.
-Texto avisoAgua(Agua agua)
-{
-    switch (agua) {
-    case Agua::Acida:
-    case Agua::Alcalina:
-        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
-                "ESPECIAL.",
-                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
-                "Sello "
-                "Mecánico ESPECIAL."};
-    case Agua::SalinidadeAlta:
-    case Agua::SalinidadeBaixa:
-    case Agua::SalinidadeMedia:
-        return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
-                "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
-    case Agua::SodioMedio:
-        return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
-    case Agua::SodioAlto:
-    case Agua::SodioBaixo:
-        return {"Consultar a FÁBRICA para adequação dos materiais do bombeador.",
-                "Consultar la Planta para adecuación de los materiales de la bomba."};
-    case Agua::Neutra:
-        break;
-    }
-    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
-            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
-}
-
-constexpr Texto atencao{" ATENÇÃO:", " ATENCIÓN:"};
-
-/// A range of a crop or a soil, as its label shows it.
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
-}
-
 /// A catalogue value as the grids show it: rounded, without decimal zeros.
 QString celula(double valor, int casas)
 {
@@ -390,7 +353,7 @@ void Gotejo::mostrarUnidades()
     m_ventos->setValue(x.local.vento.nome(idioma()));
     m_fonte->setValue(x.local.fonte);
     m_agua->setValue(x.local.agua);
-    m_avisoAgua->setPlainText(text(atencao) + "\n" + text(avisoAgua(x.local.agua)));
+    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
 }
 
 void Gotejo::mostrarCultura()
