@@ -13,6 +13,7 @@ namespace zirn {
 class Principal : public QMainWindow {
 public:
     explicit Principal(EstadoPrograma& estado);
+    ~Principal() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

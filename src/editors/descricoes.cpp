@@ -84,6 +84,29 @@ int diametroDoDesenho(Modo, UnidadesIniciais unidades)
     return unidades.pes ? 2 : 0;
 }
 
+/// A new micro-sprinkler's diameters start in the base units, whatever the design shows.
+int pesAoEditar(Modo modo, UnidadesIniciais unidades)
+{
+    return modo == Modo::Edicao && unidades.pes ? 1 : 0;
+}
+
+// A new dripper and a new lateral tube start in the base units, their edit windows in the design's.
+
+int vazaoNaBaseAoNovo(Modo modo, UnidadesIniciais unidades)
+{
+    return modo == Modo::Novo ? litrosHora(modo, unidades) : vazaoDoDesenho(modo, unidades);
+}
+
+int comprimentoNaBaseAoNovo(Modo modo, UnidadesIniciais unidades)
+{
+    return modo == Modo::Novo ? 0 : comprimentoDoDesenho(modo, unidades);
+}
+
+int diametroNaBaseAoNovo(Modo modo, UnidadesIniciais unidades)
+{
+    return modo == Modo::Novo ? 0 : diametroDoDesenho(modo, unidades);
+}
+
 std::vector<UnidadeCampo> pressoes(Texto mca, Texto pes, Texto kgf, Texto psi, Texto bar)
 {
     return {{mca, 1}, {pes, pesPorMetro}, {kgf, barPorMca}, {psi, psiPorMca}, {bar, barPorMca}};
@@ -225,16 +248,11 @@ Descricao<MicroAspersor> microaspersores()
                         {{"Diâmetro do Bocal (pol)", "Diámetro de la Boquilla (pulg)"}, polegadasPorMm}},
                        1,
                        3,
-                       [](Modo modo, UnidadesIniciais unidades) {
-                           return modo == Modo::Edicao && unidades.pes ? 1 : 0;
-                       }},
+                       pesAoEditar},
         CampoNumero<M>{&qDados, "Diametro_Mol_Asper", "Diametro_Mol_Direto", numero<M, &M::diametroMolhado>,
                        comprimentos({"Diâmetro Molhado (m)", "Diámetro Mojado (m)"},
                                     {"Diâmetro Molhado (pés)", "Diámetro Mojado (pies)"}),
-                       1, 3,
-                       [](Modo modo, UnidadesIniciais unidades) {
-                           return modo == Modo::Edicao && unidades.pes ? 1 : 0;
-                       }},
+                       1, 3, pesAoEditar},
     };
     d.restauracao = Aviso{"Aviso_Recuperar_MICRO", {"AVISO_REC_MICROP.htm", "AVISO_REC_MICROE.htm"}};
     return d;
@@ -260,14 +278,9 @@ Descricao<Gotejador> gotejadores()
         CampoTexto<G>{&qFabricanteGot, "V_Marca_GOT", texto<G, &G::marca>, marcas<G>},
         CampoTexto<G>{&qModeloGot, "V_Modelo_GOT", texto<G, &G::modelo>, modelos<G>, "GENÉRICO", true},
         CampoNumero<G>{&qDados, "V_VazaoGOT", "U_Vazao", numero<G, &G::vazao>, vazaoEmissor, 4, 4,
-                       [](Modo modo, UnidadesIniciais unidades) {
-                           return modo == Modo::Novo ? litrosHora(modo, unidades)
-                                                     : vazaoDoDesenho(modo, unidades);
-                       }},
+                       vazaoNaBaseAoNovo},
         CampoNumero<G>{&qDados, "V_PressaoGOT", "U_Pressao", numero<G, &G::pressao>, pressao, 1, 1,
-                       [](Modo modo, UnidadesIniciais unidades) {
-                           return modo == Modo::Novo ? 0 : comprimentoDoDesenho(modo, unidades);
-                       }},
+                       comprimentoNaBaseAoNovo},
     };
     d.restauracao = Aviso{"Aviso_Recuperar_GOTEJADOREXT", {"AVISO_REC_GOTEXTP.htm", "AVISO_REC_GOTEXTE.htm"}};
     return d;
@@ -326,52 +339,35 @@ Descricao<TuboLateral> tubosLaterais()
                        diametros({"Diâmetro (DN) (mm)", "Diámetro (DN) (mm)"},
                                  {"Diâmetro (DN) (m)", "Diámetro (DN) (m)"},
                                  {"Diâmetro (DN) (pol)", "Diámetro (DN) (pulg)"}),
-                       2, 2,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? 0 : diametroDoDesenho(modo, u);
-                       }},
+                       2, 2, diametroNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_Diametro_IN", "U_Diametro_IN", numero<L, &L::diametroInterno>,
                        diametros({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
                                  {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
                                  {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
-                       2, 2,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? 0 : diametroDoDesenho(modo, u);
-                       }},
+                       2, 2, diametroNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_VazaoTGOT", "U_VazaoTG", numero<L, &L::vazao>, vazaoEmissor, 4, 4,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? litrosHora(modo, u) : vazaoDoDesenho(modo, u);
-                       }},
+                       vazaoNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_PressaoPSTGOT", "U_PressaoPSTG", numero<L, &L::pressao>,
                        pressoes({"Pressão - PS (m c.a.)", "Presión - PS (m c.a.)"},
                                 {"Pressão - PS (pés)", "Presión - PS (pés)"},
                                 {"Pressão - PS (Kgf/cm²)", "Presión - PS (Kgf/cm²)"},
                                 {"Pressão - PS (Lb/pol²(PSI))", "Presión - PS (Lb/pol²(PSI))"},
                                 {"Pressão - PS (bar)", "Presión - PS (bar)"}),
-                       1, 1,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? 0 : comprimentoDoDesenho(modo, u);
-                       }},
+                       1, 1, comprimentoNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_PressaoMinTGOT", "U_PressaoMinTG", numero<L, &L::pressaoMinima>,
                        pressoes({"Pressão Mínima (m c.a.)", "Presión Mínima (m c.a.)"},
                                 {"Pressão Mínima (pés)", "Presión Mínima (pés)"},
                                 {"Pressão Mínima (Kgf/cm²)", "Presión Mínima (Kgf/cm²)"},
                                 {"Pressão Mínima (Lb/pol²(PSI))", "Presión Mínima (Lb/pol²(PSI))"},
                                 {"Pressão Mínima (bar)", "Presión Mínima (bar)"}),
-                       1, 1,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? 0 : comprimentoDoDesenho(modo, u);
-                       }},
+                       1, 1, comprimentoNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_PressaoMaxTGOT", "U_PressaoMaxTG", numero<L, &L::pressaoMaxima>,
                        pressoes({"Pressão Máxima (m c.a.)", "Presión Máxima (m c.a.)"},
                                 {"Pressão Máxima (pés)", "Presión Máxima (pés)"},
                                 {"Pressão Máxima (Kgf/cm²)", "Presión Máxima (Kgf/cm²)"},
                                 {"Pressão Máxima (Lb/pol²(PSI))", "Presión Máxima (Lb/pol²(PSI))"},
                                 {"Pressão Máxima (bar)", "Presión Máxima (bar)"}),
-                       1, 1,
-                       [](Modo modo, UnidadesIniciais u) {
-                           return modo == Modo::Novo ? 0 : comprimentoDoDesenho(modo, u);
-                       }},
+                       1, 1, comprimentoNaBaseAoNovo},
     };
     d.restauracao =
         Aviso{"Aviso_Recuperar_TUBOGOTEXT", {"AVISO_REC_TUBOGOTEXTP.htm", "AVISO_REC_TUBOGOTEXTE.htm"}};

@@ -1,4 +1,7 @@
 #include "app/running_program.h"
+#include "curves/ui/graficos_p.h"
+#include "selection/ui/resultado_selecao.h"
+#include "selection/ui/selecao_sr.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +46,46 @@ TEST_F(CurvasTest, TheCurvesWindowOpensOnceFromMenuAndToolbarAndLendsItsMenusAnd
     trigger(curvas, "mnuFecharCurvas");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(principal().findChildren<QWidget*>("GraficosP").size(), 0);
+}
+
+TEST(CurvasESelecao, ASelectionInFeetLeavesTheCurvesWindowsPumpAndUnits)
+{
+    Program program;
+    Dialogs dialogs; // fails the test on any unexpected message
+    curves::GraficosP curvas(program.estado);
+    show(curvas, {1280, 800});
+    turnTab(curvas, "SSTab2", 1);
+    choose(curvas, "cmbTipoS", "Monoestágio");
+    choose(curvas, "cmbSerieS", "CM Monobloco");
+    choose(curvas, "cmbModeloS", "CM 05-100");
+    choose(curvas, "cmbPotenciaS", "0,75");
+    clickCell(curvas, "Grade_Vazao", 1);
+    QTest::keyClicks(child(curvas, "Grade_Vazao"), "17.612"); // gal/min: 4 m³/h
+    QTest::keyClick(child(curvas, "Grade_Vazao"), Qt::Key_Return);
+    click(curvas, "Confirmar_Vazao");
+    const QList<QStringList> antes = cellsOf(curvas, "Grade_Altura");
+    ASSERT_FALSE(antes[0][0].isEmpty());
+
+    selecao::SelecaoSR selecao(program.estado);
+    show(selecao);
+    choose(selecao, "cmbUnidadeAltura", "pés");
+    choose(selecao, "cmbUnidades", "galões/minuto");
+    choose(selecao, "Selecao", "Direta");
+    type(selecao, "Vazao", "88");
+    type(selecao, "A_M_T", "98");
+    turnTab(selecao, "SSTab1", 3);
+    EXPECT_FALSE(child<selecao::ResultadoSelecaoView>(selecao, {})->listadas().empty());
+
+    show(curvas, {1280, 800});
+    EXPECT_EQ(cellsOf(curvas, "Grade_Altura"), antes);
+    EXPECT_EQ(curvas.bomba()->modelo, "CM 05-100");
+    // The same typed flow reads the same point again, in the curves window's own units.
+    clickCell(curvas, "Grade_Vazao", 0);
+    QTest::keyClicks(child(curvas, "Grade_Vazao"), "4");
+    QTest::keyClick(child(curvas, "Grade_Vazao"), Qt::Key_Return);
+    click(curvas, "Confirmar_Vazao");
+    EXPECT_EQ(cellsOf(curvas, "Grade_Altura"), antes);
+    EXPECT_EQ(cellsOf(curvas, "Grade_Vazao")[1][0], "17,61");
 }
 
 } // namespace zirn::test

@@ -19,8 +19,8 @@ RelatorioGotejo externo(Idioma idioma)
     r.unidadeComprimento = "metros";
     r.largura = "12,5";
     r.comprimento = "10";
-    r.larguraMetros = 12.5;
-    r.comprimentoMetros = 10;
+    r.larguraNaUnidade = 12.5;
+    r.comprimentoNaUnidade = 10;
     r.altitude = "850,50";
     r.temperatura = "25,00";
     r.tuboInterno = false;
@@ -58,6 +58,21 @@ TEST(RelatorioGotejo, PrintsTheSectionsWithTheirValuesTrimmed)
     EXPECT_FALSE(texts.contains("Comprimento Máximo Recomendado  [m]"));
 }
 
+TEST(RelatorioGotejo, AreaInFeetAndACropNameAsItStands)
+{
+    RelatorioGotejo r = externo(Idioma::Portugues);
+    r.unidadeComprimento = "pés";
+    r.largura = "328,1";
+    r.comprimento = "656,2";
+    r.larguraNaUnidade = 328.1;
+    r.comprimentoNaUnidade = 656.2;
+    r.cultura = "Milho, 100";
+    const QStringList texts = relatorioGotejo(r)[0].texts();
+    EXPECT_TRUE(texts.contains(QString("Área Total [pés²]")));
+    EXPECT_TRUE(texts.contains(QString("215.299,22"))) << texts.join('|'); // 328.1 × 656.2 ft²
+    EXPECT_TRUE(texts.contains(QString("Milho, 100")));
+}
+
 TEST(RelatorioGotejo, CoverAndSpanishWords)
 {
     RelatorioGotejo r = externo(Idioma::Espanhol);
@@ -70,9 +85,9 @@ TEST(RelatorioGotejo, CoverAndSpanishWords)
     document = relatorioGotejo(r);
     ASSERT_EQ(document.size(), 2u);
     const QStringList texts = document[1].texts();
-    EXPECT_TRUE(texts.contains("ÁREA A SER CULTIVADA"));
+    EXPECT_TRUE(texts.contains(QString("ÁREA A SER CULTIVADA")));
     EXPECT_TRUE(texts.contains("DATOS DEL GOTERO"));
-    EXPECT_TRUE(texts.contains("Diámetro de Succión(Tubería) [mm]"));
+    EXPECT_TRUE(texts.contains(QString("Diámetro de Succión(Tubería) [mm]")));
     EXPECT_TRUE(texts.contains("Cliente"));
 }
 

@@ -272,8 +272,7 @@ QWidget* GraficosP::construirSimulador()
     const std::array paginas{textos::abaAltura, textos::abaNpsh, textos::abaPotencia, textos::abaEficiencia};
     for (int pagina = 0; pagina < 4; ++pagina)
         m_graficos->addTab(construirPaginaGrafico(pagina), text(paginas[static_cast<std::size_t>(pagina)]));
-    connect(m_graficos, &QTabWidget::tabBarClicked, this,
-            [this](int pagina) { QTimer::singleShot(0, this, [this, pagina] { trocarGrafico(pagina); }); });
+    connect(m_graficos, &QTabWidget::currentChanged, this, [this](int pagina) { trocarGrafico(pagina); });
     // The printed sheets go under the charts, where the width is.
     QPushButton* demoImpressao =
         smallButton("Demo_Print", "Demo", {}, [this] { abrirFilme(filmeImpressao); });

@@ -33,7 +33,6 @@ constexpr Texto confirmarExclusao{"Os dados serão perdidos. Deseja continuar?",
 constexpr Texto cliqueNaGrade{"Clique na grade para selecionar o Gotejador desejado",
                               "Clique en la grada para seleccionar el Gotero deseado"};
 constexpr Texto editar{"Editar ", "Editar "};
-constexpr Texto valorNegativo{"Os valores não podem ser negativos.", "Los valores no pueden ser negativos."};
 constexpr Texto registroAusente{"O registro escolhido não está mais no catálogo.",
                                 "El registro elegido ya no está en el catálogo."};
 constexpr int casasMostradas = 5; ///< of a stored number shown in another unit
@@ -340,12 +339,6 @@ private:
     void gravarRegistro(bool duplicar)
     {
         NumberField::commitAll(this);
-        for (const Numero& n : m_numeros)
-            if (n.base < 0) {
-                warn(this, words::aviso(idioma()), text(valorNegativo));
-                n.caixa->setFocus();
-                return;
-            }
         R registro = coletar();
         Database& database = m_estado.database;
         if (m_modo == Modo::Novo || duplicar) {

@@ -1,5 +1,7 @@
 #include "irrigation/sprinkler/sistema.h"
 
+#include "irrigation/sprinkler/tubulacao.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -51,6 +53,8 @@ void selecionarCaracteristica(EntradasAspersao& entradas, Caracteristica caracte
     entradas.caracteristica = caracteristica;
     entradas.lateraisDigitadas = 1;
     largarEmissor(entradas);
+    if (!entradas.micro())
+        trocarKitPrincipal(entradas.linha(TipoLinha::Principal), kitPrincipal(caracteristica));
 }
 
 void selecionarTipoEmissor(EntradasAspersao& entradas, TipoEmissor tipo)

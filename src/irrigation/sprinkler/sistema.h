@@ -15,7 +15,8 @@ std::span<const Named<TipoEmissor>> tiposDoSistema(Sistema sistema);
 /// default pipes. The window then loads the kind's fitting kits and empties its results.
 void selecionarSistema(EntradasAspersao& entradas, Sistema sistema);
 
-/// Another layout keeps the type but drops the emitter; a portable layout starts with one lateral.
+/// Another layout keeps the type but drops the emitter; a portable layout starts with one lateral. The main
+/// line of a sprinkler design takes the layout's tees or couplings; the other kits stay as they are.
 void selecionarCaracteristica(EntradasAspersao& entradas, Caracteristica caracteristica);
 
 /// Drops the emitter. A type that the system does not offer changes nothing else.

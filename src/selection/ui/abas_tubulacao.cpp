@@ -18,7 +18,6 @@ constexpr Texto desenhoSuccao{"CasaS_P.JPG", "CasaS_E.JPG"};
 constexpr Texto desenhoRecalque{"CasaR_P.JPG", "CasaR_E.JPG"};
 constexpr Texto desenhoSubmersivel{"MERVEL_P.JPG", "MERVEL_E.JPG"};
 constexpr QSize tamanhoDesenho{300, 220};
-constexpr Texto succaoPossivel{"SUCÇÃO POSSÍVEL", "SUCCIÓN POSIBLE"};
 
 constexpr Texto alturaSuccao{"Altura de Sucção", "Altura de Succión"};
 constexpr Texto alturaRecalque{"Altura de Recalque", "Altura de Descarga"};
@@ -78,18 +77,18 @@ void ComAviso::avisar(const QString& texto)
 AbaSuccao::AbaSuccao(EditorEntradas& editor, QWidget* trecho, QWidget* parent)
     : ComAviso(new QWidget, "P_NS", parent), m_editor(editor),
       m_altura(new NumberField("AlturaS", {.keys = NumberField::Keys::Signed})),
-      m_unidade(label({}, "L_AlturaS")), m_selecionar(label({}, "Aviso_SUC_OK"))
+      m_unidade(label({}, "L_AlturaS")), m_selecionar(label({})),
+      m_desenho(new Picture("Image1", tamanhoDesenho))
 {
     setObjectName("Tab_Succao");
     const Idioma idioma = editor.idiomaJanela();
-    m_selecionar->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold");
-    QWidget* alturas =
-        group(alturaSuccao(idioma), row({m_altura, m_unidade, spare, m_selecionar}), "P_AlturaS");
+    m_desenho->setFile(editor.estadoPrograma().generalFile(desenhoSuccao(idioma)));
+    QWidget* alturas = group(alturaSuccao(idioma),
+                             column({row({m_altura, m_unidade, spare}), m_selecionar, spare}), "P_AlturaS");
+    QPushButton* ajuda = helpButton(
+        "Ajuda_TuboS", [this] { showNotice(this, m_editor.estadoPrograma(), avisos::tubSelecao); });
     QWidget* conteudo = findChild<QStackedWidget*>()->widget(0);
-    conteudo->setLayout(column({{trecho, 1}, row({{alturas, 1}, helpButton("Ajuda_TuboS", [this] {
-                                                      showNotice(this, m_editor.estadoPrograma(),
-                                                                 avisos::tubSelecao);
-                                                  })})}));
+    conteudo->setLayout(column({{trecho, 1}, row({{alturas, 1}, column({ajuda, spare}), m_desenho})}));
     connect(m_altura, &NumberField::committed, this, [this](double metros) {
         m_editor.editar("AlturaS", [&](Entradas& e) { e.alturaSuccao = metros; });
         m_selecionar->setText(textos::cliqueSelecao(m_editor.idiomaJanela()));

@@ -42,7 +42,7 @@ private:
     EditorEntradas& m_editor;
     NumberField* m_altura;
     QLabel* m_unidade;
-    QLabel* m_selecionar;
+    QLabel* m_selecionar; ///< leads on to the selection once the height is in; the results tab has the status
     Picture* m_desenho;
 };
 

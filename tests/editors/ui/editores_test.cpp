@@ -1,7 +1,11 @@
 #include "editors/ui/editores.h"
 
+#include "frame/number_field.h"
 #include "support/program.h"
 #include "support/user.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,78 @@ template <class R>
 std::vector<R> tabela(test::Program& program)
 {
     return must(descricao<R>().carregar(program.estado.database));
+}
+
+/// Opens the new-record window of the table, its restore notice and its edit window, and cancels each.
+template <class R>
+void abrirTodas(test::Program& program, const QString& sufixo)
+{
+    const Descricao<R>& d = descricao<R>();
+    test::Dialogs dialogs;
+    const auto olhar = [&](const char* janela) {
+        dialogs.expect(janela, [janela, sufixo](QWidget& w) {
+            test::show(w, w.sizeHint());
+            test::screenshot(w, janela + sufixo);
+            test::click(w, "SSCommand2");
+        });
+    };
+    olhar(d.janelaNovo);
+    EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
+    if (d.restauracao) {
+        dialogs.expect(d.janelaNovo, [](QWidget& w) { test::click(w, "Recuperar"); });
+        const QString aviso = toQString(d.restauracao->name);
+        dialogs.expect(aviso, [aviso, sufixo](QWidget& w) {
+            test::screenshot(w, aviso + sufixo);
+            test::click(w, "cmdCancelar");
+        });
+        EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
+    }
+    if constexpr (requires(R r) { r.id; }) {
+        olhar(d.janelaEdicao);
+        const qint64 id = tabela<R>(program).front().id;
+        if constexpr (std::is_same_v<R, Gotejador>)
+            EXPECT_EQ(editarGotejadores(nullptr, program.estado, tabela<R>(program).front().modelo).fim,
+                      Fim::Nada);
+        else
+            EXPECT_EQ(editarRegistro<R>(nullptr, program.estado, id, {.pes = true}).fim, Fim::Nada);
+    }
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(Editores, EveryWindowOpensInBothLanguagesAndCancelsWithoutAWrite)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        const QString sufixo = idioma == Idioma::Portugues ? "_pt" : "_es";
+        abrirTodas<Aspersor>(program, sufixo);
+        abrirTodas<MicroAspersor>(program, sufixo);
+        abrirTodas<Gotejador>(program, sufixo);
+        abrirTodas<TuboGotejador>(program, sufixo);
+        abrirTodas<TuboLateral>(program, sufixo);
+        abrirTodas<Cultura>(program, sufixo);
+    }
+}
+
+TEST(Editores, APastedNegativeNumberIsRefused)
+{
+    test::Program program;
+    const auto antes = tabela<MicroAspersor>(program);
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [&](QWidget& w) {
+        auto* vazao = test::child<NumberField>(w, "Vazao_Asper");
+        vazao->setFocus();
+        vazao->selectAll();
+        QGuiApplication::clipboard()->setText("-35");
+        vazao->paste();
+        EXPECT_EQ(vazao->text(), "0");
+        test::type(w, "Vazao_Asper", "0.035");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(fim.registro->vazao, 35); // the window starts on m³/h
+    EXPECT_EQ(fim.registro->corBocal, antes.front().corBocal);
+    EXPECT_EQ(tabela<MicroAspersor>(program).size(), antes.size() + 1);
 }
 
 TEST(Editores, ADripperTypedInGallonsIsStoredInLitresAndSavedTwiceUnchanged)
@@ -76,15 +152,17 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     must(program.estado.database.execute(R"(CREATE TRIGGER nao BEFORE DELETE ON "TABELA DE TUBOS GOTEJADORES"
                                             BEGIN SELECT RAISE(ABORT, 'locked'); END)"));
     dialogs.expect("Gravar_Tubo_GOT_Edit", [&](QWidget& w) {
-        dialogs.expectMessage(program.estado.idioma == Idioma::Portugues ? "Os dados serão perdidos" : "",
-                              QMessageBox::Yes);
-        dialogs.expectMessage("");
+        dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
+        dialogs.expectMessage(""); // the refusal of the database
         test::click(w, "cmdExcluir");
         EXPECT_TRUE(w.isVisible());
         test::click(w, "SSCommand2");
     });
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id).fim, Fim::Nada);
     EXPECT_EQ(tabela<TuboGotejador>(program), depois);
+
+    dialogs.expectMessage("não está mais no catálogo");
+    EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
 }
 
 TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
@@ -104,6 +182,20 @@ TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
     EXPECT_EQ(novoRegistro<TuboLateral>(nullptr, program.estado).fim, Fim::Restaurado);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(tabela<TuboLateral>(program).size(), fabrica);
+
+    // A factory copy that cannot be read: the user is told, and the table stays as it was.
+    must(program.estado.database.execute(
+        R"(ALTER TABLE "TABELA DE TUBOS GOTEJADORES EXTERNO ORIGINAL" ADD Extra)"));
+    const auto antes = tabela<TuboLateral>(program);
+    dialogs.expect("Aviso_Recuperar_TUBOGOTEXT", [&](QWidget& w) {
+        dialogs.expectMessage("");
+        test::click(w, "cmdOK");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "cmdCancelar");
+    });
+    EXPECT_FALSE(restaurarTabela<TuboLateral>(nullptr, program.estado));
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(tabela<TuboLateral>(program), antes);
 }
 
 TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
@@ -142,11 +234,13 @@ TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)
         test::choose(w, "V_PSRUN", "mm");
         test::type(w, "V_PSRMN", "300");
         test::type(w, "V_ESPEP", "0.25");
-        test::screenshot(w, "Gravar_CULTURA");
+        test::click(w, "SSCommand1");
         test::click(w, "cmdGravar");
     });
     const std::optional<Cultura> cultura = novaCultura(nullptr, program.estado);
     ASSERT_TRUE(cultura);
+    ASSERT_EQ(program.desktop.opened.size(), 1);
+    EXPECT_TRUE(program.desktop.opened.front().endsWith("0GERAL/GRUPOP.htm"));
     const auto culturas = tabela<Cultura>(program);
     const auto lida = std::find_if(culturas.begin(), culturas.end(),
                                    [](const Cultura& c) { return c.nome.pt == "Pitaia"; });

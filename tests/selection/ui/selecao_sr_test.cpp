@@ -6,6 +6,7 @@
 #include "support/user.h"
 
 #include "base/line_file.h"
+#include "base/numbers.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -385,6 +386,32 @@ TEST(SelecaoSR, TheCalculatedModeSelectsForTheSurfaceAndTheSubmersiblePump)
     turnTab(window, "SSTab1", 3);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_GT(listadas(), 0u);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const QStringList estados = entriesOf(window, "V_Estado");
+    const QString estado = estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0);
+    choose(window, "V_Estado", estado);
+    EXPECT_EQ(window.entradas().local, (selecao::Local{.estado = estado, .municipio = {}}));
+    const QString municipio = entriesOf(window, "V_Municipio").value(0);
+    choose(window, "V_Municipio", municipio);
+    const selecao::Local local = window.entradas().local;
+    EXPECT_EQ(local.municipio, municipio);
+
+    choose(window, "Temperatura", "°Farenhait");
+    EXPECT_EQ(window.entradas().local, local) << "a unit only changes what is shown";
+    EXPECT_EQ(textOf(window, "V_MTADA"), formatTrimmed(local.temperatura * 1.8 + 32, 1));
+    choose(window, "cmbUnidadeAltura", "pés");
+    EXPECT_EQ(window.entradas().local, local) << "the site outlives the reset of a height unit";
+    EXPECT_EQ(textOf(window, "V_ARAM"), formatTrimmed(local.altitude * 3.281, 2));
 }
 
 } // namespace zirn::test

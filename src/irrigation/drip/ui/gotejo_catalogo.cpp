@@ -3,23 +3,11 @@
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
+#include "irrigation/common/ui/unidades_editor.h"
 
 // The drip window's buttons that open the catalogue editors, and how it follows what they wrote.
 
 namespace zirn::irrigation::gotejo {
-
-namespace {
-
-editores::UnidadesIniciais unidadesDoEditor(const Unidades& unidades)
-{
-    using editores::VazaoInicial;
-    const VazaoInicial vazao = unidades.vazao == UnidadeVazao::GaloesMinuto ? VazaoInicial::GaloesMinuto
-                               : unidades.vazao == UnidadeVazao::LitrosHora ? VazaoInicial::LitrosHora
-                                                                            : VazaoInicial::MetrosCubicosHora;
-    return {unidades.altura == UnidadeAltura::Pes, vazao};
-}
-
-} // namespace
 
 void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao)
 {

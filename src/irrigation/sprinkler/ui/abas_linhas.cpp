@@ -184,6 +184,7 @@ QWidget* AbasLinhas::painelConexoes()
             m_quantidade->setText(formatFixed(quantidadeMaximaConexao, 0));
     });
     m_incluir = button("cmdIncluir", t(incluirTexto), [this] { incluir(); });
+    onEnterFocus(m_quantidade, [this] { return m_incluir; });
     m_incluir->setEnabled(false);
     m_excluir = button("cmdExcluir", t(excluirTexto), [this] { excluir(); });
     m_excluir->setEnabled(false);
@@ -221,6 +222,27 @@ void AbasLinhas::mostrar(EntradasAspersao* entradas)
     for (const TipoLinha trecho : tiposLinha)
         mostrarGrade(trecho);
     linhaTrocada();
+}
+
+void AbasLinhas::reiniciar()
+{
+    m_marcas.limpar();
+    m_novaConexao = true;
+    m_excluir->setEnabled(false);
+    m_incluir->setEnabled(false);
+    m_conexoes->setCurrentIndex(-1);
+    m_quantidade->setText("1");
+    mostrarLinha(Succao);
+    linhaTrocada();
+}
+
+void AbasLinhas::ajustarMontagem(const Agronomia& agronomia)
+{
+    if (!m_entradas)
+        return;
+    m_entradas->linhas = ajustarConexoes(*m_entradas, agronomia);
+    for (const TipoLinha trecho : tiposLinha)
+        mostrarGrade(trecho);
 }
 
 TipoLinha AbasLinhas::linhaMostrada() const

@@ -33,6 +33,13 @@ public:
     /// Shows (and from now on edits) that design; call again after the window changed it.
     void mostrar(EntradasAspersao* entradas);
 
+    /// A new design: no row marked, one piece to include, no fitting chosen.
+    void reiniciar();
+
+    /// The assembly rows of a sprinkler design take the counts of emitters and laterals that its agronomy
+    /// found.
+    void ajustarMontagem(const Agronomia& agronomia);
+
     /// While locked, the diameters stay as the user or the project set them.
     bool travado() const { return m_travado; }
     /// Locks without asking, as applying a pipe does and as an opened project is.

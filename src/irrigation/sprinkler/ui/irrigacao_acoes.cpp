@@ -584,6 +584,11 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
             return restauro.error();
         return false;
     }
+    // The design takes the catalogue's row as a fresh choice would.
+    if (lido->micro() && lido->microaspersor && m_painelEmissor->microOferecido())
+        lido->microaspersor = m_painelEmissor->microOferecido();
+    if (!lido->micro() && lido->aspersor && m_painelEmissor->aspersorOferecido())
+        lido->aspersor = m_painelEmissor->aspersorOferecido();
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace zirn {
@@ -23,7 +24,7 @@ class PainelEmissor : public QWidget {
     Q_OBJECT
 
 public:
-    PainelEmissor(const EstadoPrograma& estado, QWidget* parent = nullptr);
+    PainelEmissor(EstadoPrograma& estado, QWidget* parent = nullptr);
 
     /// The catalogue's rows, as last read.
     void setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros);
@@ -31,6 +32,12 @@ public:
     /// Follows the design's system, type and units: the model list is rebuilt, keeping the model shown, and
     /// the design's emitter, if any, is shown as chosen.
     void mostrar(const EntradasAspersao& entradas);
+
+    /// A new design: ring nozzle, square layout, no model and no rows.
+    void reiniciar();
+
+    /// The model list shown, after which Enter leads to the riser height.
+    QWidget* listaModelos() const;
 
     /// The row the user double-clicked, in the values as it shows them.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
@@ -54,6 +61,8 @@ signals:
     void oferecido();
     /// A model was chosen: the design has no emitter until a row is marked.
     void modeloEscolhido();
+    /// An editor wrote the catalogue; the panel has read it again.
+    void catalogoAlterado();
 
 private:
     void listarModelos();
@@ -64,9 +73,13 @@ private:
     void escolherMontagem(Montagem montagem);
     void marcarLinha(std::optional<std::size_t> linha);
     void mostrarEscolhido();
+    /// Opens the editor of a new record, or of the listed row's, and follows what it wrote.
+    void novoEmissor();
+    void editarEmissor(int linha);
+    void seguirEditor(bool mudou, const std::optional<QString>& modelo);
     QString t(const Texto& texto) const { return texto(m_estado.idioma); }
 
-    const EstadoPrograma& m_estado;
+    EstadoPrograma& m_estado;
     std::vector<Aspersor> m_aspersores;
     std::vector<MicroAspersor> m_micros;
     Sistema m_sistema = Sistema::Aspersao;
@@ -88,6 +101,8 @@ private:
     Choice<QString>* m_modeloAspersor;
     Choice<QString>* m_modeloMicro;
     QLabel* m_marca;
+    QPushButton* m_novo;
+    QPushButton* m_editar;
     QWidget* m_opcoes;
     QRadioButton* m_anel;
     QRadioButton* m_conico;

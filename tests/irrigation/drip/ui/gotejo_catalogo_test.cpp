@@ -37,6 +37,27 @@ TEST(CatalogoGotejo, ANewDripperIsChosenWithItsPressureAndACancelledEditKeepsThe
     EXPECT_EQ(textOf(janela, "Gotejador"), "Gota (Usuário)");
 }
 
+TEST(CatalogoGotejo, AnEditedTubeIsListedAgainUnderItsNewName)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "ASPERSOR", "Linha 16/2");
+    const QString pressao = textOf(janela, "Pressao_SERV");
+    clickCell(janela, "GradeAspersor", 0, 1);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& d) {
+        EXPECT_EQ(textOf(d, "V_Modelo_GOT"), "Linha 16/2");
+        click(d, "cmdGravar");
+    });
+    click(janela, "Editar_Tubo_GOT");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "ASPERSOR"), "Linha 16/2 (Usuário)");
+    EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor").size(), 1);
+}
+
 TEST(CatalogoGotejo, AnAddedCropIsChosenInTheWindow)
 {
     Program program(Idioma::Espanhol);

@@ -1,3 +1,4 @@
+#include "base/line_file.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -125,6 +126,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Entradas salvas;
     double altura = 0;
     QList<QStringList> bombas;
+    QString pressao;
+    QList<QStringList> tubos;
     {
         Gotejo janela(program.estado);
         show(janela);
@@ -137,6 +140,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
         altura = janela.resultado()->hidraulica.alturaManometrica;
         bombas = cellsOf(janela, "Grade_Selecao");
         salvas = janela.entradas();
+        pressao = textOf(janela, "Pressao_SERV");
+        tubos = cellsOf(janela, "GradeAspersor");
         dialogs.expectFile(arquivo);
         click(janela, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
@@ -152,6 +157,10 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
     EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
     EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+    // The model's pressures and rows are listed again, the saved row marked, as when it was chosen.
+    EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2).value(0), " X");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
@@ -264,6 +273,95 @@ TEST(JanelaGotejo, PrintsTheProjectReportFromTheWindow)
     EXPECT_TRUE(texto.contains("Abacate"));
     EXPECT_TRUE(texto.contains("20.000")); // 100 m × 200 m
     keepPdf(pdf, "relatorio_gotejo");
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
+{
+    Program program;
+    program.enterServiceMode();
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    type(janela, "Espacamento_GOT", "0,5");
+    choose(janela, "Gotejador", "Botão 2");
+    ASSERT_FALSE(cellsOf(janela, "GradeAspersor").isEmpty());
+    doubleClickCell(janela, "GradeAspersor", 3); // a 25 mm tube, wide enough for long laterals
+    ASSERT_TRUE(janela.entradas().externo);
+    EXPECT_EQ(janela.entradas().externo->tubo.modelo, "PE 25 PN20");
+    EXPECT_EQ(janela.entradas().externo->gotejador.pressao, 10); // the first pressure of the list
+    EXPECT_GE(janela.entradas().externo->tubo.vazao, janela.entradas().externo->gotejador.vazao);
+
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado());
+    if (janela.resultado()->parada)
+        FAIL() << "stopped: " << static_cast<int>(janela.resultado()->parada->motivo);
+    EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    const QStringList memoria = must(readLines(program.folders.workingFile("MemoriaCalculoGOT.txt")));
+    EXPECT_TRUE(memoria.contains(
+        QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO - GOTEJAMENTO UTILIZANDO MOTOBOMBAS VARNHOLT")));
+    EXPECT_TRUE(std::ranges::any_of(memoria, [](const QString& l) { return l.startsWith(" 20.2. ALTURA"); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(memoria, [](const QString& l) { return l.contains(QString("VAZÃO REAL")); }));
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
+{
+    Program program;
+    const QString arquivo = program.path("botao.gp5");
+    Dialogs dialogs;
+    QStringList linhas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3);
+        ASSERT_TRUE(janela.entradas().externo);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        linhas = must(readLines(arquivo));
+    }
+    // The on-line block: dripper model, maker, flow, pressure, spacing, then the lateral tube.
+    ASSERT_EQ(linhas.value(39), "PE 25 PN20");
+    const auto abrir = [&](const QStringList& conteudo, QMessageBox::StandardButton resposta,
+                           const QString& pergunta) {
+        must(writeLines(arquivo, conteudo));
+        Gotejo janela(program.estado);
+        show(janela);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(pergunta, resposta);
+        click(janela, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen()) << pergunta;
+        return janela.entradas();
+    };
+
+    QStringList outroTubo = linhas;
+    outroTubo[39] = "PE 25 PN40";
+    const QString tuboPerdido = "O Tubo Gotejador gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outroTubo, QMessageBox::No, tuboPerdido).externo);
+    const Entradas aceitas = abrir(outroTubo, QMessageBox::Yes, tuboPerdido);
+    ASSERT_TRUE(aceitas.externo);
+    EXPECT_EQ(aceitas.externo->tubo.modelo, "PE 25 PN40");
+    EXPECT_GT(aceitas.externo->tubo.id, 0);
+
+    // A dripper whose catalogue row now gives another flow is not taken for the saved one.
+    QStringList outraVazao = linhas;
+    outraVazao[36] = "1.234";
+    EXPECT_FALSE(
+        abrir(outraVazao, QMessageBox::No, "O Gotejador Externo gravado no projeto não foi encontrado.")
+            .externo);
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -187,11 +187,13 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_EQ(janela.entradas().sistema, Sistema::Aspersao);
     EXPECT_EQ(textOf(janela, "cmbUnidadeAltura"), "pés");
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
+    // The catalogue's row, as its grid shows it in feet.
     ASSERT_TRUE(janela.entradas().aspersor);
-    Aspersor lido = *janela.entradas().aspersor;
-    lido.obs = salva.aspersor->obs;
-    lido.codigo = salva.aspersor->codigo;
-    EXPECT_EQ(lido, salva.aspersor);
+    const Aspersor& lido = *janela.entradas().aspersor;
+    EXPECT_GT(lido.id, 0);
+    EXPECT_EQ(lido.modelo, salva.aspersor->modelo);
+    EXPECT_NEAR(lido.espacamentoA, salva.aspersor->espacamentoA, 0.5 / 3.281); // whole feet
+    EXPECT_NEAR(lido.vazao, salva.aspersor->vazao, 1e-9);
     EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
 
     // The selection tab calculated the design that was read.
@@ -242,6 +244,124 @@ TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(janela.entradas(), antes);
+}
+
+} // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+namespace {
+
+/// A portable design of a plot with a crop and a soil, typed as a user would in the window's length unit,
+/// with the first row of the first model.
+void preencher(Irrigacao& janela)
+{
+    const double h = janela.entradas().unidades.deAltura().factor;
+    const auto medida = [h](double metros) { return QString::number(metros * h, 'f', 3); };
+    click(janela, "Montagem_ESP");
+    type(janela, "NLL", "2");
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Milho");
+    if (janela.entradas().micro()) {
+        type(janela, "Diam_Copa", medida(3));
+        type(janela, "DistanciaEntreLinhas", medida(4));
+    }
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Largura", medida(60));
+    type(janela, "V_Comprimento", medida(100));
+    type(janela, "V_Distancia_Bomba_Area", medida(50));
+    type(janela, "V_Cota_Max", medida(10));
+    type(janela, "V_Distancia_Bomba_Captacao", medida(6));
+    type(janela, "V_Cota_Min", medida(2));
+    turnTab(janela, "TabSecundario", 3);
+    type(janela, "Aspersor_HorasDias", "20");
+    const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
+    choose(janela, lista, entriesOf(janela, lista).value(0));
+    doubleClickCell(janela, "GradeAspersor", 0, 1);
+}
+
+} // namespace
+
+TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
+{
+    for (Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        preencher(janela);
+        ASSERT_TRUE(sistema == Sistema::Microaspersao ? janela.entradas().microaspersor.has_value()
+                                                      : janela.entradas().aspersor.has_value());
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo()) << static_cast<int>(sistema);
+        ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
+        EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
+        EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        screenshot(janela, QString("irrigacao_bombas_%1").arg(static_cast<int>(sistema)));
+        // Turning to the results again calculates nothing new.
+        const auto* antes = &*janela.calculo();
+        turnTab(janela, "TabSecundario", 0);
+        turnTab(janela, "TabSecundario", 5);
+        EXPECT_EQ(&*janela.calculo(), antes);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
+TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
+{
+    Program program;
+    const QString arquivo = program.path("projeto.ip5");
+    Dialogs dialogs;
+    EntradasAspersao salvas;
+    double altura = 0;
+    QList<QStringList> bombas;
+    {
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        choose(janela, "FrequenciaI", "50 Hz");
+        choose(janela, "cmbUnidadeAltura", "pés");
+        choose(janela, "Temperatura", "°Farenhait");
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 4);
+        choose(janela, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+        type(janela, "V_Multi", "2");
+        click(janela, "cmdIncluir");
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+        altura = janela.calculo()->projeto.alturaManometrica;
+        bombas = cellsOf(janela, "Grade_Selecao");
+        salvas = janela.entradas();
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(janela.close()); // saved: no question
+    }
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
+    EXPECT_EQ(janela.entradas().local.frequencia, 50);
+    for (TipoLinha trecho : tiposLinha) {
+        const Linha& lida = janela.entradas().linha(trecho);
+        const Linha& salva = salvas.linha(trecho);
+        EXPECT_EQ(lida.tubo, salva.tubo);
+        ASSERT_EQ(lida.conexoes.size(), salva.conexoes.size());
+        for (std::size_t i = 0; i < lida.conexoes.size(); ++i) {
+            EXPECT_EQ(lida.conexoes[i].codigo, salva.conexoes[i].codigo);
+            EXPECT_EQ(lida.conexoes[i].bitola, salva.conexoes[i].bitola);
+            EXPECT_NEAR(lida.conexoes[i].quantidade, salva.conexoes[i].quantidade, 1e-9);
+        }
+    }
+    EXPECT_NEAR(janela.entradas().area.largura, salvas.area.largura, 1e-9);
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+    EXPECT_NEAR(janela.calculo()->projeto.alturaManometrica, altura, 1e-9);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 } // namespace zirn::irrigation::aspersao

@@ -3,7 +3,10 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,8 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     const QStringList modelos = entriesOf(painel, "ASPERSOR");
     ASSERT_FALSE(modelos.isEmpty());
     EXPECT_EQ(modelos, modelosAspersor(aspersores, TipoAspersor::Aspersor));
+    // Nothing to edit before a model lists its rows.
+    EXPECT_FALSE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
 
     choose(painel, "ASPERSOR", modelos.front());
     const auto variantes = variantesAspersor(aspersores, modelos.front(), Bocal::Anel, Montagem::Quadrado);
@@ -56,6 +61,21 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][0], " ");
     EXPECT_TRUE(painel.restaurar(aspersorExibido(variantes.back(), entradas.unidades), entradas.unidades));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor").back()[0], " X");
+
+    // A new design starts again from the ring nozzle and the square layout, with no model.
+    const auto triangulo = std::find_if(modelos.begin(), modelos.end(), [&](const QString& modelo) {
+        return opcoesModelo(aspersores, modelo)->triangulo;
+    });
+    ASSERT_NE(triangulo, modelos.end());
+    choose(painel, "ASPERSOR", *triangulo);
+    click(painel, "Op_Triangulo");
+    EXPECT_FALSE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    painel.reiniciar();
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Quadrado")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(painel, "Op_Anel")->isChecked());
+    EXPECT_EQ(textOf(painel, "ASPERSOR"), "");
+    EXPECT_TRUE(cellsOf(painel, "GradeAspersor").isEmpty());
+    EXPECT_EQ(painel.listaModelos()->objectName(), "ASPERSOR");
 }
 
 TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
@@ -116,11 +136,46 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), static_cast<qsizetype>(variantes.size()));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][4], variantes[0].corBocal.es);
     EXPECT_EQ(textOf(painel, "Quadro1"),
-              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado.");
+              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
+              "Para alterar o excluir, marcar y clicar el botón Editar.");
     doubleClickCell(painel, "GradeAspersor", 1, 1);
     ASSERT_TRUE(painel.microOferecido());
     EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
     screenshot(painel, "painel_emissor_micro");
+}
+
+TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    painel.mostrar(entradas);
+    show(painel);
+    QSignalSpy alterado(&painel, &PainelEmissor::catalogoAlterado);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& d) {
+        type(d, "V_Modelo_Gen", "Nova");
+        type(d, "Vazao_Asper", "0.035");
+        click(d, "cmdGravar");
+    });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), "Nova (Usuário)");
+    // 0.035 m³/h is 35 l/h, shown in m³/h.
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][1], "0,035");
+
+    // The edit form opens on the row's record; closed without saving, nothing changes.
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_MIC_Edit",
+                   [](QWidget& d) { EXPECT_EQ(textOf(d, "V_Modelo_Gen"), "Nova (Usuário)"); });
+    click(painel, "Editar_ASP_MICRO");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_TRUE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
+    screenshot(painel, "painel_emissor_editado");
 }
 
 TEST_F(Paineis, LineTabsEditFittingsAndPipes)
@@ -176,7 +231,27 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
         EXPECT_EQ(conexao.bitola, "85");
     EXPECT_TRUE(abas.travado());
+
+    // Blue PVC is sized by class and DN: PN 125 makes DN 100 only.
+    choose(abas, "cmbMaterial", "PVC Azul");
+    EXPECT_TRUE(child<QWidget>(abas, "cmbPN")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "C_Bitola_MM")->isEnabled());
+    EXPECT_TRUE(entriesOf(abas, "C_Bitola").isEmpty());
+    choose(abas, "cmbPN", "PN 125");
+    EXPECT_EQ(entriesOf(abas, "C_Bitola"), QStringList{"DN 100"});
+    EXPECT_FALSE(child<QWidget>(abas, "Alterar_Bitola")->isEnabled());
+    choose(abas, "cmbPN", "PN 80");
+    choose(abas, "C_Bitola", "DN 75");
+    click(abas, "Alterar_Bitola");
+    const Tubo azul = entradas.linha(Adutora).tubo;
+    EXPECT_EQ(azul, (Tubo{MaterialTubo::PVCAzul, Bitola::Mm60, ClassePressao::PN80, DN::DN75}));
+    EXPECT_DOUBLE_EQ(azul.diametro(), 0.085);
+    EXPECT_EQ(entradas.linha(Adutora).conexoes.front().bitola, "PN 80/DN 75");
     EXPECT_TRUE(abas.trocarDiametros({100, 100}));
+    EXPECT_EQ(entradas.linha(Adutora).tubo, azul);
+    choose(abas, "cmbMaterial", "PVC Branco");
+    choose(abas, "C_Bitola_MM", "85");
+    click(abas, "Alterar_Bitola");
     EXPECT_EQ(entradas.linha(Adutora).tubo.bitola, Bitola::Mm85);
     screenshot(abas, "abas_linhas_adutora");
 
@@ -197,6 +272,46 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     screenshot(abas, "abas_linhas_succao");
+
+    // The lateral's riser rows follow the emitters on a lateral, its valves the laterals at once.
+    abas.ajustarMontagem(Agronomia{.emissoresPorLateral = 12, .lateraisSimultaneas = 3});
+    const auto& lateral = entradas.linha(Lateral).conexoes;
+    const auto subida =
+        std::find_if(lateral.begin(), lateral.end(), [](const Conexao& c) { return c.codigo == "TSLFP"; });
+    ASSERT_NE(subida, lateral.end());
+    EXPECT_EQ(subida->quantidade, 12);
+
+    clickCell(abas, "Grade_SUC", 0, 1);
+    abas.reiniciar();
+    EXPECT_EQ(cellsOf(abas, "Grade_SUC")[0][0], " ");
+    EXPECT_FALSE(child<QWidget>(abas, "cmdExcluir")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "cmdIncluir")->isEnabled());
+}
+
+TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
+{
+    program.estado.idioma = Idioma::Espanhol;
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.area.comprimento = 100;
+    entradas.linhas = linhasDoSistema(Sistema::Microaspersao, entradas.caracteristica, tabelas);
+    AbasLinhas abas(program.estado);
+    abas.setTabelas(&tabelas);
+    abas.mostrar(&entradas);
+    show(abas, {1900, 1000});
+    turnTab(abas, "Tab_SUC_REC", 1);
+    turnTab(abas, "Tab_LAPL", 1);
+    const auto* linhas = child<QTabWidget>(abas, "Tab_LAPL");
+    EXPECT_EQ(linhas->tabText(1), "Ramal");
+    EXPECT_EQ(linhas->tabText(2), "L. Distribuidora");
+    EXPECT_EQ(child<QGroupBox>(abas, "P_Conexao")->title(), "Conexiones: Ramal");
+    // 100 m of pipe are 328.1 ft; the material list has no galvanised steel in Spanish.
+    EXPECT_EQ(cellsOf(abas, "Grade_LP"),
+              (QList<QStringList>{{" ", "Tubería", "PN 80/DN 50", "-", "328,10"}}));
+    EXPECT_EQ(entriesOf(abas, "cmbMaterial").size(), 5);
+    EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
+    EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
+    screenshot(abas, "abas_linhas_micro_es");
 }
 
 } // namespace
