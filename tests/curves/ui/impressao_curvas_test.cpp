@@ -3,6 +3,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +36,20 @@ void salvar(Dialogs& dialogs, const QString& name, const QString& path, const QS
         dialogs.expectFile(path);
         click(dialog, botao);
     });
+}
+
+/// The right and bottom edges, in points, of the farthest words of a PDF's first page.
+QPointF fimDosTextos(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QPointF fim;
+    static const QRegularExpression palavra(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+    for (const QRegularExpressionMatch& m : palavra.globalMatch(html))
+        fim = {std::max(fim.x(), m.captured(1).toDouble()), std::max(fim.y(), m.captured(2).toDouble())};
+    return fim;
 }
 
 } // namespace
@@ -76,6 +93,11 @@ TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(captura, "janela_captura");
     EXPECT_TRUE(textOfPdf(captura).contains("CATÁLOGO DE PRODUTOS VARNHOLT 5.0"));
+    // The head chart keeps inside the captured window, 11295 x 9735 twips from (200, 1000).
+    const QPointF fim = fimDosTextos(captura);
+    EXPECT_GT(fim.x(), 400);
+    EXPECT_LE(fim.x(), (200 + 11295) / 20.0);
+    EXPECT_LE(fim.y(), (1000 + 9735) / 20.0);
 }
 
 TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
@@ -100,6 +122,43 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(folha, "janela_folha_jato");
     EXPECT_TRUE(textOfPdf(folha).contains("Submergência / Inmersión / Depth [m]"));
+}
+
+TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
+{
+    Program program;
+    program.estado.pastaRelatorios = program.path("");
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", "Monoestágio");
+    choose(window, "cmbSerieS", "CM Monobloco");
+    choose(window, "cmbModeloS", "CM 05-125");
+    choose(window, "cmbPotenciaS", "1");
+    child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100); // 60 % of 3500 rpm
+    ASSERT_EQ(textOf(window, "L_ROT"), "2100");
+
+    Dialogs dialogs;
+    const QString folha = program.path("folha.pdf");
+    salvar(dialogs, "Print_Grafico", folha);
+    click(window, "Registrar");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(folha, "janela_folha_quatro");
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("2100 rpm"));
+    EXPECT_FALSE(texto.contains("3500"));
+    // The four charts, each with its own captions.
+    EXPECT_EQ(texto.count("m c.a."), 2);
+    EXPECT_TRUE(texto.contains("cv"));
+    EXPECT_TRUE(texto.contains("%"));
+    EXPECT_EQ(texto.count("GPM"), 4);
+
+    const QString tabelas = program.path("tabelas.pdf");
+    salvar(dialogs, "Print_Grafico_DG", tabelas);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(textOfPdf(tabelas).contains("2100"));
+    EXPECT_FALSE(textOfPdf(tabelas).contains("3500"));
 }
 
 } // namespace zirn::test
