@@ -40,8 +40,8 @@ void Gotejo::printReport()
 
     rel.largura = mostrado(x.area.largura * h);
     rel.comprimento = mostrado(x.area.comprimento * h);
-    rel.larguraMetros = x.area.largura;
-    rel.comprimentoMetros = x.area.comprimento;
+    rel.larguraNaUnidade = x.area.largura * h;
+    rel.comprimentoNaUnidade = x.area.comprimento * h;
     rel.comprimentoSuccao = mostrado(x.area.comprimentoSuccao * h);
     rel.alturaSuccao = mostrado(x.area.alturaSuccao * h);
     rel.comprimentoRecalque = mostrado(x.area.comprimentoAdutora * h);
