@@ -33,6 +33,8 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     const QStringList modelos = entriesOf(painel, "ASPERSOR");
     ASSERT_FALSE(modelos.isEmpty());
     EXPECT_EQ(modelos, modelosAspersor(aspersores, TipoAspersor::Aspersor));
+    // Nothing to edit before a model lists its rows.
+    EXPECT_FALSE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
 
     choose(painel, "ASPERSOR", modelos.front());
     const auto variantes = variantesAspersor(aspersores, modelos.front(), Bocal::Anel, Montagem::Quadrado);
