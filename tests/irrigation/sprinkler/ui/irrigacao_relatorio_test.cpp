@@ -15,14 +15,15 @@ using namespace test;
 
 namespace {
 
-/// A sprinkler design of the sample catalogue, in feet, as a project file.
-QString projeto(Program& program, Sistema sistema, const QString& nome)
+/// A design of the sample catalogue, in feet unless told otherwise, as a project file.
+QString projeto(Program& program, Sistema sistema, const QString& nome,
+                Unidades unidades = {.altura = UnidadeAltura::Pes})
 {
     const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
     const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
     EntradasAspersao e;
     e.sistema = sistema;
-    e.unidades.altura = UnidadeAltura::Pes;
+    e.unidades = unidades;
     e.caracteristica = Caracteristica::Portatil;
     e.lateraisDigitadas = 2;
     e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
@@ -101,6 +102,22 @@ TEST(RelatorioIrrigacao, AMicroSprinklerDesignPrintsItsOwnSectionInSpanish)
     EXPECT_TRUE(texto.contains("DATOS DEL MICROASPERSOR"));
     EXPECT_TRUE(texto.contains("Ancho de la Área [pies]"));
     EXPECT_TRUE(texto.contains(janela.entradas().microaspersor->modelo));
+}
+
+TEST(RelatorioIrrigacao, AMicroSprinklerFlowPrintsInGallonsPerHourWithTheGallonUnit)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    const QString arquivo = projeto(program, Sistema::Microaspersao, "galoes.ip5",
+                                    {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Metros});
+    const QString texto = imprimir(program, janela, arquivo, "Aviso_VAZSUP");
+    // The file keeps the flow in the window's unit; the report converts the window's litres per hour.
+    const MicroAspersor& m = *janela.entradas().microaspersor;
+    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.vazao * 0.2642, 3)) + " galões/hora"));
+    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.diametroBocal, 2)) + " mm"));
+    EXPECT_TRUE(texto.contains("Vazão Requerida [galões/minuto]"));
+    EXPECT_TRUE(texto.contains("Largura da Área [metros]"));
 }
 
 } // namespace zirn::irrigation::aspersao
