@@ -142,7 +142,10 @@ void Gotejo::ligarCampos()
         e().cultura.limitar();
     });
     m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        // In a new unit the depth starts again from the crop's least.
         e().cultura.unidadeProfundidade = unidade;
+        if (e().cultura.escolhida)
+            e().cultura.profundidadeRaizes = e().cultura.escolhida->profundidadeInicial;
         mostrarTudo();
     });
     ao(m_frc, [this](double v) {

@@ -65,6 +65,24 @@ void preencherPomar(Gotejo& janela, Dialogs& dialogs)
 
 } // namespace
 
+TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Abacate");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    const double menor = janela.entradas().cultura.escolhida->profundidadeInicial;
+    const double maior = janela.entradas().cultura.escolhida->profundidadeFinal;
+    ASSERT_LT(menor, maior);
+    type(janela, "PSR", QString::number(maior));
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, maior);
+    choose(janela, "CmdUN_PSR", "mm");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, menor);
+    EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
+}
+
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
 {
     Program program;
