@@ -864,7 +864,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return false;
         x.tubo->id = *id;
         m_tubos.push_back(*x.tubo);
-        m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
+        if (m_modeloTubo->findText(x.tubo->modelo) < 0) // a changed row of a listed model adds no entry
+            m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
         return true;
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
@@ -893,7 +894,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                 return false;
             escolha.gotejador.id = *id;
             m_gotejadores.push_back(escolha.gotejador);
-            m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
+            if (m_modeloGotejador->findText(escolha.gotejador.modelo) < 0)
+                m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
             escolha.gotejador = *gotejador;
         }
