@@ -197,12 +197,21 @@ void Gotejo::ligarCampos()
         });
 
     ao(m_areaTotal, [this](double v) {
-        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
+        const auto& unidade = unidades().deAltura();
+        const double lado = std::round(std::sqrt(v) * unidade.factor * 100) / 100 / unidade.factor;
         e().area.largura = lado;
         e().area.comprimento = lado;
+        m_areaDigitada = v;
     });
-    ao(m_largura, [this](double v) { e().area.largura = v; });
-    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_largura, [this](double v) {
+        e().area.largura = v;
+        m_areaDigitada.reset();
+    });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
     ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
     ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
@@ -276,6 +285,7 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_areaDigitada.reset();
     listarEscolhido();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
@@ -425,8 +435,8 @@ void Gotejo::mostrarArea()
     for (NumberField* field :
          {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
         field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.fatorArea);
-    m_areaTotal->setValue(a.total());
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
     m_largura->setValue(a.largura);
     m_comprimento->setValue(a.comprimento);
     m_adutora->setValue(a.comprimentoAdutora);
@@ -826,6 +836,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_areaDigitada.reset();
     listarEscolhido();
     mostrarTudo();
     return true;

@@ -83,6 +83,26 @@ TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
     EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
 }
 
+TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
+{
+    for (const auto& [unidade, area, lado, ladoMetros] :
+         {std::tuple{"metros", "1000", "31,62", 31.62}, std::tuple{"pés", "10000", "100", 100 / 3.281}}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", unidade);
+        turnTab(janela, "TabSecundario", 2);
+        type(janela, "V_AreaTotal", area);
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), area) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Largura"), lado) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Comprimento"), lado) << unidade;
+        EXPECT_NEAR(janela.entradas().area.largura, ladoMetros, 1e-9) << unidade;
+        // A side typed afterwards shows the area of the two sides again.
+        type(janela, "V_Comprimento", QString(lado) == "100" ? "200" : "63,24");
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), QString(lado) == "100" ? "20000" : "1999,6488") << unidade;
+    }
+}
+
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
 {
     Program program;
