@@ -121,9 +121,6 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
     connect(calcula, &QWidget::customContextMenuRequested, this,
             [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
-    // The sprinkler report is not part of this window yet.
-    if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
-        relatorio->hide();
     construirMenus();
     ligarCampos();
 

@@ -269,8 +269,6 @@ QStringList Irrigacao::projectLines() const
     return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma());
 }
 
-void Irrigacao::printReport() {}
-
 bool Irrigacao::temEmissor() const
 {
     return m_entradas.micro() ? m_entradas.microaspersor.has_value() : m_entradas.aspersor.has_value();
