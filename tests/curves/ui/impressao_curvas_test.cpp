@@ -52,6 +52,20 @@ QPointF fimDosTextos(const QString& path)
     return fim;
 }
 
+/// The largest flow and head (the first and third columns) of the rows of a curve table report.
+std::pair<double, double> maioresDaTabela(const QString& path)
+{
+    std::pair<double, double> maiores;
+    for (const QString& linha : textOfPdf(path).split('\n')) {
+        const QStringList celulas = linha.simplified().split(' ');
+        if (celulas.size() != 13)
+            continue;
+        const auto numero = [&](int i) { return QString(celulas[i]).replace(',', '.').toDouble(); };
+        maiores = {std::max(maiores.first, numero(0)), std::max(maiores.second, numero(2))};
+    }
+    return maiores;
+}
+
 } // namespace
 
 TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
@@ -116,12 +130,16 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     EXPECT_EQ(textOfPdf(tabelas).count("Inmersión [m]"), 5);
     EXPECT_TRUE(textOfPdf(tabelas).contains("REPRESENTACIÓN NUMÉRICA DE LAS CURVAS"));
 
+    // At 60 % of its speed the sheet still lists the five depths, and says the speed it runs at.
+    child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100);
     const QString folha = program.path("hoja.pdf");
     salvar(dialogs, "Print_Grafico", folha);
     click(window, "Registrar");
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(folha, "janela_folha_jato");
-    EXPECT_TRUE(textOfPdf(folha).contains("Submergência / Inmersión / Depth [m]"));
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("Submergência / Inmersión / Depth [m]"));
+    EXPECT_TRUE(texto.contains("2100 rpm"));
 }
 
 TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
@@ -135,10 +153,14 @@ TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
     choose(window, "cmbSerieS", "CM Monobloco");
     choose(window, "cmbModeloS", "CM 05-125");
     choose(window, "cmbPotenciaS", "1");
+    Dialogs dialogs;
+    const QString padrao = program.path("padrao.pdf");
+    salvar(dialogs, "Print_Grafico_DG", padrao);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+
     child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100); // 60 % of 3500 rpm
     ASSERT_EQ(textOf(window, "L_ROT"), "2100");
-
-    Dialogs dialogs;
     const QString folha = program.path("folha.pdf");
     salvar(dialogs, "Print_Grafico", folha);
     click(window, "Registrar");
@@ -159,6 +181,12 @@ TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
     ASSERT_TRUE(dialogs.allSeen());
     EXPECT_TRUE(textOfPdf(tabelas).contains("2100"));
     EXPECT_FALSE(textOfPdf(tabelas).contains("3500"));
+    // The rows follow the speed: flows scale by 0.6 and heads by 0.36.
+    const auto [vazao, altura] = maioresDaTabela(padrao);
+    ASSERT_GT(vazao, 1);
+    const auto [vazaoLenta, alturaLenta] = maioresDaTabela(tabelas);
+    EXPECT_NEAR(vazaoLenta, 0.6 * vazao, 0.01);
+    EXPECT_NEAR(alturaLenta, 0.36 * altura, 0.01);
 }
 
 } // namespace zirn::test

@@ -70,6 +70,13 @@ private:
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
+    /// Lists the pressures of `m_modeloListado`, the first chosen.
+    void listarPressoes();
+    /// Lists the rows of the model and pressure shown; the chosen emitter stays.
+    void listarLinhas();
+    /// Lists the chosen emitter's model, pressure and rows, as after an open or a reset.
+    void listarEscolhido();
+    /// Lists the rows of the model and pressure shown, with none chosen.
     void listarEmissores();
     void escolherLinhaEmissor(int linha);
     void alterarTrava();

@@ -41,6 +41,12 @@ bool mesmaPressao(double a, double b)
     return std::abs(a - b) < 1e-9;
 }
 
+/// A number that the project file keeps in full, against the catalogue's.
+bool mesmoValor(double salvo, double catalogo)
+{
+    return std::abs(salvo - catalogo) <= 1e-12 * std::max(1.0, std::abs(catalogo));
+}
+
 } // namespace
 
 QString Gotejo::unidadeAltura() const
@@ -136,7 +142,10 @@ void Gotejo::ligarCampos()
         e().cultura.limitar();
     });
     m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        // In a new unit the depth starts again from the crop's least.
         e().cultura.unidadeProfundidade = unidade;
+        if (e().cultura.escolhida)
+            e().cultura.profundidadeRaizes = e().cultura.escolhida->profundidadeInicial;
         mostrarTudo();
     });
     ao(m_frc, [this](double v) {
@@ -267,8 +276,7 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
+    listarEscolhido();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
 }
@@ -544,11 +552,7 @@ void Gotejo::mostrarEmissor()
 void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 {
     e().tipoEmissor = tipo;
-    m_modeloListado.clear();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
-    m_pressao->reset();
-    m_quadro->clear();
+    listarEscolhido();
     mostrarTudo();
 }
 
@@ -556,16 +560,7 @@ void Gotejo::escolherModeloTubo(const QString& modelo)
 {
     m_modeloListado = modelo;
     e().tubo.reset();
-    std::vector<double> pressoes;
-    for (const TuboGotejador& t : m_tubos)
-        if (t.modelo == modelo &&
-            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, t.pressao); }))
-            pressoes.push_back(t.pressao);
-    std::ranges::sort(pressoes);
-    m_pressao->reset();
-    for (double p : pressoes)
-        m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
-    m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
+    listarPressoes();
     listarEmissores();
 }
 
@@ -573,31 +568,71 @@ void Gotejo::escolherModeloGotejador(const QString& modelo)
 {
     m_modeloListado = modelo;
     e().externo.reset();
+    listarPressoes();
+    listarEmissores();
+}
+
+void Gotejo::listarPressoes()
+{
     std::vector<double> pressoes;
-    for (const Gotejador& g : m_gotejadores)
-        if (g.modelo == modelo &&
-            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, g.pressao); }))
-            pressoes.push_back(g.pressao);
+    const auto juntar = [&](const QString& modelo, double pressao) {
+        if (modelo == m_modeloListado &&
+            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, pressao); }))
+            pressoes.push_back(pressao);
+    };
+    if (e().tipoEmissor == TipoEmissor::Interno)
+        for (const TuboGotejador& t : m_tubos)
+            juntar(t.modelo, t.pressao);
+    else
+        for (const Gotejador& g : m_gotejadores)
+            juntar(g.modelo, g.pressao);
     std::ranges::sort(pressoes);
     m_pressao->reset();
     for (double p : pressoes)
         m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
-    listarEmissores();
+}
+
+void Gotejo::listarEscolhido()
+{
+    const Entradas& x = entradas();
+    std::optional<double> pressao;
+    if (x.tipoEmissor == TipoEmissor::Interno && x.tubo) {
+        m_modeloListado = x.tubo->modelo;
+        pressao = x.tubo->pressao;
+    } else if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
+        m_modeloListado = x.externo->gotejador.modelo;
+        pressao = x.externo->gotejador.pressao;
+    } else {
+        m_modeloListado.clear();
+    }
+    listarPressoes();
+    if (pressao)
+        m_pressao->setValue(*pressao);
+    listarLinhas();
 }
 
 void Gotejo::listarEmissores()
+{
+    if (e().tipoEmissor == TipoEmissor::Interno)
+        e().tubo.reset();
+    else
+        e().externo.reset();
+    listarLinhas();
+    m_estadoCalculo.areaMolhadaAceita = false;
+    mostrarTudo();
+}
+
+void Gotejo::listarLinhas()
 {
     const std::optional<double> pressao = m_pressao->value();
     m_tubosListados.clear();
     m_lateraisListados.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
-        e().tubo.reset();
         for (const TuboGotejador& t : m_tubos)
             if (pressao && t.modelo == m_modeloListado && mesmaPressao(t.pressao, *pressao))
                 m_tubosListados.push_back(t);
     } else {
-        e().externo.reset();
         // The dripper's row of the chosen pressure; the last of several.
         const Gotejador* gotejador = nullptr;
         for (const Gotejador& g : m_gotejadores)
@@ -614,8 +649,6 @@ void Gotejo::listarEmissores()
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
     m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
-    m_estadoCalculo.areaMolhadaAceita = false;
-    mostrarTudo();
 }
 
 void Gotejo::escolherLinhaEmissor(int linha)
@@ -793,8 +826,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
+    listarEscolhido();
     mostrarTudo();
     return true;
 }
@@ -835,20 +867,27 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return false;
         x.tubo->id = *id;
         m_tubos.push_back(*x.tubo);
-        m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
+        if (m_modeloTubo->findText(x.tubo->modelo) < 0) // a changed row of a listed model adds no entry
+            m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
         return true;
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
         EscolhaExterna& escolha = *x.externo;
-        // The dripper's row at the pressure that the file names as the pressure list shows it.
+        // The dripper's row at the pressure that the file names as the pressure list shows it, with the
+        // flow that the file keeps in full.
         const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
             return g.modelo == escolha.gotejador.modelo &&
                    celula(g.pressao * altura.factor, 1) ==
-                       celula(escolha.gotejador.pressao * altura.factor, 1);
+                       celula(escolha.gotejador.pressao * altura.factor, 1) &&
+                   mesmoValor(escolha.gotejador.vazao, g.vazao);
         });
+        const TuboLateral& salvo = escolha.tubo;
         const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
-            return t.modelo == escolha.tubo.modelo &&
-                   std::abs(t.diametroInterno - escolha.tubo.diametroInterno) < 1e-6;
+            return t.marca == salvo.marca && t.modelo == salvo.modelo &&
+                   mesmoValor(salvo.diametroNominal, t.diametroNominal) &&
+                   mesmoValor(salvo.diametroInterno, t.diametroInterno) && mesmoValor(salvo.vazao, t.vazao) &&
+                   mesmoValor(salvo.pressao, t.pressao) && mesmoValor(salvo.pressaoMinima, t.pressaoMinima) &&
+                   mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
             if (!askYesNo(this, text(tj::avisoGotejador), text(tj::gotejadorNaoEncontrado)))
@@ -858,11 +897,14 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                 return false;
             escolha.gotejador.id = *id;
             m_gotejadores.push_back(escolha.gotejador);
-            m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
+            if (m_modeloGotejador->findText(escolha.gotejador.modelo) < 0)
+                m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
             escolha.gotejador = *gotejador;
         }
         if (tubo == m_laterais.end()) {
+            if (!askYesNo(this, text(tj::avisoTubo), text(tj::tuboNaoEncontrado)))
+                return false;
             auto id = TabelaCatalogo<TuboLateral>::inserir(estado().database, escolha.tubo);
             if (!succeeded(this, idioma(), id))
                 return false;

@@ -5,6 +5,8 @@
 #include "frame/messages.h"
 #include "irrigation/common/ui/unidades_editor.h"
 
+#include <algorithm>
+
 // The drip window's buttons that open the catalogue editors, and how it follows what they wrote.
 
 namespace zirn::irrigation::gotejo {
@@ -54,6 +56,9 @@ void Gotejo::novoEmissor()
 void Gotejo::editarGotejadores()
 {
     const QString anterior = m_modeloGotejador->value().value_or(QString());
+    // The editor lists the rows of the chosen model: without one it would edit a record that is not there.
+    if (std::ranges::none_of(m_gotejadores, [&](const Gotejador& g) { return g.modelo == anterior; }))
+        return;
     const auto fim = editores::editarGotejadores(this, estado(), anterior, unidadesDoEditor(unidades()));
     succeeded(this, idioma(), listarModelos());
     if (!fim.mudouTabela()) {

@@ -121,9 +121,6 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
     connect(calcula, &QWidget::customContextMenuRequested, this,
             [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
     setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
-    // The sprinkler report is not part of this window yet.
-    if (auto* relatorio = findChild<QWidget*>("cmdRelatorio"))
-        relatorio->hide();
     construirMenus();
     ligarCampos();
 
@@ -156,7 +153,7 @@ QWidget* Irrigacao::abaSistema()
     auto* configuracao = panel(
         column({row({column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
                              quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
-                             group(text(tj::unidade),
+                             group(text(tj::sistemaUnidades),
                                    row({label(text(tj::vazao), "SU_Vazao"), m_unidadeVazao,
                                         label(text(tj::distancia), "SU_Distancia"), m_unidadeAltura, spare})),
                              group(text(tj::sistemaIrrigacao), column({m_escolha}), "P_Sistema")}),

@@ -217,6 +217,22 @@ void Irrigacao::ligarCampos()
         mostrarTudo();
     });
 
+    // Enter walks each group of fields.
+    chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
+    onEnterFocus(m_nll, [this] { return m_frequencia; });
+    chainEnter({m_areaTotal, m_adutora});
+    chainEnter({m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao, m_largura});
+    onEnterFocus(m_cultura, [this]() -> QWidget* { return entradas().micro() ? m_diamCopa : m_psr; });
+    chainEnter({m_psr, m_frc, m_cultura});
+    chainEnter({m_diamCopa, m_distanciaLinhas});
+    chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
+    onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {
+        return entradas().solo.informado() ? static_cast<QWidget*>(m_vib) : m_solo;
+    });
+    chainEnter({m_vib, m_da, m_cc, m_pm, m_solo});
+    onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
+    onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
+
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) { trocarAba(aba); });
     connect(m_abas, &QTabWidget::tabBarClicked, this, [this] {
         NumberField::commitAll(this);
@@ -252,8 +268,6 @@ QStringList Irrigacao::projectLines() const
 {
     return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma());
 }
-
-void Irrigacao::printReport() {}
 
 bool Irrigacao::temEmissor() const
 {
@@ -401,11 +415,12 @@ void Irrigacao::mostrarLocal()
     m_altitude->setFactor(fatorAltura());
     m_altitude->setValue(x.local.altitude);
     m_temperaturaAgua->setValue(temperaturaNaUnidade(x.local.temperatura, x.unidades.temperatura));
-    const QString unidadeAltura = x.unidades.deAltura().name(idioma());
+    const bool pes = x.unidades.altura == UnidadeAltura::Pes;
+    const bool fahrenheit = x.unidades.temperatura == UnidadeTemperatura::Fahrenheit;
     if (auto* p = findChild<QGroupBox*>("P_Altitude"))
-        p->setTitle(text(tj::altitude) + " (" + unidadeAltura + ")");
+        p->setTitle(text(pes ? tj::altitudePes : tj::altitude));
     if (auto* p = findChild<QGroupBox*>("P_Temperatura"))
-        p->setTitle(text(tj::temperaturaAgua) + " (" + m_temperatura->currentText() + ")");
+        p->setTitle(text(fahrenheit ? tj::temperaturaAguaF : tj::temperaturaAgua));
     m_ventos->setValue(x.local.vento.nome(idioma()));
     m_fonte->setValue(x.local.fonte);
     m_agua->setValue(x.local.agua);

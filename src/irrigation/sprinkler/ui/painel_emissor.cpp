@@ -71,6 +71,7 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     m_modeloMicro->setMinimumContentsLength(24);
     m_quadro->setWordWrap(true);
     m_gradeEscolhido->setMaximumHeight(90);
+    m_editar->setEnabled(false);
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);
     auto* bocais = new QButtonGroup(this);

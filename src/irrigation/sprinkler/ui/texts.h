@@ -11,6 +11,11 @@ using namespace irrigation::texts_projeto;
 inline constexpr Texto titulo{"Irrigação (Aspersão ou Microaspersão)",
                               "Irrigación (Aspersión o Microaspersión)"};
 inline constexpr Texto abaAspersores = same("Aspersores");
+inline constexpr Texto sistemaUnidades{"Sistema de Unidades", "Sistema de Unidades"};
+inline constexpr Texto altitudePes{"Altitude do local em relação ao nível do mar (pés)",
+                                   "Altitud del local sobre el nivel del mar (pies)"};
+inline constexpr Texto temperaturaAguaF{"Maior temperatura anual da água (°F)",
+                                        "Mayor temperatura anual del agua (°F)"};
 inline constexpr Texto sistemas{"Sistemas de Irrigação", "Sistemas de Irrigación"};
 inline constexpr Texto caracteristica = same("Característica");
 inline constexpr Texto montagem{"Tipo de Montagem das Estruturas", "Tipo de Montaje de las Estructuras"};

@@ -65,6 +65,24 @@ void preencherPomar(Gotejo& janela, Dialogs& dialogs)
 
 } // namespace
 
+TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Abacate");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    const double menor = janela.entradas().cultura.escolhida->profundidadeInicial;
+    const double maior = janela.entradas().cultura.escolhida->profundidadeFinal;
+    ASSERT_LT(menor, maior);
+    type(janela, "PSR", QString::number(maior));
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, maior);
+    choose(janela, "CmdUN_PSR", "mm");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, menor);
+    EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
+}
+
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
 {
     Program program;
@@ -126,6 +144,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Entradas salvas;
     double altura = 0;
     QList<QStringList> bombas;
+    QString pressao;
+    QList<QStringList> tubos;
     {
         Gotejo janela(program.estado);
         show(janela);
@@ -138,6 +158,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
         altura = janela.resultado()->hidraulica.alturaManometrica;
         bombas = cellsOf(janela, "Grade_Selecao");
         salvas = janela.entradas();
+        pressao = textOf(janela, "Pressao_SERV");
+        tubos = cellsOf(janela, "GradeAspersor");
         dialogs.expectFile(arquivo);
         click(janela, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
@@ -153,6 +175,10 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
     EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
     EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+    // The model's pressures and rows are listed again, the saved row marked, as when it was chosen.
+    EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2).value(0), " X");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
@@ -300,6 +326,65 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
     EXPECT_TRUE(std::ranges::any_of(memoria, [](const QString& l) { return l.startsWith(" 20.2. ALTURA"); }));
     EXPECT_TRUE(
         std::ranges::any_of(memoria, [](const QString& l) { return l.contains(QString("VAZÃO REAL")); }));
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
+{
+    Program program;
+    const QString arquivo = program.path("botao.gp5");
+    Dialogs dialogs;
+    QStringList linhas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3);
+        ASSERT_TRUE(janela.entradas().externo);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        linhas = must(readLines(arquivo));
+    }
+    // The on-line block: dripper model, maker, flow, pressure, spacing, then the lateral tube.
+    ASSERT_EQ(linhas.value(39), "PE 25 PN20");
+    QStringList modelos;
+    const auto abrir = [&](const QStringList& conteudo, QMessageBox::StandardButton resposta,
+                           const QString& pergunta) {
+        must(writeLines(arquivo, conteudo));
+        Gotejo janela(program.estado);
+        show(janela);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(pergunta, resposta);
+        click(janela, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen()) << pergunta;
+        modelos = entriesOf(janela, "Gotejador");
+        return janela.entradas();
+    };
+
+    QStringList outroTubo = linhas;
+    outroTubo[39] = "PE 25 PN40";
+    const QString tuboPerdido = "O Tubo Gotejador gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outroTubo, QMessageBox::No, tuboPerdido).externo);
+    const Entradas aceitas = abrir(outroTubo, QMessageBox::Yes, tuboPerdido);
+    ASSERT_TRUE(aceitas.externo);
+    EXPECT_EQ(aceitas.externo->tubo.modelo, "PE 25 PN40");
+    EXPECT_GT(aceitas.externo->tubo.id, 0);
+
+    // A dripper whose catalogue row now gives another flow is not taken for the saved one.
+    QStringList outraVazao = linhas;
+    outraVazao[36] = "1.234";
+    const QString gotejadorPerdido = "O Gotejador Externo gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outraVazao, QMessageBox::No, gotejadorPerdido).externo);
+    const Entradas readicionado = abrir(outraVazao, QMessageBox::Yes, gotejadorPerdido);
+    ASSERT_TRUE(readicionado.externo);
+    EXPECT_DOUBLE_EQ(readicionado.externo->gotejador.vazao, 1.234);
+    EXPECT_EQ(modelos.count("Botão 2"), 1); // one entry for the model, whose rows are now two
 }
 
 } // namespace zirn::irrigation::gotejo

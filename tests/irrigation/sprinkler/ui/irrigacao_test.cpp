@@ -4,7 +4,9 @@
 #include "support/user.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,8 +131,14 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(janela.entradas().horasPorDia, 10);
     EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10");
     EXPECT_EQ(janela.entradas().area.largura, 0);
+    EXPECT_EQ(child<QGroupBox>(janela, "P_Altitude")->title(),
+              "Altitude do local em relação ao nível do mar (pés)");
     turnTab(janela, "TabSecundario", 2);
+    // "type" ends with Enter, which walks the area fields in a ring.
+    type(janela, "V_Cota_Min", "1");
+    EXPECT_EQ(focusOf(janela), "V_Largura");
     type(janela, "V_Comprimento", "328.1");
+    EXPECT_EQ(focusOf(janela), "V_Distancia_Bomba_Area");
     EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
     turnTab(janela, "TabSecundario", 3);
     type(janela, "Altura_Asper", "3.281");
@@ -362,6 +370,29 @@ TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(JanelaIrrigacao, ServiceModeWritesTheWholeCalculationMemory)
+{
+    Program program;
+    program.enterServiceMode();
+    const QString arquivo = gravar(program, milho(program), "milho.ip5");
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+    const QStringList memoria = must(readLines(program.folders.workingFile("MemoriaCalculoIR.txt")));
+    EXPECT_TRUE(
+        memoria.contains(QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO UTILIZANDO MOTOBOMBAS VARNHOLT")));
+    EXPECT_TRUE(std::ranges::any_of(
+        memoria, [](const QString& l) { return l.contains(QString("ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO")); }));
 }
 
 } // namespace zirn::irrigation::aspersao

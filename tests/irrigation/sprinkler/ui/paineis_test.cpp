@@ -33,6 +33,8 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     const QStringList modelos = entriesOf(painel, "ASPERSOR");
     ASSERT_FALSE(modelos.isEmpty());
     EXPECT_EQ(modelos, modelosAspersor(aspersores, TipoAspersor::Aspersor));
+    // Nothing to edit before a model lists its rows.
+    EXPECT_FALSE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
 
     choose(painel, "ASPERSOR", modelos.front());
     const auto variantes = variantesAspersor(aspersores, modelos.front(), Bocal::Anel, Montagem::Quadrado);
@@ -229,7 +231,27 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
         EXPECT_EQ(conexao.bitola, "85");
     EXPECT_TRUE(abas.travado());
+
+    // Blue PVC is sized by class and DN: PN 125 makes DN 100 only.
+    choose(abas, "cmbMaterial", "PVC Azul");
+    EXPECT_TRUE(child<QWidget>(abas, "cmbPN")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "C_Bitola_MM")->isEnabled());
+    EXPECT_TRUE(entriesOf(abas, "C_Bitola").isEmpty());
+    choose(abas, "cmbPN", "PN 125");
+    EXPECT_EQ(entriesOf(abas, "C_Bitola"), QStringList{"DN 100"});
+    EXPECT_FALSE(child<QWidget>(abas, "Alterar_Bitola")->isEnabled());
+    choose(abas, "cmbPN", "PN 80");
+    choose(abas, "C_Bitola", "DN 75");
+    click(abas, "Alterar_Bitola");
+    const Tubo azul = entradas.linha(Adutora).tubo;
+    EXPECT_EQ(azul, (Tubo{MaterialTubo::PVCAzul, Bitola::Mm60, ClassePressao::PN80, DN::DN75}));
+    EXPECT_DOUBLE_EQ(azul.diametro(), 0.085);
+    EXPECT_EQ(entradas.linha(Adutora).conexoes.front().bitola, "PN 80/DN 75");
     EXPECT_TRUE(abas.trocarDiametros({100, 100}));
+    EXPECT_EQ(entradas.linha(Adutora).tubo, azul);
+    choose(abas, "cmbMaterial", "PVC Branco");
+    choose(abas, "C_Bitola_MM", "85");
+    click(abas, "Alterar_Bitola");
     EXPECT_EQ(entradas.linha(Adutora).tubo.bitola, Bitola::Mm85);
     screenshot(abas, "abas_linhas_adutora");
 
