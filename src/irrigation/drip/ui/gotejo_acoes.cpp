@@ -458,10 +458,11 @@ void Gotejo::mostrarLayout()
     constexpr int botaoDoCodigo[]{0, 1, 2, 3, 4}; // C top, B bottom, M centre, D right, E left
     m_cabecais[botaoDoCodigo[cabecal]]->setChecked(true);
     m_blocos[x.doisBlocos ? 1 : 0]->setChecked(true);
-    // The twenty pictures go by direction, then head (top, bottom, left, right, centre), then type.
-    constexpr int ordemCabecal[]{0, 1, 4, 3, 2}; // by code C, B, M, D, E
-    const int numero = (horizontal ? 0 : 10) + ordemCabecal[cabecal] * 2 + (x.doisBlocos ? 2 : 1);
-    const int figura = horizontal && cabecal == 0 ? (x.doisBlocos ? 1 : 4) : numero;
+    // The twenty pictures by direction, then head (by code C, B, M, D, E), then type; the first
+    // horizontal ones are numbered out of turn.
+    constexpr int figuras[2][5][2]{{{4, 1}, {2, 3}, {9, 10}, {7, 8}, {5, 6}},
+                                   {{11, 12}, {13, 14}, {19, 20}, {17, 18}, {15, 16}}};
+    const int figura = figuras[horizontal ? 0 : 1][cabecal][x.doisBlocos ? 1 : 0];
     m_esquemaMontagem->setFile(estado().generalFile(QString("E_SETOR_%1.jpg").arg(figura)));
     m_linhasPorFileira->setValue(x.linhasPorFileira);
     m_intervalo->setValue(x.intervalo);

@@ -1,4 +1,5 @@
 #include "base/line_file.h"
+#include "frame/picture.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -276,10 +277,25 @@ TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
     EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
     EXPECT_TRUE(janela.entradas().doisBlocos);
     EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith("E_SETOR_20.jpg"));
+    // Each head and type has its own layout picture; the horizontal top and bottom ones are out of turn.
+    const std::tuple<const char*, const char*, const char*> figuras[]{
+        {"mnuHorizontal", "mnu1", "E_SETOR_4.jpg"}, {"mnuHorizontal", "mnu2", "E_SETOR_1.jpg"},
+        {"mnuInferior", "mnu1", "E_SETOR_2.jpg"},   {"mnuInferior", "mnu2", "E_SETOR_3.jpg"},
+        {"mnuEsquerda", "mnu2", "E_SETOR_6.jpg"},   {"mnuDireita", "mnu1", "E_SETOR_7.jpg"},
+        {"mnuCentro", "mnu2", "E_SETOR_10.jpg"},    {"mnuVertical", "mnu1", "E_SETOR_11.jpg"},
+        {"mnuInferior", "mnu2", "E_SETOR_14.jpg"},  {"mnuEsquerda", "mnu1", "E_SETOR_15.jpg"},
+        {"mnuDireita", "mnu2", "E_SETOR_18.jpg"}};
+    for (const auto& [opcao, tipo, arquivo] : figuras) {
+        trigger(janela, opcao);
+        trigger(janela, tipo);
+        EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith(arquivo)) << arquivo;
+    }
     trigger(janela, "mnuConteudo");
     ASSERT_FALSE(program.desktop.opened.isEmpty());
     EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
     EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
+    EXPECT_TRUE(child<QWidget>(janela, "Grade_Selecao")->toolTip().startsWith("Doble clique para MARCAR."));
 }
 
 } // namespace zirn::irrigation::gotejo
