@@ -47,9 +47,10 @@ double fimCabecalho(LayoutMoldura layout)
     return g.projetoTopo + (layout == LayoutMoldura::Gotejo ? 1 : 3) * alturaLinhaProjeto;
 }
 
-void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma)
+void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma, bool negrito)
 {
-    page.centre(a4::left, a4::right, geometria(layout).tituloY, tituloCapa(idioma), titulo);
+    page.centre(a4::left, a4::right, geometria(layout).tituloY, tituloCapa(idioma),
+                Font{titulo.points, negrito});
 }
 
 void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, const DadosProjeto& projeto)
@@ -122,7 +123,7 @@ void desenharMoldura(Page& page, const Moldura& moldura)
 {
     const Geometria g = geometria(moldura.layout);
     page.outline(QRectF(QPointF(a4::left, faixaTituloTopo), QPointF(a4::right, g.faixaTituloBase)));
-    imprimirTituloCatalogo(page, moldura.layout, moldura.idioma);
+    imprimirTituloCatalogo(page, moldura.layout, moldura.idioma, moldura.tituloNegrito);
     if (moldura.layout != LayoutMoldura::Gotejo)
         page.outline(
             QRectF(QPointF(a4::left, g.projetoTopo), QPointF(a4::right, fimCabecalho(moldura.layout))));

@@ -59,6 +59,7 @@ constexpr Texto filmeRotacao{"DCR.exe", "DCRE.exe"};
 constexpr Texto filmeSelecao{"DSB.exe", "DSBE.exe"};
 constexpr Texto filmeVazao{"DCV.exe", "DCVE.exe"};
 constexpr Texto filmeImpressao{"DSBI.exe", "DSBIE.exe"};
+constexpr Texto filmeCatalogo{"DCI.exe", "DCIE.exe"};
 constexpr Texto paginaAjuda{"WEBS/AJUDA/BRASIL/HTML/P_CURVAS.HTM", "WEBS/CATALOGO/BRASIL/INDEX3.HTM"};
 
 QString textoHz(int hz)
@@ -229,7 +230,8 @@ QWidget* GraficosP::construirCatalogo()
     QWidget* escolha = construirCascata(m_catalogo, "P", false);
     auto* selecao = new QTabWidget;
     selecao->setObjectName("SSTab3");
-    selecao->addTab(panel(column({logo, escolha, spare})), text(textos::abaSelecao));
+    QPushButton* filme = smallButton("SSCommand1", "Demo", {}, [this] { abrirFilme(filmeCatalogo); });
+    selecao->addTab(panel(column({logo, escolha, row({spare, filme}), spare})), text(textos::abaSelecao));
 
     m_catalogo.frequencia->onChosen([this](int hz) { escolherFrequenciaCatalogo(hz); });
     m_catalogo.tipo->onChosen([this](TipoBomba) { escolherTipoCatalogo(); });
@@ -388,6 +390,7 @@ QWidget* GraficosP::construirPontos()
         connect(grade, &GradePonto::saida, this, [this, grade] { sairGrade(grade); });
     }
     connect(m_grades.vazao, &GradePonto::enter, this, [this] { m_confirmarVazao->setFocus(); });
+    // Entering a grid clears the point, so the point sheet's button is off here: Enter goes to confirm.
     connect(m_grades.altura, &GradePonto::enter, this, [this] { m_confirmarAltura->setFocus(); });
 
     QPushButton* demoVazao = smallButton("Demo_Vazao", "Demo", {}, [this] { abrirFilme(filmeVazao); });

@@ -285,6 +285,13 @@ TEST(GraficosP, HelpAndFilmsOpenOrSayWhyNot)
     Program program(Idioma::Espanhol);
     GraficosP window(program.estado);
     show(window);
+    {
+        // The catalogue side has its own film, in the user's language.
+        Dialogs dialogs;
+        dialogs.expectMessage("Demo/DCIE.exe");
+        click(window, "SSCommand1");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
     turnTab(window, "SSTab2", 1);
     click(window, "cmdAjuda");
     ASSERT_EQ(program.desktop.opened.size(), 1);

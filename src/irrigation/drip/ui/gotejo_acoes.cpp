@@ -142,7 +142,10 @@ void Gotejo::ligarCampos()
         e().cultura.limitar();
     });
     m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        // In a new unit the depth starts again from the crop's least.
         e().cultura.unidadeProfundidade = unidade;
+        if (e().cultura.escolhida)
+            e().cultura.profundidadeRaizes = e().cultura.escolhida->profundidadeInicial;
         mostrarTudo();
     });
     ao(m_frc, [this](double v) {
@@ -864,7 +867,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return false;
         x.tubo->id = *id;
         m_tubos.push_back(*x.tubo);
-        m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
+        if (m_modeloTubo->findText(x.tubo->modelo) < 0) // a changed row of a listed model adds no entry
+            m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
         return true;
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
@@ -893,7 +897,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                 return false;
             escolha.gotejador.id = *id;
             m_gotejadores.push_back(escolha.gotejador);
-            m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
+            if (m_modeloGotejador->findText(escolha.gotejador.modelo) < 0)
+                m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
             escolha.gotejador = *gotejador;
         }

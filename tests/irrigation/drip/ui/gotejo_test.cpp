@@ -65,6 +65,24 @@ void preencherPomar(Gotejo& janela, Dialogs& dialogs)
 
 } // namespace
 
+TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Abacate");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    const double menor = janela.entradas().cultura.escolhida->profundidadeInicial;
+    const double maior = janela.entradas().cultura.escolhida->profundidadeFinal;
+    ASSERT_LT(menor, maior);
+    type(janela, "PSR", QString::number(maior));
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, maior);
+    choose(janela, "CmdUN_PSR", "mm");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, menor);
+    EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
+}
+
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
 {
     Program program;
@@ -335,6 +353,7 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
     }
     // The on-line block: dripper model, maker, flow, pressure, spacing, then the lateral tube.
     ASSERT_EQ(linhas.value(39), "PE 25 PN20");
+    QStringList modelos;
     const auto abrir = [&](const QStringList& conteudo, QMessageBox::StandardButton resposta,
                            const QString& pergunta) {
         must(writeLines(arquivo, conteudo));
@@ -344,6 +363,7 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
         dialogs.expectMessage(pergunta, resposta);
         click(janela, "cmdAbrir");
         EXPECT_TRUE(dialogs.allSeen()) << pergunta;
+        modelos = entriesOf(janela, "Gotejador");
         return janela.entradas();
     };
 
@@ -359,9 +379,12 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
     // A dripper whose catalogue row now gives another flow is not taken for the saved one.
     QStringList outraVazao = linhas;
     outraVazao[36] = "1.234";
-    EXPECT_FALSE(
-        abrir(outraVazao, QMessageBox::No, "O Gotejador Externo gravado no projeto não foi encontrado.")
-            .externo);
+    const QString gotejadorPerdido = "O Gotejador Externo gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outraVazao, QMessageBox::No, gotejadorPerdido).externo);
+    const Entradas readicionado = abrir(outraVazao, QMessageBox::Yes, gotejadorPerdido);
+    ASSERT_TRUE(readicionado.externo);
+    EXPECT_DOUBLE_EQ(readicionado.externo->gotejador.vazao, 1.234);
+    EXPECT_EQ(modelos.count("Botão 2"), 1); // one entry for the model, whose rows are now two
 }
 
 } // namespace zirn::irrigation::gotejo

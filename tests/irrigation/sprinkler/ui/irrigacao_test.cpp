@@ -401,3 +401,26 @@ TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(JanelaIrrigacao, ServiceModeWritesTheWholeCalculationMemory)
+{
+    Program program;
+    program.enterServiceMode();
+    const QString arquivo = gravar(program, milho(program), "milho.ip5");
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+    const QStringList memoria = must(readLines(program.folders.workingFile("MemoriaCalculoIR.txt")));
+    EXPECT_TRUE(
+        memoria.contains(QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO UTILIZANDO MOTOBOMBAS VARNHOLT")));
+    EXPECT_TRUE(std::ranges::any_of(
+        memoria, [](const QString& l) { return l.contains(QString("ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO")); }));
+}
+
+} // namespace zirn::irrigation::aspersao
