@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
 #include "frame/picture.h"
@@ -47,10 +48,7 @@ Status Irrigacao::carregarCatalogo()
     first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
     m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
-    // The generic rows stand for a design without a crop or a soil.
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    listarCulturas();
     for (const Solo& solo : m_agronomia.solos)
         m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
     m_fonteEvapo->add(valorPadrao(idioma()), {});
@@ -315,6 +313,27 @@ void Irrigacao::escolherUnidades(Unidades novas)
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     selecionarTipoEmissor(e(), antes.tipoEmissor);
     mostrarTudo();
+}
+
+void Irrigacao::listarCulturas()
+{
+    // The generic row stands for a design without a crop.
+    m_cultura->reset();
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+void Irrigacao::novaCultura()
+{
+    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
+    if (!nova)
+        return;
+    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
+        succeeded(this, idioma(), culturas))
+        m_agronomia.culturas = std::move(*culturas);
+    listarCulturas();
+    escolherCultura(nova->nome(idioma()));
 }
 
 void Irrigacao::escolherCultura(const QString& nome)
