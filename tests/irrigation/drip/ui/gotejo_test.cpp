@@ -200,6 +200,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2).value(0), " X");
+    turnTab(janela, "TabSecundario", 3);
+    screenshot(janela, "gotejo_pt_3_pes");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
@@ -350,6 +352,7 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
     EXPECT_EQ(janela.entradas().externo->tubo.modelo, "PE 25 PN20");
     EXPECT_EQ(janela.entradas().externo->gotejador.pressao, 10); // the first pressure of the list
     EXPECT_GE(janela.entradas().externo->tubo.vazao, janela.entradas().externo->gotejador.vazao);
+    screenshot(janela, "gotejo_pt_3_externo");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado());
