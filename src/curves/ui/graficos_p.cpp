@@ -132,6 +132,12 @@ protected:
     }
 };
 
+/// The speed shows green from 80 % of the standard speed up, and red below.
+QString estiloRotacao(int rpm, int padrao)
+{
+    return rpm < faixaRotacao(padrao).alerta ? "color: rgb(255, 0, 0);" : "color: rgb(0, 192, 0);";
+}
+
 QLabel* legenda(const QString& text, const QString& name)
 {
     QLabel* made = label(text, name);
@@ -335,8 +341,7 @@ QWidget* GraficosP::construirControle()
             return;
         m_sessao->setRotacao(rpm);
         m_rotacao->setText(QString::number(rpm));
-        const bool baixa = rpm < faixaRotacao(m_sessao->curvas().rotacaoPadrao()).alerta;
-        m_rotacao->setStyleSheet(baixa ? "color: rgb(255, 0, 0);" : "");
+        m_rotacao->setStyleSheet(estiloRotacao(rpm, m_sessao->curvas().rotacaoPadrao()));
         m_grades.rotacao->setValor(0, QString::number(rpm), corDigitado);
         mostrarSessao();
         atualizarStatus();
@@ -770,7 +775,7 @@ void GraficosP::carregar(ModeloBomba escolhida)
     m_rolagemRotacao->setEnabled(padrao > 0);
     m_rotacaoPadrao->setEnabled(padrao > 0);
     m_rotacao->setText(bomba.rotacao);
-    m_rotacao->setStyleSheet({});
+    m_rotacao->setStyleSheet(padrao > 0 ? estiloRotacao(padrao, padrao) : QString());
 
     // A pump whose standard diameter lies outside its range, or has none, runs at its catalogued one.
     const bool ajustavel = curvas.rotorAjustavel();

@@ -244,6 +244,11 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     // A lower speed clears the point.
     turnTab(window, "SSTab1", 1);
     auto* rotacao = child<QScrollBar>(window, "Rolagem_Rotacao");
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("0, 192, 0")) << "green at the standard speed";
+    rotacao->setValue(2800);
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("0, 192, 0")) << "green at 80 %";
+    rotacao->setValue(2799);
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("255, 0, 0")) << "red below";
     rotacao->setValue(2500);
     EXPECT_FALSE(sessao.ponto());
     EXPECT_EQ(textOf(window, "L_ROT"), "2500");
