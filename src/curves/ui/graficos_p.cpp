@@ -451,9 +451,10 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 
     auto* linha = new QHBoxLayout;
     auto* profundidadesLinha = new QHBoxLayout;
-    linha->addWidget(m_ajustes[2 * i]);
-    linha->addWidget(m_vazoes[i]);
-    linha->addWidget(m_ajustes[2 * i + 1]);
+    auto* faixa = new QHBoxLayout;
+    faixa->addWidget(m_ajustes[2 * i]);
+    faixa->addWidget(m_vazoes[i]);
+    faixa->addWidget(m_ajustes[2 * i + 1]);
     if (pagina == 0) {
         m_caixaAjuste = new QComboBox;
         m_caixaAjuste->setObjectName("L_Ajuste");
@@ -473,9 +474,9 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             m_botaoAjuste->setText(m_caixaAjuste->isVisible() ? "-" : "+");
         });
         m_botaoAjuste->setFixedWidth(28);
-        linha->addWidget(m_botaoAjuste);
-        linha->addWidget(m_caixaAjuste);
-        linha->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
+        faixa->addWidget(m_botaoAjuste);
+        faixa->addWidget(m_caixaAjuste);
+        faixa->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
         for (std::size_t p = 0; p < profundidades.size(); ++p) {
             auto* caixa =
                 new QCheckBox(p + 1 < profundidades.size() ? QString("%1 m").arg(profundidadesInjetor[p])
@@ -490,6 +491,11 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             profundidadesLinha->addWidget(caixa);
         }
     }
+    QWidget* tira = panel(faixa);
+    linha->addWidget(tira);
+    // The head page's strip gives way to the notice while the probed flow is out of range.
+    if (pagina == 0)
+        m_faixaAjuste = tira;
     linha->addStretch(1);
     linha->addWidget(foraFaixa);
     linha->addWidget(simulador);
@@ -1006,6 +1012,7 @@ void GraficosP::mostrarSessao()
             rotulo->setText(aviso ? aviso->aviso(idioma()) : QString());
             rotulo->setVisible(aviso.has_value());
         }
+    m_faixaAjuste->setVisible(!aviso);
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();

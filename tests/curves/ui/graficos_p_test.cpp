@@ -237,9 +237,12 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     EXPECT_FALSE(sessao.ponto());
     EXPECT_TRUE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
     EXPECT_TRUE(textOf(window, "Aviso_Fora_Faixa_A").contains("A Vazão está fora da faixa de operação"));
+    EXPECT_FALSE(child(window, "AjusteMaiorA")->isVisible()) << "the notice takes the strip's place";
+    EXPECT_FALSE(child(window, "Ajuda_GRAF")->isVisible());
     QTest::mouseRelease(altura, Qt::LeftButton, {},
                         QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
     EXPECT_FALSE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
+    EXPECT_TRUE(child(window, "AjusteMaiorA")->isVisible());
 
     // A lower speed clears the point.
     turnTab(window, "SSTab1", 1);
