@@ -1013,6 +1013,9 @@ void GraficosP::mostrarSessao()
             rotulo->setVisible(aviso.has_value());
         }
     m_faixaAjuste->setVisible(!aviso);
+    if (m_sessao && m_sessao->curvas().jato())
+        for (QCheckBox* caixa : m_profundidades)
+            caixa->setVisible(!aviso);
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();

@@ -276,6 +276,18 @@ TEST(GraficosP, JetPumpsDrawTheDepthsThatAreTicked)
     EXPECT_TRUE(window.sessao()->profundidades().desenha(4));
     EXPECT_FALSE(window.sessao()->profundidades().desenha(0));
     screenshot(window, "curvas-injetora");
+    {
+        // Beyond the range the depth boxes give way to the notice, and come back at the release.
+        QWidget* altura = child(window, "Picture1");
+        QTest::mousePress(altura, Qt::LeftButton, {}, QPoint(altura->width() / 2, altura->height() / 2));
+        QTest::mouseMove(altura, QPoint(altura->width() - 2, altura->height() / 2));
+        EXPECT_TRUE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
+        EXPECT_FALSE(child(window, "S4")->isVisible());
+        EXPECT_FALSE(child(window, "ST")->isVisible());
+        QTest::mouseRelease(altura, Qt::LeftButton, {}, QPoint(altura->width() - 2, altura->height() / 2));
+        EXPECT_TRUE(child(window, "S4")->isVisible());
+        EXPECT_TRUE(child(window, "ST")->isVisible());
+    }
 
     // With every depth drawn, neither a typed point nor a probe can be read.
     click(window, "ST");
