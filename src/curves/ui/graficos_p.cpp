@@ -983,7 +983,11 @@ void GraficosP::ajustar(TipoGrafico tipo, int sentido)
 
 void GraficosP::lerFatorAjuste()
 {
-    if (const std::optional<double> fator = strictNumber(m_caixaAjuste->currentText()); fator && *fator > 0)
+    const QString texto = m_caixaAjuste->currentText().trimmed();
+    // An emptied box goes back to the factor the window starts with.
+    if (texto.isEmpty())
+        m_fatorAjuste = 0.0001;
+    else if (const std::optional<double> fator = strictNumber(texto); fator && *fator > 0)
         m_fatorAjuste = *fator;
     m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste).replace(',', '.'));
 }

@@ -5,6 +5,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPdfView>
 #include <QScrollBar>
 #include <QTest>
@@ -206,6 +208,11 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     ASSERT_TRUE(sessao.ponto());
     // A fine step moves the typed point by the chosen factor of its place on the chart.
     click(window, "B_Ajuste");
+    auto* fator = child<QComboBox>(window, "L_Ajuste");
+    choose(window, "L_Ajuste", "0.001");
+    fator->setCurrentText("");
+    emit fator->lineEdit()->editingFinished();
+    EXPECT_EQ(fator->currentText(), "0.0001") << "an emptied factor goes back to the first one";
     choose(window, "L_Ajuste", "0.01");
     click(window, "AjusteMaiorA");
     ASSERT_TRUE(sessao.ponto());
