@@ -288,8 +288,10 @@ QWidget* GraficosP::construirSimulador()
         group(text(textos::selecioneCurva),
               column({{m_graficos, 1}, row({spare, demoImpressao, m_impressao})}), "Painel_Aviso_Simulacao");
 
-    QWidget* esquerda =
-        panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
+    QLabel* resolucao = label(text(textos::resolucao), "Lbl_Resolucao1");
+    resolucao->setWordWrap(true);
+    QWidget* esquerda = panel(column(
+        {heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare, resolucao}));
     esquerda->setFixedWidth(340);
     return panel(row({esquerda, {m_avisoSimulacao, 1}}));
 }

@@ -74,6 +74,7 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     show(window);
     turnTab(window, "SSTab2", 1);
     EXPECT_EQ(status(window, 2), "Simulación");
+    EXPECT_EQ(textOf(window, "Lbl_Resolucao1"), "Resolución adecuada de pantalla : 1024 x 768 pixels");
 
     {
         Dialogs dialogs;
