@@ -100,7 +100,7 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.add({"Capacidade de Campo (C.C.)", "Capacidad de Campo (C.C.)"}, "(%)", numero(e.solo.capacidadeCampo));
     l.add({"Ponto de Murcha (P.M.)", "Punto del Marchita (P.M.)"}, "(%)", numero(e.solo.pontoMurcha));
     l.lacuna();
-    l.add(same("Área Total"), altura.area(idioma), numero(e.area.total() * altura.fatorArea));
+    l.add(same("Área Total"), altura.area(idioma), numero(e.area.total() * altura.factor * altura.factor));
     l.add({"Largura", "Anchura"}, comprimento, numero(e.area.largura * h));
     l.add({"Comprimento", "Largo"}, comprimento, numero(e.area.comprimento * h));
     l.add({"Linha Adutora", "Línea Aductora"}, comprimento, numero(e.area.comprimentoAdutora * h));

@@ -106,7 +106,8 @@ private:
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;
-    int m_campoAreaAtivo = 0; ///< which field of the area the sketch and its help explain
+    int m_campoAreaAtivo = 0;             ///< which field of the area the sketch and its help explain
+    std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;

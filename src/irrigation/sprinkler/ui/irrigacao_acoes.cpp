@@ -168,20 +168,26 @@ void Irrigacao::ligarCampos()
         });
 
     ao(m_areaTotal, [this](double v) {
-        // A way of typing a square plot.
-        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        // A way of typing a square plot: its side to two decimals of the unit shown; the area stays as typed.
+        const double h = fatorAltura();
+        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
         e().area.largura = lado;
         e().area.comprimento = lado;
+        m_areaDigitada = v;
         e().aspersor.reset();
         e().microaspersor.reset();
     });
     ao(m_largura, [this](double v) {
         // A new lateral length drops the chosen emitter, whose reach was judged against the old one.
         e().area.largura = v;
+        m_areaDigitada.reset();
         e().aspersor.reset();
         e().microaspersor.reset();
     });
-    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
     ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
     ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
@@ -241,6 +247,7 @@ void Irrigacao::ligarCampos()
 void Irrigacao::resetProject()
 {
     m_entradas = EntradasAspersao{};
+    m_areaDigitada.reset();
     selecionarSistema(e(), m_sistemaInicial);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     e().unidades.vazao = e().micro() ? UnidadeVazao::LitrosHora : UnidadeVazao::MetrosCubicosHora;
@@ -504,8 +511,8 @@ void Irrigacao::mostrarArea()
     for (NumberField* field :
          {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
         field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.fatorArea);
-    m_areaTotal->setValue(a.total());
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
     m_largura->setValue(a.largura);
     m_comprimento->setValue(a.comprimento);
     m_adutora->setValue(a.comprimentoAdutora);
@@ -628,6 +635,7 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);
+    m_areaDigitada.reset();
     m_parametros = {};
     descartarResultado();
     mostrarTudo();

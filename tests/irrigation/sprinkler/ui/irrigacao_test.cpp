@@ -162,6 +162,11 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(child<QGroupBox>(janela, "P_Altitude")->title(),
               "Altitude do local em relação ao nível do mar (pés)");
     turnTab(janela, "TabSecundario", 2);
+    // A typed area stays as typed and makes a square, its side rounded in feet.
+    type(janela, "V_AreaTotal", "1000");
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "1000");
+    EXPECT_EQ(textOf(janela, "V_Largura"), "31,62");
+    EXPECT_NEAR(janela.entradas().area.comprimento, 31.62 / 3.281, 1e-9);
     // "type" ends with Enter, which walks the area fields in a ring.
     type(janela, "V_Cota_Min", "1");
     EXPECT_EQ(focusOf(janela), "V_Largura");
