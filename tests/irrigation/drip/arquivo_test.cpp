@@ -154,7 +154,8 @@ TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
             r << linha.rotulo;
         return r;
     };
-    EXPECT_TRUE(rotulos(Idioma::Espanhol).contains(QString("Altitud del local sobre el nivel del mar (pies)")));
+    EXPECT_TRUE(
+        rotulos(Idioma::Espanhol).contains(QString("Altitud del local sobre el nivel del mar (pies)")));
     EXPECT_TRUE(rotulos(Idioma::Espanhol).contains(QString("Mayor temperatura anual del agua (°F)")));
     EXPECT_TRUE(rotulos(Idioma::Portugues).contains(QString("Altitude do local em relação ao nível do mar")));
 
