@@ -53,21 +53,14 @@ public:
         };
     }
 
-    /// The sprinkler tiles wait for the sprinkler window.
-    static QToolButton* hidden(QToolButton* tile)
-    {
-        tile->hide();
-        return tile;
-    }
-
     QGroupBox* irrigationTiles(const QString& name)
     {
-        return group(irrigacao(m_idioma),
-                     row({hidden(tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao)),
-                          hidden(tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler,
-                                      Destino::Microaspersao)),
-                          tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}),
-                     name);
+        return group(
+            irrigacao(m_idioma),
+            row({tile("SSCommand2", words::txtAspersao, Icon::Sprinkler, Destino::Aspersao),
+                 tile("SSCommand4", words::txtMicroaspersao, Icon::MicroSprinkler, Destino::Microaspersao),
+                 tile("SSCommand3", words::txtGotejamento, Icon::Drip, Destino::Gotejamento)}),
+            name);
     }
 
     std::optional<Destino> run(QLabel* title, QLayout* tiles, const QString& closeName, Texto closeCaption)

@@ -10,6 +10,7 @@
 #include "frame/messages.h"
 #include "frame/opener.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
 #include "selection/ui/selecao_sr.h"
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
@@ -199,7 +200,11 @@ void Principal::abrirIrrigacao(Destino sistema)
     if (sistema == Destino::Gotejamento)
         return m_workspace->showInside(gotejo, [this] { return new irrigation::gotejo::Gotejo(m_estado); });
 
-    // WIRE: m_workspace->showInside(aspersao, ...)
+    const auto sistemaEscolhido = sistema == Destino::Microaspersao ? irrigation::Sistema::Microaspersao
+                                                                    : irrigation::Sistema::Aspersao;
+    m_workspace->showInside(aspersao, [this, sistemaEscolhido] {
+        return new irrigation::aspersao::Irrigacao(m_estado, sistemaEscolhido);
+    });
 }
 
 void Principal::abrirCurvas()

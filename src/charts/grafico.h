@@ -42,6 +42,7 @@ struct Serie {
     QColor cor;
     QString rotulo; ///< printed above the plot on the screen, such as "(Sub 2m)"; may be empty
     std::optional<FaixaSerie> faixa;
+    int casaRotulo = 0; ///< the label's place in the row above the plot: each depth keeps its own
 };
 
 /// The duty point: a vertical line at its flow and, when the chart has a value there, a horizontal one.

@@ -231,7 +231,6 @@ private:
     void curvas()
     {
         constexpr double passoRotulo = 950;
-        int indice = 0;
         for (const Serie& serie : m_grafico.series) {
             bool desenhou = false;
             for (std::size_t i = 0; i + 1 < serie.pontos.size(); ++i) {
@@ -243,9 +242,9 @@ private:
                 desenhou = true;
             }
             if (!serie.rotulo.isEmpty())
-                texto({m_area.left() + 800 + passoRotulo * indice, 50}, serie.rotulo, tamanhoRotuloCurva,
-                      Alinhamento::Esquerda, false, desenhou, desenhou ? serie.cor : QColor(Qt::black));
-            ++indice;
+                texto({m_area.left() + 800 + passoRotulo * serie.casaRotulo, 50}, serie.rotulo,
+                      tamanhoRotuloCurva, Alinhamento::Esquerda, false, desenhou,
+                      desenhou ? serie.cor : QColor(Qt::black));
         }
     }
 

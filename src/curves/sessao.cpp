@@ -214,7 +214,8 @@ Grafico SessaoCurvas::grafico(TipoGrafico tipo, Idioma idioma) const
                 {{pontos.begin(), pontos.end()},
                  corCurva(z + 1),
                  QString("(Sub %1m)").arg(profundidadesInjetor[static_cast<std::size_t>(z)]),
-                 std::nullopt});
+                 std::nullopt,
+                 z});
         }
     if (m_vazaoCruz && m_curvas.temGrafico(tipo)) {
         const OrigemPonto origem = m_ponto ? m_ponto->origem : OrigemPonto::Sondado;

@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace zirn {
 
 namespace {
@@ -62,6 +64,27 @@ Page paginaDe(const Desenho& desenho)
     Page page;
     adicionarDesenho(page, desenho);
     return page;
+}
+
+Page paginaDe(const Desenho& desenho, const QRectF& alvo)
+{
+    if (desenho.area.isEmpty() || alvo.isEmpty())
+        return {};
+    const double escala =
+        std::min(alvo.width() / desenho.area.width(), alvo.height() / desenho.area.height());
+    const auto mapear = [&](QPointF p) { return alvo.topLeft() + (p - desenho.area.topLeft()) * escala; };
+    Desenho ajustado = desenho;
+    ajustado.area = QRectF(alvo.topLeft(), desenho.area.size() * escala);
+    for (Caixa& caixa : ajustado.caixas)
+        caixa.retangulo = QRectF(mapear(caixa.retangulo.topLeft()), mapear(caixa.retangulo.bottomRight()));
+    for (Traco& traco : ajustado.tracos)
+        for (QPointF& ponto : traco.pontos)
+            ponto = mapear(ponto);
+    for (Rotulo& rotulo : ajustado.rotulos) {
+        rotulo.ancora = mapear(rotulo.ancora);
+        rotulo.pontos *= escala;
+    }
+    return paginaDe(ajustado);
 }
 
 } // namespace zirn

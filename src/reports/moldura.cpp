@@ -1,6 +1,11 @@
 #include "reports/moldura.h"
 
+#include "reports/painting.h"
 #include "reports/texts.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace zirn {
 
@@ -14,6 +19,7 @@ constexpr double corpoBase = 16060; ///< the lowest body box ends here
 constexpr double colunaRotulo = 1900;
 
 constexpr Font titulo{12};
+constexpr double larguraProjetoGotejo = 1550; ///< from the text's start to the next grey cell
 constexpr Font tituloCapaFonte{14};
 
 /// Where each layout puts its top part.
@@ -47,9 +53,18 @@ double fimCabecalho(LayoutMoldura layout)
     return g.projetoTopo + (layout == LayoutMoldura::Gotejo ? 1 : 3) * alturaLinhaProjeto;
 }
 
-void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma)
+void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma, bool negrito)
 {
-    page.centre(a4::left, a4::right, geometria(layout).tituloY, tituloCapa(idioma), titulo);
+    page.centre(a4::left, a4::right, geometria(layout).tituloY, tituloCapa(idioma),
+                Font{titulo.points, negrito});
+}
+
+/// The font, shrunk by tenths of a point where the text would run past `largura` twips.
+Font fonteQueCabe(const QString& texto, double largura, Font fonte = {})
+{
+    while (fonte.points > 1 && QFontMetricsF(reportFont(fonte)).horizontalAdvance(texto) > largura)
+        fonte.points = std::round(fonte.points * 10 - 1) / 10;
+    return fonte;
 }
 
 void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, const DadosProjeto& projeto)
@@ -66,7 +81,8 @@ void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, cons
         page.greyBox(QRectF(QPointF(9000, y), QPointF(9600, base)));
         page.outline(QRectF(QPointF(3500, y), QPointF(11600, base)));
         page.text(1050, texto, rotuloProjeto(idioma));
-        page.text(1950, texto, projeto.projeto);
+        // The project's cell is narrow: a long name is set smaller rather than hidden by the next cell.
+        page.text(1950, texto, projeto.projeto, fonteQueCabe(projeto.projeto, larguraProjetoGotejo));
         page.text(3550, texto, rotuloCliente(idioma));
         page.text(4350, texto, projeto.cliente);
         page.text(9050, texto, rotuloFone(idioma));
@@ -122,7 +138,7 @@ void desenharMoldura(Page& page, const Moldura& moldura)
 {
     const Geometria g = geometria(moldura.layout);
     page.outline(QRectF(QPointF(a4::left, faixaTituloTopo), QPointF(a4::right, g.faixaTituloBase)));
-    imprimirTituloCatalogo(page, moldura.layout, moldura.idioma);
+    imprimirTituloCatalogo(page, moldura.layout, moldura.idioma, moldura.tituloNegrito);
     if (moldura.layout != LayoutMoldura::Gotejo)
         page.outline(
             QRectF(QPointF(a4::left, g.projetoTopo), QPointF(a4::right, fimCabecalho(moldura.layout))));

@@ -33,6 +33,9 @@ struct Moldura {
     Tecnico tecnico;
     /// The label of the footer is followed by two blanks, or directly by the value.
     bool espacoRodape = true;
+    /// The catalogue title prints bold: on the first page of the curve tables, before anything else has
+    /// set the weight.
+    bool tituloNegrito = false;
 };
 
 /// Title band, catalogue title, project band and box, and the footer: what every page of a report carries.
@@ -44,7 +47,7 @@ Page capa(const Moldura& moldura, const QStringList& titulo);
 /// The lowest y of the frame's top part: the body starts below it.
 double fimCabecalho(LayoutMoldura layout);
 
-void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma);
+void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma, bool negrito = false);
 void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, const DadosProjeto& projeto);
 void imprimirTituloRelatorio(Page& page, LayoutMoldura layout, const QStringList& titulo);
 void imprimirRodapeTecnico(Page& page, Idioma idioma, const Tecnico& tecnico, bool espaco = true);

@@ -89,7 +89,7 @@ void area(Page& page, const RelatorioGotejo& r, Idioma idioma)
              Par{1000, 4700, 6200, 0, 0, 2540, rotulo({"Comprimento da Área", "Largo de la Área"}),
                  limpo(r.comprimento)},
              Par{1000, 4700, 6200, 0, 0, 2900, rotulo(same("Área Total"), "²"),
-                 textoAreaTotal(r.larguraMetros * r.comprimentoMetros)},
+                 textoAreaTotal(r.larguraNaUnidade * r.comprimentoNaUnidade)},
              Par{6200, 9600, 11600, 0, 0, 2290, rotulo({"Comprimento de Sucção", "Largo de Succión"}),
                  limpo(r.comprimentoSuccao)},
              Par{6200, 9600, 11600, 0, 0, 2540,
@@ -120,7 +120,7 @@ void culturaSolo(Page& page, const RelatorioGotejo& r, Idioma idioma)
         imprimir(page, {6200, linha == 1 ? 7900.0 : 9600.0, 11600, 0, 0, y(linha), rotulo, valor});
     };
     const auto t = [idioma](const Texto& texto) { return texto(idioma); };
-    esquerda(1, t({"Tipo de Cultura", "Tipo de Plantación"}), limpo(r.cultura));
+    esquerda(1, t({"Tipo de Cultura", "Tipo de Plantación"}), r.cultura);
     esquerda(
         2,
         comUnidade(t({"Profundidade do Sistema Radicular (PSR)", "Profundidad del Sistema Radicular (PSR)"}),

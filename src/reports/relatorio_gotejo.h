@@ -24,11 +24,11 @@ struct RelatorioGotejo {
     QString temperatura;
     bool celsius = true;
 
-    // Area, in the length unit; the total is computed from the design's metres.
+    // Area, in the length unit; the total is width times length, in that unit squared.
     QString largura;
     QString comprimento;
-    double larguraMetros = 0;
-    double comprimentoMetros = 0;
+    double larguraNaUnidade = 0;
+    double comprimentoNaUnidade = 0;
     QString comprimentoSuccao;
     QString alturaSuccao;
     QString comprimentoRecalque;

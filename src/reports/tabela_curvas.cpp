@@ -160,8 +160,11 @@ Document tabelaCurvas(const DadosTabelaCurvas& dados)
 {
     Document document;
     const Idioma idioma = dados.moldura.idioma;
+    // The document's first page prints the catalogue title bold; the cover's project box ends the bold.
+    Moldura primeiraPagina = dados.moldura;
+    primeiraPagina.tituloNegrito = true;
     if (dados.capa)
-        document.push_back(capa(dados.moldura, {tituloCurvas(idioma)}));
+        document.push_back(capa(primeiraPagina, {tituloCurvas(idioma)}));
     if (!dados.tabelas)
         return document;
 
@@ -171,7 +174,7 @@ Document tabelaCurvas(const DadosTabelaCurvas& dados)
     for (std::size_t k = 0; k < corridas; ++k) {
         Page primeira;
         if (k == 0)
-            desenharMoldura(primeira, dados.moldura);
+            desenharMoldura(primeira, dados.capa ? dados.moldura : primeiraPagina);
         identificacao(primeira, dados, idioma, jato ? QString::number(2 * (k + 1)) : dados.submergencia);
         cabecalhoTabela(primeira, 3450, idioma);
         tabelas(document, std::move(primeira),

@@ -336,3 +336,36 @@ TEST_F(PrincipalTest, TheProgramEndsCleanlyWithADesignWindowOpen)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheSprinklerDesignOpensForEitherSystemAndGivesWayToTheDrip)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand4"); });
+    trigger(principal(), "mnuIrrigacao");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& micro = window("Irrigacao");
+    EXPECT_TRUE(micro.isVisible());
+    EXPECT_EQ(textOf(micro, "SistemaIR"), "Microaspersão");
+    screenshot(principal(), "principal_irrigacao_1024");
+    principal().resize(1920, 1080);
+    QApplication::processEvents();
+    screenshot(principal(), "principal_irrigacao_1920");
+
+    // Another system starts a new window; the drip design takes the sprinkler window's place.
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand2"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(window("Irrigacao"), "SistemaIR"), "Aspersão");
+    dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "toolCalculo");
+    ASSERT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Irrigacao"), nullptr);
+    EXPECT_TRUE(window("Gotejo").isVisible());
+    window("Gotejo").parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace zirn::test

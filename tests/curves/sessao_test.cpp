@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zirn {
 namespace {
 
@@ -130,6 +132,27 @@ TEST(Sessao, AJetPumpWithEveryDepthAsksForOne)
 
 namespace zirn {
 namespace {
+
+TEST(Sessao, EachDepthsLabelKeepsItsPlaceAboveTheHeadChart)
+{
+    ModeloBomba jato{.tipo = "FAM03", .rotacao = "3450"};
+    for (auto& injetor : jato.injetor)
+        injetor = {{1, 6, 10, 40}, {0, 0, -1, 40}};
+    SessaoCurvas sessao(jato);
+    Profundidades quatroEDez;
+    quatroEDez.marcadas[1] = true;
+    quatroEDez.marcadas[4] = true;
+    sessao.setProfundidades(quatroEDez);
+    const QSizeF tamanho(13500, 7500);
+    const Desenho desenho = desenharTela(sessao.grafico(TipoGrafico::Altura, Idioma::Portugues), tamanho);
+    const double x1 = areaGraficoTela(tamanho).left();
+    std::map<QString, QPointF> rotulos;
+    for (const Rotulo& rotulo : desenho.rotulos)
+        if (rotulo.texto.startsWith("(Sub"))
+            rotulos[rotulo.texto] = rotulo.ancora;
+    EXPECT_EQ(rotulos,
+              (std::map<QString, QPointF>{{"(Sub 4m)", {x1 + 1750, 50}}, {"(Sub 10m)", {x1 + 4600, 50}}}));
+}
 
 TEST(Sessao, APrintedJetPumpDrawsEveryDepthWithinItsRangeAtTheCurrentSpeed)
 {

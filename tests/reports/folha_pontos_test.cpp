@@ -1,5 +1,8 @@
 #include "reports/folha_pontos.h"
 
+#include "charts/desenhar.h"
+#include "reports/desenho_pagina.h"
+
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -71,6 +74,36 @@ TEST(FolhaPontos, TheCaptureIsPrintedFromItsOriginWithTheHeadChart)
     EXPECT_EQ(only(page, "3500").box.topLeft(), QPointF(320, 3280));
     const auto& last = std::get<Polyline>(page.items().back());
     EXPECT_EQ(last.points.front(), QPointF(2480, 2800));
+}
+
+TEST(FolhaPontos, TheCapturesHeadChartIsShrunkIntoItsPicture)
+{
+    // A screen chart is laid out at least 10000 twips wide, wider than the capture's picture.
+    Grafico grafico{.vazao = {0, 10, 1, 10}, .valor = {0, 40, 5, 8}};
+    grafico.series.push_back({{{1, 38}, {5, 30}, {9, 12}}, QColor(0, 0, 255), {}, {}});
+    const Desenho tela = desenharTela(grafico, quadroCaptura.size());
+    ASSERT_GT(tela.area.width(), quadroCaptura.width());
+
+    const Page page = paginaDe(tela, quadroCaptura);
+    // The plot keeps its proportions: the scale is the same across and down.
+    const double escala = quadroCaptura.width() / tela.area.width();
+    EXPECT_NEAR(quadroCaptura.height() / tela.area.height(), escala, 1e-9);
+    const QRectF dentro = quadroCaptura.adjusted(-0.5, -0.5, 0.5, 0.5);
+    int linhas = 0;
+    std::size_t textos = 0;
+    for (const PageItem& item : page.items()) {
+        if (const auto* linha = std::get_if<Polyline>(&item)) {
+            ++linhas;
+            for (const QPointF& ponto : linha->points)
+                EXPECT_TRUE(dentro.contains(ponto)) << ponto.x() << ", " << ponto.y();
+        } else if (const auto* texto = std::get_if<Cell>(&item)) {
+            EXPECT_TRUE(dentro.contains(texto->box.topLeft())) << texto->text.toStdString();
+            ASSERT_LT(textos, tela.rotulos.size());
+            EXPECT_DOUBLE_EQ(texto->font.points, tela.rotulos[textos++].pontos * escala);
+        }
+    }
+    EXPECT_GT(linhas, 10);
+    EXPECT_EQ(textos, tela.rotulos.size());
 }
 
 } // namespace zirn::test

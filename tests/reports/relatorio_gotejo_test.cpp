@@ -19,8 +19,8 @@ RelatorioGotejo externo(Idioma idioma)
     r.unidadeComprimento = "metros";
     r.largura = "12,5";
     r.comprimento = "10";
-    r.larguraMetros = 12.5;
-    r.comprimentoMetros = 10;
+    r.larguraNaUnidade = 12.5;
+    r.comprimentoNaUnidade = 10;
     r.altitude = "850,50";
     r.temperatura = "25,00";
     r.tuboInterno = false;
@@ -56,6 +56,21 @@ TEST(RelatorioGotejo, PrintsTheSectionsWithTheirValuesTrimmed)
         EXPECT_TRUE(texts.contains(esperado)) << esperado;
     // The in-line tube's block is not printed for an on-line dripper.
     EXPECT_FALSE(texts.contains("Comprimento Máximo Recomendado  [m]"));
+}
+
+TEST(RelatorioGotejo, AreaInFeetAndACropNameAsItStands)
+{
+    RelatorioGotejo r = externo(Idioma::Portugues);
+    r.unidadeComprimento = "pés";
+    r.largura = "328,1";
+    r.comprimento = "656,2";
+    r.larguraNaUnidade = 328.1;
+    r.comprimentoNaUnidade = 656.2;
+    r.cultura = "Milho, 100";
+    const QStringList texts = relatorioGotejo(r)[0].texts();
+    EXPECT_TRUE(texts.contains(QString("Área Total [pés²]")));
+    EXPECT_TRUE(texts.contains(QString("215.299,22"))) << texts.join('|'); // 328.1 × 656.2 ft²
+    EXPECT_TRUE(texts.contains(QString("Milho, 100")));
 }
 
 TEST(RelatorioGotejo, CoverAndSpanishWords)

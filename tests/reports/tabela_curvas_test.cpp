@@ -53,8 +53,13 @@ TEST(TabelaCurvas, RowsRunOverNumberedPagesWithEveryFourthGrey)
     for (int page = 1; page <= 3; ++page)
         EXPECT_EQ(document[page].cellsWith(QString("- %1 -").arg(page)).size(), 1u);
 
+    // The catalogue title is bold on the document's first page only, here the cover.
+    const QString titulo = "DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0";
+    ASSERT_EQ(document[0].cellsWith(titulo).size(), 1u);
+    EXPECT_EQ(document[0].cellsWith(titulo).front().font, bold(12));
     const Page& primeira = document[1];
-    EXPECT_EQ(primeira.cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").size(), 1u);
+    ASSERT_EQ(primeira.cellsWith(titulo).size(), 1u);
+    EXPECT_EQ(primeira.cellsWith(titulo).front().font, Font{12});
     EXPECT_EQ(primeira.cellsWith("60").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("118,5").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("3").size(), 1u);
@@ -88,6 +93,10 @@ TEST(TabelaCurvas, APumpWithoutPowerCurvesPrintsDashes)
     d.pontos = {{.vazao = 1, .altura = 20}};
     const Document document = tabelaCurvas(d);
     ASSERT_EQ(document.size(), 1u);
+    // Without a cover, the first table page is the document's first: its catalogue title is bold.
+    ASSERT_EQ(document[0].cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").size(), 1u);
+    EXPECT_EQ(document[0].cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").front().font,
+              bold(12));
     EXPECT_EQ(document[0].cellsWith("-").size(), 3u + 1); // columns 7, 8, 13, and the return nozzle
     EXPECT_EQ(document[0].cellsWith("0,00").size(), 4u);  // no NPSH curve: zeros, as the rule says
 }

@@ -59,6 +59,7 @@ constexpr Texto filmeRotacao{"DCR.exe", "DCRE.exe"};
 constexpr Texto filmeSelecao{"DSB.exe", "DSBE.exe"};
 constexpr Texto filmeVazao{"DCV.exe", "DCVE.exe"};
 constexpr Texto filmeImpressao{"DSBI.exe", "DSBIE.exe"};
+constexpr Texto filmeCatalogo{"DCI.exe", "DCIE.exe"};
 constexpr Texto paginaAjuda{"WEBS/AJUDA/BRASIL/HTML/P_CURVAS.HTM", "WEBS/CATALOGO/BRASIL/INDEX3.HTM"};
 
 QString textoHz(int hz)
@@ -130,6 +131,12 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+/// The speed shows green from 80 % of the standard speed up, and red below.
+QString estiloRotacao(int rpm, int padrao)
+{
+    return rpm < faixaRotacao(padrao).alerta ? "color: rgb(255, 0, 0);" : "color: rgb(0, 192, 0);";
+}
 
 QLabel* legenda(const QString& text, const QString& name)
 {
@@ -229,7 +236,8 @@ QWidget* GraficosP::construirCatalogo()
     QWidget* escolha = construirCascata(m_catalogo, "P", false);
     auto* selecao = new QTabWidget;
     selecao->setObjectName("SSTab3");
-    selecao->addTab(panel(column({logo, escolha, spare})), text(textos::abaSelecao));
+    QPushButton* filme = smallButton("SSCommand1", "Demo", {}, [this] { abrirFilme(filmeCatalogo); });
+    selecao->addTab(panel(column({logo, escolha, row({spare, filme}), spare})), text(textos::abaSelecao));
 
     m_catalogo.frequencia->onChosen([this](int hz) { escolherFrequenciaCatalogo(hz); });
     m_catalogo.tipo->onChosen([this](TipoBomba) { escolherTipoCatalogo(); });
@@ -280,8 +288,10 @@ QWidget* GraficosP::construirSimulador()
         group(text(textos::selecioneCurva),
               column({{m_graficos, 1}, row({spare, demoImpressao, m_impressao})}), "Painel_Aviso_Simulacao");
 
-    QWidget* esquerda =
-        panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
+    QLabel* resolucao = label(text(textos::resolucao), "Lbl_Resolucao1");
+    resolucao->setWordWrap(true);
+    QWidget* esquerda = panel(column(
+        {heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare, resolucao}));
     esquerda->setFixedWidth(340);
     return panel(row({esquerda, {m_avisoSimulacao, 1}}));
 }
@@ -333,8 +343,7 @@ QWidget* GraficosP::construirControle()
             return;
         m_sessao->setRotacao(rpm);
         m_rotacao->setText(QString::number(rpm));
-        const bool baixa = rpm < faixaRotacao(m_sessao->curvas().rotacaoPadrao()).alerta;
-        m_rotacao->setStyleSheet(baixa ? "color: rgb(255, 0, 0);" : "");
+        m_rotacao->setStyleSheet(estiloRotacao(rpm, m_sessao->curvas().rotacaoPadrao()));
         m_grades.rotacao->setValor(0, QString::number(rpm), corDigitado);
         mostrarSessao();
         atualizarStatus();
@@ -388,6 +397,7 @@ QWidget* GraficosP::construirPontos()
         connect(grade, &GradePonto::saida, this, [this, grade] { sairGrade(grade); });
     }
     connect(m_grades.vazao, &GradePonto::enter, this, [this] { m_confirmarVazao->setFocus(); });
+    // Entering a grid clears the point, so the point sheet's button is off here: Enter goes to confirm.
     connect(m_grades.altura, &GradePonto::enter, this, [this] { m_confirmarAltura->setFocus(); });
 
     QPushButton* demoVazao = smallButton("Demo_Vazao", "Demo", {}, [this] { abrirFilme(filmeVazao); });
@@ -443,9 +453,10 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 
     auto* linha = new QHBoxLayout;
     auto* profundidadesLinha = new QHBoxLayout;
-    linha->addWidget(m_ajustes[2 * i]);
-    linha->addWidget(m_vazoes[i]);
-    linha->addWidget(m_ajustes[2 * i + 1]);
+    auto* faixa = new QHBoxLayout;
+    faixa->addWidget(m_ajustes[2 * i]);
+    faixa->addWidget(m_vazoes[i]);
+    faixa->addWidget(m_ajustes[2 * i + 1]);
     if (pagina == 0) {
         m_caixaAjuste = new QComboBox;
         m_caixaAjuste->setObjectName("L_Ajuste");
@@ -465,9 +476,9 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             m_botaoAjuste->setText(m_caixaAjuste->isVisible() ? "-" : "+");
         });
         m_botaoAjuste->setFixedWidth(28);
-        linha->addWidget(m_botaoAjuste);
-        linha->addWidget(m_caixaAjuste);
-        linha->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
+        faixa->addWidget(m_botaoAjuste);
+        faixa->addWidget(m_caixaAjuste);
+        faixa->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
         for (std::size_t p = 0; p < profundidades.size(); ++p) {
             auto* caixa =
                 new QCheckBox(p + 1 < profundidades.size() ? QString("%1 m").arg(profundidadesInjetor[p])
@@ -482,6 +493,11 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             profundidadesLinha->addWidget(caixa);
         }
     }
+    QWidget* tira = panel(faixa);
+    linha->addWidget(tira);
+    // The head page's strip gives way to the notice while the probed flow is out of range.
+    if (pagina == 0)
+        m_faixaAjuste = tira;
     linha->addStretch(1);
     linha->addWidget(foraFaixa);
     linha->addWidget(simulador);
@@ -767,7 +783,7 @@ void GraficosP::carregar(ModeloBomba escolhida)
     m_rolagemRotacao->setEnabled(padrao > 0);
     m_rotacaoPadrao->setEnabled(padrao > 0);
     m_rotacao->setText(bomba.rotacao);
-    m_rotacao->setStyleSheet({});
+    m_rotacao->setStyleSheet(padrao > 0 ? estiloRotacao(padrao, padrao) : QString());
 
     // A pump whose standard diameter lies outside its range, or has none, runs at its catalogued one.
     const bool ajustavel = curvas.rotorAjustavel();
@@ -969,7 +985,11 @@ void GraficosP::ajustar(TipoGrafico tipo, int sentido)
 
 void GraficosP::lerFatorAjuste()
 {
-    if (const std::optional<double> fator = strictNumber(m_caixaAjuste->currentText()); fator && *fator > 0)
+    const QString texto = m_caixaAjuste->currentText().trimmed();
+    // An emptied box goes back to the factor the window starts with.
+    if (texto.isEmpty())
+        m_fatorAjuste = 0.0001;
+    else if (const std::optional<double> fator = strictNumber(texto); fator && *fator > 0)
         m_fatorAjuste = *fator;
     m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste).replace(',', '.'));
 }
@@ -998,6 +1018,10 @@ void GraficosP::mostrarSessao()
             rotulo->setText(aviso ? aviso->aviso(idioma()) : QString());
             rotulo->setVisible(aviso.has_value());
         }
+    m_faixaAjuste->setVisible(!aviso);
+    if (m_sessao && m_sessao->curvas().jato())
+        for (QCheckBox* caixa : m_profundidades)
+            caixa->setVisible(!aviso);
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();

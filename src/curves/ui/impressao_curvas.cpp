@@ -160,8 +160,8 @@ void BotoesImpressaoCurvas::capturar()
         .potencia = contexto.potencia,
         .rotor = rotorDe(sessao),
         .tabelas = tabelasDe(m_grades),
-        .grafico = paginaDe(desenharTela(sessao.grafico(TipoGrafico::Altura, idioma), quadroCaptura.size()))
-                       .moved(quadroCaptura.topLeft())};
+        .grafico = paginaDe(desenharTela(sessao.grafico(TipoGrafico::Altura, idioma), quadroCaptura.size()),
+                            quadroCaptura)};
     PreviaCaptura previa(m_estado, dados, this);
     previa.exec();
 }

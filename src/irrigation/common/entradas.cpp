@@ -1,5 +1,7 @@
 #include "irrigation/common/entradas.h"
 
+#include "base/numbers.h"
+
 #include <algorithm>
 
 namespace zirn::irrigation {
@@ -107,6 +109,39 @@ std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bi
 bool antes(const QString& a, const QString& b)
 {
     return sortKey(a) < sortKey(b);
+}
+
+Texto avisoAgua(Agua agua)
+{
+    switch (agua) {
+    case Agua::Acida:
+    case Agua::Alcalina:
+        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
+                "ESPECIAL.",
+                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
+                "Sello "
+                "Mecánico ESPECIAL."};
+    case Agua::SalinidadeAlta:
+    case Agua::SalinidadeBaixa:
+    case Agua::SalinidadeMedia:
+        return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
+                "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
+    case Agua::SodioMedio:
+        return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
+    case Agua::SodioAlto:
+    case Agua::SodioBaixo:
+        return {"Consultar a FÁBRICA para adequação dos materiais do bombeador.",
+                "Consultar la Planta para adecuación de los materiales de la bomba."};
+    case Agua::Neutra:
+        break;
+    }
+    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
+            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
+}
+
+QString textoFaixa(double min, double max)
+{
+    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
 }
 
 } // namespace zirn::irrigation

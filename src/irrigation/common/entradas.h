@@ -47,6 +47,10 @@ inline constexpr Named<Agua> tiposAgua[]{
     {Agua::SalinidadeMedia, {"Salinidade média", "Salinidad media"}},
 };
 
+/// The advice on pump materials for a kind of water, under its heading.
+inline constexpr Texto atencaoAgua{" ATENÇÃO:", " ATENCIÓN:"};
+Texto avisoAgua(Agua agua);
+
 inline constexpr Texto ventoCalmo{"Calmo até 7 km/h", "Calmo hasta 7 km/h"};
 
 /// Where the water is pumped.
@@ -141,6 +145,9 @@ struct DadosSolo {
 /// The distinct textures or stratifications, in the alphabetical order of `idioma`.
 std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
                                      Idioma idioma);
+
+/// A range of a crop or a soil, as its label shows it: "0.4 - 1.15".
+QString textoFaixa(double min, double max);
 
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);

@@ -130,6 +130,10 @@ Resultado Execucao::executar(Ate ate)
         m->blank().line("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO - GOTEJAMENTO UTILIZANDO MOTOBOMBAS VARNHOLT");
         m->rule(80).rule(80).blank();
     }
+    // A run that stops before the pipes leaves those that the window shows without a run.
+    const std::optional<EmissorGotejo> escolhido = e.emissor();
+    r.tubulacao = e.tubulacaoManual ? *e.tubulacaoManual
+                                    : tubulacaoPorVazao(0, escolhido ? escolhido->diametroNominal : 0);
     if (conferirEntradas() && agronomia() && setores() && tubulacao() && ate == Ate::Bombas)
         bombas();
     return std::move(r);

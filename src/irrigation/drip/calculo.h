@@ -130,7 +130,7 @@ struct Resultado {
     std::vector<Setores> candidatos{};
     std::optional<Setores> setores{}; ///< the user's choice
     Linhas linhas{};
-    Tubulacao tubulacao{}; ///< sized by flow, or the user's
+    Tubulacao tubulacao{}; ///< sized by flow, or the user's; before the pipe step, those of no flow
     Hidraulica hidraulica{};
     std::optional<SelecaoBombas> bombas{};
     std::optional<Aviso> avisoClasse{}; ///< the supply's blue-PVC class is too weak for the first pump

@@ -35,11 +35,6 @@ QString mascara(double valor, int casas)
     return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
 }
 
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
-}
-
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
     if (cultura.generica)

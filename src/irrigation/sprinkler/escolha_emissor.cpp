@@ -19,10 +19,16 @@ constexpr Texto cabecalhoDiametroBocal{"Diâmetro do Bocal", "Diámetro de la Bo
 constexpr Texto cabecalhoCorBocal{"Cor do Bocal", "Color de la Boquilla"};
 constexpr Texto cabecalhoDiametroMolhado{"Diâmetro Molhado", "Diámetro Mojado"};
 
-constexpr Texto dicaAspersor{"Duplo-Clique no ítem da tabela para marcar o Aspersor desejado.",
-                             "Doble clique en el íten de la tabla para marcar el Aspersor deseado."};
-constexpr Texto dicaMicro{"Duplo-Clique no ítem da tabela para marcar o Micro-Aspersor desejado.",
-                          "Doble clique en el íten de la tabla para marcar el Microaspersor deseado."};
+constexpr Texto dicaAspersor{
+    "Duplo-Clique no ítem da tabela para marcar o Aspersor desejado. Para alterar ou "
+    "excluir, marcar e clicar o botão Editar.",
+    "Doble clique en el íten de la tabla para marcar el Aspersor deseado. Para alterar o "
+    "excluir, marcar y clicar el botón Editar."};
+constexpr Texto dicaMicro{
+    "Duplo-Clique no ítem da tabela para marcar o Micro-Aspersor desejado. Para alterar ou "
+    "excluir, marcar e clicar o botão Editar.",
+    "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. Para alterar o "
+    "excluir, marcar y clicar el botón Editar."};
 constexpr Texto semAspersor{"Não existem opções deste Aspersor para atender o solicitado.",
                             "No existen opciones de este Aspersor para atender lo solicitado."};
 constexpr Texto semMicro{"Não existem opções deste Micro-Aspersor para atender o solicitado.",

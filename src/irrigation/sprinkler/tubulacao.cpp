@@ -124,8 +124,10 @@ std::vector<Conexao> kitPadrao(TipoLinha trecho, Caracteristica caracteristica,
             else if (conexao.codigo == codigoCruzetaMetal)
                 conexao.codigo = codigoTeeMetal;
         }
-        const bool nomeada = tipoPorCodigo(conexao.codigo, tabelas.catalogo);
-        conexao.protegida = (nomeada && trecho == TipoLinha::Lateral) || linhaDeTubo(conexao.codigo) ||
+        // A row that the catalogue cannot name could be neither shown nor saved.
+        if (!tipoPorCodigo(conexao.codigo, tabelas.catalogo))
+            continue;
+        conexao.protegida = trecho == TipoLinha::Lateral || linhaDeTubo(conexao.codigo) ||
                             (trecho == TipoLinha::Principal && conexao.codigo == codigoTeePvc);
         lista.push_back(std::move(conexao));
     }

@@ -25,8 +25,9 @@ std::optional<QString> codigoPorDescricao(const QString& descricao, std::span<co
 /// holds no protection.
 bool codigoProtegido(TipoLinha trecho, const QString& codigo, std::span<const TipoConexao> catalogo);
 
-/// The kit of a line for the layout, its rows at the line's gauge. On the main line the lateral couplings
-/// come as tees; `trocarKitPrincipal` turns them back for the fixed layout.
+/// The kit of a line for the layout, its rows at the line's gauge; a code that the catalogue lacks is left
+/// out. On the main line the lateral couplings come as tees; `trocarKitPrincipal` turns them back for the
+/// fixed layout.
 std::vector<Conexao> kitPadrao(TipoLinha trecho, Caracteristica caracteristica,
                                const TabelasConexoes& tabelas, const Tubo& tubo);
 

@@ -3,6 +3,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +36,34 @@ void salvar(Dialogs& dialogs, const QString& name, const QString& path, const QS
         dialogs.expectFile(path);
         click(dialog, botao);
     });
+}
+
+/// The right and bottom edges, in points, of the farthest words of a PDF's first page.
+QPointF fimDosTextos(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QPointF fim;
+    static const QRegularExpression palavra(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+    for (const QRegularExpressionMatch& m : palavra.globalMatch(html))
+        fim = {std::max(fim.x(), m.captured(1).toDouble()), std::max(fim.y(), m.captured(2).toDouble())};
+    return fim;
+}
+
+/// The largest flow and head (the first and third columns) of the rows of a curve table report.
+std::pair<double, double> maioresDaTabela(const QString& path)
+{
+    std::pair<double, double> maiores;
+    for (const QString& linha : textOfPdf(path).split('\n')) {
+        const QStringList celulas = linha.simplified().split(' ');
+        if (celulas.size() != 13)
+            continue;
+        const auto numero = [&](int i) { return QString(celulas[i]).replace(',', '.').toDouble(); };
+        maiores = {std::max(maiores.first, numero(0)), std::max(maiores.second, numero(2))};
+    }
+    return maiores;
 }
 
 } // namespace
@@ -76,6 +107,11 @@ TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(captura, "janela_captura");
     EXPECT_TRUE(textOfPdf(captura).contains("CATÁLOGO DE PRODUTOS VARNHOLT 5.0"));
+    // The head chart keeps inside the captured window, 11295 x 9735 twips from (200, 1000).
+    const QPointF fim = fimDosTextos(captura);
+    EXPECT_GT(fim.x(), 400);
+    EXPECT_LE(fim.x(), (200 + 11295) / 20.0);
+    EXPECT_LE(fim.y(), (1000 + 9735) / 20.0);
 }
 
 TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
@@ -94,12 +130,63 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     EXPECT_EQ(textOfPdf(tabelas).count("Inmersión [m]"), 5);
     EXPECT_TRUE(textOfPdf(tabelas).contains("REPRESENTACIÓN NUMÉRICA DE LAS CURVAS"));
 
+    // At 60 % of its speed the sheet still lists the five depths, and says the speed it runs at.
+    child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100);
     const QString folha = program.path("hoja.pdf");
     salvar(dialogs, "Print_Grafico", folha);
     click(window, "Registrar");
     ASSERT_TRUE(dialogs.allSeen());
     keepPdf(folha, "janela_folha_jato");
-    EXPECT_TRUE(textOfPdf(folha).contains("Submergência / Inmersión / Depth [m]"));
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("Submergência / Inmersión / Depth [m]"));
+    EXPECT_TRUE(texto.contains("2100 rpm"));
+}
+
+TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
+{
+    Program program;
+    program.estado.pastaRelatorios = program.path("");
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    turnTab(window, "SSTab2", 1);
+    choose(window, "cmbTipoS", "Monoestágio");
+    choose(window, "cmbSerieS", "CM Monobloco");
+    choose(window, "cmbModeloS", "CM 05-125");
+    choose(window, "cmbPotenciaS", "1");
+    Dialogs dialogs;
+    const QString padrao = program.path("padrao.pdf");
+    salvar(dialogs, "Print_Grafico_DG", padrao);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    child<QScrollBar>(window, "Rolagem_Rotacao")->setValue(2100); // 60 % of 3500 rpm
+    ASSERT_EQ(textOf(window, "L_ROT"), "2100");
+    const QString folha = program.path("folha.pdf");
+    salvar(dialogs, "Print_Grafico", folha);
+    click(window, "Registrar");
+    ASSERT_TRUE(dialogs.allSeen());
+    keepPdf(folha, "janela_folha_quatro");
+    const QString texto = textOfPdf(folha);
+    EXPECT_TRUE(texto.contains("2100 rpm"));
+    EXPECT_FALSE(texto.contains("3500"));
+    // The four charts, each with its own captions.
+    EXPECT_EQ(texto.count("m c.a."), 2);
+    EXPECT_TRUE(texto.contains("cv"));
+    EXPECT_TRUE(texto.contains("%"));
+    EXPECT_EQ(texto.count("GPM"), 4);
+
+    const QString tabelas = program.path("tabelas.pdf");
+    salvar(dialogs, "Print_Grafico_DG", tabelas);
+    click(window, "B_Tabular");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(textOfPdf(tabelas).contains("2100"));
+    EXPECT_FALSE(textOfPdf(tabelas).contains("3500"));
+    // The rows follow the speed: flows scale by 0.6 and heads by 0.36.
+    const auto [vazao, altura] = maioresDaTabela(padrao);
+    ASSERT_GT(vazao, 1);
+    const auto [vazaoLenta, alturaLenta] = maioresDaTabela(tabelas);
+    EXPECT_NEAR(vazaoLenta, 0.6 * vazao, 0.01);
+    EXPECT_NEAR(alturaLenta, 0.36 * altura, 0.01);
 }
 
 } // namespace zirn::test

@@ -321,6 +321,26 @@ TEST(CalculoGotejo, LockedPipesAreUsedAsGiven)
     EXPECT_EQ(r.parada->recusa.aba, Aba::Tubulacao);
 }
 
+TEST(CalculoGotejo, ARunStoppedBeforeThePipesLeavesNoMadeUpPipes)
+{
+    // Stopped at the input check: the pipe tab shows brown PVC for no flow, never a blank blue-PVC record
+    // that a lock would then keep.
+    Entradas e = exemplo();
+    e.solo.escolhido.reset();
+    Resultado r = executar(e).resultado;
+    ASSERT_TRUE(r.parada);
+    for (const Tubo& tubo : r.tubulacao.tubos)
+        EXPECT_EQ(tubo.material, MaterialTubo::PVCMarrom);
+    EXPECT_DOUBLE_EQ(r.tubulacao.diametroLateral, 16);
+
+    Tubulacao manual = tubulacaoPorVazao(0, 16);
+    manual.tubo(Linha::Principal).material = MaterialTubo::AcoGalvanizado;
+    e.tubulacaoManual = manual;
+    r = executar(e).resultado;
+    ASSERT_TRUE(r.parada);
+    EXPECT_EQ(r.tubulacao, manual);
+}
+
 TEST(CalculoGotejo, UpToTheDiametersAsksNoPumps)
 {
     const Resultado r = executar(exemplo(), {}, Ate::Diametros).resultado;

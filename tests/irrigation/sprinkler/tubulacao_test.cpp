@@ -51,14 +51,13 @@ TEST(KitPadrao, RowsOfTheLayoutAtTheLinesGaugeWithTheirProtection)
     const TabelasConexoes t = tabelas();
     const Tubo azul{};
     // Only the pipe rows stay on the suction; lateral couplings come to the main line as tees, and only the
-    // plastic one is kept; on the lateral every row that the catalogue names stays.
+    // plastic one is kept; on the lateral every row stays. A code that the catalogue lacks is left out.
     esperar(kitPadrao(Succao, Caracteristica::Portatil, t, {MaterialTubo::PVCMarrom, Bitola::Mm60}),
             {{"TUBOP", true}, {"VPCM", false}, {"C90P", false}}, "60");
     esperar(kitPadrao(Principal, Caracteristica::Portatil, t, azul),
             {{"TUBOP", true}, {"TSBLFP", true}, {"TSBLFM", false}}, "PN 80/DN 50");
     esperar(kitPadrao(Lateral, Caracteristica::Portatil, t, azul),
-            {{"TUBOP", true}, {"RGLFP", true}, {"TSLFP", true}, {"C90P", true}, {"XYZP", false}},
-            "PN 80/DN 50");
+            {{"TUBOP", true}, {"RGLFP", true}, {"TSLFP", true}, {"C90P", true}}, "PN 80/DN 50");
     // A layout without rows in a kit leaves the list empty.
     EXPECT_TRUE(kitPadrao(Adutora, Caracteristica::Portatil, t, azul).empty());
 }
@@ -83,7 +82,7 @@ TEST(KitPadrao, AnotherLayoutSwitchesOnlyTheMainLinesTees)
     e.linhas = linhasDoSistema(Sistema::Aspersao, Caracteristica::Portatil, tabelas());
     selecionarCaracteristica(e, Caracteristica::Fixo);
     esperar(e.linha(Principal).conexoes, {{"TUBOP", true}, {"CRLFP", true}, {"CRLFM", false}}, "PN 80/DN 50");
-    EXPECT_EQ(e.linha(Lateral).conexoes.size(), 5u);
+    EXPECT_EQ(e.linha(Lateral).conexoes.size(), 4u);
     selecionarCaracteristica(e, Caracteristica::SemiFixo);
     EXPECT_EQ(e.linha(Principal).conexoes[1].codigo, "TSBLFP");
 }

@@ -182,6 +182,34 @@ TEST(NavegadorPdf, ListsOpensAndDeletesThePdfFilesOfAFolder)
     EXPECT_EQ(f.program.desktop.opened, QStringList{f.program.path("c.pdf")});
 }
 
+TEST(NavegadorPdf, AFileThatCannotBeDeletedOrAFolderThatWentAwayIsToldOf)
+{
+    Fixture f(curvas({true, false, false, false}));
+    QDir(f.program.path("")).mkpath("saida");
+    f.dialog->navegador().mudarPasta(f.program.path("saida"));
+    for (const char* name : {"a.pdf", "b.pdf"})
+        must(writeFile(f.program.path("saida/") + name, "%PDF"));
+    click(*f.dialog, "Command6");
+    f.select({"a.pdf", "b.pdf"});
+    // a.pdf goes away before the answer: it is told of by its path, and b.pdf is deleted all the same.
+    QFile::remove(f.program.path("saida/a.pdf"));
+    f.dialogs.expectMessage("Você tem certeza que quer excluir estes 2 itens ?", QMessageBox::Yes);
+    f.dialogs.expectMessage("Não foi possível excluir o arquivo.");
+    click(*f.dialog, "Command7");
+    EXPECT_TRUE(f.dialogs.allSeen());
+    EXPECT_FALSE(QFile::exists(f.program.path("saida/b.pdf")));
+    EXPECT_TRUE(f.listed().isEmpty());
+
+    // The folder itself goes away: refreshing says so and shows the folder above it.
+    must(writeFile(f.program.path("c.pdf"), "%PDF"));
+    QDir(f.program.path("saida")).removeRecursively();
+    f.dialogs.expectMessage("A pasta não existe mais.");
+    click(*f.dialog, "Command6");
+    EXPECT_TRUE(f.dialogs.allSeen());
+    EXPECT_EQ(f.dialog->navegador().pasta(), QDir::cleanPath(f.program.path("")));
+    EXPECT_TRUE(f.listed().contains("c.pdf"));
+}
+
 TEST(NavegadorPdf, TheFolderIsRememberedExceptBySelectionReport)
 {
     {

@@ -23,8 +23,15 @@ TEST(DialogoAspersao, TheSprinklerReportTakesTheDialogsOptionsFieldsAndPhotos)
         dialog.findChild<QCheckBox*>("Check1")->setChecked(true);
         dialogs.expectFile(path);
         click(dialog, "SSCommand1");
+        // A second print reads as the first.
+        dialogs.expectFile(program.path("outra.pdf"));
+        click(dialog, "SSCommand1");
+        EXPECT_EQ(textOfPdf(program.path("outra.pdf")), textOfPdf(path));
     });
-    RelatorioAspersao relatorio{.emissor = EmissorRelatorio::Microaspersor, .modeloEmissor = "MA-70"};
+    RelatorioAspersao relatorio{.emissor = EmissorRelatorio::Microaspersor,
+                                .modeloEmissor = "MA-70",
+                                .posicoesPorDia = "2,0",
+                                .horasPorPosicao = "11,500"};
     relatorio.bombas[0] = {"BC-21 R 1/2", "3", "1", "3/4", "-", "X"};
     mostrarDialogoAspersao(nullptr, program.estado, relatorio, {foto});
     EXPECT_EQ(pagesOfPdf(path), 2);

@@ -70,6 +70,13 @@ private:
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
+    /// Lists the pressures of `m_modeloListado`, the first chosen.
+    void listarPressoes();
+    /// Lists the rows of the model and pressure shown; the chosen emitter stays.
+    void listarLinhas();
+    /// Lists the chosen emitter's model, pressure and rows, as after an open or a reset.
+    void listarEscolhido();
+    /// Lists the rows of the model and pressure shown, with none chosen.
     void listarEmissores();
     void escolherLinhaEmissor(int linha);
     void alterarTrava();
@@ -111,7 +118,8 @@ private:
     std::vector<TuboLateral> m_lateraisListados;
     QString m_modeloListado; ///< the model whose rows the emitter grid lists
     QString m_formatoVazao = "0.00";
-    int m_campoAreaAtivo = 0; ///< which field of the area the help explains
+    int m_campoAreaAtivo = 0;             ///< which field of the area the help explains
+    std::optional<double> m_areaDigitada; ///< the total area as typed, m², until a side is typed
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;

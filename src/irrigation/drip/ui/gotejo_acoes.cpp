@@ -30,43 +30,6 @@ namespace {
 constexpr double evapotranspiracaoMinima = 2;  // mm/day
 constexpr double evapotranspiracaoMaxima = 10; // mm/day
 
-/// The advice on pump materials for a kind of water.
-Texto avisoAgua(Agua agua)
-{
-    switch (agua) {
-    case Agua::Acida:
-    case Agua::Alcalina:
-        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
-                "ESPECIAL.",
-                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
-                "Sello "
-                "Mecánico ESPECIAL."};
-    case Agua::SalinidadeAlta:
-    case Agua::SalinidadeBaixa:
-    case Agua::SalinidadeMedia:
-        return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
-                "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
-    case Agua::SodioMedio:
-        return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
-    case Agua::SodioAlto:
-    case Agua::SodioBaixo:
-        return {"Consultar a FÁBRICA para adequação dos materiais do bombeador.",
-                "Consultar la Planta para adecuación de los materiales de la bomba."};
-    case Agua::Neutra:
-        break;
-    }
-    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
-            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
-}
-
-constexpr Texto atencao{" ATENÇÃO:", " ATENCIÓN:"};
-
-/// A range of a crop or a soil, as its label shows it.
-QString textoFaixa(double min, double max)
-{
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
-}
-
 /// A catalogue value as the grids show it: rounded, without decimal zeros.
 QString celula(double valor, int casas)
 {
@@ -76,6 +39,12 @@ QString celula(double valor, int casas)
 bool mesmaPressao(double a, double b)
 {
     return std::abs(a - b) < 1e-9;
+}
+
+/// A number that the project file keeps in full, against the catalogue's.
+bool mesmoValor(double salvo, double catalogo)
+{
+    return std::abs(salvo - catalogo) <= 1e-12 * std::max(1.0, std::abs(catalogo));
 }
 
 } // namespace
@@ -173,7 +142,10 @@ void Gotejo::ligarCampos()
         e().cultura.limitar();
     });
     m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        // In a new unit the depth starts again from the crop's least.
         e().cultura.unidadeProfundidade = unidade;
+        if (e().cultura.escolhida)
+            e().cultura.profundidadeRaizes = e().cultura.escolhida->profundidadeInicial;
         mostrarTudo();
     });
     ao(m_frc, [this](double v) {
@@ -225,12 +197,21 @@ void Gotejo::ligarCampos()
         });
 
     ao(m_areaTotal, [this](double v) {
-        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
+        const auto& unidade = unidades().deAltura();
+        const double lado = std::round(std::sqrt(v) * unidade.factor * 100) / 100 / unidade.factor;
         e().area.largura = lado;
         e().area.comprimento = lado;
+        m_areaDigitada = v;
     });
-    ao(m_largura, [this](double v) { e().area.largura = v; });
-    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_largura, [this](double v) {
+        e().area.largura = v;
+        m_areaDigitada.reset();
+    });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
     ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
     ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
@@ -290,11 +271,7 @@ void Gotejo::ligarCampos()
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
     m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
-    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) {
-        NumberField::commitAll(this);
-        m_abaSelecao->mostrarBombas();
-        trocarAba(aba);
-    });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) { trocarAba(aba); });
 }
 
 void Gotejo::resetProject()
@@ -304,8 +281,8 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
+    m_areaDigitada.reset();
+    listarEscolhido();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
 }
@@ -390,7 +367,7 @@ void Gotejo::mostrarUnidades()
     m_ventos->setValue(x.local.vento.nome(idioma()));
     m_fonte->setValue(x.local.fonte);
     m_agua->setValue(x.local.agua);
-    m_avisoAgua->setPlainText(text(atencao) + "\n" + text(avisoAgua(x.local.agua)));
+    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
 }
 
 void Gotejo::mostrarCultura()
@@ -454,8 +431,8 @@ void Gotejo::mostrarArea()
     for (NumberField* field :
          {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
         field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.fatorArea);
-    m_areaTotal->setValue(a.total());
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
     m_largura->setValue(a.largura);
     m_comprimento->setValue(a.comprimento);
     m_adutora->setValue(a.comprimentoAdutora);
@@ -477,10 +454,11 @@ void Gotejo::mostrarLayout()
     constexpr int botaoDoCodigo[]{0, 1, 2, 3, 4}; // C top, B bottom, M centre, D right, E left
     m_cabecais[botaoDoCodigo[cabecal]]->setChecked(true);
     m_blocos[x.doisBlocos ? 1 : 0]->setChecked(true);
-    // The twenty pictures go by direction, then head (top, bottom, left, right, centre), then type.
-    constexpr int ordemCabecal[]{0, 1, 4, 3, 2}; // by code C, B, M, D, E
-    const int numero = (horizontal ? 0 : 10) + ordemCabecal[cabecal] * 2 + (x.doisBlocos ? 2 : 1);
-    const int figura = horizontal && cabecal == 0 ? (x.doisBlocos ? 1 : 4) : numero;
+    // The twenty pictures by direction, then head (by code C, B, M, D, E), then type; the first
+    // horizontal ones are numbered out of turn.
+    constexpr int figuras[2][5][2]{{{4, 1}, {2, 3}, {9, 10}, {7, 8}, {5, 6}},
+                                   {{11, 12}, {13, 14}, {19, 20}, {17, 18}, {15, 16}}};
+    const int figura = figuras[horizontal ? 0 : 1][cabecal][x.doisBlocos ? 1 : 0];
     m_esquemaMontagem->setFile(estado().generalFile(QString("E_SETOR_%1.jpg").arg(figura)));
     m_linhasPorFileira->setValue(x.linhasPorFileira);
     m_intervalo->setValue(x.intervalo);
@@ -581,11 +559,7 @@ void Gotejo::mostrarEmissor()
 void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
 {
     e().tipoEmissor = tipo;
-    m_modeloListado.clear();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
-    m_pressao->reset();
-    m_quadro->clear();
+    listarEscolhido();
     mostrarTudo();
 }
 
@@ -593,16 +567,7 @@ void Gotejo::escolherModeloTubo(const QString& modelo)
 {
     m_modeloListado = modelo;
     e().tubo.reset();
-    std::vector<double> pressoes;
-    for (const TuboGotejador& t : m_tubos)
-        if (t.modelo == modelo &&
-            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, t.pressao); }))
-            pressoes.push_back(t.pressao);
-    std::ranges::sort(pressoes);
-    m_pressao->reset();
-    for (double p : pressoes)
-        m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
-    m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
+    listarPressoes();
     listarEmissores();
 }
 
@@ -610,31 +575,71 @@ void Gotejo::escolherModeloGotejador(const QString& modelo)
 {
     m_modeloListado = modelo;
     e().externo.reset();
+    listarPressoes();
+    listarEmissores();
+}
+
+void Gotejo::listarPressoes()
+{
     std::vector<double> pressoes;
-    for (const Gotejador& g : m_gotejadores)
-        if (g.modelo == modelo &&
-            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, g.pressao); }))
-            pressoes.push_back(g.pressao);
+    const auto juntar = [&](const QString& modelo, double pressao) {
+        if (modelo == m_modeloListado &&
+            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, pressao); }))
+            pressoes.push_back(pressao);
+    };
+    if (e().tipoEmissor == TipoEmissor::Interno)
+        for (const TuboGotejador& t : m_tubos)
+            juntar(t.modelo, t.pressao);
+    else
+        for (const Gotejador& g : m_gotejadores)
+            juntar(g.modelo, g.pressao);
     std::ranges::sort(pressoes);
     m_pressao->reset();
     for (double p : pressoes)
         m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
-    listarEmissores();
+}
+
+void Gotejo::listarEscolhido()
+{
+    const Entradas& x = entradas();
+    std::optional<double> pressao;
+    if (x.tipoEmissor == TipoEmissor::Interno && x.tubo) {
+        m_modeloListado = x.tubo->modelo;
+        pressao = x.tubo->pressao;
+    } else if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
+        m_modeloListado = x.externo->gotejador.modelo;
+        pressao = x.externo->gotejador.pressao;
+    } else {
+        m_modeloListado.clear();
+    }
+    listarPressoes();
+    if (pressao)
+        m_pressao->setValue(*pressao);
+    listarLinhas();
 }
 
 void Gotejo::listarEmissores()
+{
+    if (e().tipoEmissor == TipoEmissor::Interno)
+        e().tubo.reset();
+    else
+        e().externo.reset();
+    listarLinhas();
+    m_estadoCalculo.areaMolhadaAceita = false;
+    mostrarTudo();
+}
+
+void Gotejo::listarLinhas()
 {
     const std::optional<double> pressao = m_pressao->value();
     m_tubosListados.clear();
     m_lateraisListados.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
-        e().tubo.reset();
         for (const TuboGotejador& t : m_tubos)
             if (pressao && t.modelo == m_modeloListado && mesmaPressao(t.pressao, *pressao))
                 m_tubosListados.push_back(t);
     } else {
-        e().externo.reset();
         // The dripper's row of the chosen pressure; the last of several.
         const Gotejador* gotejador = nullptr;
         for (const Gotejador& g : m_gotejadores)
@@ -651,8 +656,6 @@ void Gotejo::listarEmissores()
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
     m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
-    m_estadoCalculo.areaMolhadaAceita = false;
-    mostrarTudo();
 }
 
 void Gotejo::escolherLinhaEmissor(int linha)
@@ -747,6 +750,8 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
+    NumberField::commitAll(this);
+    m_abaSelecao->mostrarBombas();
     if (aba == 4)
         calcular(Ate::Diametros);
     else if (aba == 5)
@@ -830,15 +835,18 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_tubosListados.clear();
-    m_lateraisListados.clear();
+    m_areaDigitada.reset();
+    listarEscolhido();
     mostrarTudo();
     return true;
 }
 
 void Gotejo::projectOpened()
 {
-    m_abas->setCurrentIndex(0);
+    // An opened design is taken to its pipes, which asks for the sector count again.
+    const int tubulacao = static_cast<int>(Aba::Tubulacao);
+    m_abas->setCurrentIndex(tubulacao);
+    trocarAba(tubulacao);
 }
 
 bool Gotejo::restaurarEmissor(Entradas& x)
@@ -872,20 +880,27 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return false;
         x.tubo->id = *id;
         m_tubos.push_back(*x.tubo);
-        m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
+        if (m_modeloTubo->findText(x.tubo->modelo) < 0) // a changed row of a listed model adds no entry
+            m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
         return true;
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
         EscolhaExterna& escolha = *x.externo;
-        // The dripper's row at the pressure that the file names as the pressure list shows it.
+        // The dripper's row at the pressure that the file names as the pressure list shows it, with the
+        // flow that the file keeps in full.
         const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
             return g.modelo == escolha.gotejador.modelo &&
                    celula(g.pressao * altura.factor, 1) ==
-                       celula(escolha.gotejador.pressao * altura.factor, 1);
+                       celula(escolha.gotejador.pressao * altura.factor, 1) &&
+                   mesmoValor(escolha.gotejador.vazao, g.vazao);
         });
+        const TuboLateral& salvo = escolha.tubo;
         const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
-            return t.modelo == escolha.tubo.modelo &&
-                   std::abs(t.diametroInterno - escolha.tubo.diametroInterno) < 1e-6;
+            return t.marca == salvo.marca && t.modelo == salvo.modelo &&
+                   mesmoValor(salvo.diametroNominal, t.diametroNominal) &&
+                   mesmoValor(salvo.diametroInterno, t.diametroInterno) && mesmoValor(salvo.vazao, t.vazao) &&
+                   mesmoValor(salvo.pressao, t.pressao) && mesmoValor(salvo.pressaoMinima, t.pressaoMinima) &&
+                   mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
             if (!askYesNo(this, text(tj::avisoGotejador), text(tj::gotejadorNaoEncontrado)))
@@ -895,11 +910,14 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                 return false;
             escolha.gotejador.id = *id;
             m_gotejadores.push_back(escolha.gotejador);
-            m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
+            if (m_modeloGotejador->findText(escolha.gotejador.modelo) < 0)
+                m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
             escolha.gotejador = *gotejador;
         }
         if (tubo == m_laterais.end()) {
+            if (!askYesNo(this, text(tj::avisoTubo), text(tj::tuboNaoEncontrado)))
+                return false;
             auto id = TabelaCatalogo<TuboLateral>::inserir(estado().database, escolha.tubo);
             if (!succeeded(this, idioma(), id))
                 return false;

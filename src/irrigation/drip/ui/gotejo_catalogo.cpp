@@ -3,23 +3,13 @@
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
+#include "irrigation/common/ui/unidades_editor.h"
+
+#include <algorithm>
 
 // The drip window's buttons that open the catalogue editors, and how it follows what they wrote.
 
 namespace zirn::irrigation::gotejo {
-
-namespace {
-
-editores::UnidadesIniciais unidadesDoEditor(const Unidades& unidades)
-{
-    using editores::VazaoInicial;
-    const VazaoInicial vazao = unidades.vazao == UnidadeVazao::GaloesMinuto ? VazaoInicial::GaloesMinuto
-                               : unidades.vazao == UnidadeVazao::LitrosHora ? VazaoInicial::LitrosHora
-                                                                            : VazaoInicial::MetrosCubicosHora;
-    return {unidades.altura == UnidadeAltura::Pes, vazao};
-}
-
-} // namespace
 
 void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao)
 {
@@ -66,6 +56,9 @@ void Gotejo::novoEmissor()
 void Gotejo::editarGotejadores()
 {
     const QString anterior = m_modeloGotejador->value().value_or(QString());
+    // The editor lists the rows of the chosen model: without one it would edit a record that is not there.
+    if (std::ranges::none_of(m_gotejadores, [&](const Gotejador& g) { return g.modelo == anterior; }))
+        return;
     const auto fim = editores::editarGotejadores(this, estado(), anterior, unidadesDoEditor(unidades()));
     succeeded(this, idioma(), listarModelos());
     if (!fim.mudouTabela()) {

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "frame/grid.h"
 #include "irrigation/common/ui/bombas_relatorio.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/selecao_setores.h"
@@ -40,8 +41,8 @@ void Gotejo::printReport()
 
     rel.largura = mostrado(x.area.largura * h);
     rel.comprimento = mostrado(x.area.comprimento * h);
-    rel.larguraMetros = x.area.largura;
-    rel.comprimentoMetros = x.area.comprimento;
+    rel.larguraNaUnidade = x.area.largura * h;
+    rel.comprimentoNaUnidade = x.area.comprimento * h;
     rel.comprimentoSuccao = mostrado(x.area.comprimentoSuccao * h);
     rel.alturaSuccao = mostrado(x.area.alturaSuccao * h);
     rel.comprimentoRecalque = mostrado(x.area.comprimentoAdutora * h);
@@ -105,7 +106,7 @@ void Gotejo::printReport()
         rel.pressaoMaxima = e.tubo.pressaoMaxima * h;
     }
 
-    rel.vazaoTotal = removerZerosDecimais(formatFixed(r.linhas.vazaoTubo() * vazao.factor, 2));
+    rel.vazaoTotal = m_vazaoTubo->text(); // with the decimals the user chose for it
     rel.unidadeVazaoSistema = vazao.simbolo(i);
     rel.linhasPorFileira = QString::number(x.linhasPorFileira);
     rel.intervalo = QString::number(x.intervalo);
@@ -122,7 +123,9 @@ void Gotejo::printReport()
         const Tubo& tubo = r.tubulacao.tubos.at(n);
         rel.tubos.at(n) = {tubo.textoDiametro(), entryOf(materiaisTubo, tubo.material).name(i)};
     }
-    rel.tubos.at(4) = {formatFixed(r.tubulacao.diametroLateral, 0), materialLateral(i)};
+    // The lateral as the pipe grid shows it: the chosen emitter's size.
+    const QTableWidgetItem* lateral = m_gradeTubulacao->item(static_cast<int>(Linha::Lateral), 2);
+    rel.tubos.at(4) = {lateral ? lateral->text() : QString(), materialLateral(i)};
     rel.bombas = bombasRelatorio(escolhidas);
     mostrarDialogoGotejo(this, estado(), rel, fotosRelatorio(escolhidas, estado().folders));
 }

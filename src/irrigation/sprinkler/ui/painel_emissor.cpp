@@ -1,13 +1,17 @@
 #include "irrigation/sprinkler/ui/painel_emissor.h"
 
+#include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
+#include "irrigation/common/ui/unidades_editor.h"
 #include "irrigation/sprinkler/sistema.h"
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace zirn::irrigation {
@@ -19,6 +23,9 @@ constexpr Texto textoMarca{"Fabricante", "Fabricante"};
 constexpr Texto textoBocal{"Bocal", "Boquilla"};
 constexpr Texto textoMontagem{"Montagem", "Montaje"};
 
+constexpr Texto novoTexto{"Novo", "Nuevo"};
+constexpr Texto editarTexto = same("Editar");
+constexpr Texto editarDados{"Editar os Dados", "Editar los Datos"};
 constexpr Texto tituloRestauro{"Emissor do Projeto", "Emisor del Proyecto"};
 constexpr Texto faltaAspersor{"O aspersor deste projeto não foi encontrado no catálogo",
                               "El aspersor de este proyecto no fue encontrado en el catálogo"};
@@ -47,9 +54,11 @@ QList<QStringList> comMarca(const QList<QStringList>& linhas, std::optional<std:
 
 } // namespace
 
-PainelEmissor::PainelEmissor(const EstadoPrograma& estado, QWidget* parent)
+PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_modeloAspersor(new Choice<QString>("ASPERSOR")),
       m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(label({}, "Desc_Aspersor")),
+      m_novo(button("Novo_ASP", t(novoTexto), [this] { novoEmissor(); })),
+      m_editar(button("Editar_ASP_MICRO", t(editarTexto), [this] { editarEmissor(m_grade->currentRow()); })),
       m_anel(opcao("Op_Anel", t({"ANEL", "ANILLO"}))), m_conico(opcao("Op_Conico", t({"CÔNICO", "CÓNICO"}))),
       m_quadrado(opcao("Op_Quadrado", t({"QUADRADO", "CUADRADO"}))),
       m_triangulo(opcao("Op_Triangulo", t({"TRIÂNGULO", "TRIÁNGULO"}))),
@@ -62,6 +71,7 @@ PainelEmissor::PainelEmissor(const EstadoPrograma& estado, QWidget* parent)
     m_modeloMicro->setMinimumContentsLength(24);
     m_quadro->setWordWrap(true);
     m_gradeEscolhido->setMaximumHeight(90);
+    m_editar->setEnabled(false);
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);
     auto* bocais = new QButtonGroup(this);
@@ -76,7 +86,8 @@ PainelEmissor::PainelEmissor(const EstadoPrograma& estado, QWidget* parent)
          group(t(textoMontagem), row({column({m_quadrado, m_triangulo}), m_montagemFigura}), "P_Montagem"),
          spare}));
     setLayout(column({row({group(t(textoModelo), row({m_modeloAspersor, m_modeloMicro}), "Painel_Aspersor"),
-                           group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare}),
+                           group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
+                           column({m_novo, m_editar, spare})}),
                       {m_grade, 1},
                       m_quadro,
                       m_dados,
@@ -108,6 +119,18 @@ PainelEmissor::PainelEmissor(const EstadoPrograma& estado, QWidget* parent)
             m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*m_linhaOferecida], m_unidades);
         emit oferecido();
     });
+    m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grade, &QWidget::customContextMenuRequested, this, [this](const QPoint& posicao) {
+        const int linha = m_grade->rowAt(posicao.y());
+        if (linha < 0)
+            return;
+        QMenu menu(this);
+        menu.setObjectName("mnuManutencao");
+        QAction* editar = menu.addAction(t(editarDados));
+        editar->setObjectName("mnuAlterarDados");
+        if (menu.exec(m_grade->viewport()->mapToGlobal(posicao)) == editar)
+            editarEmissor(linha);
+    });
     escolherMontagem(Montagem::Quadrado);
 }
 
@@ -130,6 +153,7 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
     m_modeloMicro->setVisible(micro);
     m_opcoes->setVisible(!micro);
     m_dados->setText(t(aparenciaSistema(m_sistema).dadosEmissor));
+    m_novo->setToolTip(t(aparenciaSistema(m_sistema).novoEmissor));
     if (outroTipo) {
         listarModelos();
         m_modeloAspersor->setCurrentIndex(-1);
@@ -228,6 +252,7 @@ void PainelEmissor::listar()
     m_grade->setHeadings(cabecalhos);
     m_grade->setRows(comMarca(linhas, std::nullopt), -1);
     m_grade->setEnabled(!vazia);
+    m_editar->setEnabled(!vazia);
     const bool algumModelo = m_sistema == Sistema::Microaspersao ? m_modeloMicro->value().has_value()
                                                                  : m_modeloAspersor->value().has_value();
     m_quadro->setText(algumModelo ? t(dicaGradeEmissor(m_sistema, vazia)) : QString());
@@ -381,6 +406,66 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
             return Error{faltaAspersor};
     }
     return Restauro::Incluido;
+}
+
+editores::Oferecido<Aspersor> PainelEmissor::doTipo() const
+{
+    const std::optional<TipoAspersor> tipo = tipoAspersor(m_tipo);
+    return [tipo](const Aspersor& aspersor) { return !tipo || aspersor.tipo == *tipo; };
+}
+
+void PainelEmissor::novoEmissor()
+{
+    const auto unidades = unidadesDoEditor(m_unidades);
+    if (m_sistema == Sistema::Microaspersao) {
+        const auto fim = editores::novoRegistro<MicroAspersor>(this, m_estado, unidades);
+        seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
+    } else {
+        const auto fim = editores::novoRegistro<Aspersor>(this, m_estado, unidades, doTipo());
+        seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
+    }
+}
+
+void PainelEmissor::editarEmissor(int linha)
+{
+    const auto unidades = unidadesDoEditor(m_unidades);
+    // The editor gets the record by its key, never the rounded cells.
+    if (m_sistema == Sistema::Microaspersao) {
+        if (linha < 0 || static_cast<std::size_t>(linha) >= m_microsListados.size())
+            return;
+        const auto fim = editores::editarRegistro<MicroAspersor>(
+            this, m_estado, m_microsListados[static_cast<std::size_t>(linha)].id, unidades);
+        seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
+    } else {
+        if (linha < 0 || static_cast<std::size_t>(linha) >= m_aspersoresListados.size())
+            return;
+        const auto fim = editores::editarRegistro<Aspersor>(
+            this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo());
+        seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
+    }
+}
+
+void PainelEmissor::seguirEditor(bool mudou, const std::optional<QString>& modelo)
+{
+    // An editor closed without a change leaves the list, the rows and the mark as they were.
+    if (!mudou)
+        return;
+    auto aspersores = TabelaCatalogo<Aspersor>::carregar(m_estado.database);
+    auto micros = TabelaCatalogo<MicroAspersor>::carregar(m_estado.database);
+    if (!succeeded(this, m_estado.idioma, aspersores) || !succeeded(this, m_estado.idioma, micros))
+        return;
+    m_aspersores = std::move(*aspersores);
+    m_micros = std::move(*micros);
+    Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+    const QString anterior = modelo.value_or(lista->currentText());
+    listarModelos();
+    lista->setValue(anterior);
+    // A model that went with its last record gives way to the first of the list.
+    if (!lista->value() && lista->count() > 0)
+        lista->setCurrentIndex(0);
+    listar();
+    emit catalogoAlterado();
+    emit modeloEscolhido();
 }
 
 } // namespace zirn::irrigation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/ui/editores.h"
 #include "frame/choice.h"
 #include "frame/estado_programa.h"
 #include "irrigation/sprinkler/escolha_emissor.h"
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace zirn {
@@ -23,7 +25,7 @@ class PainelEmissor : public QWidget {
     Q_OBJECT
 
 public:
-    PainelEmissor(const EstadoPrograma& estado, QWidget* parent = nullptr);
+    PainelEmissor(EstadoPrograma& estado, QWidget* parent = nullptr);
 
     /// The catalogue's rows, as last read.
     void setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros);
@@ -60,6 +62,8 @@ signals:
     void oferecido();
     /// A model was chosen: the design has no emitter until a row is marked.
     void modeloEscolhido();
+    /// An editor wrote the catalogue; the panel has read it again.
+    void catalogoAlterado();
 
 private:
     void listarModelos();
@@ -70,9 +74,15 @@ private:
     void escolherMontagem(Montagem montagem);
     void marcarLinha(std::optional<std::size_t> linha);
     void mostrarEscolhido();
+    /// Opens the editor of a new record, or of the listed row's, and follows what it wrote.
+    /// The sprinklers of the design's emitter type, whose names the editors offer.
+    editores::Oferecido<Aspersor> doTipo() const;
+    void novoEmissor();
+    void editarEmissor(int linha);
+    void seguirEditor(bool mudou, const std::optional<QString>& modelo);
     QString t(const Texto& texto) const { return texto(m_estado.idioma); }
 
-    const EstadoPrograma& m_estado;
+    EstadoPrograma& m_estado;
     std::vector<Aspersor> m_aspersores;
     std::vector<MicroAspersor> m_micros;
     Sistema m_sistema = Sistema::Aspersao;
@@ -94,6 +104,8 @@ private:
     Choice<QString>* m_modeloAspersor;
     Choice<QString>* m_modeloMicro;
     QLabel* m_marca;
+    QPushButton* m_novo;
+    QPushButton* m_editar;
     QWidget* m_opcoes;
     QRadioButton* m_anel;
     QRadioButton* m_conico;

@@ -37,6 +37,20 @@ TEST(CatalogoGotejo, ANewDripperIsChosenWithItsPressureAndACancelledEditKeepsThe
     EXPECT_EQ(textOf(janela, "Gotejador"), "Gota (Usuário)");
 }
 
+TEST(CatalogoGotejo, NoDripperModelChosenOpensNoEditor)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    ASSERT_EQ(textOf(janela, "Gotejador"), "");
+    Dialogs dialogs;
+    click(janela, "Editar_GOT"); // any editor that opened would be unexpected
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(janela.entradas().externo);
+}
+
 TEST(CatalogoGotejo, AnEditedTubeIsListedAgainUnderItsNewName)
 {
     Program program;

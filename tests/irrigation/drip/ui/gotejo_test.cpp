@@ -1,4 +1,5 @@
 #include "base/line_file.h"
+#include "frame/picture.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -65,6 +66,44 @@ void preencherPomar(Gotejo& janela, Dialogs& dialogs)
 
 } // namespace
 
+TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Abacate");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    const double menor = janela.entradas().cultura.escolhida->profundidadeInicial;
+    const double maior = janela.entradas().cultura.escolhida->profundidadeFinal;
+    ASSERT_LT(menor, maior);
+    type(janela, "PSR", QString::number(maior));
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, maior);
+    choose(janela, "CmdUN_PSR", "mm");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, menor);
+    EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
+}
+
+TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
+{
+    for (const auto& [unidade, area, lado, ladoMetros] :
+         {std::tuple{"metros", "1000", "31,62", 31.62}, std::tuple{"pés", "10000", "100", 100 / 3.281}}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", unidade);
+        turnTab(janela, "TabSecundario", 2);
+        type(janela, "V_AreaTotal", area);
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), area) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Largura"), lado) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Comprimento"), lado) << unidade;
+        EXPECT_NEAR(janela.entradas().area.largura, ladoMetros, 1e-9) << unidade;
+        // A side typed afterwards shows the area of the two sides again.
+        type(janela, "V_Comprimento", QString(lado) == "100" ? "200" : "63,24");
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), QString(lado) == "100" ? "20000" : "1999,6488") << unidade;
+    }
+}
+
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
 {
     Program program;
@@ -126,6 +165,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Entradas salvas;
     double altura = 0;
     QList<QStringList> bombas;
+    QString pressao;
+    QList<QStringList> tubos;
     {
         Gotejo janela(program.estado);
         show(janela);
@@ -138,6 +179,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
         altura = janela.resultado()->hidraulica.alturaManometrica;
         bombas = cellsOf(janela, "Grade_Selecao");
         salvas = janela.entradas();
+        pressao = textOf(janela, "Pressao_SERV");
+        tubos = cellsOf(janela, "GradeAspersor");
         dialogs.expectFile(arquivo);
         click(janela, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
@@ -145,16 +188,26 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Gotejo janela(program.estado);
     show(janela);
     dialogs.expectFile(arquivo);
+    // The opened design goes on to its pipes, asking again about the wetted area and the sectors.
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.findChild<QTabWidget*>("TabSecundario")->currentIndex(), 4);
     EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
     EXPECT_EQ(janela.entradas().local.frequencia, 50);
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
     EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
     EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
     EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+    // The model's pressures and rows are listed again, the saved row marked, as when it was chosen.
+    EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2).value(0), " X");
+    turnTab(janela, "TabSecundario", 3);
+    screenshot(janela, "gotejo_pt_3_pes");
 
-    calcularEscolhendo(janela, dialogs, true);
+    calcularEscolhendo(janela, dialogs, false);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
@@ -230,10 +283,25 @@ TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
     EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
     EXPECT_TRUE(janela.entradas().doisBlocos);
     EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith("E_SETOR_20.jpg"));
+    // Each head and type has its own layout picture; the horizontal top and bottom ones are out of turn.
+    const std::tuple<const char*, const char*, const char*> figuras[]{
+        {"mnuHorizontal", "mnu1", "E_SETOR_4.jpg"}, {"mnuHorizontal", "mnu2", "E_SETOR_1.jpg"},
+        {"mnuInferior", "mnu1", "E_SETOR_2.jpg"},   {"mnuInferior", "mnu2", "E_SETOR_3.jpg"},
+        {"mnuEsquerda", "mnu2", "E_SETOR_6.jpg"},   {"mnuDireita", "mnu1", "E_SETOR_7.jpg"},
+        {"mnuCentro", "mnu2", "E_SETOR_10.jpg"},    {"mnuVertical", "mnu1", "E_SETOR_11.jpg"},
+        {"mnuInferior", "mnu2", "E_SETOR_14.jpg"},  {"mnuEsquerda", "mnu1", "E_SETOR_15.jpg"},
+        {"mnuDireita", "mnu2", "E_SETOR_18.jpg"}};
+    for (const auto& [opcao, tipo, arquivo] : figuras) {
+        trigger(janela, opcao);
+        trigger(janela, tipo);
+        EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith(arquivo)) << arquivo;
+    }
     trigger(janela, "mnuConteudo");
     ASSERT_FALSE(program.desktop.opened.isEmpty());
     EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
     EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
+    EXPECT_TRUE(child<QWidget>(janela, "Grade_Selecao")->toolTip().startsWith("Doble clique para MARCAR."));
 }
 
 } // namespace zirn::irrigation::gotejo
@@ -288,6 +356,7 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
     EXPECT_EQ(janela.entradas().externo->tubo.modelo, "PE 25 PN20");
     EXPECT_EQ(janela.entradas().externo->gotejador.pressao, 10); // the first pressure of the list
     EXPECT_GE(janela.entradas().externo->tubo.vazao, janela.entradas().externo->gotejador.vazao);
+    screenshot(janela, "gotejo_pt_3_externo");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado());
@@ -300,6 +369,70 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
     EXPECT_TRUE(std::ranges::any_of(memoria, [](const QString& l) { return l.startsWith(" 20.2. ALTURA"); }));
     EXPECT_TRUE(
         std::ranges::any_of(memoria, [](const QString& l) { return l.contains(QString("VAZÃO REAL")); }));
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
+{
+    Program program;
+    const QString arquivo = program.path("botao.gp5");
+    Dialogs dialogs;
+    QStringList linhas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3);
+        ASSERT_TRUE(janela.entradas().externo);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        linhas = must(readLines(arquivo));
+    }
+    // The on-line block: dripper model, maker, flow, pressure, spacing, then the lateral tube.
+    ASSERT_EQ(linhas.value(39), "PE 25 PN20");
+    QStringList modelos;
+    const auto abrir = [&](const QStringList& conteudo, QMessageBox::StandardButton resposta,
+                           const QString& pergunta) {
+        must(writeLines(arquivo, conteudo));
+        Gotejo janela(program.estado);
+        show(janela);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(pergunta, resposta);
+        if (resposta == QMessageBox::Yes) {
+            // The design opened goes on to its pipes; this one stops at its irrigation interval.
+            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+            dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+        }
+        click(janela, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen()) << pergunta;
+        modelos = entriesOf(janela, "Gotejador");
+        return janela.entradas();
+    };
+
+    QStringList outroTubo = linhas;
+    outroTubo[39] = "PE 25 PN40";
+    const QString tuboPerdido = "O Tubo Gotejador gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outroTubo, QMessageBox::No, tuboPerdido).externo);
+    const Entradas aceitas = abrir(outroTubo, QMessageBox::Yes, tuboPerdido);
+    ASSERT_TRUE(aceitas.externo);
+    EXPECT_EQ(aceitas.externo->tubo.modelo, "PE 25 PN40");
+    EXPECT_GT(aceitas.externo->tubo.id, 0);
+
+    // A dripper whose catalogue row now gives another flow is not taken for the saved one.
+    QStringList outraVazao = linhas;
+    outraVazao[36] = "1.234";
+    const QString gotejadorPerdido = "O Gotejador Externo gravado no projeto não foi encontrado.";
+    EXPECT_FALSE(abrir(outraVazao, QMessageBox::No, gotejadorPerdido).externo);
+    const Entradas readicionado = abrir(outraVazao, QMessageBox::Yes, gotejadorPerdido);
+    ASSERT_TRUE(readicionado.externo);
+    EXPECT_DOUBLE_EQ(readicionado.externo->gotejador.vazao, 1.234);
+    EXPECT_EQ(modelos.count("Botão 2"), 1); // one entry for the model, whose rows are now two
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -33,6 +33,8 @@ TEST_F(Paineis, ADoubleClickedRowIsOfferedAndMarkedOnceConfirmed)
     const QStringList modelos = entriesOf(painel, "ASPERSOR");
     ASSERT_FALSE(modelos.isEmpty());
     EXPECT_EQ(modelos, modelosAspersor(aspersores, TipoAspersor::Aspersor));
+    // Nothing to edit before a model lists its rows.
+    EXPECT_FALSE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
 
     choose(painel, "ASPERSOR", modelos.front());
     const auto variantes = variantesAspersor(aspersores, modelos.front(), Bocal::Anel, Montagem::Quadrado);
@@ -134,11 +136,80 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), static_cast<qsizetype>(variantes.size()));
     EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][4], variantes[0].corBocal.es);
     EXPECT_EQ(textOf(painel, "Quadro1"),
-              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado.");
+              "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
+              "Para alterar o excluir, marcar y clicar el botón Editar.");
     doubleClickCell(painel, "GradeAspersor", 1, 1);
     ASSERT_TRUE(painel.microOferecido());
     EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
     screenshot(painel, "painel_emissor_micro");
+}
+
+TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    painel.mostrar(entradas);
+    show(painel);
+    QSignalSpy alterado(&painel, &PainelEmissor::catalogoAlterado);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& d) {
+        type(d, "V_Modelo_Gen", "Nova");
+        type(d, "Vazao_Asper", "0.035");
+        click(d, "cmdGravar");
+    });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), "Nova (Usuário)");
+    // 0.035 m³/h is 35 l/h, shown in m³/h.
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    EXPECT_EQ(cellsOf(painel, "GradeAspersor")[0][1], "0,035");
+
+    // The edit form opens on the row's record; closed without saving, nothing changes.
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_MIC_Edit",
+                   [](QWidget& d) { EXPECT_EQ(textOf(d, "V_Modelo_Gen"), "Nova (Usuário)"); });
+    click(painel, "Editar_ASP_MICRO");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 1);
+    EXPECT_TRUE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
+    screenshot(painel, "painel_emissor_editado");
+
+    // The factory rows come back without the new model: the list falls back on its first.
+    dialogs.expect("Gravar_MIC", [](QWidget& d) { click(d, "Recuperar"); });
+    dialogs.expect("Aviso_Recuperar_MICRO", [](QWidget& d) { click(d, "cmdOK"); });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 2);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), entriesOf(painel, "MICROASPERSOR").front());
+    EXPECT_FALSE(entriesOf(painel, "MICROASPERSOR").contains("Nova (Usuário)"));
+}
+
+TEST_F(Paineis, TheSprinklerEditorsOfferTheModelsOfTheDesignsType)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.tipoEmissor = TipoEmissor::MiniCanhao;
+    painel.mostrar(entradas);
+    show(painel);
+    Dialogs dialogs;
+    // The sample catalogue's mini-guns.
+    const QStringList miniCanhoes{"MC-100", "MC-120", "MC-140"};
+    dialogs.expect("Gravar_ASP", [&](QWidget& d) {
+        EXPECT_EQ(entriesOf(d, "V_Modelo_Gen"), miniCanhoes);
+        click(d, "SSCommand2");
+    });
+    click(painel, "Novo_ASP");
+    choose(painel, "ASPERSOR", "MC-120");
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& d) {
+        EXPECT_EQ(entriesOf(d, "V_Modelo_Gen"), miniCanhoes);
+        click(d, "SSCommand2");
+    });
+    click(painel, "Editar_ASP_MICRO");
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST_F(Paineis, LineTabsEditFittingsAndPipes)
@@ -194,7 +265,27 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
         EXPECT_EQ(conexao.bitola, "85");
     EXPECT_TRUE(abas.travado());
+
+    // Blue PVC is sized by class and DN: PN 125 makes DN 100 only.
+    choose(abas, "cmbMaterial", "PVC Azul");
+    EXPECT_TRUE(child<QWidget>(abas, "cmbPN")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(abas, "C_Bitola_MM")->isEnabled());
+    EXPECT_TRUE(entriesOf(abas, "C_Bitola").isEmpty());
+    choose(abas, "cmbPN", "PN 125");
+    EXPECT_EQ(entriesOf(abas, "C_Bitola"), QStringList{"DN 100"});
+    EXPECT_FALSE(child<QWidget>(abas, "Alterar_Bitola")->isEnabled());
+    choose(abas, "cmbPN", "PN 80");
+    choose(abas, "C_Bitola", "DN 75");
+    click(abas, "Alterar_Bitola");
+    const Tubo azul = entradas.linha(Adutora).tubo;
+    EXPECT_EQ(azul, (Tubo{MaterialTubo::PVCAzul, Bitola::Mm60, ClassePressao::PN80, DN::DN75}));
+    EXPECT_DOUBLE_EQ(azul.diametro(), 0.085);
+    EXPECT_EQ(entradas.linha(Adutora).conexoes.front().bitola, "PN 80/DN 75");
     EXPECT_TRUE(abas.trocarDiametros({100, 100}));
+    EXPECT_EQ(entradas.linha(Adutora).tubo, azul);
+    choose(abas, "cmbMaterial", "PVC Branco");
+    choose(abas, "C_Bitola_MM", "85");
+    click(abas, "Alterar_Bitola");
     EXPECT_EQ(entradas.linha(Adutora).tubo.bitola, Bitola::Mm85);
     screenshot(abas, "abas_linhas_adutora");
 

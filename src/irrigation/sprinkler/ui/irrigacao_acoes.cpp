@@ -1,0 +1,650 @@
+#include "base/numbers.h"
+#include "editors/ui/editores.h"
+#include "frame/grid.h"
+#include "frame/messages.h"
+#include "frame/picture.h"
+#include "irrigation/sprinkler/resumo.h"
+#include "irrigation/sprinkler/sistema.h"
+#include "irrigation/sprinkler/tubulacao.h"
+#include "irrigation/sprinkler/ui/abas_linhas.h"
+#include "irrigation/sprinkler/ui/escolha_sistema.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
+#include "irrigation/sprinkler/ui/painel_emissor.h"
+#include "irrigation/sprinkler/ui/texts.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+// What the sprinkler window's controls do: each edit changes the inputs and shows them again.
+
+namespace zirn::irrigation::aspersao {
+
+namespace tj = texts_janela;
+
+namespace {
+
+constexpr int indiceEmissores = static_cast<int>(Aba::Emissores);
+constexpr int indiceTubulacao = static_cast<int>(Aba::Tubulacao);
+constexpr int indiceSelecao = static_cast<int>(Aba::Selecao);
+
+/// The main line takes the tees or the couplings of the layout.
+void aplicarKitPrincipal(EntradasAspersao& e)
+{
+    if (!e.micro())
+        trocarKitPrincipal(e.linha(TipoLinha::Principal), kitPrincipal(e.caracteristica));
+}
+
+} // namespace
+
+Status Irrigacao::carregarCatalogo()
+{
+    FirstError first;
+    first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
+    first.take(m_conexoes, carregarTabelasConexoes(estado().database));
+    std::vector<Aspersor> aspersores;
+    std::vector<MicroAspersor> micros;
+    first.take(aspersores, TabelaCatalogo<Aspersor>::carregar(estado().database));
+    first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
+    m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
+
+    listarCulturas();
+    for (const Solo& solo : m_agronomia.solos)
+        m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
+    m_fonteEvapo->add(valorPadrao(idioma()), {});
+    for (const EvapotranspiracaoCidade& cidade : m_agronomia.evapotranspiracao)
+        m_fonteEvapo->add(cidade.cidade, cidade.cidade);
+    for (const ClasseVento& vento : m_agronomia.ventos)
+        m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
+    return first.status();
+}
+
+void Irrigacao::ligarCampos()
+{
+    const auto ao = [this](NumberField* field, auto aplicar) {
+        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
+            aplicar(valor);
+            mostrarTudo();
+        });
+    };
+    m_frequencia->onChosen([this](int hz) {
+        e().local.frequencia = hz;
+        mostrarTudo();
+    });
+    m_temperatura->onChosen([this](UnidadeTemperatura unidade) {
+        // The default temperature in the new unit, or the city's own.
+        e().unidades.temperatura = unidade;
+        e().local.temperatura = Local{}.temperatura;
+        if (const auto cidade = m_local->cidade())
+            e().local.aplicarDadosCidade(*cidade);
+        mostrarTudo();
+    });
+    m_unidadeVazao->onChosen([this](UnidadeVazao unidade) {
+        Unidades novas = unidades();
+        novas.vazao = unidade;
+        escolherUnidades(novas);
+    });
+    m_unidadeAltura->onChosen([this](UnidadeAltura unidade) {
+        Unidades novas = unidades();
+        novas.altura = unidade;
+        escolherUnidades(novas);
+    });
+    connect(m_escolha, &EscolhaSistema::sistemaEscolhido, this, [this](Sistema s) { escolherSistema(s); });
+    connect(m_escolha, &EscolhaSistema::tipoEscolhido, this, [this](TipoEmissor t) { escolherTipo(t); });
+    connect(m_escolha, &EscolhaSistema::caracteristicaEscolhida, this,
+            [this](Caracteristica c) { escolherCaracteristica(c); });
+    ao(m_nll, [this](double v) {
+        e().lateraisDigitadas = v < 0.5 ? 1 : static_cast<int>(std::min(std::round(v), 1e6));
+    });
+
+    connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
+        e().local.aplicarDadosCidade(cidade);
+        mostrarTudo();
+    });
+    ao(m_altitude, [this](double v) { e().local.altitude = v; });
+    ao(m_temperaturaAgua,
+       [this](double v) { e().local.temperatura = temperaturaEmCelsius(v, unidades().temperatura); });
+    m_ventos->onChosen([this](const QString& nome) {
+        if (const ClasseVento* vento = m_agronomia.findVento(nome))
+            e().local.vento = *vento;
+        mostrarTudo();
+    });
+    m_fonte->onChosen([this](TipoFonte fonte) { e().local.fonte = fonte; });
+    m_agua->onChosen([this](Agua agua) {
+        e().local.agua = agua;
+        mostrarTudo();
+    });
+
+    m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
+    ao(m_psr, [this](double v) {
+        e().cultura.profundidadeRaizes = v;
+        e().cultura.limitar();
+    });
+    m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
+        // A new unit starts again from the crop's least depth.
+        e().cultura.unidadeProfundidade = unidade;
+        e().cultura.profundidadeRaizes =
+            e().cultura.escolhida ? e().cultura.escolhida->profundidadeInicial : 0;
+        mostrarTudo();
+    });
+    ao(m_frc, [this](double v) {
+        e().cultura.fatorFRC = v;
+        e().cultura.limitar();
+    });
+    ao(m_diamCopa, [this](double v) { e().distanciaMicroaspersores = v; });
+    ao(m_distanciaLinhas, [this](double v) { e().distanciaEntreLinhas = v; });
+
+    m_solo->onChosen([this](const QString& nome) { escolherSolo(nome); });
+    ao(m_evapotranspiracao, [this](double v) {
+        e().solo.cidadeEvapotranspiracao = toQString(outros.pt);
+        if (v == 0) {
+            e().solo.evapotranspiracao = evapotranspiracaoPadrao;
+            return;
+        }
+        if (v < evapotranspiracaoMin || v > evapotranspiracaoMax) {
+            warn(this, {},
+                 idioma() == Idioma::Espanhol
+                     ? text(tj::evapotranspiracaoForaFaixa)
+                     : text(tj::evapotranspiracaoForaFaixa) + formatFixed(evapotranspiracaoMin, 5) +
+                           text(tj::ouMaiorQue) + formatFixed(evapotranspiracaoMax, 5) + ".");
+            v = evapotranspiracaoPadrao;
+        }
+        e().solo.evapotranspiracao = v;
+    });
+    m_fonteEvapo->onChosen([this](const QString& cidade) {
+        for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
+            if (linha.cidade == cidade) {
+                e().solo.evapotranspiracao = linha.valor;
+                e().solo.cidadeEvapotranspiracao = cidade;
+            }
+        mostrarTudo();
+    });
+    for (auto [field, membro] :
+         {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
+          std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
+        ao(field, [this, membro](double v) {
+            e().solo.*membro = v;
+            e().solo.limitar();
+        });
+
+    ao(m_areaTotal, [this](double v) {
+        // A way of typing a square plot: its side to two decimals of the unit shown; the area stays as typed.
+        const double h = fatorAltura();
+        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
+        e().area.largura = lado;
+        e().area.comprimento = lado;
+        m_areaDigitada = v;
+        e().aspersor.reset();
+        e().microaspersor.reset();
+    });
+    ao(m_largura, [this](double v) {
+        // A new lateral length drops the chosen emitter, whose reach was judged against the old one.
+        e().area.largura = v;
+        m_areaDigitada.reset();
+        e().aspersor.reset();
+        e().microaspersor.reset();
+    });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
+    ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
+    ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
+    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
+        if (v > limite + 1e-9) {
+            const double fator = fatorAltura();
+            warn(this, text(titulo),
+                 text(tj::cotaSuperior) + formatFixed(limite * fator, 3) +
+                     (fator > 1 ? text({" pés.", " pies."}) : QString(" metros.")));
+            v = limite;
+        }
+        destino = v;
+    };
+    ao(m_alturaRecalque, [this, altura](double v) {
+        altura(e().area.alturaRecalque, v, alturaRecalqueMaxima, tj::avisoCotaRecalque);
+    });
+    ao(m_alturaSuccao, [this, altura](double v) {
+        altura(e().area.alturaSuccao, v, alturaSuccaoMaxima, tj::avisoCotaSuccao);
+    });
+
+    ao(m_alturaAspersor, [this](double v) { e().alturaAspersor = v; });
+    ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
+    connect(m_painelEmissor, &PainelEmissor::oferecido, this, [this] { avaliarEmissor(); });
+    connect(m_painelEmissor, &PainelEmissor::modeloEscolhido, this, [this] {
+        e().aspersor.reset();
+        e().microaspersor.reset();
+        mostrarTudo();
+    });
+    connect(m_abasLinhas, &AbasLinhas::alterado, this, [this] { mostrarTudo(); });
+    connect(m_abasLinhas, &AbasLinhas::liberado, this, [this] {
+        trocarDiametros();
+        mostrarTudo();
+    });
+
+    // Enter walks each group of fields.
+    chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
+    onEnterFocus(m_nll, [this] { return m_frequencia; });
+    chainEnter({m_areaTotal, m_adutora});
+    chainEnter({m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao, m_largura});
+    onEnterFocus(m_cultura, [this]() -> QWidget* { return entradas().micro() ? m_diamCopa : m_psr; });
+    chainEnter({m_psr, m_frc, m_cultura});
+    chainEnter({m_diamCopa, m_distanciaLinhas});
+    chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
+    onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {
+        return entradas().solo.informado() ? static_cast<QWidget*>(m_vib) : m_solo;
+    });
+    chainEnter({m_vib, m_da, m_cc, m_pm, m_solo});
+    onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
+    onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
+
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) { trocarAba(aba); });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this] {
+        NumberField::commitAll(this);
+        m_abaSelecao->mostrarBombas();
+    });
+}
+
+void Irrigacao::resetProject()
+{
+    m_entradas = EntradasAspersao{};
+    m_areaDigitada.reset();
+    selecionarSistema(e(), m_sistemaInicial);
+    e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
+    e().unidades.vazao = e().micro() ? UnidadeVazao::LitrosHora : UnidadeVazao::MetrosCubicosHora;
+    e().cultura.selecionarCultura(m_agronomia.findCultura(toQString(culturaGenerica.pt)));
+    e().solo.selecionarSolo(m_agronomia.findSolo(toQString(soloGenerico.pt)));
+    m_parametros = {};
+    descartarResultado();
+    m_abas->setCurrentIndex(0);
+    mostrarTudo();
+}
+
+bool Irrigacao::hasUnsavedChanges() const
+{
+    return projectLines() != m_salvo;
+}
+
+void Irrigacao::markSaved()
+{
+    m_salvo = projectLines();
+}
+
+QStringList Irrigacao::projectLines() const
+{
+    return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma());
+}
+
+bool Irrigacao::temEmissor() const
+{
+    return m_entradas.micro() ? m_entradas.microaspersor.has_value() : m_entradas.aspersor.has_value();
+}
+
+void Irrigacao::descartarResultado()
+{
+    m_calculo.reset();
+    m_calculadas.reset();
+}
+
+void Irrigacao::escolherSistema(Sistema sistema)
+{
+    selecionarSistema(e(), sistema);
+    e().linhas = linhasDoSistema(sistema, e().caracteristica, m_conexoes);
+    descartarResultado();
+    mostrarTudo();
+}
+
+void Irrigacao::escolherCaracteristica(Caracteristica caracteristica)
+{
+    selecionarCaracteristica(e(), caracteristica);
+    aplicarKitPrincipal(e());
+    mostrarTudo();
+    if (!caracteristicaFixa(caracteristica))
+        m_nll->setFocus();
+}
+
+void Irrigacao::escolherTipo(TipoEmissor tipo)
+{
+    selecionarTipoEmissor(e(), tipo);
+    mostrarTudo();
+}
+
+void Irrigacao::escolherUnidades(Unidades novas)
+{
+    // The values that the fields then show are the values that the design uses.
+    const EntradasAspersao antes = entradas();
+    resetProject();
+    e().unidades = novas;
+    e().local = antes.local;
+    e().local.vento = Local{}.vento;
+    selecionarSistema(e(), antes.sistema);
+    e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
+    selecionarTipoEmissor(e(), antes.tipoEmissor);
+    mostrarTudo();
+}
+
+void Irrigacao::listarCulturas()
+{
+    // The generic row stands for a design without a crop.
+    m_cultura->reset();
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+void Irrigacao::novaCultura()
+{
+    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
+    if (!nova)
+        return;
+    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
+        succeeded(this, idioma(), culturas))
+        m_agronomia.culturas = std::move(*culturas);
+    listarCulturas();
+    escolherCultura(nova->nome(idioma()));
+}
+
+void Irrigacao::escolherCultura(const QString& nome)
+{
+    e().cultura.selecionarCultura(m_agronomia.findCultura(nome));
+    mostrarTudo();
+}
+
+void Irrigacao::escolherSolo(const QString& nome)
+{
+    e().solo.selecionarSolo(m_agronomia.findSolo(nome));
+    mostrarTudo();
+}
+
+void Irrigacao::avaliarEmissor()
+{
+    EntradasAspersao candidata = entradas();
+    if (candidata.micro())
+        candidata.microaspersor = m_painelEmissor->microOferecido();
+    else
+        candidata.aspersor = m_painelEmissor->aspersorOferecido();
+    auto agronomia = reavaliarEmissor(candidata, {estado().catalogo.sistemasAspersao, &m_agronomia});
+    if (!agronomia) {
+        m_painelEmissor->desfazer();
+        e().aspersor.reset();
+        e().microaspersor.reset();
+        mostrarTudo();
+        apresentarRecusa(this, estado(), agronomia.error(), m_abas);
+        return;
+    }
+    m_entradas = std::move(candidata);
+    m_painelEmissor->confirmar();
+    if (!m_abasLinhas->travado() && !m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
+        // No diameter of a line's class carries its flow: the emitter cannot be used.
+        m_painelEmissor->desfazer();
+        e().aspersor.reset();
+        e().microaspersor.reset();
+    }
+    mostrarTudo();
+}
+
+void Irrigacao::trocarDiametros()
+{
+    if (!temEmissor())
+        return;
+    if (auto agronomia = calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+        if (!m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
+            m_painelEmissor->desfazer();
+            e().aspersor.reset();
+            e().microaspersor.reset();
+        }
+}
+
+void Irrigacao::mostrarTudo()
+{
+    mostrarSistema();
+    mostrarLocal();
+    mostrarCultura();
+    mostrarSolo();
+    mostrarArea();
+    mostrarEmissor();
+    mostrarTubulacao();
+    mostrarResultado();
+    setStatus(1, text(tj::sistemaIrrigacao));
+    setStatus(2, textoStatusSistema(entradas(), idioma()));
+    setStatus(3, m_frequencia->currentText());
+    setStatus(4, m_temperatura->currentText());
+    setStatus(5, m_unidadeVazao->currentText());
+    setStatus(6, m_unidadeAltura->currentText());
+    setStatus(7, {});
+}
+
+void Irrigacao::mostrarSistema()
+{
+    const EntradasAspersao& x = entradas();
+    m_frequencia->setValue(x.local.frequencia);
+    m_temperatura->setValue(x.unidades.temperatura);
+    m_unidadeVazao->setValue(x.unidades.vazao);
+    m_unidadeAltura->setValue(x.unidades.altura);
+    m_escolha->mostrar(x);
+    const int codigo = codigoCaracteristica(x.caracteristica);
+    m_montagens[codigo - 1]->setChecked(true);
+    const bool fixa = caracteristicaFixa(x.caracteristica);
+    m_nll->setEnabled(!fixa);
+    if (fixa)
+        m_nll->clear();
+    else
+        m_nll->setValue(x.lateraisDigitadas);
+    m_figuraSistema->setFile(estado().generalFile(aparenciaSistema(x.sistema).figuras[2]));
+    if (auto* calcula = findChild<QPushButton*>("CMDPROJETO"))
+        calcula->setIcon(QIcon(estado().generalFile(QString("BI%1.BMP").arg(codigo))));
+}
+
+void Irrigacao::mostrarLocal()
+{
+    const EntradasAspersao& x = entradas();
+    m_local->show(x.local.estado, x.local.municipio);
+    m_altitude->setFactor(fatorAltura());
+    m_altitude->setValue(x.local.altitude);
+    m_temperaturaAgua->setValue(temperaturaNaUnidade(x.local.temperatura, x.unidades.temperatura));
+    const bool pes = x.unidades.altura == UnidadeAltura::Pes;
+    const bool fahrenheit = x.unidades.temperatura == UnidadeTemperatura::Fahrenheit;
+    if (auto* p = findChild<QGroupBox*>("P_Altitude"))
+        p->setTitle(text(pes ? tj::altitudePes : tj::altitude));
+    if (auto* p = findChild<QGroupBox*>("P_Temperatura"))
+        p->setTitle(text(fahrenheit ? tj::temperaturaAguaF : tj::temperaturaAgua));
+    m_ventos->setValue(x.local.vento.nome(idioma()));
+    m_fonte->setValue(x.local.fonte);
+    m_agua->setValue(x.local.agua);
+    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
+}
+
+void Irrigacao::mostrarCultura()
+{
+    const DadosCultura& c = entradas().cultura;
+    m_cultura->setValue(c.generica    ? culturaGenerica(idioma())
+                        : c.escolhida ? c.escolhida->nome(idioma())
+                                      : QString());
+    const double fatorPsr = entryOf(unidadesProfundidade, c.unidadeProfundidade).factor;
+    m_unidadePsr->setValue(c.unidadeProfundidade);
+    m_psr->setFactor(fatorPsr);
+    m_psr->setValue(c.profundidadeRaizes);
+    if (auto* p = findChild<QGroupBox*>("P_PSR"))
+        p->setTitle(text(tj::profundidadeRadicular) + " (" + m_unidadePsr->currentText() + ")");
+    if (auto* p = findChild<QGroupBox*>("P_FRC"))
+        p->setTitle(text(tj::frc));
+    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
+                                                 c.escolhida->profundidadeFinal * fatorPsr)
+                                    : QString());
+    m_frc->setValue(c.fatorFRC);
+    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
+    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc})
+        w->setEnabled(c.escolhida.has_value());
+
+    m_painelMicro->setVisible(entradas().micro());
+    m_diamCopa->setFactor(fatorAltura());
+    m_diamCopa->setValue(entradas().distanciaMicroaspersores);
+    m_distanciaLinhas->setFactor(fatorAltura());
+    m_distanciaLinhas->setValue(entradas().distanciaEntreLinhas);
+}
+
+void Irrigacao::mostrarSolo()
+{
+    const DadosSolo& s = entradas().solo;
+    m_solo->setValue(s.generico    ? soloGenerico(idioma())
+                     : s.escolhido ? s.escolhido->nome(idioma())
+                                   : QString());
+    m_evapotranspiracao->setValue(s.evapotranspiracao);
+    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
+    m_vib->setValue(s.velocidadeInfiltracao);
+    m_da->setValue(s.densidadeAparente);
+    m_cc->setValue(s.capacidadeCampo);
+    m_pm->setValue(s.pontoMurcha);
+    const bool escolhido = s.escolhido.has_value();
+    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
+    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
+    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
+    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
+        w->setEnabled(escolhido);
+}
+
+void Irrigacao::mostrarArea()
+{
+    const Area& a = entradas().area;
+    const auto& unidade = unidades().deAltura();
+    for (NumberField* field :
+         {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
+        field->setFactor(unidade.factor);
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
+    m_largura->setValue(a.largura);
+    m_comprimento->setValue(a.comprimento);
+    m_adutora->setValue(a.comprimentoAdutora);
+    m_alturaRecalque->setValue(a.alturaRecalque);
+    m_succao->setValue(a.comprimentoSuccao);
+    m_alturaSuccao->setValue(a.alturaSuccao);
+    // The two micro-sprinkler distances, the seven area fields and the riser height.
+    for (int i = 0; i < m_rotulosUnidade.size(); ++i)
+        m_rotulosUnidade[i]->setText(i == 2 ? unidade.area(idioma()) : unidade.name(idioma()));
+    if (m_campoAreaAtivo == 0 || !m_abas || m_abas->currentIndex() != static_cast<int>(Aba::Area))
+        m_esquemaArea->setFile(
+            estado().generalFile(idioma() == Idioma::Espanhol ? "F_IR_ESP.jpg" : "F_IR_BRA.jpg"));
+}
+
+void Irrigacao::mostrarEmissor()
+{
+    const EntradasAspersao& x = entradas();
+    if (auto* p = findChild<QGroupBox*>("P_AAS"))
+        p->setTitle(text(aparenciaSistema(x.sistema).alturaEmissor));
+    m_painelEmissor->mostrar(x);
+    m_alturaAspersor->setFactor(fatorAltura());
+    m_alturaAspersor->setValue(x.alturaAspersor);
+    m_horas->setValue(x.horasPorDia);
+}
+
+void Irrigacao::mostrarTubulacao()
+{
+    m_abasLinhas->mostrar(&m_entradas);
+    const auto& vazao = unidades().deVazao();
+    m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
+    m_vazaoTubo->setText(m_calculo ? formatFixed(m_calculo->projeto.vazaoProjeto() * vazao.factor, 2)
+                                   : "0.00");
+}
+
+void Irrigacao::mostrarResultado()
+{
+    if (m_calculo && m_calculo->bombas)
+        m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
+    else
+        m_abaSelecao->resultado().mostrar({}, unidades());
+    const Resumo resumo = m_calculo && m_calculo->bombas ? resumoAspersao(entradas(), *m_calculo, idioma())
+                                                         : resumoAspersaoVazio(idioma());
+    m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
+}
+
+void Irrigacao::trocarAba(int aba)
+{
+    if (aba != indiceTubulacao && aba != indiceSelecao)
+        return;
+    NumberField::commitAll(this);
+    if (!temEmissor()) {
+        warn(this, same("Aviso")(idioma()),
+             text(aba == indiceSelecao ? tj::precisaEmissorSelecao : tj::precisaEmissor));
+        if (aba == indiceSelecao)
+            m_abas->setCurrentIndex(indiceEmissores);
+        return;
+    }
+    // The selection is calculated again whenever the inputs differ from those of its results.
+    if (aba == indiceSelecao && (!m_calculo || !m_calculo->bombas || m_calculadas != entradas()))
+        calcular();
+}
+
+void Irrigacao::calcular()
+{
+    NumberField::commitAll(this);
+    descartarResultado();
+    std::optional<Memoria> memoria;
+    if (estado().modoServico())
+        memoria.emplace(novaMemoria(irrigation::Projeto::Aspersao, unidades(), idioma()));
+    TabelasAspersao tabelas = tabelasAspersao(estado().catalogo, m_agronomia, m_conexoes);
+    tabelas.ajustarConexoes = ajustarConexoes;
+    auto calculo = calcularProjetoAspersao(entradas(), tabelas, m_parametros, memoria ? &*memoria : nullptr);
+    if (memoria)
+        gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
+    if (!calculo) {
+        mostrarTudo();
+        apresentarRecusa(this, estado(), calculo.error(), m_abas);
+        return;
+    }
+    m_calculadas = entradas();
+    m_calculo = std::move(*calculo);
+    const bool faltouVazao = !m_calculo->bombas && m_calculo->bombas.error() == FalhaSelecao::Vazao;
+    if (faltouVazao) {
+        // A fixed layout becomes its movable twin; the user may raise the laterals at once.
+        aplicarFalhaVazao(e(), m_calculo->projeto.agronomia);
+        aplicarKitPrincipal(e());
+        m_calculadas.reset();
+    }
+    mostrarTudo();
+    if (m_calculo->bombas) {
+        QSignalBlocker calado(m_abas);
+        m_abas->setCurrentIndex(indiceSelecao);
+    }
+    apresentarSelecao(this, estado(), *m_abaSelecao, m_abas, irrigation::Projeto::Aspersao, m_calculo->bombas,
+                      m_calculo->avisoClasse, unidades());
+    if (faltouVazao)
+        m_nll->setFocus();
+}
+
+Result<bool> Irrigacao::loadProject(const QStringList& lines)
+{
+    auto lido = lerArquivo(lines, {m_agronomia, m_conexoes});
+    if (!lido)
+        return lido.error();
+    // Nothing of the window changes until the whole file is in hand and its emitter is in the catalogue.
+    m_painelEmissor->mostrar(*lido);
+    const auto restauro = m_painelEmissor->restaurarEmissor(*lido, estado().database);
+    if (!restauro || *restauro == PainelEmissor::Restauro::Recusado) {
+        mostrarTudo();
+        if (!restauro)
+            return restauro.error();
+        return false;
+    }
+    // The design takes the catalogue's row as a fresh choice would.
+    if (lido->micro() && lido->microaspersor && m_painelEmissor->microOferecido())
+        lido->microaspersor = m_painelEmissor->microOferecido();
+    if (!lido->micro() && lido->aspersor && m_painelEmissor->aspersorOferecido())
+        lido->aspersor = m_painelEmissor->aspersorOferecido();
+    // The diameters read are the user's.
+    m_abasLinhas->travar();
+    m_entradas = std::move(*lido);
+    m_areaDigitada.reset();
+    m_parametros = {};
+    descartarResultado();
+    mostrarTudo();
+    return true;
+}
+
+void Irrigacao::projectOpened()
+{
+    // The selection tab calculates the design that was read.
+    m_abas->setCurrentIndex(indiceSelecao);
+}
+
+} // namespace zirn::irrigation::aspersao

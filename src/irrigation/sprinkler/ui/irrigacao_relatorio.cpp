@@ -1,0 +1,109 @@
+#include "irrigation/common/ui/bombas_relatorio.h"
+#include "irrigation/sprinkler/resumo.h"
+#include "irrigation/sprinkler/ui/escolha_sistema.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
+#include "reports/ui/relatorios_irrigacao.h"
+
+#include <QLabel>
+
+// The sprinkler project report of the window: its inputs as its fields show them, and the results of its last
+// calculation.
+
+namespace zirn::irrigation::aspersao {
+
+void Irrigacao::printReport()
+{
+    if (!m_calculo || !m_calculo->bombas || m_calculo->bombas->listadas.empty() || !m_calculadas)
+        return;
+    m_abaSelecao->resultado().garantirEscolha();
+    const std::vector<BombaAceita> escolhidas = m_abaSelecao->resultado().escolhidas();
+
+    const EntradasAspersao& x = *m_calculadas;
+    const Idioma i = idioma();
+    const TextosResumoAspersao t = textosResumo(x, m_calculo->projeto);
+    const RotulosUnidade unidade(x.unidades, i);
+    const auto rotulo = [this](const char* nome) {
+        const auto* label = findChild<QLabel*>(nome);
+        return label ? label->text() : QString();
+    };
+
+    RelatorioAspersao r;
+    r.emissor = x.micro() ? EmissorRelatorio::Microaspersor : EmissorRelatorio::Aspersor;
+    r.cidade = m_local->cityList()->currentText();
+    r.altitude = m_altitude->text();
+    r.unidadeComprimento = x.unidades.deAltura().name(i);
+    r.temperatura = m_temperaturaAgua->text();
+    r.celsius = x.unidades.temperatura == UnidadeTemperatura::Celsius;
+
+    r.largura = m_largura->text();
+    r.comprimento = m_comprimento->text();
+    r.areaTotal = m_areaTotal->text();
+    r.comprimentoSuccao = m_succao->text();
+    r.alturaSuccao = m_alturaSuccao->text();
+    r.comprimentoRecalque = m_adutora->text();
+    r.alturaRecalque = m_alturaRecalque->text();
+
+    r.cultura = m_cultura->currentText();
+    r.psr = m_psr->text();
+    r.unidadePsr = m_unidadePsr->currentText();
+    r.frc = m_frc->text();
+    r.unidadeFrc = rotulo("CmdUN_FRC");
+    r.ventos = m_ventos->currentText();
+    r.evapotranspiracao = m_evapotranspiracao->text();
+    r.unidadeEvapotranspiracao = rotulo("CmdUN_EVAPO");
+    r.solo = m_solo->currentText();
+    r.vib = m_vib->text();
+    r.unidadeVib = rotulo("cmdUN_VIB");
+    r.cc = m_cc->text();
+    r.da = m_da->text();
+    r.unidadeDa = rotulo("CmdUN_DA");
+    r.pm = m_pm->text();
+
+    r.textoSistema = m_escolha->sistema().currentText();
+    r.caracteristica = m_escolha->caracteristica().currentText();
+    r.tipo = m_escolha->tipo().currentText();
+
+    r.unidadeVazao = x.unidades.deVazao().name(i);
+    r.rotuloPressao = unidade.altura;
+    r.rotuloArea = unidade.area;
+    r.rotuloDistancia = unidade.comprimento;
+    r.fatorComprimento = x.unidades.deAltura().factor;
+    r.vazaoEmGaloes = x.unidades.vazao == UnidadeVazao::GaloesMinuto;
+
+    r.horasPorDia = m_horas->text();
+    r.alturaEmissor = m_alturaAspersor->text();
+    if (x.micro()) {
+        const MicroAspersor& m = *x.microaspersor;
+        r.modeloEmissor = m.modelo;
+        r.vazaoMicro = m.vazao;
+        r.pressaoMicro = m.pressao;
+        r.diametroBocal = m.diametroBocal;
+        r.corBocal = m.corBocal(i);
+        r.diametroMolhado = m.diametroMolhado;
+    } else {
+        const Aspersor& s = *x.aspersor;
+        r.modeloEmissor = s.modelo;
+        r.pressaoAspersor = t.pressaoEmissor;
+        r.vazaoAspersor = t.vazaoEmissor;
+        r.areaIrrigada = t.areaIrrigada;
+        r.alcance = t.alcance;
+        r.precipitacao = t.precipitacao;
+        r.bocais = s.bocalXBico;
+        r.espacamento1 = s.espacamentoA;
+        r.espacamento2 = s.espacamentoL;
+    }
+
+    r.posicoesPorDia = t.posicoesPorDia;
+    r.horasPorPosicao = t.horasPorPosicao;
+    r.diasParaIrrigar = t.diasParaIrrigar;
+    r.emissoresPorLateral = t.emissoresPorLateral;
+    r.lateraisSimultaneas = t.lateraisSimultaneas;
+    r.vazaoRequerida = x.micro() ? m_vazaoTubo->text() : t.vazaoRequerida;
+    for (std::size_t n = 0; n < r.linhas.size(); ++n)
+        r.linhas[n] = {x.linhas[n].tubo.textoDiametro(), x.linhas[n].tubo.azul()};
+
+    r.bombas = bombasRelatorio(escolhidas);
+    mostrarDialogoAspersao(this, estado(), r, fotosRelatorio(escolhidas, estado().folders));
+}
+
+} // namespace zirn::irrigation::aspersao

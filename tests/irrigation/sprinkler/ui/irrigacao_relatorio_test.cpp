@@ -1,0 +1,123 @@
+#include "base/line_file.h"
+#include "base/numbers.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
+#include "support/pdf.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation::aspersao {
+
+using namespace test;
+
+namespace {
+
+/// A design of the sample catalogue, in feet unless told otherwise, as a project file.
+QString projeto(Program& program, Sistema sistema, const QString& nome,
+                Unidades unidades = {.altura = UnidadeAltura::Pes})
+{
+    const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+    const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
+    EntradasAspersao e;
+    e.sistema = sistema;
+    e.unidades = unidades;
+    e.caracteristica = Caracteristica::Portatil;
+    e.lateraisDigitadas = 2;
+    e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
+    e.solo.selecionarSolo(&agronomia.solos.at(1));
+    e.area = {.largura = 60,
+              .comprimento = 100,
+              .comprimentoAdutora = 50,
+              .alturaRecalque = 10,
+              .comprimentoSuccao = 6,
+              .alturaSuccao = 2};
+    e.horasPorDia = 20;
+    if (sistema == Sistema::Aspersao) {
+        e.aspersor = must(TabelaCatalogo<Aspersor>::carregar(program.estado.database)).at(0);
+        e.aspersor->id = 0;
+    } else {
+        e.tipoEmissor = TipoEmissor::Microaspersor;
+        e.microaspersor = must(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database)).at(0);
+        e.microaspersor->id = 0;
+        e.distanciaMicroaspersores = 4;
+        e.distanciaEntreLinhas = 5;
+    }
+    const QString arquivo = program.path(nome);
+    EXPECT_TRUE(writeLines(arquivo, linhasArquivo(e, {agronomia, conexoes}, program.estado.idioma)));
+    return arquivo;
+}
+
+/// Opens the design, runs the report button and saves cover and page; the text of the PDF. `aviso` is the
+/// notice that the calculation shows, if any.
+QString imprimir(Program& program, Irrigacao& janela, const QString& arquivo, const QString& aviso = {})
+{
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    if (!aviso.isEmpty())
+        dialogs.expectNotice(aviso);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(janela.calculo() && janela.calculo()->bombas) << "no pump";
+    const QString pdf = program.path(QFileInfo(arquivo).baseName() + ".pdf");
+    dialogs.expect("Print_Irrigacao", [&](QWidget& dialog) {
+        dialog.findChild<QCheckBox*>("Check1")->setChecked(true);
+        dialogs.expectFile(pdf);
+        click(dialog, "SSCommand1");
+    });
+    click(janela, "cmdRelatorio");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(pagesOfPdf(pdf), 2);
+    keepPdf(pdf, "irrigacao_" + QFileInfo(arquivo).baseName());
+    return textOfPdf(pdf);
+}
+
+} // namespace
+
+TEST(RelatorioIrrigacao, TheReportButtonPrintsTheWindowsDesign)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    const QString texto = imprimir(program, janela, projeto(program, Sistema::Aspersao, "aspersao.ip5"));
+    EXPECT_TRUE(texto.contains("ASPERSÃO"));
+    EXPECT_TRUE(texto.contains("DADOS DO ASPERSOR"));
+    EXPECT_TRUE(texto.contains("Largura da Área [pés]"));
+    // Every value as the window's fields show it.
+    for (const char* campo : {"V_Largura", "V_Comprimento", "V_Distancia_Bomba_Area", "Altura_Asper"})
+        EXPECT_TRUE(texto.contains(removerZerosDecimais(textOf(janela, campo)))) << campo;
+    EXPECT_TRUE(texto.contains(janela.entradas().aspersor->modelo));
+    EXPECT_TRUE(texto.contains(janela.calculo()->bombas->listadas.front().bomba->modelo));
+}
+
+TEST(RelatorioIrrigacao, AMicroSprinklerDesignPrintsItsOwnSectionInSpanish)
+{
+    Program program(Idioma::Espanhol);
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    const QString texto =
+        imprimir(program, janela, projeto(program, Sistema::Microaspersao, "micro.ie5"), "Aviso_VAZSUP");
+    EXPECT_TRUE(texto.contains("MICROASPERSIÓN"));
+    EXPECT_TRUE(texto.contains("DATOS DEL MICROASPERSOR"));
+    EXPECT_TRUE(texto.contains("Ancho de la Área [pies]"));
+    EXPECT_TRUE(texto.contains(janela.entradas().microaspersor->modelo));
+}
+
+TEST(RelatorioIrrigacao, AMicroSprinklerFlowPrintsInGallonsPerHourWithTheGallonUnit)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    const QString arquivo = projeto(program, Sistema::Microaspersao, "galoes.ip5",
+                                    {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Metros});
+    const QString texto = imprimir(program, janela, arquivo, "Aviso_VAZSUP");
+    // The file keeps the flow in the window's unit; the report converts the window's litres per hour.
+    const MicroAspersor& m = *janela.entradas().microaspersor;
+    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.vazao * 0.2642, 3)) + " galões/hora"));
+    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.diametroBocal, 2)) + " mm"));
+    EXPECT_TRUE(texto.contains("Vazão Requerida [galões/minuto]"));
+    EXPECT_TRUE(texto.contains("Largura da Área [metros]"));
+}
+
+} // namespace zirn::irrigation::aspersao

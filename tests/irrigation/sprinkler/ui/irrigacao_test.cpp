@@ -1,0 +1,437 @@
+#include "base/line_file.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zirn::irrigation::aspersao {
+
+using namespace test;
+
+namespace {
+
+/// A portable sprinkler design of the sample catalogue, saved as a file in feet at 50 Hz.
+EntradasAspersao milho(Program& program)
+{
+    const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+    const auto aspersores = must(TabelaCatalogo<Aspersor>::carregar(program.estado.database));
+    EntradasAspersao e;
+    e.unidades.altura = UnidadeAltura::Pes;
+    e.local.frequencia = 50;
+    e.caracteristica = Caracteristica::Portatil;
+    e.lateraisDigitadas = 2;
+    e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
+    e.solo.selecionarSolo(&agronomia.solos.at(1));
+    e.area = {.largura = 60,
+              .comprimento = 100,
+              .comprimentoAdutora = 50,
+              .alturaRecalque = 10,
+              .comprimentoSuccao = 6,
+              .alturaSuccao = 2};
+    e.horasPorDia = 20;
+    e.aspersor = aspersores.at(0);
+    e.aspersor->id = 0;
+    return e;
+}
+
+QString gravar(Program& program, const EntradasAspersao& e, const QString& nome)
+{
+    const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+    const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
+    const QString arquivo = program.path(nome);
+    EXPECT_TRUE(writeLines(arquivo, linhasArquivo(e, {agronomia, conexoes}, Idioma::Portugues)));
+    return arquivo;
+}
+
+} // namespace
+
+TEST(JanelaIrrigacao, ShowsEveryTab)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        for (QSize tamanho : {QSize{1024, 740}, QSize{1920, 1050}}) {
+            Program program(idioma);
+            Irrigacao janela(program.estado, Sistema::Aspersao);
+            show(janela, tamanho);
+            const QString nome = QString("irrigacao_%1_%2_")
+                                     .arg(idioma == Idioma::Portugues ? "pt" : "es")
+                                     .arg(tamanho.width());
+            Dialogs dialogs;
+            for (int aba : {0, 1, 2, 3, 4}) {
+                if (aba == 4) // without an emitter
+                    dialogs.expectMessage("");
+                turnTab(janela, "TabSecundario", aba);
+                screenshot(janela, nome + QString::number(aba));
+            }
+            EXPECT_TRUE(dialogs.allSeen());
+            turnTab(janela, "TabSecundario", 0);
+            turnTab(janela, "TabSecundario2", 1);
+            screenshot(janela, nome + "0b");
+            turnTab(janela, "TabSecundario", 1);
+            turnTab(janela, "TabSecundario3", 1);
+            screenshot(janela, nome + "1b");
+        }
+    }
+}
+
+TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
+{
+    Program program(Idioma::Espanhol);
+    Irrigacao micro(program.estado, Sistema::Microaspersao);
+    EXPECT_EQ(micro.windowTitle(), "Irrigación (Aspersión o Microaspersión) (Archivo_Nuevo.ie5)");
+    EXPECT_EQ(textOf(micro, "cmbUnidades"), "litros/hora");
+    EXPECT_EQ(textOf(micro, "SistemaIR"), "Microaspersión");
+    EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
+    EXPECT_EQ(textOf(micro, "CaracteristicaIR"), "Semi Portátil");
+    EXPECT_EQ(textOf(micro, "NLL"), "1");
+    Irrigacao aspersao(program.estado, Sistema::Aspersao);
+    EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
+}
+
+TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
+{
+    Program program(Idioma::Espanhol);
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_CULTURA", [](QWidget& d) { click(d, "SSCommand2"); });
+    click(janela, "Cultura_Novo");
+    EXPECT_EQ(textOf(janela, "Cultura"), "GENÉRICA");
+
+    dialogs.expect("Gravar_CULTURA", [](QWidget& d) {
+        type(d, "V_TCP", "Pitaia");
+        type(d, "V_TCE", "Pitaya");
+        type(d, "V_FRC1", "0.87");
+        type(d, "V_PSRMN", "20");
+        type(d, "V_PSRMX", "40.5");
+        click(d, "cmdGravar");
+    });
+    click(janela, "Cultura_Novo");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "Cultura"), "Pitaya");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    EXPECT_EQ(janela.entradas().cultura.escolhida->nome.pt, "Pitaia");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
+    EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
+}
+
+TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    click(janela, "Montagem_EST");
+    EXPECT_EQ(janela.entradas().caracteristica, Caracteristica::SemiFixo);
+    EXPECT_EQ(textOf(janela, "CaracteristicaIR"), "Semi-Fixo");
+    EXPECT_FALSE(child<QWidget>(janela, "NLL")->isEnabled());
+    click(janela, "Montagem_ESP");
+    EXPECT_TRUE(child<QWidget>(janela, "NLL")->isEnabled());
+    type(janela, "NLL", "0");
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 1);
+    type(janela, "NLL", "3");
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 3);
+    choose(janela, "CaracteristicaIR", "Fixo");
+    EXPECT_TRUE(child<QAbstractButton>(janela, "Montagem_ECT")->isChecked());
+}
+
+TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    choose(janela, "FrequenciaI", "50 Hz");
+    turnTab(janela, "TabSecundario", 3);
+    type(janela, "Aspersor_HorasDias", "20");
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Largura", "60");
+    turnTab(janela, "TabSecundario", 0);
+    choose(janela, "cmbUnidadeAltura", "pés");
+    // A new unit starts the design again, in that unit, and nothing is used that is not shown.
+    EXPECT_EQ(janela.entradas().local.frequencia, 50);
+    EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
+    EXPECT_EQ(janela.entradas().horasPorDia, 10);
+    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10");
+    EXPECT_EQ(janela.entradas().area.largura, 0);
+    EXPECT_EQ(child<QGroupBox>(janela, "P_Altitude")->title(),
+              "Altitude do local em relação ao nível do mar (pés)");
+    turnTab(janela, "TabSecundario", 2);
+    // A typed area stays as typed and makes a square, its side rounded in feet.
+    type(janela, "V_AreaTotal", "1000");
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "1000");
+    EXPECT_EQ(textOf(janela, "V_Largura"), "31,62");
+    EXPECT_NEAR(janela.entradas().area.comprimento, 31.62 / 3.281, 1e-9);
+    // "type" ends with Enter, which walks the area fields in a ring.
+    type(janela, "V_Cota_Min", "1");
+    EXPECT_EQ(focusOf(janela), "V_Largura");
+    type(janela, "V_Comprimento", "328.1");
+    EXPECT_EQ(focusOf(janela), "V_Distancia_Bomba_Area");
+    EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
+    turnTab(janela, "TabSecundario", 3);
+    type(janela, "Altura_Asper", "3.281");
+    EXPECT_NEAR(janela.entradas().alturaAspersor, 1, 1e-9);
+
+    turnTab(janela, "TabSecundario", 0);
+    choose(janela, "Temperatura", "°Farenhait");
+    turnTab(janela, "TabSecundario2", 1);
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "77");
+    type(janela, "C_Temperatura", "86");
+    EXPECT_NEAR(janela.entradas().local.temperatura, 30, 1e-9);
+
+    dialogs.expectMessage("É preciso informar o Aspersor ou Micro-Aspersor.");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_TRUE(dialogs.allSeen());
+    turnTab(janela, "Tab_SUC_REC", 1);
+    type(janela, "Pressao_DISP", "2");
+    choose(janela, "UnidadePressao", "kgf/cm²");
+    EXPECT_NEAR(janela.entradas().pressaoDisponivel, 20, 1e-9);
+    EXPECT_EQ(textOf(janela, "Pressao_DISP"), "2");
+
+    turnTab(janela, "TabSecundario", 2);
+    dialogs.expectMessage("SUPERIOR a 26,248 pés.");
+    type(janela, "V_Cota_Min", "30");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_NEAR(janela.entradas().area.alturaSuccao, 8, 1e-9);
+}
+
+TEST(JanelaIrrigacao, AsksForTheEmitterBeforeTheSelection)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectMessage("É preciso informar o Aspersor ou Micro-Aspersor.");
+    turnTab(janela, "TabSecundario", 5);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 3);
+    EXPECT_FALSE(janela.calculo());
+}
+
+TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
+{
+    Program program;
+    const EntradasAspersao salva = milho(program);
+    const QString arquivo = gravar(program, salva, "milho.ip5");
+    Dialogs dialogs;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(janela.windowTitle().contains("milho.ip5"));
+    EXPECT_EQ(janela.entradas().sistema, Sistema::Aspersao);
+    EXPECT_EQ(textOf(janela, "cmbUnidadeAltura"), "pés");
+    EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
+    // The catalogue's row, as its grid shows it in feet.
+    ASSERT_TRUE(janela.entradas().aspersor);
+    const Aspersor& lido = *janela.entradas().aspersor;
+    EXPECT_GT(lido.id, 0);
+    EXPECT_EQ(lido.modelo, salva.aspersor->modelo);
+    EXPECT_NEAR(lido.espacamentoA, salva.aspersor->espacamentoA, 0.5 / 3.281); // whole feet
+    EXPECT_NEAR(lido.vazao, salva.aspersor->vazao, 1e-9);
+    EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
+
+    // The selection tab calculated the design that was read.
+    ASSERT_TRUE(janela.calculo());
+    ASSERT_TRUE(janela.calculo()->bombas) << "no pump";
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 5);
+    EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    screenshot(janela, "irrigacao_selecao");
+
+    // Nothing changed since the file: closing asks nothing.
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(JanelaIrrigacao, AsksToSaveAChangedDesignAndAcceptsCancel)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    EXPECT_TRUE(janela.close()); // untouched
+    Irrigacao outra(program.estado, Sistema::Aspersao);
+    show(outra);
+    turnTab(outra, "TabSecundario", 2);
+    type(outra, "V_Largura", "60");
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (Arquivo_Novo.ip5) ?", QMessageBox::Cancel);
+    click(outra, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(outra.isVisible());
+    EXPECT_EQ(outra.entradas().area.largura, 60);
+}
+
+TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
+{
+    Program program;
+    QStringList linhas = must(readLines(gravar(program, milho(program), "inteiro.ip5")));
+    const QString arquivo = program.path("cortado.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas.mid(0, 50)));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Largura", "60");
+    const EntradasAspersao antes = janela.entradas();
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("");
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas(), antes);
+}
+
+} // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+namespace {
+
+/// A portable design of a plot with a crop and a soil, typed as a user would in the window's length unit,
+/// with the first row of the first model.
+void preencher(Irrigacao& janela)
+{
+    const double h = janela.entradas().unidades.deAltura().factor;
+    const auto medida = [h](double metros) { return QString::number(metros * h, 'f', 3); };
+    click(janela, "Montagem_ESP");
+    type(janela, "NLL", "2");
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", "Milho");
+    if (janela.entradas().micro()) {
+        type(janela, "Diam_Copa", medida(3));
+        type(janela, "DistanciaEntreLinhas", medida(4));
+    }
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Largura", medida(60));
+    type(janela, "V_Comprimento", medida(100));
+    type(janela, "V_Distancia_Bomba_Area", medida(50));
+    type(janela, "V_Cota_Max", medida(10));
+    type(janela, "V_Distancia_Bomba_Captacao", medida(6));
+    type(janela, "V_Cota_Min", medida(2));
+    turnTab(janela, "TabSecundario", 3);
+    type(janela, "Aspersor_HorasDias", "20");
+    const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
+    choose(janela, lista, entriesOf(janela, lista).value(0));
+    doubleClickCell(janela, "GradeAspersor", 0, 1);
+}
+
+} // namespace
+
+TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
+{
+    for (Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        preencher(janela);
+        ASSERT_TRUE(sistema == Sistema::Microaspersao ? janela.entradas().microaspersor.has_value()
+                                                      : janela.entradas().aspersor.has_value());
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo()) << static_cast<int>(sistema);
+        ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
+        EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
+        EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        // The summary gives a description and a result on each row, with no empty unit column.
+        const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+        ASSERT_FALSE(resumo.isEmpty());
+        EXPECT_TRUE(std::ranges::all_of(resumo, [](const QStringList& r) { return r.size() == 2; }));
+        screenshot(janela, QString("irrigacao_bombas_%1").arg(static_cast<int>(sistema)));
+        // Turning to the results again calculates nothing new.
+        const auto* antes = &*janela.calculo();
+        turnTab(janela, "TabSecundario", 0);
+        turnTab(janela, "TabSecundario", 5);
+        EXPECT_EQ(&*janela.calculo(), antes);
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
+TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
+{
+    Program program;
+    const QString arquivo = program.path("projeto.ip5");
+    Dialogs dialogs;
+    EntradasAspersao salvas;
+    double altura = 0;
+    QList<QStringList> bombas;
+    {
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        choose(janela, "FrequenciaI", "50 Hz");
+        choose(janela, "cmbUnidadeAltura", "pés");
+        choose(janela, "Temperatura", "°Farenhait");
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 4);
+        choose(janela, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+        type(janela, "V_Multi", "2");
+        click(janela, "cmdIncluir");
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+        altura = janela.calculo()->projeto.alturaManometrica;
+        bombas = cellsOf(janela, "Grade_Selecao");
+        salvas = janela.entradas();
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(janela.close()); // saved: no question
+    }
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
+    EXPECT_EQ(janela.entradas().local.frequencia, 50);
+    for (TipoLinha trecho : tiposLinha) {
+        const Linha& lida = janela.entradas().linha(trecho);
+        const Linha& salva = salvas.linha(trecho);
+        EXPECT_EQ(lida.tubo, salva.tubo);
+        ASSERT_EQ(lida.conexoes.size(), salva.conexoes.size());
+        for (std::size_t i = 0; i < lida.conexoes.size(); ++i) {
+            EXPECT_EQ(lida.conexoes[i].codigo, salva.conexoes[i].codigo);
+            EXPECT_EQ(lida.conexoes[i].bitola, salva.conexoes[i].bitola);
+            EXPECT_NEAR(lida.conexoes[i].quantidade, salva.conexoes[i].quantidade, 1e-9);
+        }
+    }
+    EXPECT_NEAR(janela.entradas().area.largura, salvas.area.largura, 1e-9);
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+    EXPECT_NEAR(janela.calculo()->projeto.alturaManometrica, altura, 1e-9);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(JanelaIrrigacao, ServiceModeWritesTheWholeCalculationMemory)
+{
+    Program program;
+    program.enterServiceMode();
+    const QString arquivo = gravar(program, milho(program), "milho.ip5");
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+    const QStringList memoria = must(readLines(program.folders.workingFile("MemoriaCalculoIR.txt")));
+    EXPECT_TRUE(
+        memoria.contains(QString("CÁLCULO DE UM PROJETO DE IRRIGAÇÃO UTILIZANDO MOTOBOMBAS VARNHOLT")));
+    EXPECT_TRUE(std::ranges::any_of(
+        memoria, [](const QString& l) { return l.contains(QString("ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO")); }));
+}
+
+} // namespace zirn::irrigation::aspersao
