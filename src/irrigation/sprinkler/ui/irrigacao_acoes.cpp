@@ -255,6 +255,7 @@ void Irrigacao::resetProject()
     e().solo.selecionarSolo(m_agronomia.findSolo(toQString(soloGenerico.pt)));
     m_parametros = {};
     descartarResultado();
+    m_abasLinhas->reiniciar();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
 }

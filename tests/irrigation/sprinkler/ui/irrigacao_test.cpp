@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -246,7 +247,12 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "irrigacao_selecao");
 
-    // Nothing changed since the file: closing asks nothing.
+    // The diameters read are kept; a new design frees them again.
+    EXPECT_FALSE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+    click(janela, "cmdNovo");
+    EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+
+    // Nothing changed since the new design: closing asks nothing.
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
 }
