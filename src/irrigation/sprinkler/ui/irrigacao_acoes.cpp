@@ -642,6 +642,20 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     return true;
 }
 
+void Irrigacao::beforeSave()
+{
+    // An emitter just written in the catalogue editor of this system is confirmed before the design is kept.
+    if (m_painelEmissor->genericoInformado() != e().sistema)
+        return;
+    m_painelEmissor->esquecerGenerico();
+    if (!askOkCancel(this, text(irrigation::tituloEntrada),
+                     text(e().micro() ? tj::confirmarMicroGenerico : tj::confirmarAspersorGenerico)))
+        return;
+    descartarResultado();
+    trocarDiametros();
+    mostrarTudo();
+}
+
 void Irrigacao::projectOpened()
 {
     // The selection tab calculates the design that was read.

@@ -275,6 +275,39 @@ TEST(JanelaIrrigacao, AsksToSaveAChangedDesignAndAcceptsCancel)
     EXPECT_EQ(outra.entradas().area.largura, 60);
 }
 
+TEST(JanelaIrrigacao, ASaveAsksOnceToConfirmAMicroSprinklerJustWrittenWithItsValues)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    Dialogs dialogs;
+    const auto gravar = [&](const char* modelo, const char* pressao) {
+        dialogs.expect("Gravar_MIC", [=](QWidget& d) {
+            type(d, "V_Modelo_Gen", modelo);
+            type(d, "Vazao_Asper", "35");
+            type(d, "Pressao_Asper", pressao);
+            type(d, "Diametro_Mol_Asper", "4");
+            click(d, "cmdGravar");
+        });
+        click(janela, "Novo_ASP");
+    };
+    // Without its pressure nothing is asked.
+    gravar("Sem pressao", "0");
+    dialogs.expectFile(program.path("a.ip5"));
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    // With pressure, flow and wetted diameter the first save asks, and only the first.
+    gravar("Completo", "15");
+    dialogs.expectMessage("Deseja confirmar o micro-aspersor genérico informado?", QMessageBox::Ok);
+    dialogs.expectFile(program.path("b.ip5"));
+    click(janela, "cmdSalvar");
+    dialogs.expectFile(program.path("c.ip5"));
+    click(janela, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(QFile::exists(program.path("c.ip5")));
+}
+
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
 {
     Program program;
