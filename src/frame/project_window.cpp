@@ -14,10 +14,10 @@ ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto 
     setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
 }
 
-QMenu* ProjectWindow::addFileMenu(Texto closeCaption)
+QMenu* ProjectWindow::addFileMenu(Texto closeCaption, const char* newKey)
 {
     m_fileMenu = addMenu("mnuArquivo", text(words::menuArquivo));
-    addCommand(m_fileMenu, "mnuNovo", text(words::novoCalculo), [this] { newProject(); }, {"Ctrl+O"});
+    addCommand(m_fileMenu, "mnuNovo", text(words::novoCalculo), [this] { newProject(); }, {newKey});
     addCommand(m_fileMenu, "mnuAbrir", text(words::abrirCalculo), [this] { openProject(); }, {"Ctrl+A"});
     addCommand(m_fileMenu, "mnuSalvar", text(words::salvarCalculo), [this] { saveProject(); }, {"Ctrl+S"});
     m_fileMenu->addSeparator();

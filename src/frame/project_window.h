@@ -26,8 +26,9 @@ protected:
     virtual void resetProject() = 0;
     virtual void printReport() = 0;
 
-    /// `mnuArquivo`, whole; it also pops up at a right click on the background.
-    QMenu* addFileMenu(Texto closeCaption);
+    /// `mnuArquivo`, whole; it also pops up at a right click on the background. `newKey` is the shortcut of
+    /// `mnuNovo`, which differs between windows.
+    QMenu* addFileMenu(Texto closeCaption, const char* newKey = "Ctrl+O");
 
     /// The row under the tabs: `leading`, then Report, New, Open, Save and Close.
     QLayout* commandRow(QWidget* leading, Texto closeToolTip);

@@ -308,9 +308,7 @@ bool Irrigacao::eventFilter(QObject* watched, QEvent* event)
 
 void Irrigacao::construirMenus()
 {
-    addFileMenu(tj::fecharCalculo);
-    if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
+    addFileMenu(tj::fecharCalculo, "Ctrl+N");
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     m_escolha->adicionarEntradas(addSubmenu(editar, "mnuSistema", text(tj::sistemas)),

@@ -3,6 +3,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -91,6 +92,9 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
     EXPECT_EQ(textOf(micro, "CaracteristicaIR"), "Semi Portátil");
     EXPECT_EQ(textOf(micro, "NLL"), "1");
+    // New is Ctrl+N here; the report has its menu entry.
+    EXPECT_EQ(micro.findChild<QAction*>("mnuNovo")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_TRUE(micro.findChild<QAction*>("mnuImprimir")->isVisible());
     Irrigacao aspersao(program.estado, Sistema::Aspersao);
     EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
 }
@@ -337,6 +341,9 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         preencher(janela);
         ASSERT_TRUE(sistema == Sistema::Microaspersao ? janela.entradas().microaspersor.has_value()
                                                       : janela.entradas().aspersor.has_value());
+        screenshot(janela, QString("irrigacao_emissor_%1").arg(static_cast<int>(sistema)));
+        turnTab(janela, "TabSecundario", 4);
+        screenshot(janela, QString("irrigacao_linhas_%1").arg(static_cast<int>(sistema)));
         turnTab(janela, "TabSecundario", 5);
         ASSERT_TRUE(janela.calculo()) << static_cast<int>(sistema);
         ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
