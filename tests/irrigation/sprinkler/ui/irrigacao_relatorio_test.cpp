@@ -6,6 +6,7 @@
 #include "support/user.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,12 @@ QString imprimir(Program& program, Irrigacao& janela, const QString& arquivo, co
         dialogs.expectFile(pdf);
         click(dialog, "SSCommand1");
     });
-    if (peloMenu)
+    if (peloMenu) {
+        // The menu prints from the selection tab, wherever the user is.
+        turnTab(janela, "TabSecundario", 0);
         trigger(janela, "mnuImprimir");
-    else
+        EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 5);
+    } else
         click(janela, "cmdRelatorio");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(pagesOfPdf(pdf), 2);
