@@ -271,11 +271,7 @@ void Gotejo::ligarCampos()
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
     m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
-    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) {
-        NumberField::commitAll(this);
-        m_abaSelecao->mostrarBombas();
-        trocarAba(aba);
-    });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) { trocarAba(aba); });
 }
 
 void Gotejo::resetProject()
@@ -754,6 +750,8 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
+    NumberField::commitAll(this);
+    m_abaSelecao->mostrarBombas();
     if (aba == 4)
         calcular(Ate::Diametros);
     else if (aba == 5)
@@ -845,7 +843,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
 
 void Gotejo::projectOpened()
 {
-    m_abas->setCurrentIndex(0);
+    // An opened design is taken to its pipes, which asks for the sector count again.
+    const int tubulacao = static_cast<int>(Aba::Tubulacao);
+    m_abas->setCurrentIndex(tubulacao);
+    trocarAba(tubulacao);
 }
 
 bool Gotejo::restaurarEmissor(Entradas& x)

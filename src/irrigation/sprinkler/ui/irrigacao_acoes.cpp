@@ -555,8 +555,7 @@ void Irrigacao::mostrarResultado()
         m_abaSelecao->resultado().mostrar({}, unidades());
     const Resumo resumo = m_calculo && m_calculo->bombas ? resumoAspersao(entradas(), *m_calculo, idioma())
                                                          : resumoAspersaoVazio(idioma());
-    m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text({"Unidade", "Unidad"}),
-                                   text(tituloResultado));
+    m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
 }
 
 void Irrigacao::trocarAba(int aba)

@@ -188,8 +188,12 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Gotejo janela(program.estado);
     show(janela);
     dialogs.expectFile(arquivo);
+    // The opened design goes on to its pipes, asking again about the wetted area and the sectors.
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.findChild<QTabWidget*>("TabSecundario")->currentIndex(), 4);
     EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
     EXPECT_EQ(janela.entradas().local.frequencia, 50);
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
@@ -203,7 +207,7 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     turnTab(janela, "TabSecundario", 3);
     screenshot(janela, "gotejo_pt_3_pes");
 
-    calcularEscolhendo(janela, dialogs, true);
+    calcularEscolhendo(janela, dialogs, false);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
@@ -400,6 +404,11 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
         show(janela);
         dialogs.expectFile(arquivo);
         dialogs.expectMessage(pergunta, resposta);
+        if (resposta == QMessageBox::Yes) {
+            // The design opened goes on to its pipes; this one stops at its irrigation interval.
+            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+            dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+        }
         click(janela, "cmdAbrir");
         EXPECT_TRUE(dialogs.allSeen()) << pergunta;
         modelos = entriesOf(janela, "Gotejador");

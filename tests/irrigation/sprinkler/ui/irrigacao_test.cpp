@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zirn::irrigation::aspersao {
 
 using namespace test;
@@ -340,6 +342,10 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
         EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
         EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        // The summary gives a description and a result on each row, with no empty unit column.
+        const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+        ASSERT_FALSE(resumo.isEmpty());
+        EXPECT_TRUE(std::ranges::all_of(resumo, [](const QStringList& r) { return r.size() == 2; }));
         screenshot(janela, QString("irrigacao_bombas_%1").arg(static_cast<int>(sistema)));
         // Turning to the results again calculates nothing new.
         const auto* antes = &*janela.calculo();
