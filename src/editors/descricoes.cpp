@@ -58,6 +58,14 @@ CampoLista<R> termos(const Quadro* quadro, const char* nome)
             }};
 }
 
+/// A number shown with `casas` decimals at most, whatever was typed.
+template <class R>
+CampoNumero<R> mostrando(CampoNumero<R> campo, int casas)
+{
+    campo.casasVisiveis = casas;
+    return campo;
+}
+
 int primeira(Modo, UnidadesIniciais)
 {
     return 0;
@@ -151,7 +159,8 @@ Descricao<Aspersor> aspersores()
                    .janelaEdicao = "Gravar_ASP_Edit",
                    .painel = "P_Dados_Direto",
                    .titulo = {"Dados do Aspersor", "Datos del Aspersor"},
-                   .editarTitulo = true};
+                   .editarTitulo = true,
+                   .listasOrdenadas = true};
     d.controles = {
         CampoTexto<A>{&qModelo, "V_Modelo_Gen", texto<A, &A::modelo>, modelos<A>, "GENÉRICO", true},
         CampoTexto<A>{&qFabricante, "V_Marca_Gen", texto<A, &A::marca>, marcas<A>},
@@ -172,16 +181,20 @@ Descricao<Aspersor> aspersores()
                        3,
                        3,
                        vazaoDoDesenho},
-        CampoNumero<A>{
-            &qDados, "Espaca_Asper", "Espacamento_A_Direto", numero<A, &A::espacamentoA>,
-            comprimentos({"Espaçamento entre Aspersores (A) (m)", "Espacio entre Aspersores (A) (m)"},
-                         {"Espaçamento entre Aspersores (A) (pés)", "Espacio entre Aspersores (A) (pies)"}),
-            0, 0, comprimentoDoDesenho, true},
-        CampoNumero<A>{
-            &qDados, "Espaca_Asper_L", "Espacamento_L_Direto", numero<A, &A::espacamentoL>,
-            comprimentos({"Espaçamento entre Linhas (L) (m)", "Espacio entre Líneas (L) (m)"},
-                         {"Espaçamento entre Linhas (L) (pés)", "Espacio entre Líneas (L) (pies)"}),
-            0, 0, comprimentoDoDesenho, true},
+        mostrando(CampoNumero<A>{&qDados, "Espaca_Asper", "Espacamento_A_Direto", numero<A, &A::espacamentoA>,
+                                 comprimentos({"Espaçamento entre Aspersores (A) (m)",
+                                               "Espacio entre Aspersores (A) (m)"},
+                                              {"Espaçamento entre Aspersores (A) (pés)",
+                                               "Espacio entre Aspersores (A) (pies)"}),
+                                 0, 0, comprimentoDoDesenho, true},
+                  0),
+        mostrando(
+            CampoNumero<A>{
+                &qDados, "Espaca_Asper_L", "Espacamento_L_Direto", numero<A, &A::espacamentoL>,
+                comprimentos({"Espaçamento entre Linhas (L) (m)", "Espacio entre Líneas (L) (m)"},
+                             {"Espaçamento entre Linhas (L) (pés)", "Espacio entre Líneas (L) (pies)"}),
+                0, 0, comprimentoDoDesenho, true},
+            0),
         CampoNumero<A>{&qDados,
                        "Precipitacao",
                        "Precipitacao_Direto",
@@ -194,15 +207,16 @@ Descricao<Aspersor> aspersores()
                        comprimentos({"Alcance ou Raio (m)", "Alcance o Rayo (m)"},
                                     {"Alcance ou Raio (pés)", "Alcance o Rayo (pies)"}),
                        2, 2, comprimentoDoDesenho},
-        CampoNumero<A>{
-            &qDados,
-            "Area_Asper",
-            "Area_Direto",
-            numero<A, &A::areaIrrigada>,
-            {{same("Área Irrigada (m²)"), 1}, {{"Área Irrigada (pés²)", "Área Irrigada (pies²)"}, 10.76}},
-            0,
-            0,
-            comprimentoDoDesenho},
+        mostrando(CampoNumero<A>{&qDados,
+                                 "Area_Asper",
+                                 "Area_Direto",
+                                 numero<A, &A::areaIrrigada>,
+                                 {{same("Área Irrigada (m²)"), 1},
+                                  {{"Área Irrigada (pés²)", "Área Irrigada (pies²)"}, 10.76}},
+                                 0,
+                                 0,
+                                 comprimentoDoDesenho},
+                  2),
     };
     d.restauracao = Aviso{"Aviso_Recuperar_ASP", {"AVISO_REC_ASPP.htm", "AVISO_REC_ASPE.htm"}};
     d.marcarUsuario = [](A& a) {
@@ -308,20 +322,25 @@ Descricao<TuboGotejador> tubosGotejadores()
                        2, 2, diametroDoDesenho},
         CampoNumero<T>{&qDados, "V_VAZAO", "U_Vazao", numero<T, &T::vazao>, vazaoEmissor, 4, 4,
                        vazaoDoDesenho},
-        CampoNumero<T>{&qDados, "V_Espacamento", "U_Espacamento", numero<T, &T::espacamento>,
-                       comprimentos({"Espaçamento (Se) (m)", "Espaciamiento (Se) (m)"},
-                                    {"Espaçamento (Se) (pés)", "Espaciamiento (Se) (pies)"}),
-                       2, 2, comprimentoDoDesenho},
+        mostrando(CampoNumero<T>{&qDados, "V_Espacamento", "U_Espacamento", numero<T, &T::espacamento>,
+                                 comprimentos({"Espaçamento (Se) (m)", "Espaciamiento (Se) (m)"},
+                                              {"Espaçamento (Se) (pés)", "Espaciamiento (Se) (pies)"}),
+                                 2, 2, comprimentoDoDesenho},
+                  2),
         CampoNumero<T>{&qDados, "V_Pressao", "U_Pressao", numero<T, &T::pressao>, pressao, 1, 1,
                        comprimentoDoDesenho},
-        CampoNumero<T>{
-            &qDados, "V_Comprimento", "U_Comprimento", numero<T, &T::comprimentoMaximo>,
-            comprimentos({"Comprimento Máximo Recomendado (m)", "Largo Máximo Recomendado (m)"},
-                         {"Comprimento Máximo Recomendado (pés)", "Largo Máximo Recomendado (pies)"}),
-            2, 2, comprimentoDoDesenho},
+        mostrando(
+            CampoNumero<T>{
+                &qDados, "V_Comprimento", "U_Comprimento", numero<T, &T::comprimentoMaximo>,
+                comprimentos({"Comprimento Máximo Recomendado (m)", "Largo Máximo Recomendado (m)"},
+                             {"Comprimento Máximo Recomendado (pés)", "Largo Máximo Recomendado (pies)"}),
+                2, 2, comprimentoDoDesenho},
+            2),
     };
     d.restauracao =
         Aviso{"Aviso_Recuperar_TUBOGOTINT", {"AVISO_REC_TUBOGOTINTP.htm", "AVISO_REC_TUBOGOTINTE.htm"}};
+    d.botaoCancelarNovo = d.botaoCancelarEdicao = "SSCommand4";
+    d.botaoExcluir = "SSCommand1";
     return d;
 }
 
@@ -371,6 +390,7 @@ Descricao<TuboLateral> tubosLaterais()
     };
     d.restauracao =
         Aviso{"Aviso_Recuperar_TUBOGOTEXT", {"AVISO_REC_TUBOGOTEXTP.htm", "AVISO_REC_TUBOGOTEXTE.htm"}};
+    d.botaoCancelarEdicao = "SSCommand4";
     return d;
 }
 

@@ -74,6 +74,7 @@ struct CampoNumero {
     bool inteiro = false;
     std::optional<Texto> rotulo = std::nullopt; ///< beside a field without its own list
     std::optional<Texto> rotuloUnidade = std::nullopt;
+    int casasVisiveis = 5; ///< of the number shown
 
     int casas(Modo modo) const { return modo == Modo::Novo ? casasNovo : casasEdicao; }
     std::vector<UnidadeCampo> unidadesDe(Modo modo) const;
@@ -94,8 +95,14 @@ struct Descricao {
     std::vector<Controle<R>> controles;
     /// Lists every row of the model in the edit window, which then edits the row clicked.
     bool gradeDoModelo = false;
+    /// The known names and the unit lists in alphabetical order; else as the catalogue and the units come.
+    bool listasOrdenadas = false;
     std::optional<Aviso> restauracao; ///< the notice of the factory restore, when the table has one
     std::optional<Aviso> ajuda;       ///< a page on the fields, behind a help button
+    /// The names of the cancel buttons of the new-record and the edit window, and of the delete button.
+    const char* botaoCancelarNovo = "SSCommand2";
+    const char* botaoCancelarEdicao = "SSCommand2";
+    const char* botaoExcluir = "cmdExcluir";
 
     Result<std::vector<R>> (*carregar)(const Database&);
     Result<qint64> (*inserir)(Database&, const R&);

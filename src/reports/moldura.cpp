@@ -1,6 +1,11 @@
 #include "reports/moldura.h"
 
+#include "reports/painting.h"
 #include "reports/texts.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace zirn {
 
@@ -14,6 +19,7 @@ constexpr double corpoBase = 16060; ///< the lowest body box ends here
 constexpr double colunaRotulo = 1900;
 
 constexpr Font titulo{12};
+constexpr double larguraProjetoGotejo = 1550; ///< from the text's start to the next grey cell
 constexpr Font tituloCapaFonte{14};
 
 /// Where each layout puts its top part.
@@ -53,6 +59,14 @@ void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma, boo
                 Font{titulo.points, negrito});
 }
 
+/// The font, shrunk by tenths of a point where the text would run past `largura` twips.
+Font fonteQueCabe(const QString& texto, double largura, Font fonte = {})
+{
+    while (fonte.points > 1 && QFontMetricsF(reportFont(fonte)).horizontalAdvance(texto) > largura)
+        fonte.points = std::round(fonte.points * 10 - 1) / 10;
+    return fonte;
+}
+
 void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, const DadosProjeto& projeto)
 {
     const Geometria g = geometria(layout);
@@ -67,7 +81,8 @@ void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, cons
         page.greyBox(QRectF(QPointF(9000, y), QPointF(9600, base)));
         page.outline(QRectF(QPointF(3500, y), QPointF(11600, base)));
         page.text(1050, texto, rotuloProjeto(idioma));
-        page.text(1950, texto, projeto.projeto);
+        // The project's cell is narrow: a long name is set smaller rather than hidden by the next cell.
+        page.text(1950, texto, projeto.projeto, fonteQueCabe(projeto.projeto, larguraProjetoGotejo));
         page.text(3550, texto, rotuloCliente(idioma));
         page.text(4350, texto, projeto.cliente);
         page.text(9050, texto, rotuloFone(idioma));

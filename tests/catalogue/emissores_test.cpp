@@ -56,5 +56,19 @@ TEST(Emissores, ARestoreThatFailsHalfWayKeepsTheTable)
     EXPECT_EQ(must(Tubos::carregar(data.database)), antes);
 }
 
+TEST(Emissores, ANozzleColourIsNamedInTheOtherLanguageFromItsOwnRow)
+{
+    const auto micro = [](const char* pt, const char* es) { return MicroAspersor{.corBocal = {pt, es}}; };
+    // Two Portuguese colours share a Spanish one, so that their distinct names do not line up.
+    const std::vector<MicroAspersor> catalogo{micro("ROSA", "ROSA"), micro("ROXO", "VIOLETA"),
+                                              micro("LILÁS", "VIOLETA"), micro("PRETO", "NEGRO"),
+                                              micro("PRETO", "NEGRA")};
+    EXPECT_EQ(traduzirCorBocal(catalogo, "LILÁS", Idioma::Portugues), (Bilingue{"LILÁS", "VIOLETA"}));
+    EXPECT_EQ(traduzirCorBocal(catalogo, "VIOLETA", Idioma::Espanhol), (Bilingue{"LILÁS", "VIOLETA"}));
+    EXPECT_EQ(traduzirCorBocal(catalogo, "PRETO", Idioma::Portugues), (Bilingue{"PRETO", "NEGRA"}));
+    EXPECT_EQ(traduzirCorBocal(catalogo, "NEGRO", Idioma::Espanhol), (Bilingue{"PRETO", "NEGRO"}));
+    EXPECT_EQ(traduzirCorBocal(catalogo, "CINZA", Idioma::Portugues), (Bilingue{"CINZA", "CINZA"}));
+}
+
 } // namespace
 } // namespace zirn

@@ -5,6 +5,7 @@
 #include "support/pdf.h"
 #include "support/sample_data.h"
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,17 @@ TEST(Moldura, TheDripLayoutHasOneProjectRowAndTwoTitleLines)
     EXPECT_EQ(only(page, "Cliente").box.left(), 3550);
     EXPECT_EQ(only(page, "(11) 5555-0101").top, 940);
     EXPECT_EQ(fimCabecalho(LayoutMoldura::Gotejo), 1150);
+}
+
+TEST(Moldura, ALongProjectNameShrinksIntoTheDripLayoutsNarrowCell)
+{
+    Moldura m = moldura(LayoutMoldura::Gotejo);
+    m.projeto.projeto = "Fazenda Santa Helena"; // 20 characters, wider than its cell in 8 points
+    const Cell longo = only(capa(m, {"PROJETO", "GOTEJAMENTO"}), "Fazenda Santa Helena");
+    EXPECT_LT(longo.font.points, 8);
+    EXPECT_LE(QFontMetricsF(reportFont(longo.font)).horizontalAdvance(longo.text), 1550);
+    EXPECT_EQ(only(capa(moldura(LayoutMoldura::Gotejo), {"PROJETO", "GOTEJAMENTO"}), "Poço 3").font.points,
+              8);
 }
 
 TEST(Moldura, EmptyFooterValuesLeaveTheLabelAndItsBlanks)

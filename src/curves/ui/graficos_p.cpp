@@ -132,6 +132,12 @@ protected:
     }
 };
 
+/// The speed shows green from 80 % of the standard speed up, and red below.
+QString estiloRotacao(int rpm, int padrao)
+{
+    return rpm < faixaRotacao(padrao).alerta ? "color: rgb(255, 0, 0);" : "color: rgb(0, 192, 0);";
+}
+
 QLabel* legenda(const QString& text, const QString& name)
 {
     QLabel* made = label(text, name);
@@ -288,8 +294,10 @@ QWidget* GraficosP::construirSimulador()
         group(text(textos::selecioneCurva),
               column({{m_graficos, 1}, row({spare, demoImpressao, m_impressao})}), "Painel_Aviso_Simulacao");
 
-    QWidget* esquerda =
-        panel(column({heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare}));
+    QLabel* resolucao = label(text(textos::resolucao), "Lbl_Resolucao1");
+    resolucao->setWordWrap(true);
+    QWidget* esquerda = panel(column(
+        {heading(text(textos::painel), "S_Painel"), m_abasSimulador, construirPontos(), spare, resolucao}));
     esquerda->setFixedWidth(340);
     return panel(row({esquerda, {m_avisoSimulacao, 1}}));
 }
@@ -341,8 +349,7 @@ QWidget* GraficosP::construirControle()
             return;
         m_sessao->setRotacao(rpm);
         m_rotacao->setText(QString::number(rpm));
-        const bool baixa = rpm < faixaRotacao(m_sessao->curvas().rotacaoPadrao()).alerta;
-        m_rotacao->setStyleSheet(baixa ? "color: rgb(255, 0, 0);" : "");
+        m_rotacao->setStyleSheet(estiloRotacao(rpm, m_sessao->curvas().rotacaoPadrao()));
         m_grades.rotacao->setValor(0, QString::number(rpm), corDigitado);
         mostrarSessao();
         atualizarStatus();
@@ -452,9 +459,10 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
 
     auto* linha = new QHBoxLayout;
     auto* profundidadesLinha = new QHBoxLayout;
-    linha->addWidget(m_ajustes[2 * i]);
-    linha->addWidget(m_vazoes[i]);
-    linha->addWidget(m_ajustes[2 * i + 1]);
+    auto* faixa = new QHBoxLayout;
+    faixa->addWidget(m_ajustes[2 * i]);
+    faixa->addWidget(m_vazoes[i]);
+    faixa->addWidget(m_ajustes[2 * i + 1]);
     if (pagina == 0) {
         m_caixaAjuste = new QComboBox;
         m_caixaAjuste->setObjectName("L_Ajuste");
@@ -474,9 +482,9 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             m_botaoAjuste->setText(m_caixaAjuste->isVisible() ? "-" : "+");
         });
         m_botaoAjuste->setFixedWidth(28);
-        linha->addWidget(m_botaoAjuste);
-        linha->addWidget(m_caixaAjuste);
-        linha->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
+        faixa->addWidget(m_botaoAjuste);
+        faixa->addWidget(m_caixaAjuste);
+        faixa->addWidget(smallButton("Ajuda_GRAF", "Demo", {}, [this] { abrirFilme(filmeGrafico); }));
         for (std::size_t p = 0; p < profundidades.size(); ++p) {
             auto* caixa =
                 new QCheckBox(p + 1 < profundidades.size() ? QString("%1 m").arg(profundidadesInjetor[p])
@@ -491,6 +499,11 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             profundidadesLinha->addWidget(caixa);
         }
     }
+    QWidget* tira = panel(faixa);
+    linha->addWidget(tira);
+    // The head page's strip gives way to the notice while the probed flow is out of range.
+    if (pagina == 0)
+        m_faixaAjuste = tira;
     linha->addStretch(1);
     linha->addWidget(foraFaixa);
     linha->addWidget(simulador);
@@ -776,7 +789,7 @@ void GraficosP::carregar(ModeloBomba escolhida)
     m_rolagemRotacao->setEnabled(padrao > 0);
     m_rotacaoPadrao->setEnabled(padrao > 0);
     m_rotacao->setText(bomba.rotacao);
-    m_rotacao->setStyleSheet({});
+    m_rotacao->setStyleSheet(padrao > 0 ? estiloRotacao(padrao, padrao) : QString());
 
     // A pump whose standard diameter lies outside its range, or has none, runs at its catalogued one.
     const bool ajustavel = curvas.rotorAjustavel();
@@ -978,7 +991,11 @@ void GraficosP::ajustar(TipoGrafico tipo, int sentido)
 
 void GraficosP::lerFatorAjuste()
 {
-    if (const std::optional<double> fator = strictNumber(m_caixaAjuste->currentText()); fator && *fator > 0)
+    const QString texto = m_caixaAjuste->currentText().trimmed();
+    // An emptied box goes back to the factor the window starts with.
+    if (texto.isEmpty())
+        m_fatorAjuste = 0.0001;
+    else if (const std::optional<double> fator = strictNumber(texto); fator && *fator > 0)
         m_fatorAjuste = *fator;
     m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste).replace(',', '.'));
 }
@@ -1007,6 +1024,10 @@ void GraficosP::mostrarSessao()
             rotulo->setText(aviso ? aviso->aviso(idioma()) : QString());
             rotulo->setVisible(aviso.has_value());
         }
+    m_faixaAjuste->setVisible(!aviso);
+    if (m_sessao && m_sessao->curvas().jato())
+        for (QCheckBox* caixa : m_profundidades)
+            caixa->setVisible(!aviso);
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();

@@ -131,6 +131,7 @@ private:
     std::array<QCheckBox*, 6> m_profundidades{}; ///< 2, 4, 6, 8 and 10 m, then all
     QComboBox* m_caixaAjuste = nullptr;
     QPushButton* m_botaoAjuste = nullptr;
+    QWidget* m_faixaAjuste = nullptr; ///< the head page's fine steps, flow, factor and film
     QPushButton* m_restaurar = nullptr;
     QPushButton* m_confirmarVazao = nullptr;
     QPushButton* m_confirmarAltura = nullptr;

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <map>
+#include <numeric>
 
 namespace zirn::editores {
 
@@ -92,13 +93,13 @@ template <class R>
 class Editor : public Dialog {
 public:
     Editor(QWidget* parent, EstadoPrograma& estado, Modo modo, std::vector<R> catalogo, R registro,
-           UnidadesIniciais unidades, std::vector<R> daGrade = {})
+           UnidadesIniciais unidades, const Oferecido<R>& oferecido = {}, std::vector<R> daGrade = {})
         : Dialog(toQString(modo == Modo::Novo ? descricao<R>().janelaNovo : descricao<R>().janelaEdicao),
                  parent),
           m_estado(estado), m_modo(modo), m_catalogo(std::move(catalogo)), m_registro(std::move(registro)),
           m_daGrade(std::move(daGrade))
     {
-        montar(unidades);
+        montar(unidades, oferecido);
         mostrar(m_registro);
         if (d.gradeDoModelo && m_modo == Modo::Edicao)
             montarGrade();
@@ -117,9 +118,10 @@ private:
 
         const UnidadeCampo* unidade() const
         {
-            const int i = lista ? lista->currentIndex() : -1;
-            return i >= 0 && i < static_cast<int>(unidades.size()) ? &unidades[static_cast<std::size_t>(i)]
-                                                                   : nullptr;
+            const std::optional<int> i = lista ? lista->value() : std::nullopt;
+            return i && *i >= 0 && *i < static_cast<int>(unidades.size())
+                       ? &unidades[static_cast<std::size_t>(*i)]
+                       : nullptr;
         }
         double fator() const { return unidade() ? unidade()->fator : 1; }
     };
@@ -127,8 +129,11 @@ private:
     Idioma idioma() const { return m_estado.idioma; }
     QString text(const Texto& texto) const { return texto(idioma()); }
 
-    void montar(UnidadesIniciais unidades)
+    void montar(UnidadesIniciais unidades, const Oferecido<R>& oferecido)
     {
+        std::vector<R> oferecidos;
+        std::copy_if(m_catalogo.begin(), m_catalogo.end(), std::back_inserter(oferecidos),
+                     [&](const R& registro) { return !oferecido || oferecido(registro); });
         auto* esquerda = new QVBoxLayout;
         auto* direita = new QVBoxLayout;
         QList<QWidget*> ordem;
@@ -139,7 +144,7 @@ private:
         const auto linha = [&](const std::optional<Texto>& rotulo, QWidget* campo, const QString& nome) {
             const int r = grade->rowCount();
             if (rotulo)
-                grade->addWidget(label(text(*rotulo), "L" + nome), r, 0);
+                grade->addWidget(label(text(*rotulo), "L_" + nome.mid(2)), r, 0);
             grade->addWidget(campo, r, 1);
         };
 
@@ -157,8 +162,9 @@ private:
                 (numeros ? direita : esquerda)->addWidget(group(text(quadro->titulo), grade, quadro->nome));
             }
             if (const auto* campo = std::get_if<CampoTexto<R>>(&controle)) {
-                const QStringList conhecidos =
-                    campo->conhecidos ? campo->conhecidos(m_catalogo) : QStringList{};
+                QStringList conhecidos = campo->conhecidos ? campo->conhecidos(oferecidos) : QStringList{};
+                if (d.listasOrdenadas)
+                    conhecidos.sort(Qt::CaseInsensitive);
                 QLineEdit* texto = nullptr;
                 QWidget* caixa = caixaDeNome(campo->nome, campo->conhecidos ? &conhecidos : nullptr,
                                              toQString(campo->vazio), campo->tamanhoMaximo, texto);
@@ -177,7 +183,7 @@ private:
                 const auto& numero = std::get<CampoNumero<R>>(controle);
                 auto* caixa = new NumberField(
                     numero.nome, {numero.inteiro ? NumberField::Keys::Integer : NumberField::Keys::Decimal,
-                                  casasMostradas, true});
+                                  numero.casasVisiveis, true});
                 caixa->setAlignment(Qt::AlignRight);
                 Numero n{&numero, caixa, nullptr, numero.unidadesDe(m_modo)};
                 if (numero.nomeUnidade) {
@@ -185,9 +191,16 @@ private:
                     auto& lista = listasDeUnidade[nomeLista];
                     if (!lista) {
                         lista = new ListaFechada(nomeLista);
-                        int i = 0;
-                        for (const UnidadeCampo& unidade : n.unidades)
-                            lista->add(text(unidade.nome), i++);
+                        std::vector<int> ordemUnidades(n.unidades.size());
+                        std::iota(ordemUnidades.begin(), ordemUnidades.end(), 0);
+                        if (d.listasOrdenadas)
+                            std::stable_sort(ordemUnidades.begin(), ordemUnidades.end(), [&](int a, int b) {
+                                return text(n.unidades[static_cast<std::size_t>(a)].nome)
+                                           .compare(text(n.unidades[static_cast<std::size_t>(b)].nome),
+                                                    Qt::CaseInsensitive) < 0;
+                            });
+                        for (int i : ordemUnidades)
+                            lista->add(text(n.unidades[static_cast<std::size_t>(i)].nome), i);
                         lista->setValue(numero.inicial(m_modo, unidades));
                         lista->onChosen([this, lista](int) { trocarUnidade(lista); });
                         ordem << lista;
@@ -235,11 +248,12 @@ private:
         } else {
             m_botoesDoRegistro = {button("cmdGravar", text(words::salvar), [this] { gravarRegistro(false); }),
                                   button("cmdDuplicar", text(duplicar), [this] { gravarRegistro(true); }),
-                                  button("cmdExcluir", text(excluir), [this] { excluirRegistro(); })};
+                                  button(d.botaoExcluir, text(excluir), [this] { excluirRegistro(); })};
             for (QPushButton* botao : m_botoesDoRegistro)
                 botoes->addWidget(botao);
         }
-        botoes->addWidget(button("SSCommand2", text(words::cancelar), [this] { reject(); }));
+        botoes->addWidget(button(m_modo == Modo::Novo ? d.botaoCancelarNovo : d.botaoCancelarEdicao,
+                                 text(words::cancelar), [this] { reject(); }));
         if (d.ajuda)
             botoes->addWidget(helpButton("SSCommand1", [this] {
                 m_estado.desktop.open(QUrl::fromLocalFile(m_estado.generalFile(d.ajuda->page(idioma()))));
@@ -304,7 +318,7 @@ private:
         for (Numero& n : m_numeros) {
             n.base = n.campo->membro(registro);
             n.caixa->setFactor(n.fator());
-            n.caixa->setText(formatTrimmed(n.base * n.fator(), casasMostradas));
+            n.caixa->setText(formatTrimmed(n.base * n.fator(), n.campo->casasVisiveis));
         }
     }
 
@@ -397,17 +411,19 @@ Desfecho<R> abrir(Editor<R>& editor, QWidget* parent, EstadoPrograma& estado)
 } // namespace
 
 template <class R>
-Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesIniciais unidades)
+Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesIniciais unidades,
+                         const Oferecido<R>& oferecido)
 {
     const Result<std::vector<R>> catalogo = descricao<R>().carregar(estado.database);
     if (!succeeded(parent, estado.idioma, catalogo))
         return {};
-    Editor<R> editor(parent, estado, Modo::Novo, *catalogo, descricao<R>().novo, unidades);
+    Editor<R> editor(parent, estado, Modo::Novo, *catalogo, descricao<R>().novo, unidades, oferecido);
     return abrir(editor, parent, estado);
 }
 
 template <class R>
-Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, UnidadesIniciais unidades)
+Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, UnidadesIniciais unidades,
+                           const Oferecido<R>& oferecido)
 {
     const Result<std::vector<R>> catalogo = descricao<R>().carregar(estado.database);
     if (!succeeded(parent, estado.idioma, catalogo))
@@ -418,7 +434,7 @@ Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, U
         warn(parent, words::aviso(estado.idioma), registroAusente(estado.idioma));
         return {};
     }
-    Editor<R> editor(parent, estado, Modo::Edicao, *catalogo, *achado, unidades);
+    Editor<R> editor(parent, estado, Modo::Edicao, *catalogo, *achado, unidades, oferecido);
     return abrir(editor, parent, estado);
 }
 
@@ -430,7 +446,7 @@ Desfecho<Gotejador> editarGotejadores(QWidget* parent, EstadoPrograma& estado, c
         return {};
     std::vector<Gotejador> doModelo = gotejadoresDoModelo(*catalogo, modelo);
     Gotejador primeiro = doModelo.empty() ? Gotejador{.modelo = modelo} : doModelo.front();
-    Editor<Gotejador> editor(parent, estado, Modo::Edicao, *catalogo, primeiro, unidades,
+    Editor<Gotejador> editor(parent, estado, Modo::Edicao, *catalogo, primeiro, unidades, {},
                              std::move(doModelo));
     return abrir(editor, parent, estado);
 }
@@ -458,8 +474,9 @@ std::optional<Cultura> novaCultura(QWidget* parent, EstadoPrograma& estado)
 }
 
 #define ZIRN_EDITORES(R)                                                                                     \
-    template Desfecho<R> novoRegistro<R>(QWidget*, EstadoPrograma&, UnidadesIniciais);                       \
-    template Desfecho<R> editarRegistro<R>(QWidget*, EstadoPrograma&, qint64, UnidadesIniciais);             \
+    template Desfecho<R> novoRegistro<R>(QWidget*, EstadoPrograma&, UnidadesIniciais, const Oferecido<R>&);  \
+    template Desfecho<R> editarRegistro<R>(QWidget*, EstadoPrograma&, qint64, UnidadesIniciais,              \
+                                           const Oferecido<R>&);                                             \
     template bool restaurarTabela<R>(QWidget*, EstadoPrograma&);
 
 ZIRN_EDITORES(Aspersor)

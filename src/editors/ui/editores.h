@@ -3,6 +3,8 @@
 #include "editors/descricoes.h"
 #include "frame/estado_programa.h"
 
+#include <functional>
+
 class QWidget;
 
 // The catalogue editors as the design windows open them. Each waits until the user has closed it and
@@ -27,15 +29,21 @@ struct Desfecho {
     bool mudouTabela() const { return fim != Fim::Nada; }
 };
 
+/// Of the rows that the design window offers: their models and makers are the names that an editor's lists
+/// offer. Every row when empty.
+template <class R>
+using Oferecido = std::function<bool(const R&)>;
+
 /// A new record. The editor's restore button closes it and offers the factory restore of its table.
 template <class R>
-Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesIniciais unidades = {});
+Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesIniciais unidades = {},
+                         const Oferecido<R>& oferecido = {});
 
 /// The record of that key: saved over it, duplicated or deleted. When no row has the key any more the user
 /// is told so, and nothing opens.
 template <class R>
-Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id,
-                           UnidadesIniciais unidades = {});
+Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, UnidadesIniciais unidades = {},
+                           const Oferecido<R>& oferecido = {});
 
 /// Every dripper of the model, in a grid from which the user picks the one to change.
 Desfecho<Gotejador> editarGotejadores(QWidget* parent, EstadoPrograma& estado, const QString& modelo,

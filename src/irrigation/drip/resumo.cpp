@@ -64,9 +64,14 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.lacuna();
     l.add({"Estado/País", "País"}, nada, e.local.estado);
     l.add({"Cidade", "Ciudad"}, nada, e.local.municipio);
-    l.add({"Altitude do local em relação ao nível do mar", "Altitud del local sobre el nivel del mar (m)"},
+    // The Spanish captions carry their unit, which follows the one chosen.
+    const bool espanhol = idioma == Idioma::Espanhol;
+    const bool celsius = e.unidades.temperatura == UnidadeTemperatura::Celsius;
+    l.add(espanhol ? "Altitud del local sobre el nivel del mar (" + altura.simbolo(idioma) + ")"
+                   : QString("Altitude do local em relação ao nível do mar"),
           comprimento, numero(e.local.altitude * h));
-    l.add({"Maior temperatura anual da água", "Mayor temperatura anual del agua (°C)"},
+    l.add(espanhol ? QString("Mayor temperatura anual del agua (°") + (celsius ? "C)" : "F)")
+                   : QString("Maior temperatura anual da água"),
           entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma),
           numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura)));
     l.lacuna();
@@ -100,7 +105,7 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.add({"Capacidade de Campo (C.C.)", "Capacidad de Campo (C.C.)"}, "(%)", numero(e.solo.capacidadeCampo));
     l.add({"Ponto de Murcha (P.M.)", "Punto del Marchita (P.M.)"}, "(%)", numero(e.solo.pontoMurcha));
     l.lacuna();
-    l.add(same("Área Total"), altura.area(idioma), numero(e.area.total() * altura.fatorArea));
+    l.add(same("Área Total"), altura.area(idioma), numero(e.area.total() * altura.factor * altura.factor));
     l.add({"Largura", "Anchura"}, comprimento, numero(e.area.largura * h));
     l.add({"Comprimento", "Largo"}, comprimento, numero(e.area.comprimento * h));
     l.add({"Linha Adutora", "Línea Aductora"}, comprimento, numero(e.area.comprimentoAdutora * h));

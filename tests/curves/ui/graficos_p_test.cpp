@@ -5,6 +5,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPdfView>
 #include <QScrollBar>
 #include <QTest>
@@ -72,6 +74,7 @@ TEST(GraficosP, SimulatorLoadsAPumpOnlyWhenAPowerIsChosen)
     show(window);
     turnTab(window, "SSTab2", 1);
     EXPECT_EQ(status(window, 2), "Simulación");
+    EXPECT_EQ(textOf(window, "Lbl_Resolucao1"), "Resolución adecuada de pantalla : 1024 x 768 pixels");
 
     {
         Dialogs dialogs;
@@ -206,6 +209,11 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     ASSERT_TRUE(sessao.ponto());
     // A fine step moves the typed point by the chosen factor of its place on the chart.
     click(window, "B_Ajuste");
+    auto* fator = child<QComboBox>(window, "L_Ajuste");
+    choose(window, "L_Ajuste", "0.001");
+    fator->setCurrentText("");
+    emit fator->lineEdit()->editingFinished();
+    EXPECT_EQ(fator->currentText(), "0.0001") << "an emptied factor goes back to the first one";
     choose(window, "L_Ajuste", "0.01");
     click(window, "AjusteMaiorA");
     ASSERT_TRUE(sessao.ponto());
@@ -237,13 +245,21 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     EXPECT_FALSE(sessao.ponto());
     EXPECT_TRUE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
     EXPECT_TRUE(textOf(window, "Aviso_Fora_Faixa_A").contains("A Vazão está fora da faixa de operação"));
+    EXPECT_FALSE(child(window, "AjusteMaiorA")->isVisible()) << "the notice takes the strip's place";
+    EXPECT_FALSE(child(window, "Ajuda_GRAF")->isVisible());
     QTest::mouseRelease(altura, Qt::LeftButton, {},
                         QPoint(altura->width() * 2 / 3 + 5, altura->height() / 2));
     EXPECT_FALSE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
+    EXPECT_TRUE(child(window, "AjusteMaiorA")->isVisible());
 
     // A lower speed clears the point.
     turnTab(window, "SSTab1", 1);
     auto* rotacao = child<QScrollBar>(window, "Rolagem_Rotacao");
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("0, 192, 0")) << "green at the standard speed";
+    rotacao->setValue(2800);
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("0, 192, 0")) << "green at 80 %";
+    rotacao->setValue(2799);
+    EXPECT_TRUE(child(window, "L_ROT")->styleSheet().contains("255, 0, 0")) << "red below";
     rotacao->setValue(2500);
     EXPECT_FALSE(sessao.ponto());
     EXPECT_EQ(textOf(window, "L_ROT"), "2500");
@@ -268,6 +284,18 @@ TEST(GraficosP, JetPumpsDrawTheDepthsThatAreTicked)
     EXPECT_TRUE(window.sessao()->profundidades().desenha(4));
     EXPECT_FALSE(window.sessao()->profundidades().desenha(0));
     screenshot(window, "curvas-injetora");
+    {
+        // Beyond the range the depth boxes give way to the notice, and come back at the release.
+        QWidget* altura = child(window, "Picture1");
+        QTest::mousePress(altura, Qt::LeftButton, {}, QPoint(altura->width() / 2, altura->height() / 2));
+        QTest::mouseMove(altura, QPoint(altura->width() - 2, altura->height() / 2));
+        EXPECT_TRUE(child(window, "Aviso_Fora_Faixa_A")->isVisible());
+        EXPECT_FALSE(child(window, "S4")->isVisible());
+        EXPECT_FALSE(child(window, "ST")->isVisible());
+        QTest::mouseRelease(altura, Qt::LeftButton, {}, QPoint(altura->width() - 2, altura->height() / 2));
+        EXPECT_TRUE(child(window, "S4")->isVisible());
+        EXPECT_TRUE(child(window, "ST")->isVisible());
+    }
 
     // With every depth drawn, neither a typed point nor a probe can be read.
     click(window, "ST");

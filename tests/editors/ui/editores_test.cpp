@@ -26,14 +26,14 @@ void abrirTodas(test::Program& program, const QString& sufixo)
 {
     const Descricao<R>& d = descricao<R>();
     test::Dialogs dialogs;
-    const auto olhar = [&](const char* janela) {
-        dialogs.expect(janela, [janela, sufixo](QWidget& w) {
+    const auto olhar = [&](const char* janela, const char* cancelar) {
+        dialogs.expect(janela, [janela, cancelar, sufixo](QWidget& w) {
             test::show(w, w.sizeHint());
             test::screenshot(w, janela + sufixo);
-            test::click(w, "SSCommand2");
+            test::click(w, cancelar);
         });
     };
-    olhar(d.janelaNovo);
+    olhar(d.janelaNovo, d.botaoCancelarNovo);
     EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
     if (d.restauracao) {
         dialogs.expect(d.janelaNovo, [](QWidget& w) { test::click(w, "Recuperar"); });
@@ -45,7 +45,7 @@ void abrirTodas(test::Program& program, const QString& sufixo)
         EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
     }
     if constexpr (requires(R r) { r.id; }) {
-        olhar(d.janelaEdicao);
+        olhar(d.janelaEdicao, d.botaoCancelarEdicao);
         const qint64 id = tabela<R>(program).front().id;
         if constexpr (std::is_same_v<R, Gotejador>)
             EXPECT_EQ(editarGotejadores(nullptr, program.estado, tabela<R>(program).front().modelo).fim,
@@ -154,9 +154,9 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     dialogs.expect("Gravar_Tubo_GOT_Edit", [&](QWidget& w) {
         dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
         dialogs.expectMessage(""); // the refusal of the database
-        test::click(w, "cmdExcluir");
+        test::click(w, "SSCommand1");
         EXPECT_TRUE(w.isVisible());
-        test::click(w, "SSCommand2");
+        test::click(w, "SSCommand4");
     });
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id).fim, Fim::Nada);
     EXPECT_EQ(tabela<TuboGotejador>(program), depois);
@@ -222,6 +222,64 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
     EXPECT_EQ(
         *std::find_if(lidos.begin(), lidos.end(), [&](const Aspersor& a) { return a.id == aspersor.id; }),
         esperado);
+}
+
+TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeticalOrder)
+{
+    test::Program program;
+    must(TabelaCatalogo<Aspersor>::inserir(
+        program.estado.database, {.marca = "aguaril", .modelo = "ab-9", .tipo = TipoAspersor::Canhao}));
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_ASP", [](QWidget& w) {
+        // The sample catalogue's guns, and the one added above.
+        EXPECT_EQ(test::entriesOf(w, "V_Modelo_Gen"), QStringList({"ab-9", "CN-180", "CN-220", "CN-280"}));
+        EXPECT_EQ(test::entriesOf(w, "V_Marca_Gen"), QStringList({"aguaril", "Orvalis", "Pluvera"}));
+        EXPECT_EQ(test::entriesOf(w, "Pressao_Direto"),
+                  QStringList({"Pressão (bar)", "Pressão (Kgf/cm²)", "Pressão (Lb/pol²(PSI))",
+                               "Pressão (m c.a.)", "Pressão (pés)"}));
+        EXPECT_EQ(test::entriesOf(w, "Vazao_Direto"),
+                  QStringList({"Vazão (gal/min)", "Vazão (l/h)", "Vazão (m³/h)"}));
+        EXPECT_EQ(test::textOf(w, "Pressao_Direto"), "Pressão (pés)");
+        EXPECT_EQ(test::textOf(w, "Vazao_Direto"), "Vazão (l/h)");
+        test::type(w, "V_Modelo_Gen", "CN-300");
+        test::choose(w, "Tipo_Asp", "Canhão");
+        test::type(w, "Pressao_Asper", "2");
+        test::choose(w, "Pressao_Direto", "Pressão (bar)");
+        test::choose(w, "Vazao_Direto", "Vazão (gal/min)");
+        test::type(w, "Vazao_Asper", "10");
+        test::type(w, "Espaca_Asper", "40");
+        test::type(w, "Area_Asper", "100.456");
+        EXPECT_EQ(test::textOf(w, "Area_Asper"), "100,46");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim =
+        novoRegistro<Aspersor>(nullptr, program.estado, {.pes = true, .vazao = VazaoInicial::LitrosHora},
+                               [](const Aspersor& a) { return a.tipo == TipoAspersor::Canhao; });
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_EQ(fim.registro->modelo, "CN-300 (Usuário)");
+    EXPECT_EQ(fim.registro->tipo, TipoAspersor::Canhao);
+    EXPECT_DOUBLE_EQ(fim.registro->pressao, 20);
+    EXPECT_DOUBLE_EQ(fim.registro->vazao, 2.271);     // 10 / 4.4027
+    EXPECT_DOUBLE_EQ(fim.registro->espacamentoA, 12); // 40 / 3.281 = 12.19
+    EXPECT_DOUBLE_EQ(fim.registro->areaIrrigada, 9);  // 100.46 / 10.76 = 9.34
+}
+
+TEST(Editores, ATubesSpacingShowsTwoDecimals)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_Tubo_GOT", [](QWidget& w) {
+        test::type(w, "V_Espacamento", "0.127");
+        EXPECT_EQ(test::textOf(w, "V_Espacamento"), "0,13");
+        test::type(w, "V_Diametro_DN", "16.125");
+        EXPECT_EQ(test::textOf(w, "V_Diametro_DN"), "16,125");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim = novoRegistro<TuboGotejador>(nullptr, program.estado);
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(fim.registro->espacamento, 0.13);
+    EXPECT_DOUBLE_EQ(fim.registro->diametroNominal, 16.13);
 }
 
 TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)

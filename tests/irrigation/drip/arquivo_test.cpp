@@ -1,4 +1,5 @@
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/resumo.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,26 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     numero[27] = "cem";
     EXPECT_FALSE(lerArquivo(numero, t));
     EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
+}
+
+TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    const auto rotulos = [&](Idioma idioma) {
+        QStringList r;
+        for (const auto& linha : resumoProjeto(p, Resultado{}, idioma))
+            r << linha.rotulo;
+        return r;
+    };
+    EXPECT_TRUE(
+        rotulos(Idioma::Espanhol).contains(QString("Altitud del local sobre el nivel del mar (pies)")));
+    EXPECT_TRUE(rotulos(Idioma::Espanhol).contains(QString("Mayor temperatura anual del agua (°F)")));
+    EXPECT_TRUE(rotulos(Idioma::Portugues).contains(QString("Altitude do local em relação ao nível do mar")));
+
+    p.entradas.unidades = {};
+    EXPECT_TRUE(rotulos(Idioma::Espanhol).contains(QString("Altitud del local sobre el nivel del mar (m)")));
+    EXPECT_TRUE(rotulos(Idioma::Espanhol).contains(QString("Mayor temperatura anual del agua (°C)")));
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -359,6 +359,8 @@ QWidget* Gotejo::abaSelecao()
 {
     m_abaSelecao = new AbaSelecao(estado(), irrigation::Projeto::Gotejo,
                                   idioma() == Idioma::Espanhol ? "ANUNCIOE.jpg" : "ANUNCIOP.jpg");
+    if (auto* grade = m_abaSelecao->findChild<QWidget*>("Grade_Selecao"))
+        grade->setToolTip(text(tj::dicaSelecao));
     return m_abaSelecao;
 }
 

@@ -118,7 +118,8 @@ private:
     std::vector<TuboLateral> m_lateraisListados;
     QString m_modeloListado; ///< the model whose rows the emitter grid lists
     QString m_formatoVazao = "0.00";
-    int m_campoAreaAtivo = 0; ///< which field of the area the help explains
+    int m_campoAreaAtivo = 0;             ///< which field of the area the help explains
+    std::optional<double> m_areaDigitada; ///< the total area as typed, m², until a side is typed
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;

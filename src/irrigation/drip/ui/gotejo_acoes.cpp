@@ -197,12 +197,21 @@ void Gotejo::ligarCampos()
         });
 
     ao(m_areaTotal, [this](double v) {
-        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
+        const auto& unidade = unidades().deAltura();
+        const double lado = std::round(std::sqrt(v) * unidade.factor * 100) / 100 / unidade.factor;
         e().area.largura = lado;
         e().area.comprimento = lado;
+        m_areaDigitada = v;
     });
-    ao(m_largura, [this](double v) { e().area.largura = v; });
-    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_largura, [this](double v) {
+        e().area.largura = v;
+        m_areaDigitada.reset();
+    });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
     ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
     ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
@@ -262,11 +271,7 @@ void Gotejo::ligarCampos()
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
     m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
-    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) {
-        NumberField::commitAll(this);
-        m_abaSelecao->mostrarBombas();
-        trocarAba(aba);
-    });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) { trocarAba(aba); });
 }
 
 void Gotejo::resetProject()
@@ -276,6 +281,7 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_areaDigitada.reset();
     listarEscolhido();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
@@ -425,8 +431,8 @@ void Gotejo::mostrarArea()
     for (NumberField* field :
          {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
         field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.fatorArea);
-    m_areaTotal->setValue(a.total());
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
     m_largura->setValue(a.largura);
     m_comprimento->setValue(a.comprimento);
     m_adutora->setValue(a.comprimentoAdutora);
@@ -448,10 +454,11 @@ void Gotejo::mostrarLayout()
     constexpr int botaoDoCodigo[]{0, 1, 2, 3, 4}; // C top, B bottom, M centre, D right, E left
     m_cabecais[botaoDoCodigo[cabecal]]->setChecked(true);
     m_blocos[x.doisBlocos ? 1 : 0]->setChecked(true);
-    // The twenty pictures go by direction, then head (top, bottom, left, right, centre), then type.
-    constexpr int ordemCabecal[]{0, 1, 4, 3, 2}; // by code C, B, M, D, E
-    const int numero = (horizontal ? 0 : 10) + ordemCabecal[cabecal] * 2 + (x.doisBlocos ? 2 : 1);
-    const int figura = horizontal && cabecal == 0 ? (x.doisBlocos ? 1 : 4) : numero;
+    // The twenty pictures by direction, then head (by code C, B, M, D, E), then type; the first
+    // horizontal ones are numbered out of turn.
+    constexpr int figuras[2][5][2]{{{4, 1}, {2, 3}, {9, 10}, {7, 8}, {5, 6}},
+                                   {{11, 12}, {13, 14}, {19, 20}, {17, 18}, {15, 16}}};
+    const int figura = figuras[horizontal ? 0 : 1][cabecal][x.doisBlocos ? 1 : 0];
     m_esquemaMontagem->setFile(estado().generalFile(QString("E_SETOR_%1.jpg").arg(figura)));
     m_linhasPorFileira->setValue(x.linhasPorFileira);
     m_intervalo->setValue(x.intervalo);
@@ -743,6 +750,8 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
+    NumberField::commitAll(this);
+    m_abaSelecao->mostrarBombas();
     if (aba == 4)
         calcular(Ate::Diametros);
     else if (aba == 5)
@@ -826,6 +835,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_areaDigitada.reset();
     listarEscolhido();
     mostrarTudo();
     return true;
@@ -833,7 +843,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
 
 void Gotejo::projectOpened()
 {
-    m_abas->setCurrentIndex(0);
+    // An opened design is taken to its pipes, which asks for the sector count again.
+    const int tubulacao = static_cast<int>(Aba::Tubulacao);
+    m_abas->setCurrentIndex(tubulacao);
+    trocarAba(tubulacao);
 }
 
 bool Gotejo::restaurarEmissor(Entradas& x)

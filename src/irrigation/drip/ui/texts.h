@@ -97,6 +97,11 @@ inline constexpr Texto duploClique{
     "Doble clique en el íten de la tabla para marcar el Tubo Gotero deseado. Para alterar o excluir, marcar "
     "y "
     "clicar el botón Editar."};
+inline constexpr Texto dicaSelecao{
+    "Duplo-Clique para MARCAR.  Selecione o modelo desejado e clique com o botão "
+    "direito do mouse para visualizar o Catálogo ou a Curva.",
+    "Doble clique para MARCAR.  Seleccione el modelo deseado y clique con el botón "
+    "derecho del mouse para visualizar el Catálogo o la Curva."};
 inline constexpr Texto semOpcoes{"Não existem opções deste Gotejador para atender o solicitado.",
                                  "No existen opciones de este Gotero para atender lo solicitado."};
 inline constexpr Texto numeroLinhas{"Número de Linhas", "Número de Líneas"};

@@ -200,7 +200,9 @@ QWidget* Irrigacao::abaCulturaSolo()
                    quadro(text(tj::distanciaLinhas), {m_distanciaLinhas, unidadeLinhas},
                           "Distancia_Entre_Linhas_Micro")}));
     auto* cultura = panel(column(
-        {quadro(text(tj::tipoCultura), {m_cultura, spare}, "P_Cultura"),
+        {quadro(text(tj::tipoCultura),
+                {m_cultura, button("Cultura_Novo", text(tj::novo), [this] { novaCultura(); }), spare},
+                "P_Cultura"),
          texto(text(tj::culturaGenericaNota), "LB_CULTURA"),
          group({},
                column({row({m_psr, m_unidadePsr, spare}),

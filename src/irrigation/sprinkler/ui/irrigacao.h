@@ -63,6 +63,7 @@ private:
     void mostrarSistema();
     void mostrarLocal();
     void mostrarCultura();
+    void listarCulturas();
     void mostrarSolo();
     void mostrarArea();
     void mostrarEmissor();
@@ -76,6 +77,8 @@ private:
     /// A new flow or length unit starts the design again in it, keeping what says what the design is.
     void escolherUnidades(Unidades unidades);
     void escolherCultura(const QString& nome);
+    /// Adds a crop through its editor, and chooses it.
+    void novaCultura();
     void escolherSolo(const QString& nome);
     /// Checks the emitter row that the user double-clicked against the design, and marks it or drops it.
     void avaliarEmissor();
@@ -103,7 +106,8 @@ private:
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;
-    int m_campoAreaAtivo = 0; ///< which field of the area the sketch and its help explain
+    int m_campoAreaAtivo = 0;             ///< which field of the area the sketch and its help explain
+    std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;

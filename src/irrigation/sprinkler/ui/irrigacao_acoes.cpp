@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
 #include "frame/picture.h"
@@ -47,10 +48,7 @@ Status Irrigacao::carregarCatalogo()
     first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
     m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
-    // The generic rows stand for a design without a crop or a soil.
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+    listarCulturas();
     for (const Solo& solo : m_agronomia.solos)
         m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
     m_fonteEvapo->add(valorPadrao(idioma()), {});
@@ -170,20 +168,26 @@ void Irrigacao::ligarCampos()
         });
 
     ao(m_areaTotal, [this](double v) {
-        // A way of typing a square plot.
-        const double lado = std::round(std::sqrt(v) * 100) / 100;
+        // A way of typing a square plot: its side to two decimals of the unit shown; the area stays as typed.
+        const double h = fatorAltura();
+        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
         e().area.largura = lado;
         e().area.comprimento = lado;
+        m_areaDigitada = v;
         e().aspersor.reset();
         e().microaspersor.reset();
     });
     ao(m_largura, [this](double v) {
         // A new lateral length drops the chosen emitter, whose reach was judged against the old one.
         e().area.largura = v;
+        m_areaDigitada.reset();
         e().aspersor.reset();
         e().microaspersor.reset();
     });
-    ao(m_comprimento, [this](double v) { e().area.comprimento = v; });
+    ao(m_comprimento, [this](double v) {
+        e().area.comprimento = v;
+        m_areaDigitada.reset();
+    });
     ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
     ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
@@ -243,6 +247,7 @@ void Irrigacao::ligarCampos()
 void Irrigacao::resetProject()
 {
     m_entradas = EntradasAspersao{};
+    m_areaDigitada.reset();
     selecionarSistema(e(), m_sistemaInicial);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     e().unidades.vazao = e().micro() ? UnidadeVazao::LitrosHora : UnidadeVazao::MetrosCubicosHora;
@@ -315,6 +320,27 @@ void Irrigacao::escolherUnidades(Unidades novas)
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     selecionarTipoEmissor(e(), antes.tipoEmissor);
     mostrarTudo();
+}
+
+void Irrigacao::listarCulturas()
+{
+    // The generic row stands for a design without a crop.
+    m_cultura->reset();
+    for (const Cultura& cultura : m_agronomia.culturas)
+        if (cultura.nome(idioma()) != "-")
+            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
+}
+
+void Irrigacao::novaCultura()
+{
+    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
+    if (!nova)
+        return;
+    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
+        succeeded(this, idioma(), culturas))
+        m_agronomia.culturas = std::move(*culturas);
+    listarCulturas();
+    escolherCultura(nova->nome(idioma()));
 }
 
 void Irrigacao::escolherCultura(const QString& nome)
@@ -485,8 +511,8 @@ void Irrigacao::mostrarArea()
     for (NumberField* field :
          {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
         field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.fatorArea);
-    m_areaTotal->setValue(a.total());
+    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
     m_largura->setValue(a.largura);
     m_comprimento->setValue(a.comprimento);
     m_adutora->setValue(a.comprimentoAdutora);
@@ -529,8 +555,7 @@ void Irrigacao::mostrarResultado()
         m_abaSelecao->resultado().mostrar({}, unidades());
     const Resumo resumo = m_calculo && m_calculo->bombas ? resumoAspersao(entradas(), *m_calculo, idioma())
                                                          : resumoAspersaoVazio(idioma());
-    m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text({"Unidade", "Unidad"}),
-                                   text(tituloResultado));
+    m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
 }
 
 void Irrigacao::trocarAba(int aba)
@@ -609,6 +634,7 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);
+    m_areaDigitada.reset();
     m_parametros = {};
     descartarResultado();
     mostrarTudo();

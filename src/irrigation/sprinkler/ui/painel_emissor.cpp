@@ -408,6 +408,12 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
     return Restauro::Incluido;
 }
 
+editores::Oferecido<Aspersor> PainelEmissor::doTipo() const
+{
+    const std::optional<TipoAspersor> tipo = tipoAspersor(m_tipo);
+    return [tipo](const Aspersor& aspersor) { return !tipo || aspersor.tipo == *tipo; };
+}
+
 void PainelEmissor::novoEmissor()
 {
     const auto unidades = unidadesDoEditor(m_unidades);
@@ -415,7 +421,7 @@ void PainelEmissor::novoEmissor()
         const auto fim = editores::novoRegistro<MicroAspersor>(this, m_estado, unidades);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
-        const auto fim = editores::novoRegistro<Aspersor>(this, m_estado, unidades);
+        const auto fim = editores::novoRegistro<Aspersor>(this, m_estado, unidades, doTipo());
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
 }
@@ -434,7 +440,7 @@ void PainelEmissor::editarEmissor(int linha)
         if (linha < 0 || static_cast<std::size_t>(linha) >= m_aspersoresListados.size())
             return;
         const auto fim = editores::editarRegistro<Aspersor>(
-            this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades);
+            this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo());
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/ui/editores.h"
 #include "frame/choice.h"
 #include "frame/estado_programa.h"
 #include "irrigation/sprinkler/escolha_emissor.h"
@@ -74,6 +75,8 @@ private:
     void marcarLinha(std::optional<std::size_t> linha);
     void mostrarEscolhido();
     /// Opens the editor of a new record, or of the listed row's, and follows what it wrote.
+    /// The sprinklers of the design's emitter type, whose names the editors offer.
+    editores::Oferecido<Aspersor> doTipo() const;
     void novoEmissor();
     void editarEmissor(int linha);
     void seguirEditor(bool mudou, const std::optional<QString>& modelo);

@@ -1,4 +1,5 @@
 #include "base/line_file.h"
+#include "frame/picture.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -81,6 +82,26 @@ TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
     choose(janela, "CmdUN_PSR", "mm");
     EXPECT_DOUBLE_EQ(janela.entradas().cultura.profundidadeRaizes, menor);
     EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
+}
+
+TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
+{
+    for (const auto& [unidade, area, lado, ladoMetros] :
+         {std::tuple{"metros", "1000", "31,62", 31.62}, std::tuple{"pés", "10000", "100", 100 / 3.281}}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", unidade);
+        turnTab(janela, "TabSecundario", 2);
+        type(janela, "V_AreaTotal", area);
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), area) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Largura"), lado) << unidade;
+        EXPECT_EQ(textOf(janela, "V_Comprimento"), lado) << unidade;
+        EXPECT_NEAR(janela.entradas().area.largura, ladoMetros, 1e-9) << unidade;
+        // A side typed afterwards shows the area of the two sides again.
+        type(janela, "V_Comprimento", QString(lado) == "100" ? "200" : "63,24");
+        EXPECT_EQ(textOf(janela, "V_AreaTotal"), QString(lado) == "100" ? "20000" : "1999,6488") << unidade;
+    }
 }
 
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
@@ -167,8 +188,12 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     Gotejo janela(program.estado);
     show(janela);
     dialogs.expectFile(arquivo);
+    // The opened design goes on to its pipes, asking again about the wetted area and the sectors.
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.findChild<QTabWidget*>("TabSecundario")->currentIndex(), 4);
     EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
     EXPECT_EQ(janela.entradas().local.frequencia, 50);
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
@@ -179,8 +204,10 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2).value(0), " X");
+    turnTab(janela, "TabSecundario", 3);
+    screenshot(janela, "gotejo_pt_3_pes");
 
-    calcularEscolhendo(janela, dialogs, true);
+    calcularEscolhendo(janela, dialogs, false);
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
@@ -256,10 +283,25 @@ TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
     EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
     EXPECT_TRUE(janela.entradas().doisBlocos);
     EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith("E_SETOR_20.jpg"));
+    // Each head and type has its own layout picture; the horizontal top and bottom ones are out of turn.
+    const std::tuple<const char*, const char*, const char*> figuras[]{
+        {"mnuHorizontal", "mnu1", "E_SETOR_4.jpg"}, {"mnuHorizontal", "mnu2", "E_SETOR_1.jpg"},
+        {"mnuInferior", "mnu1", "E_SETOR_2.jpg"},   {"mnuInferior", "mnu2", "E_SETOR_3.jpg"},
+        {"mnuEsquerda", "mnu2", "E_SETOR_6.jpg"},   {"mnuDireita", "mnu1", "E_SETOR_7.jpg"},
+        {"mnuCentro", "mnu2", "E_SETOR_10.jpg"},    {"mnuVertical", "mnu1", "E_SETOR_11.jpg"},
+        {"mnuInferior", "mnu2", "E_SETOR_14.jpg"},  {"mnuEsquerda", "mnu1", "E_SETOR_15.jpg"},
+        {"mnuDireita", "mnu2", "E_SETOR_18.jpg"}};
+    for (const auto& [opcao, tipo, arquivo] : figuras) {
+        trigger(janela, opcao);
+        trigger(janela, tipo);
+        EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith(arquivo)) << arquivo;
+    }
     trigger(janela, "mnuConteudo");
     ASSERT_FALSE(program.desktop.opened.isEmpty());
     EXPECT_TRUE(program.desktop.opened.last().contains("ESPANHOL/HTML/P_GOTEJAMENTO.HTM"));
     EXPECT_TRUE(janela.windowTitle().startsWith("Irrigación (Goteamento) (Archivo_Nuevo.ge5"));
+    EXPECT_TRUE(child<QWidget>(janela, "Grade_Selecao")->toolTip().startsWith("Doble clique para MARCAR."));
 }
 
 } // namespace zirn::irrigation::gotejo
@@ -314,6 +356,7 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
     EXPECT_EQ(janela.entradas().externo->tubo.modelo, "PE 25 PN20");
     EXPECT_EQ(janela.entradas().externo->gotejador.pressao, 10); // the first pressure of the list
     EXPECT_GE(janela.entradas().externo->tubo.vazao, janela.entradas().externo->gotejador.vazao);
+    screenshot(janela, "gotejo_pt_3_externo");
 
     calcularEscolhendo(janela, dialogs, true);
     ASSERT_TRUE(janela.resultado());
@@ -361,6 +404,11 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
         show(janela);
         dialogs.expectFile(arquivo);
         dialogs.expectMessage(pergunta, resposta);
+        if (resposta == QMessageBox::Yes) {
+            // The design opened goes on to its pipes; this one stops at its irrigation interval.
+            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+            dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+        }
         click(janela, "cmdAbrir");
         EXPECT_TRUE(dialogs.allSeen()) << pergunta;
         modelos = entriesOf(janela, "Gotejador");

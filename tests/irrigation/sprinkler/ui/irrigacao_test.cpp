@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zirn::irrigation::aspersao {
 
 using namespace test;
@@ -93,6 +95,34 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
 }
 
+TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
+{
+    Program program(Idioma::Espanhol);
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 1);
+    Dialogs dialogs;
+    dialogs.expect("Gravar_CULTURA", [](QWidget& d) { click(d, "SSCommand2"); });
+    click(janela, "Cultura_Novo");
+    EXPECT_EQ(textOf(janela, "Cultura"), "GENÉRICA");
+
+    dialogs.expect("Gravar_CULTURA", [](QWidget& d) {
+        type(d, "V_TCP", "Pitaia");
+        type(d, "V_TCE", "Pitaya");
+        type(d, "V_FRC1", "0.87");
+        type(d, "V_PSRMN", "20");
+        type(d, "V_PSRMX", "40.5");
+        click(d, "cmdGravar");
+    });
+    click(janela, "Cultura_Novo");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "Cultura"), "Pitaya");
+    ASSERT_TRUE(janela.entradas().cultura.escolhida);
+    EXPECT_EQ(janela.entradas().cultura.escolhida->nome.pt, "Pitaia");
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
+    EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
+}
+
 TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
 {
     Program program;
@@ -134,6 +164,11 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(child<QGroupBox>(janela, "P_Altitude")->title(),
               "Altitude do local em relação ao nível do mar (pés)");
     turnTab(janela, "TabSecundario", 2);
+    // A typed area stays as typed and makes a square, its side rounded in feet.
+    type(janela, "V_AreaTotal", "1000");
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "1000");
+    EXPECT_EQ(textOf(janela, "V_Largura"), "31,62");
+    EXPECT_NEAR(janela.entradas().area.comprimento, 31.62 / 3.281, 1e-9);
     // "type" ends with Enter, which walks the area fields in a ring.
     type(janela, "V_Cota_Min", "1");
     EXPECT_EQ(focusOf(janela), "V_Largura");
@@ -307,6 +342,10 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
         EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
         EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        // The summary gives a description and a result on each row, with no empty unit column.
+        const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+        ASSERT_FALSE(resumo.isEmpty());
+        EXPECT_TRUE(std::ranges::all_of(resumo, [](const QStringList& r) { return r.size() == 2; }));
         screenshot(janela, QString("irrigacao_bombas_%1").arg(static_cast<int>(sistema)));
         // Turning to the results again calculates nothing new.
         const auto* antes = &*janela.calculo();

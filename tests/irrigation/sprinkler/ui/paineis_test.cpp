@@ -176,6 +176,40 @@ TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
     EXPECT_EQ(alterado.count(), 1);
     EXPECT_TRUE(child<QWidget>(painel, "Editar_ASP_MICRO")->isEnabled());
     screenshot(painel, "painel_emissor_editado");
+
+    // The factory rows come back without the new model: the list falls back on its first.
+    dialogs.expect("Gravar_MIC", [](QWidget& d) { click(d, "Recuperar"); });
+    dialogs.expect("Aviso_Recuperar_MICRO", [](QWidget& d) { click(d, "cmdOK"); });
+    click(painel, "Novo_ASP");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(alterado.count(), 2);
+    EXPECT_EQ(textOf(painel, "MICROASPERSOR"), entriesOf(painel, "MICROASPERSOR").front());
+    EXPECT_FALSE(entriesOf(painel, "MICROASPERSOR").contains("Nova (Usuário)"));
+}
+
+TEST_F(Paineis, TheSprinklerEditorsOfferTheModelsOfTheDesignsType)
+{
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    entradas.tipoEmissor = TipoEmissor::MiniCanhao;
+    painel.mostrar(entradas);
+    show(painel);
+    Dialogs dialogs;
+    // The sample catalogue's mini-guns.
+    const QStringList miniCanhoes{"MC-100", "MC-120", "MC-140"};
+    dialogs.expect("Gravar_ASP", [&](QWidget& d) {
+        EXPECT_EQ(entriesOf(d, "V_Modelo_Gen"), miniCanhoes);
+        click(d, "SSCommand2");
+    });
+    click(painel, "Novo_ASP");
+    choose(painel, "ASPERSOR", "MC-120");
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& d) {
+        EXPECT_EQ(entriesOf(d, "V_Modelo_Gen"), miniCanhoes);
+        click(d, "SSCommand2");
+    });
+    click(painel, "Editar_ASP_MICRO");
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST_F(Paineis, LineTabsEditFittingsAndPipes)
