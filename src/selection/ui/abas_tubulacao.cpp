@@ -91,9 +91,17 @@ AbaSuccao::AbaSuccao(EditorEntradas& editor, QWidget* trecho, QWidget* parent)
     conteudo->setLayout(column({{trecho, 1}, row({{alturas, 1}, column({ajuda, spare}), m_desenho})}));
     connect(m_altura, &NumberField::committed, this, [this](double metros) {
         m_editor.editar("AlturaS", [&](Entradas& e) { e.alturaSuccao = metros; });
-        m_selecionar->setText(textos::cliqueSelecao(m_editor.idiomaJanela()));
-        m_selecionar->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold");
+        mostrarNota(true);
     });
+    mostrarNota(false);
+}
+
+void AbaSuccao::mostrarNota(bool alturaInformada)
+{
+    const Idioma idioma = m_editor.idiomaJanela();
+    m_selecionar->setText(alturaInformada ? textos::cliqueSelecao(idioma) : textos::succaoPossivel(idioma));
+    m_selecionar->setStyleSheet(alturaInformada ? "color: rgb(0, 0, 255); font-weight: bold"
+                                                : "font-weight: bold");
 }
 
 void AbaSuccao::mostrar(const Entradas& e)

@@ -37,6 +37,9 @@ public:
 
     void mostrar(const Entradas& e);
     NumberField* campoAltura() const { return m_altura; }
+    /// The note under the height: "SUCÇÃO POSSÍVEL" on a new calculation, a call to select once the
+    /// height has been given.
+    void mostrarNota(bool alturaInformada);
 
 private:
     EditorEntradas& m_editor;

@@ -21,6 +21,12 @@ constexpr Texto conselho{
     "las "
     "uniones de reducción y mantenga los diámetros del Sistema."};
 
+/// The advice's two cases, one a line: the blanks that part them are set for a box of a given width.
+QString duasLinhas(const QString& conselho)
+{
+    return conselho.simplified().replace(" b)", "\nb)");
+}
+
 QString polegadas(const zirn::Trecho& trecho)
 {
     return trecho.temDiametroDigitado() ? QString("-") : textoPolegadas(trecho.bitola);
@@ -30,11 +36,9 @@ QString polegadas(const zirn::Trecho& trecho)
 
 DiametrosSugeridos::DiametrosSugeridos(Idioma idioma, QWidget* parent)
     : QWidget(parent), m_rotuloSuccao(label(succao(idioma), "L_Diam_Succao")), m_succao(readout({})),
-      m_recalque(readout({}))
+      m_recalque(readout({})), m_nota(label(duasLinhas(conselho(idioma)), "M_Diam_Sistema"))
 {
     setObjectName("P_Diametro_Sistema");
-    // The advice goes with the gauges, where the command row leaves no room for it.
-    setToolTip(conselho(idioma).simplified());
     setLayout(
         column({label(titulo(idioma).trimmed()),
                 row({m_rotuloSuccao, m_succao, label(recalque(idioma), "L_Diam_Recalque"), m_recalque})}));

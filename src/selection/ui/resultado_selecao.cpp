@@ -21,6 +21,11 @@ namespace zirn::selecao {
 namespace {
 
 constexpr Texto solucaoEncontrada{"SOLUÇÃO ENCONTRADA", "SOLUCIÓN ENCONTRADA"};
+constexpr Texto dicaModelo{
+    "Selecione o modelo e clique com o botão direito do mouse para visualizar o Catálogo "
+    "Técnico ou a Curva Característica.",
+    "Seleccione el modelo y clique con el botón derecho del mouse para visualizar el "
+    "Catálogo Técnico o la Curva Característica."};
 constexpr Texto verCatalogoTecnico{"Visualizar Catálogo Técnico", "Visualizar Catálogo Técnico"};
 constexpr Texto verCurva{"Visualizar Curva Característica", "Visualizar Curva Característica"};
 constexpr Texto semFichaTecnica{"Este modelo não tem catálogo técnico.",
@@ -38,8 +43,10 @@ QString fotoPadrao(const EstadoPrograma& estado, std::size_t lugar)
 
 ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_status(new QLabel), m_grade(new Grid("Grade_Selecao")),
-      m_painel(new QStackedWidget), m_resumo(new QTabWidget), m_menu(new QMenu(this))
+      m_dica(new QLabel), m_painel(new QStackedWidget), m_resumo(new QTabWidget), m_menu(new QMenu(this))
 {
+    m_dica->setObjectName("Aviso_Modelo");
+    m_dica->setAlignment(Qt::AlignCenter);
     m_status->setObjectName("Aviso_SUC_OK");
     m_status->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
     m_status->setAlignment(Qt::AlignCenter);
@@ -95,6 +102,7 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(topo);
     layout->addWidget(m_grade, 1);
+    layout->addWidget(m_dica);
     layout->addWidget(m_painel, 1);
 
     traduzir();
@@ -106,6 +114,7 @@ void ResultadoSelecaoView::traduzir()
     const Idioma idioma = m_estado.idioma;
     m_ficha->setText(verCatalogoTecnico(idioma));
     m_curva->setText(verCurva(idioma));
+    m_dica->setText(dicaModelo(idioma));
     for (const auto& resumo : resumos)
         m_resumo->setTabText(static_cast<int>(resumo.value), resumo.name(idioma));
     m_status->setText(m_listadas.empty() ? QString() : solucaoEncontrada(idioma));

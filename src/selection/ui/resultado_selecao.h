@@ -64,6 +64,7 @@ private:
 
     QLabel* m_status;
     Grid* m_grade;
+    QLabel* m_dica; ///< how to reach a listed model's sheets
     QStackedWidget* m_painel;
     std::array<Picture*, 4> m_fotos{};
     std::array<QLabel*, 4> m_legendas{};

@@ -63,7 +63,8 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     m_resultado = new ResultadoSelecaoView(estado);
     m_abas->setObjectName("SSTab1");
     m_diametros = new DiametrosSugeridos(idioma());
-    const QWidget* paginas[]{m_configuracao, m_succao, m_recalque, m_resultado};
+    const QWidget* paginas[]{m_configuracao, m_succao, m_recalque,
+                             panel(column({{m_resultado, 1}, m_diametros->nota()}))};
     for (std::size_t i = 0; i < std::size(paginas); ++i)
         m_abas->addTab(scrolling(const_cast<QWidget*>(paginas[i])), text(textos::abas[i]));
 
@@ -193,6 +194,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
         return lidas.error();
     m_entradas = std::move(*lidas);
     m_configuracao->reiniciar();
+    m_succao->mostrarNota(true); // the file's height has been taken as if typed
     m_calculadas.reset();
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
@@ -214,6 +216,7 @@ void SelecaoSR::resetProject()
     m_configuracao->reiniciar();
     m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};
+    m_succao->mostrarNota(false);
     m_parametros = Parametros{};
     m_calculadas.reset();
     m_chorumeRecusado = false;

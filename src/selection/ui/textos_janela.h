@@ -39,5 +39,6 @@ inline constexpr Texto dicaPressao{
     "Para hacer la indicación de los valores de presión de servicio de filtros, "
     "válvulas reguladoras, etc."};
 inline constexpr Texto cliqueSelecao{"CLIQUE NO BOTÃO SELEÇÃO.", "CLIQUE EN EL BOTÓN SELECCIÓN."};
+inline constexpr Texto succaoPossivel{"SUCÇÃO POSSÍVEL", "SUCCIÓN POSIBLE"};
 
 } // namespace zirn::selecao::textos

@@ -8,6 +8,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,36 @@ TEST(SelecaoSR, OpensAsANewCalculation)
         turnTab(window, "SSTab1", aba);
         screenshot(window, QString("selecao_aba%1").arg(aba));
     }
+}
+
+TEST(SelecaoSR, TheNotesLeadTheUserFromTheSuctionToTheResult)
+{
+    const auto notaSuccao = [](const QWidget& window) {
+        for (const QLabel* rotulo : child<QWidget>(window, "Tab_Succao")->findChildren<QLabel*>())
+            if (rotulo->text().endsWith("POSSÍVEL") || rotulo->text().startsWith("CLIQUE"))
+                return rotulo->text();
+        return QString();
+    };
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    EXPECT_EQ(notaSuccao(window), "SUCÇÃO POSSÍVEL");
+    turnTab(window, "SSTab1", 1);
+    type(window, "AlturaS", "2");
+    EXPECT_EQ(notaSuccao(window), QString("CLIQUE NO BOTÃO SELEÇÃO."));
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(window, "cmdNovo");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(notaSuccao(window), "SUCÇÃO POSSÍVEL");
+
+    // On the results tab: how to reach a model's sheets, and the advice on the pump's mouths.
+    EXPECT_EQ(textOf(window, "Aviso_Modelo"), "Selecione o modelo e clique com o botão direito do mouse para "
+                                              "visualizar o Catálogo Técnico ou a Curva Característica.");
+    EXPECT_EQ(textOf(window, "M_Diam_Sistema"),
+              "a)Se a bomba escolhida possuir um diâmetro de Sucção e/ou Recalque maior que o do Sistema, "
+              "recalcule com os parâmetros da bomba;\nb)Se for menor use luvas de redução e mantenha os "
+              "diâmetros do Sistema.");
 }
 
 TEST(SelecaoSR, DirectModeListsPumps)
