@@ -19,6 +19,8 @@ namespace zirn::irrigation {
 namespace {
 
 constexpr Texto textoModelo{"Modelo", "Modelo"};
+constexpr Texto selecioneModelo{"Selecione o Modelo do Aspersor ou Micro-aspersor",
+                                "Seleccione el Modelo del Aspersor o Microaspersor"};
 constexpr Texto textoMarca{"Fabricante", "Fabricante"};
 constexpr Texto textoBocal{"Bocal", "Boquilla"};
 constexpr Texto textoMontagem{"Montagem", "Montaje"};
@@ -85,9 +87,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
         {group(t(textoBocal), column({m_anel, m_conico}), "P_Bocal"),
          group(t(textoMontagem), row({column({m_quadrado, m_triangulo}), m_montagemFigura}), "P_Montagem"),
          spare}));
-    setLayout(column({row({group(t(textoModelo), row({m_modeloAspersor, m_modeloMicro}), "Painel_Aspersor"),
-                           group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
-                           column({m_novo, m_editar, spare})}),
+    setLayout(column({group(t(selecioneModelo),
+                            row({group(t(textoModelo), row({m_modeloAspersor, m_modeloMicro}), "P_Modelo"),
+                                 group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
+                                 column({m_novo, m_editar, spare})}),
+                            "Painel_Aspersor"),
                       {m_grade, 1},
                       m_quadro,
                       m_dados,

@@ -1,8 +1,11 @@
 #include "base/line_file.h"
+#include "base/numbers.h"
+#include "frame/picture.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +95,9 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
     EXPECT_EQ(textOf(micro, "CaracteristicaIR"), "Semi Portátil");
     EXPECT_EQ(textOf(micro, "NLL"), "1");
+    // New is Ctrl+N here; the report has its menu entry.
+    EXPECT_EQ(micro.findChild<QAction*>("mnuNovo")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_TRUE(micro.findChild<QAction*>("mnuImprimir")->isVisible());
     Irrigacao aspersao(program.estado, Sistema::Aspersao);
     EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
 }
@@ -366,6 +372,29 @@ void preencher(Irrigacao& janela)
 
 } // namespace
 
+TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmittersOnTheirList)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario2", 1);
+    turnTab(janela, "TabSecundario", 1);
+    turnTab(janela, "TabSecundario3", 1);
+    turnTab(janela, "TabSecundario", 0);
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario2")->currentIndex(), 0);
+    turnTab(janela, "TabSecundario", 1);
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario3")->currentIndex(), 0);
+
+    turnTab(janela, "TabSecundario", 2);
+    const auto* esquema = child<Picture>(janela, "Image4");
+    child(janela, "V_Cota_Min")->setFocus();
+    EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA_6.jpg")) << esquema->file().toStdString();
+    turnTab(janela, "TabSecundario", 3);
+    EXPECT_EQ(focusOf(janela), "ASPERSOR");
+    turnTab(janela, "TabSecundario", 2);
+    EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
+}
+
 TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
 {
     for (Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
@@ -376,10 +405,25 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         preencher(janela);
         ASSERT_TRUE(sistema == Sistema::Microaspersao ? janela.entradas().microaspersor.has_value()
                                                       : janela.entradas().aspersor.has_value());
+        screenshot(janela, QString("irrigacao_emissor_%1").arg(static_cast<int>(sistema)));
+        turnTab(janela, "TabSecundario", 4);
+        screenshot(janela, QString("irrigacao_linhas_%1").arg(static_cast<int>(sistema)));
+        // The lines show the design's flow before any calculation, to as many decimals as asked.
+        const QString vazao = textOf(janela, "V_Vazao_TUB");
+        click(janela, "cmdAumentar");
+        EXPECT_EQ(textOf(janela, "V_Vazao_TUB").size(), vazao.size() + 1);
+        for (int i = 0; i < 3; ++i)
+            click(janela, "cmdDiminuir");
+        EXPECT_FALSE(textOf(janela, "V_Vazao_TUB").contains(','));
+        click(janela, "cmdAumentar");
+        click(janela, "cmdAumentar");
         turnTab(janela, "TabSecundario", 5);
         ASSERT_TRUE(janela.calculo()) << static_cast<int>(sistema);
         ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
         EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
+        EXPECT_EQ(vazao, formatFixed(janela.calculo()->projeto.vazaoProjeto() *
+                                         janela.entradas().unidades.deVazao().factor,
+                                     2));
         EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
         // The summary gives a description and a result on each row, with no empty unit column.
         const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
