@@ -339,6 +339,8 @@ Descricao<TuboGotejador> tubosGotejadores()
     };
     d.restauracao =
         Aviso{"Aviso_Recuperar_TUBOGOTINT", {"AVISO_REC_TUBOGOTINTP.htm", "AVISO_REC_TUBOGOTINTE.htm"}};
+    d.botaoCancelarNovo = d.botaoCancelarEdicao = "SSCommand4";
+    d.botaoExcluir = "SSCommand1";
     return d;
 }
 
@@ -388,6 +390,7 @@ Descricao<TuboLateral> tubosLaterais()
     };
     d.restauracao =
         Aviso{"Aviso_Recuperar_TUBOGOTEXT", {"AVISO_REC_TUBOGOTEXTP.htm", "AVISO_REC_TUBOGOTEXTE.htm"}};
+    d.botaoCancelarEdicao = "SSCommand4";
     return d;
 }
 

@@ -99,6 +99,10 @@ struct Descricao {
     bool listasOrdenadas = false;
     std::optional<Aviso> restauracao; ///< the notice of the factory restore, when the table has one
     std::optional<Aviso> ajuda;       ///< a page on the fields, behind a help button
+    /// The names of the cancel buttons of the new-record and the edit window, and of the delete button.
+    const char* botaoCancelarNovo = "SSCommand2";
+    const char* botaoCancelarEdicao = "SSCommand2";
+    const char* botaoExcluir = "cmdExcluir";
 
     Result<std::vector<R>> (*carregar)(const Database&);
     Result<qint64> (*inserir)(Database&, const R&);

@@ -56,7 +56,6 @@ constexpr Texto tituloSuccao{"Aviso Altura Manométrica de Sucção", "Aviso Alt
 constexpr Texto tituloTotal{"Aviso Altura Manométrica Total", "Aviso Altura Dinámica Total"};
 constexpr Texto tituloAlturaSuccao{"Informações de Altura de Sucção", "Informaciones de Altura de Succión"};
 constexpr Texto tituloAltura = same("Aviso de Altura");
-constexpr Texto tituloDip = same("Aviso DIP");
 
 constexpr Texto temperaturaMaxima{"Temperatura máxima de trabalho admissível: 40 °C.",
                                   "Temperatura máxima de trabajo admisible: 40 °C."};

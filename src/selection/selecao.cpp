@@ -366,7 +366,8 @@ std::vector<Triada> Execucao::triar()
             continue;
         Triada triada{&bomba, static_cast<int>(i) + 1};
         // Each polynomial over the whole range: a segment far from the flow may give nonsense, even <= 0.
-        for (const SegmentoCurva& segmento : CurvaAltura(bomba).segmentos())
+        const CurvaAltura curva(bomba);
+        for (const SegmentoCurva& segmento : curva.segmentos())
             triada.alturas[triada.numeroAlturas++] = segmento.altura(m_r.sistema.vazao);
         if (m_trace)
             m_trace->triada(triada);

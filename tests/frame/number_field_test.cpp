@@ -20,9 +20,9 @@ struct NumberFieldTest : ::testing::Test {
         show(window);
     }
 
+    std::vector<double> committed; // outlives the window, whose field commits as it goes
     QWidget window;
     NumberField* field = nullptr;
-    std::vector<double> committed;
 };
 
 TEST_F(NumberFieldTest, ShowsWhatWasTypedAndMovesOn)

@@ -181,7 +181,13 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     setFocusProxy(m_catalogo.frequencia);
 }
 
-GraficosP::~GraficosP() = default;
+GraficosP::~GraficosP()
+{
+    // A grid that loses the focus while the window's children go would call back into a window that is
+    // no longer whole.
+    for (GradePonto* grade : {m_grades.vazao, m_grades.altura})
+        grade->disconnect(this);
+}
 
 void GraficosP::mousePressEvent(QMouseEvent* event)
 {

@@ -248,11 +248,12 @@ private:
         } else {
             m_botoesDoRegistro = {button("cmdGravar", text(words::salvar), [this] { gravarRegistro(false); }),
                                   button("cmdDuplicar", text(duplicar), [this] { gravarRegistro(true); }),
-                                  button("cmdExcluir", text(excluir), [this] { excluirRegistro(); })};
+                                  button(d.botaoExcluir, text(excluir), [this] { excluirRegistro(); })};
             for (QPushButton* botao : m_botoesDoRegistro)
                 botoes->addWidget(botao);
         }
-        botoes->addWidget(button("SSCommand2", text(words::cancelar), [this] { reject(); }));
+        botoes->addWidget(button(m_modo == Modo::Novo ? d.botaoCancelarNovo : d.botaoCancelarEdicao,
+                                 text(words::cancelar), [this] { reject(); }));
         if (d.ajuda)
             botoes->addWidget(helpButton("SSCommand1", [this] {
                 m_estado.desktop.open(QUrl::fromLocalFile(m_estado.generalFile(d.ajuda->page(idioma()))));

@@ -26,14 +26,14 @@ void abrirTodas(test::Program& program, const QString& sufixo)
 {
     const Descricao<R>& d = descricao<R>();
     test::Dialogs dialogs;
-    const auto olhar = [&](const char* janela) {
-        dialogs.expect(janela, [janela, sufixo](QWidget& w) {
+    const auto olhar = [&](const char* janela, const char* cancelar) {
+        dialogs.expect(janela, [janela, cancelar, sufixo](QWidget& w) {
             test::show(w, w.sizeHint());
             test::screenshot(w, janela + sufixo);
-            test::click(w, "SSCommand2");
+            test::click(w, cancelar);
         });
     };
-    olhar(d.janelaNovo);
+    olhar(d.janelaNovo, d.botaoCancelarNovo);
     EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
     if (d.restauracao) {
         dialogs.expect(d.janelaNovo, [](QWidget& w) { test::click(w, "Recuperar"); });
@@ -45,7 +45,7 @@ void abrirTodas(test::Program& program, const QString& sufixo)
         EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
     }
     if constexpr (requires(R r) { r.id; }) {
-        olhar(d.janelaEdicao);
+        olhar(d.janelaEdicao, d.botaoCancelarEdicao);
         const qint64 id = tabela<R>(program).front().id;
         if constexpr (std::is_same_v<R, Gotejador>)
             EXPECT_EQ(editarGotejadores(nullptr, program.estado, tabela<R>(program).front().modelo).fim,
@@ -154,9 +154,9 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     dialogs.expect("Gravar_Tubo_GOT_Edit", [&](QWidget& w) {
         dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
         dialogs.expectMessage(""); // the refusal of the database
-        test::click(w, "cmdExcluir");
+        test::click(w, "SSCommand1");
         EXPECT_TRUE(w.isVisible());
-        test::click(w, "SSCommand2");
+        test::click(w, "SSCommand4");
     });
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, escolhido.id).fim, Fim::Nada);
     EXPECT_EQ(tabela<TuboGotejador>(program), depois);

@@ -38,6 +38,14 @@ struct Janela {
         tubulacao.mostrar(entradas);
         show(widget, {1000, 700});
     }
+    ~Janela()
+    {
+        // The window places these; this one has no room for them.
+        TravaBitolas* trava = tubulacao.trava();
+        for (QWidget* sobra : std::initializer_list<QWidget*>{trava->botaoRecalque(), trava->avisoSuccao(),
+                                                              trava->avisoRecalque()})
+            delete sobra;
+    }
 
     void mostrar() { tubulacao.mostrar(entradas); }
 
