@@ -71,6 +71,7 @@ void ProjectWindow::openProject()
 
 bool ProjectWindow::saveProject()
 {
+    beforeSave();
     if (!m_file.save(projectLines()))
         return false;
     adopt();

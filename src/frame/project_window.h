@@ -25,6 +25,8 @@ protected:
     virtual void projectOpened() {}
     virtual void resetProject() = 0;
     virtual void printReport() = 0;
+    /// Runs at the start of every save, before the file is chosen; the save goes on whatever it does.
+    virtual void beforeSave() {}
 
     /// `mnuArquivo`, whole; it also pops up at a right click on the background. `newKey` is the shortcut of
     /// `mnuNovo`, which differs between windows; `printCommand`, when given, is what `mnuImprimir` does in

@@ -238,6 +238,8 @@ void AbasLinhas::reiniciar()
     m_incluir->setEnabled(false);
     m_conexoes->setCurrentIndex(-1);
     m_quantidade->setText("1");
+    m_travado = false;
+    mostrarTrava();
     mostrarLinha(Succao);
     linhaTrocada();
 }

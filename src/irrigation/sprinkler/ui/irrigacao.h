@@ -45,6 +45,7 @@ protected:
     void projectOpened() override;
     void resetProject() override;
     void printReport() override;
+    void beforeSave() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

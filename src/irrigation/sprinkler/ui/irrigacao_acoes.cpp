@@ -255,6 +255,7 @@ void Irrigacao::resetProject()
     e().solo.selecionarSolo(m_agronomia.findSolo(toQString(soloGenerico.pt)));
     m_parametros = {};
     descartarResultado();
+    m_abasLinhas->reiniciar();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
 }
@@ -667,6 +668,20 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     descartarResultado();
     mostrarTudo();
     return true;
+}
+
+void Irrigacao::beforeSave()
+{
+    // An emitter just written in the catalogue editor of this system is confirmed before the design is kept.
+    if (m_painelEmissor->genericoInformado() != e().sistema)
+        return;
+    m_painelEmissor->esquecerGenerico();
+    if (!askOkCancel(this, text(irrigation::tituloEntrada),
+                     text(e().micro() ? tj::confirmarMicroGenerico : tj::confirmarAspersorGenerico)))
+        return;
+    descartarResultado();
+    trocarDiametros();
+    mostrarTudo();
 }
 
 void Irrigacao::projectOpened()

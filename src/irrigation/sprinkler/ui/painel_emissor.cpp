@@ -423,9 +423,11 @@ void PainelEmissor::novoEmissor()
     const auto unidades = unidadesDoEditor(m_unidades);
     if (m_sistema == Sistema::Microaspersao) {
         const auto fim = editores::novoRegistro<MicroAspersor>(this, m_estado, unidades);
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
         const auto fim = editores::novoRegistro<Aspersor>(this, m_estado, unidades, doTipo());
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
 }
@@ -439,14 +441,35 @@ void PainelEmissor::editarEmissor(int linha)
             return;
         const auto fim = editores::editarRegistro<MicroAspersor>(
             this, m_estado, m_microsListados[static_cast<std::size_t>(linha)].id, unidades);
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
         if (linha < 0 || static_cast<std::size_t>(linha) >= m_aspersoresListados.size())
             return;
         const auto fim = editores::editarRegistro<Aspersor>(
             this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo());
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
+}
+
+void PainelEmissor::lembrarGravado(const std::optional<Aspersor>& gravado)
+{
+    if (!gravado)
+        return;
+    const Aspersor& a = *gravado;
+    const bool completo = a.pressao > 0 && a.vazao > 0 && a.precipitacao > 0 && a.espacamentoA > 0 &&
+                          a.espacamentoL > 0 && a.alcance > 0;
+    m_genericoInformado = completo ? std::optional(Sistema::Aspersao) : std::nullopt;
+}
+
+void PainelEmissor::lembrarGravado(const std::optional<MicroAspersor>& gravado)
+{
+    if (!gravado)
+        return;
+    const MicroAspersor& m = *gravado;
+    const bool completo = m.pressao > 0 && m.vazao > 0 && m.diametroMolhado > 0;
+    m_genericoInformado = completo ? std::optional(Sistema::Microaspersao) : std::nullopt;
 }
 
 void PainelEmissor::seguirEditor(bool mudou, const std::optional<QString>& modelo)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -253,7 +254,12 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "irrigacao_selecao");
 
-    // Nothing changed since the file: closing asks nothing.
+    // The diameters read are kept; a new design frees them again.
+    EXPECT_FALSE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+    click(janela, "cmdNovo");
+    EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+
+    // Nothing changed since the new design: closing asks nothing.
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
 }
@@ -274,6 +280,39 @@ TEST(JanelaIrrigacao, AsksToSaveAChangedDesignAndAcceptsCancel)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_TRUE(outra.isVisible());
     EXPECT_EQ(outra.entradas().area.largura, 60);
+}
+
+TEST(JanelaIrrigacao, ASaveAsksOnceToConfirmAMicroSprinklerJustWrittenWithItsValues)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    Dialogs dialogs;
+    const auto gravar = [&](const char* modelo, const char* pressao) {
+        dialogs.expect("Gravar_MIC", [=](QWidget& d) {
+            type(d, "V_Modelo_Gen", modelo);
+            type(d, "Vazao_Asper", "35");
+            type(d, "Pressao_Asper", pressao);
+            type(d, "Diametro_Mol_Asper", "4");
+            click(d, "cmdGravar");
+        });
+        click(janela, "Novo_ASP");
+    };
+    // Without its pressure nothing is asked.
+    gravar("Sem pressao", "0");
+    dialogs.expectFile(program.path("a.ip5"));
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    // With pressure, flow and wetted diameter the first save asks, and only the first.
+    gravar("Completo", "15");
+    dialogs.expectMessage("Deseja confirmar o micro-aspersor genérico informado?", QMessageBox::Ok);
+    dialogs.expectFile(program.path("b.ip5"));
+    click(janela, "cmdSalvar");
+    dialogs.expectFile(program.path("c.ip5"));
+    click(janela, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(QFile::exists(program.path("c.ip5")));
 }
 
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
