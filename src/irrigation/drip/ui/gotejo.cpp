@@ -382,7 +382,7 @@ bool Gotejo::eventFilter(QObject* watched, QEvent* event)
 
 void Gotejo::construirMenus()
 {
-    addFileMenu(tj::fecharCalculo);
+    addFileMenu(tj::fecharCalculo, "Ctrl+N");
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));

@@ -283,6 +283,8 @@ TEST(JanelaGotejo, MenusChooseTheLayoutAndOpenHelp)
     EXPECT_EQ(janela.entradas().cabecal, PosicaoCabecal::M);
     EXPECT_TRUE(janela.entradas().doisBlocos);
     EXPECT_TRUE(child<QAction>(janela, "mnuVertical")->isChecked());
+    EXPECT_EQ(child<QAction>(janela, "mnuNovo")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(child<QAction>(janela, "mnuAbrir")->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_TRUE(child<Picture>(janela, "Image1")->file().endsWith("E_SETOR_20.jpg"));
     // Each head and type has its own layout picture; the horizontal top and bottom ones are out of turn.
     const std::tuple<const char*, const char*, const char*> figuras[]{
