@@ -14,15 +14,17 @@ ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto 
     setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
 }
 
-QMenu* ProjectWindow::addFileMenu(Texto closeCaption)
+QMenu* ProjectWindow::addFileMenu(Texto closeCaption, const char* newKey, Command printCommand)
 {
     m_fileMenu = addMenu("mnuArquivo", text(words::menuArquivo));
-    addCommand(m_fileMenu, "mnuNovo", text(words::novoCalculo), [this] { newProject(); }, {"Ctrl+O"});
+    addCommand(m_fileMenu, "mnuNovo", text(words::novoCalculo), [this] { newProject(); }, {newKey});
     addCommand(m_fileMenu, "mnuAbrir", text(words::abrirCalculo), [this] { openProject(); }, {"Ctrl+A"});
     addCommand(m_fileMenu, "mnuSalvar", text(words::salvarCalculo), [this] { saveProject(); }, {"Ctrl+S"});
     m_fileMenu->addSeparator();
+    if (!printCommand)
+        printCommand = [this] { printReport(); };
     addCommand(m_fileMenu, "mnuImprimir", text({"Imprimir Relatório", "Imprimir Informe"}),
-               [this] { printReport(); }, {"Ctrl+P"});
+               std::move(printCommand), {"Ctrl+P"});
     m_fileMenu->addSeparator();
     addCommand(m_fileMenu, "mnuFechar", text(closeCaption), [this] { closeByCommand(); });
     return m_fileMenu;
@@ -69,6 +71,7 @@ void ProjectWindow::openProject()
 
 bool ProjectWindow::saveProject()
 {
+    beforeSave();
     if (!m_file.save(projectLines()))
         return false;
     adopt();

@@ -25,9 +25,13 @@ protected:
     virtual void projectOpened() {}
     virtual void resetProject() = 0;
     virtual void printReport() = 0;
+    /// Runs at the start of every save, before the file is chosen; the save goes on whatever it does.
+    virtual void beforeSave() {}
 
-    /// `mnuArquivo`, whole; it also pops up at a right click on the background.
-    QMenu* addFileMenu(Texto closeCaption);
+    /// `mnuArquivo`, whole; it also pops up at a right click on the background. `newKey` is the shortcut of
+    /// `mnuNovo`, which differs between windows; `printCommand`, when given, is what `mnuImprimir` does in
+    /// place of the report button's `printReport`.
+    QMenu* addFileMenu(Texto closeCaption, const char* newKey = "Ctrl+O", Command printCommand = {});
 
     /// The row under the tabs: `leading`, then Report, New, Open, Save and Close.
     QLayout* commandRow(QWidget* leading, Texto closeToolTip);

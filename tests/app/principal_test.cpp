@@ -363,9 +363,7 @@ TEST_F(PrincipalTest, TheSprinklerDesignOpensForEitherSystemAndGivesWayToTheDrip
     ASSERT_TRUE(dialogs.allSeen());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(principal().findChild<QWidget*>("Irrigacao"), nullptr);
-    EXPECT_TRUE(window("Gotejo").isVisible());
-    window("Gotejo").parentWidget()->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window("Gotejo").isVisible()); // and stays open as the program ends
 }
 
 } // namespace zirn::test

@@ -313,7 +313,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
             conexao.codigo = codigo.value_or(QString());
-            conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes.catalogo);
+            conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (linhaDeTubo(conexao.codigo))
                 conexao.quantidade /= h;
             diametroLinhas = conexao.bitola;

@@ -28,12 +28,6 @@ bool umDe(const QString& codigo, std::initializer_list<const QString*> codigos)
     return std::any_of(codigos.begin(), codigos.end(), [&](const QString* c) { return *c == codigo; });
 }
 
-bool codigoDeMontagem(const QString& codigo)
-{
-    return umDe(codigo, {&codigoTeePvc, &codigoTeeMetal, &codigoCruzetaPvc, &codigoCruzetaMetal,
-                         &codigoSubidaPvc, &codigoSubidaMetal, &codigoRegistroPvc, &codigoRegistroMetal});
-}
-
 const TipoConexao* tipoPorCodigo(const QString& codigo, std::span<const TipoConexao> catalogo)
 {
     const TipoConexao* achado = nullptr;
@@ -95,7 +89,7 @@ std::optional<QString> codigoPorDescricao(const QString& descricao, std::span<co
     return codigo;
 }
 
-bool codigoProtegido(TipoLinha trecho, const QString& codigo, std::span<const TipoConexao> catalogo)
+bool codigoProtegido(TipoLinha trecho, const QString& codigo, const TabelasConexoes& tabelas)
 {
     if (linhaDeTubo(codigo))
         return true;
@@ -103,8 +97,11 @@ bool codigoProtegido(TipoLinha trecho, const QString& codigo, std::span<const Ti
     case TipoLinha::Principal:
         return codigo == codigoTeePvc;
     case TipoLinha::Lateral:
-        // A fitting that the user added to a lateral can go again; the assembly rows stay.
-        return codigoDeMontagem(codigo) && tipoPorCodigo(codigo, catalogo);
+        // Every row of the lateral's kit stays, whichever layout loaded it; a fitting that the user added
+        // from outside the kit can go again.
+        return tipoPorCodigo(codigo, tabelas.catalogo) &&
+               std::ranges::any_of(tabelas.kits[static_cast<std::size_t>(trecho)],
+                                   [&](const ItemKit& item) { return item.codigo == codigo; });
     default:
         return false;
     }
@@ -127,8 +124,7 @@ std::vector<Conexao> kitPadrao(TipoLinha trecho, Caracteristica caracteristica,
         // A row that the catalogue cannot name could be neither shown nor saved.
         if (!tipoPorCodigo(conexao.codigo, tabelas.catalogo))
             continue;
-        conexao.protegida = trecho == TipoLinha::Lateral || linhaDeTubo(conexao.codigo) ||
-                            (trecho == TipoLinha::Principal && conexao.codigo == codigoTeePvc);
+        conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas);
         lista.push_back(std::move(conexao));
     }
     return lista;

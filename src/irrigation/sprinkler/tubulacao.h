@@ -21,9 +21,9 @@ QString descricaoConexao(const QString& codigo, std::span<const TipoConexao> cat
 std::optional<QString> codigoPorDescricao(const QString& descricao, std::span<const TipoConexao> catalogo);
 
 /// Whether a row of that code on that line came with its kit and may not be deleted: the pipe rows, the main
-/// line's tees and every lateral row that the catalogue names. Serves a list read back from a file, which
-/// holds no protection.
-bool codigoProtegido(TipoLinha trecho, const QString& codigo, std::span<const TipoConexao> catalogo);
+/// line's tees and every row of the lateral's kit that the catalogue names. Serves the kits and a list read
+/// back from a file, which holds no protection.
+bool codigoProtegido(TipoLinha trecho, const QString& codigo, const TabelasConexoes& tabelas);
 
 /// The kit of a line for the layout, its rows at the line's gauge; a code that the catalogue lacks is left
 /// out. On the main line the lateral couplings come as tees; `trocarKitPrincipal` turns them back for the

@@ -50,13 +50,24 @@ double& nivel(Poco& poco, std::size_t i)
     return *niveis[i];
 }
 
+/// A caption that wraps in the height its layout gives it. Were its height to follow its width, the whole tab
+/// would ask for the height it would like, not the one it needs, and scroll on a small screen.
+class RotuloQuebrado : public QLabel {
+public:
+    RotuloQuebrado()
+    {
+        setWordWrap(true);
+        setMinimumHeight(2 * fontMetrics().lineSpacing());
+    }
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 ComAviso::ComAviso(QWidget* conteudo, const QString& nomeAviso, QWidget* parent)
-    : QWidget(parent), m_pilha(new QStackedWidget), m_aviso(new QLabel)
+    : QWidget(parent), m_pilha(new QStackedWidget), m_aviso(new RotuloQuebrado)
 {
     m_aviso->setObjectName(nomeAviso);
-    m_aviso->setWordWrap(true);
     m_aviso->setAlignment(Qt::AlignCenter);
     m_aviso->setMargin(40);
     QFont negrito = m_aviso->font();
@@ -72,6 +83,9 @@ void ComAviso::avisar(const QString& texto)
 {
     m_aviso->setText(texto);
     m_pilha->setCurrentIndex(texto.isEmpty() ? 0 : 1);
+    // The covered content asks for no room.
+    const auto politica = texto.isEmpty() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    m_pilha->widget(0)->setSizePolicy(politica, politica);
 }
 
 AbaSuccao::AbaSuccao(EditorEntradas& editor, QWidget* trecho, QWidget* parent)
@@ -136,8 +150,8 @@ QWidget* AbaRecalque::buildAlturas()
                              "UnidadePressao1", "Lab_Disponivel"},
                             {"Tab_REC_SUBM", "AlturaRecalque2", "L_AlturaRS", "Pressao_Requerida2",
                              "UnidadePressao2", "Lab_Disponivel1"}};
-    m_desnivel = label({}, "Aviso_Painel_Poco");
-    m_desnivel->setWordWrap(true);
+    m_desnivel = new RotuloQuebrado;
+    m_desnivel->setObjectName("Aviso_Painel_Poco");
     m_extensao = label({}, "L_AR2");
     auto* alturas = new QWidget;
     auto* pilha = new QVBoxLayout(alturas);

@@ -128,7 +128,7 @@ QWidget* PainelTrecho::buildConexoes()
     QPalette verde = m_grade->palette();
     verde.setColor(QPalette::Base, fundoGrade);
     m_grade->setPalette(verde);
-    m_grade->setMinimumHeight(160);
+    m_grade->setMinimumHeight(140);
     m_excluir->setEnabled(false);
     return panel(column({{m_grade, 1}, row({m_excluir, m_agrupar, {m_equivalente, 1}}), m_naoContadas}));
 }

@@ -171,12 +171,17 @@ TEST(ComandosLinha, NamesCodesAndProtectionOfAListReadBack)
     EXPECT_EQ(descricaoConexao("TPPNFP", t.catalogo, Idioma::Portugues), "Tubulação");
     EXPECT_EQ(descricaoConexao("TSLFP", t.catalogo, Idioma::Espanhol), "Salida con Tubo de Subida (PVC)");
 
-    EXPECT_TRUE(codigoProtegido(Succao, "TUBOP", t.catalogo));
-    EXPECT_FALSE(codigoProtegido(Succao, "VPCM", t.catalogo));
-    EXPECT_TRUE(codigoProtegido(Principal, "TSBLFP", t.catalogo));
-    EXPECT_FALSE(codigoProtegido(Principal, "TSBLFM", t.catalogo));
-    EXPECT_TRUE(codigoProtegido(Lateral, "TSLFP", t.catalogo));
-    EXPECT_FALSE(codigoProtegido(Lateral, "C90P", t.catalogo));
+    // The rule of the kits holds for a list read back: every lateral kit row, and no added fitting.
+    struct Caso {
+        TipoLinha trecho;
+        const char* codigo;
+        bool protegida;
+    };
+    for (const Caso& c :
+         {Caso{Succao, "TUBOP", true}, Caso{Succao, "VPCM", false}, Caso{Principal, "TSBLFP", true},
+          Caso{Principal, "TSBLFM", false}, Caso{Lateral, "TSLFP", true}, Caso{Lateral, "C90P", true},
+          Caso{Lateral, "VPCM", false}, Caso{Lateral, "XYZP", false}})
+        EXPECT_EQ(codigoProtegido(c.trecho, c.codigo, t), c.protegida) << c.codigo;
 }
 
 std::array<Linha, 4> plasticas()

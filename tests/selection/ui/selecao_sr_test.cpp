@@ -9,6 +9,8 @@
 #include "base/numbers.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,54 @@ TEST(SelecaoSR, TheNotesLeadTheUserFromTheSuctionToTheResult)
               "a)Se a bomba escolhida possuir um diâmetro de Sucção e/ou Recalque maior que o do Sistema, "
               "recalcule com os parâmetros da bomba;\nb)Se for menor use luvas de redução e mantenha os "
               "diâmetros do Sistema.");
+}
+
+// The room that the main window leaves to its work area on a screen of 1024 x 768.
+constexpr QSize telaPequena{1024, 680};
+
+/// The tabs whose page does not fit in the window and scrolls.
+QStringList abasQueRolam(SelecaoSR& window, const QString& caso)
+{
+    QStringList rolam;
+    auto* abas = child<QTabWidget>(window, "SSTab1");
+    const int ultima = abas->currentIndex() == 3 ? 3 : 2; // the result tab needs a result first
+    for (int aba = 0; aba <= ultima; ++aba) {
+        turnTab(window, "SSTab1", aba);
+        screenshot(window, QString("pequena_%1_%2").arg(caso).arg(aba));
+        const auto* area = qobject_cast<const QScrollArea*>(abas->currentWidget());
+        if (!area || area->verticalScrollBar()->isVisible())
+            rolam << QString("%1 tab %2").arg(caso).arg(aba);
+    }
+    return rolam;
+}
+
+TEST(SelecaoSR, EveryTabFitsASmallScreenInEitherLanguage)
+{
+    const std::pair<Idioma, QStringList> casos[]{
+        {Idioma::Portugues, {"Bomba Horizontal", "Bomba Submersível", "Motobomba Submersa"}},
+        {Idioma::Espanhol, {"Bomba Horizontal", "Bomba Sumergible", "Motobomba Submergible"}}};
+    for (const auto& [idioma, sistemas] : casos) {
+        for (const QString& sistema : sistemas) {
+            Program program(idioma);
+            SelecaoSR window(program.estado);
+            show(window, telaPequena);
+            Dialogs dialogs;
+            if (sistema.startsWith("Bomba S"))
+                dialogs.expectNotice("Aviso_BS");
+            choose(window, "Sistema", sistema);
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_EQ(abasQueRolam(window, sistema), QStringList{});
+        }
+        Program program(idioma);
+        SelecaoSR window(program.estado);
+        show(window, telaPequena);
+        choose(window, "Selecao", idioma == Idioma::Espanhol ? "Directa" : "Direta");
+        type(window, "Vazao", "20");
+        type(window, "A_M_T", "30");
+        turnTab(window, "SSTab1", 3);
+        ASSERT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
+        EXPECT_EQ(abasQueRolam(window, "direta"), QStringList{});
+    }
 }
 
 TEST(SelecaoSR, DirectModeListsPumps)

@@ -48,6 +48,10 @@ constexpr Texto perguntaPadrao{"Os ítens existentes serão excluídos. Deseja C
 constexpr Texto avisoPadrao{"Aviso Padrão", "Aviso Modelo"};
 constexpr Texto incluirTexto = same("Incluir");
 constexpr Texto excluirTexto{"Excluir", "Excluir"};
+constexpr Texto avisoRemover{
+    " Clique no ítem a ser excluído (P = Parcial e T = Total). Em seguida no botão Excluir.",
+    " Clique en el íten a ser excluido (P = Parcial y T = Total) y después en el botón "
+    "Excluir."};
 constexpr Texto agruparTexto = same("Agrupar");
 constexpr Texto padraoTexto{"Padrão", "Modelo"};
 constexpr Texto quantidadeTexto{"Quantidade", "Cantidad"};
@@ -188,12 +192,14 @@ QWidget* AbasLinhas::painelConexoes()
     m_incluir->setEnabled(false);
     m_excluir = button("cmdExcluir", t(excluirTexto), [this] { excluir(); });
     m_excluir->setEnabled(false);
-    m_painelConexao = group(
-        {},
-        column({m_conexoes, row({label(t(quantidadeTexto)), m_quantidade, m_incluir, m_excluir,
-                                 button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); }),
-                                 button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); }), spare})}),
-        "P_Conexao");
+    m_painelConexao =
+        group({},
+              column({m_conexoes,
+                      row({label(t(quantidadeTexto)), m_quantidade, m_incluir, m_excluir,
+                           button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); }),
+                           button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); }), spare}),
+                      label(t(avisoRemover), "AvisoRemover")}),
+              "P_Conexao");
     return m_painelConexao;
 }
 
@@ -232,6 +238,8 @@ void AbasLinhas::reiniciar()
     m_incluir->setEnabled(false);
     m_conexoes->setCurrentIndex(-1);
     m_quantidade->setText("1");
+    m_travado = false;
+    mostrarTrava();
     mostrarLinha(Succao);
     linhaTrocada();
 }

@@ -33,7 +33,7 @@ public:
     /// Shows (and from now on edits) that design; call again after the window changed it.
     void mostrar(EntradasAspersao* entradas);
 
-    /// A new design: no row marked, one piece to include, no fitting chosen.
+    /// A new design: no row marked, one piece to include, no fitting chosen, the diameters free.
     void reiniciar();
 
     /// The assembly rows of a sprinkler design take the counts of emitters and laterals that its agronomy

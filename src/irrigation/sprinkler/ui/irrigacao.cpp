@@ -284,8 +284,13 @@ QWidget* Irrigacao::abaEmissores()
 
 QWidget* Irrigacao::abaTubulacao()
 {
+    QPushButton* menos = button("cmdDiminuir", "-", [this] { alterarCasasVazao(-1); });
+    QPushButton* mais = button("cmdAumentar", "+", [this] { alterarCasasVazao(+1); });
+    for (QPushButton* casas : {menos, mais})
+        casas->setMaximumWidth(32);
+    m_vazaoTubo->setMinimumWidth(110);
     auto* layout = column({{m_abasLinhas, 1},
-                           row({m_rotuloVazaoTubo, m_vazaoTubo, spare}),
+                           row({m_rotuloVazaoTubo, m_vazaoTubo, menos, mais, spare}),
                            texto(text(tj::diametrosSistema), "M_Diam_Sistema")});
     return panel(layout);
 }
@@ -298,19 +303,26 @@ bool Irrigacao::eventFilter(QObject* watched, QEvent* event)
                                      m_alturaRecalque, m_succao,  m_alturaSuccao};
         if (const int campo = static_cast<int>(campos.indexOf(watched)); campo >= 0) {
             m_campoAreaAtivo = campo;
-            const QString base = idioma() == Idioma::Espanhol ? "F_IR_ESP" : "F_IR_BRA";
-            m_esquemaArea->setFile(
-                estado().generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
+            mostrarEsquema(campo);
         }
     }
     return ProjectWindow::eventFilter(watched, event);
 }
 
+void Irrigacao::mostrarEsquema(int campo)
+{
+    const QString base = idioma() == Idioma::Espanhol ? "F_IR_ESP" : "F_IR_BRA";
+    m_esquemaArea->setFile(
+        estado().generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
+}
+
 void Irrigacao::construirMenus()
 {
-    addFileMenu(tj::fecharCalculo);
-    if (auto* imprimir = findChild<QAction*>("mnuImprimir"))
-        imprimir->setVisible(false);
+    // The menu's report is of the selection tab's results, calculated again when the inputs have changed.
+    addFileMenu(tj::fecharCalculo, "Ctrl+N", [this] {
+        m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
+        printReport();
+    });
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     m_escolha->adicionarEntradas(addSubmenu(editar, "mnuSistema", text(tj::sistemas)),

@@ -45,6 +45,7 @@ protected:
     void projectOpened() override;
     void resetProject() override;
     void printReport() override;
+    void beforeSave() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -85,6 +86,10 @@ private:
     /// Sizes the lines by the flows of the design's emitter, unless they are locked.
     void trocarDiametros();
     void trocarAba(int aba);
+    /// Shows the sketch of one area field: 0 the whole area, then the sides and lines in their order.
+    void mostrarEsquema(int campo);
+    /// One more or one fewer decimal in the total flow of the lines.
+    void alterarCasasVazao(int passo);
     /// The inputs changed what the results were made of.
     void descartarResultado();
 
@@ -107,6 +112,7 @@ private:
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;
     int m_campoAreaAtivo = 0;             ///< which field of the area the sketch and its help explain
+    int m_casasVazao = 2;                 ///< decimals of the total flow of the lines
     std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
 
     QTabWidget* m_abas = nullptr;

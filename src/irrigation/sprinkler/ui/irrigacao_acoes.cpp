@@ -255,6 +255,7 @@ void Irrigacao::resetProject()
     e().solo.selecionarSolo(m_agronomia.findSolo(toQString(soloGenerico.pt)));
     m_parametros = {};
     descartarResultado();
+    m_abasLinhas->reiniciar();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
 }
@@ -523,8 +524,7 @@ void Irrigacao::mostrarArea()
     for (int i = 0; i < m_rotulosUnidade.size(); ++i)
         m_rotulosUnidade[i]->setText(i == 2 ? unidade.area(idioma()) : unidade.name(idioma()));
     if (m_campoAreaAtivo == 0 || !m_abas || m_abas->currentIndex() != static_cast<int>(Aba::Area))
-        m_esquemaArea->setFile(
-            estado().generalFile(idioma() == Idioma::Espanhol ? "F_IR_ESP.jpg" : "F_IR_BRA.jpg"));
+        mostrarEsquema(0);
 }
 
 void Irrigacao::mostrarEmissor()
@@ -543,8 +543,19 @@ void Irrigacao::mostrarTubulacao()
     m_abasLinhas->mostrar(&m_entradas);
     const auto& vazao = unidades().deVazao();
     m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
-    m_vazaoTubo->setText(m_calculo ? formatFixed(m_calculo->projeto.vazaoProjeto() * vazao.factor, 2)
-                                   : "0.00");
+    // The flow of the design as it stands, once its emitter is chosen.
+    double vazaoSistema = 0;
+    if (temEmissor())
+        if (auto agronomia =
+                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+            vazaoSistema = agronomia->vazaoSistema;
+    m_vazaoTubo->setText(formatFixed(vazaoSistema * vazao.factor, m_casasVazao));
+}
+
+void Irrigacao::alterarCasasVazao(int passo)
+{
+    m_casasVazao = std::max(0, m_casasVazao + passo);
+    mostrarTubulacao();
 }
 
 void Irrigacao::mostrarResultado()
@@ -560,8 +571,23 @@ void Irrigacao::mostrarResultado()
 
 void Irrigacao::trocarAba(int aba)
 {
-    if (aba != indiceTubulacao && aba != indiceSelecao)
+    // Each page opens on its first inner page, the area on its whole sketch, the emitters on their list.
+    switch (static_cast<Aba>(aba)) {
+    case Aba::Sistema:
+        findChild<QTabWidget*>("TabSecundario2")->setCurrentIndex(0);
         return;
+    case Aba::CulturaSolo:
+        findChild<QTabWidget*>("TabSecundario3")->setCurrentIndex(0);
+        return;
+    case Aba::Area:
+        mostrarEsquema(0);
+        return;
+    case Aba::Emissores:
+        findChild<QWidget*>(entradas().micro() ? "MICROASPERSOR" : "ASPERSOR")->setFocus();
+        return;
+    default:
+        break;
+    }
     NumberField::commitAll(this);
     if (!temEmissor()) {
         warn(this, same("Aviso")(idioma()),
@@ -639,6 +665,20 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     descartarResultado();
     mostrarTudo();
     return true;
+}
+
+void Irrigacao::beforeSave()
+{
+    // An emitter just written in the catalogue editor of this system is confirmed before the design is kept.
+    if (m_painelEmissor->genericoInformado() != e().sistema)
+        return;
+    m_painelEmissor->esquecerGenerico();
+    if (!askOkCancel(this, text(irrigation::tituloEntrada),
+                     text(e().micro() ? tj::confirmarMicroGenerico : tj::confirmarAspersorGenerico)))
+        return;
+    descartarResultado();
+    trocarDiametros();
+    mostrarTudo();
 }
 
 void Irrigacao::projectOpened()

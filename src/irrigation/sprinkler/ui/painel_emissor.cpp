@@ -19,6 +19,8 @@ namespace zirn::irrigation {
 namespace {
 
 constexpr Texto textoModelo{"Modelo", "Modelo"};
+constexpr Texto selecioneModelo{"Selecione o Modelo do Aspersor ou Micro-aspersor",
+                                "Seleccione el Modelo del Aspersor o Microaspersor"};
 constexpr Texto textoMarca{"Fabricante", "Fabricante"};
 constexpr Texto textoBocal{"Bocal", "Boquilla"};
 constexpr Texto textoMontagem{"Montagem", "Montaje"};
@@ -85,9 +87,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
         {group(t(textoBocal), column({m_anel, m_conico}), "P_Bocal"),
          group(t(textoMontagem), row({column({m_quadrado, m_triangulo}), m_montagemFigura}), "P_Montagem"),
          spare}));
-    setLayout(column({row({group(t(textoModelo), row({m_modeloAspersor, m_modeloMicro}), "Painel_Aspersor"),
-                           group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
-                           column({m_novo, m_editar, spare})}),
+    setLayout(column({group(t(selecioneModelo),
+                            row({group(t(textoModelo), row({m_modeloAspersor, m_modeloMicro}), "P_Modelo"),
+                                 group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
+                                 column({m_novo, m_editar, spare})}),
+                            "Painel_Aspersor"),
                       {m_grade, 1},
                       m_quadro,
                       m_dados,
@@ -419,9 +423,11 @@ void PainelEmissor::novoEmissor()
     const auto unidades = unidadesDoEditor(m_unidades);
     if (m_sistema == Sistema::Microaspersao) {
         const auto fim = editores::novoRegistro<MicroAspersor>(this, m_estado, unidades);
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
         const auto fim = editores::novoRegistro<Aspersor>(this, m_estado, unidades, doTipo());
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
 }
@@ -435,14 +441,35 @@ void PainelEmissor::editarEmissor(int linha)
             return;
         const auto fim = editores::editarRegistro<MicroAspersor>(
             this, m_estado, m_microsListados[static_cast<std::size_t>(linha)].id, unidades);
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
         if (linha < 0 || static_cast<std::size_t>(linha) >= m_aspersoresListados.size())
             return;
         const auto fim = editores::editarRegistro<Aspersor>(
             this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo());
+        lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }
+}
+
+void PainelEmissor::lembrarGravado(const std::optional<Aspersor>& gravado)
+{
+    if (!gravado)
+        return;
+    const Aspersor& a = *gravado;
+    const bool completo = a.pressao > 0 && a.vazao > 0 && a.precipitacao > 0 && a.espacamentoA > 0 &&
+                          a.espacamentoL > 0 && a.alcance > 0;
+    m_genericoInformado = completo ? std::optional(Sistema::Aspersao) : std::nullopt;
+}
+
+void PainelEmissor::lembrarGravado(const std::optional<MicroAspersor>& gravado)
+{
+    if (!gravado)
+        return;
+    const MicroAspersor& m = *gravado;
+    const bool completo = m.pressao > 0 && m.vazao > 0 && m.diametroMolhado > 0;
+    m_genericoInformado = completo ? std::optional(Sistema::Microaspersao) : std::nullopt;
 }
 
 void PainelEmissor::seguirEditor(bool mudou, const std::optional<QString>& modelo)

@@ -57,6 +57,12 @@ public:
     /// whether to put it back, and does so on Yes. An error when the catalogue cannot be written or read.
     Result<Restauro> restaurarEmissor(const EntradasAspersao& entradas, Database& database);
 
+    /// The system of the emitter that a catalogue editor last wrote with every value the design needs above
+    /// zero (sprinkler: pressure, flow, precipitation, both spacings and reach; micro: pressure, flow and
+    /// wetted diameter), until `esquecerGenerico`.
+    std::optional<Sistema> genericoInformado() const { return m_genericoInformado; }
+    void esquecerGenerico() { m_genericoInformado.reset(); }
+
 signals:
     /// A row was double-clicked; read it with the two getters above.
     void oferecido();
@@ -80,6 +86,8 @@ private:
     void novoEmissor();
     void editarEmissor(int linha);
     void seguirEditor(bool mudou, const std::optional<QString>& modelo);
+    void lembrarGravado(const std::optional<Aspersor>& gravado);
+    void lembrarGravado(const std::optional<MicroAspersor>& gravado);
     QString t(const Texto& texto) const { return texto(m_estado.idioma); }
 
     EstadoPrograma& m_estado;
@@ -100,6 +108,7 @@ private:
     std::optional<MicroAspersor> m_microOferecido;
     std::optional<Aspersor> m_aspersorEscolhido;
     std::optional<MicroAspersor> m_microEscolhido;
+    std::optional<Sistema> m_genericoInformado;
 
     Choice<QString>* m_modeloAspersor;
     Choice<QString>* m_modeloMicro;

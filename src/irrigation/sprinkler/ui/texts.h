@@ -39,5 +39,9 @@ inline constexpr Texto precisaEmissor{"É preciso informar o Aspersor ou Micro-A
                                       "Es preciso informar el Aspersor o Microaspersor."};
 inline constexpr Texto precisaEmissorSelecao{"É preciso informar o Aspersor ou Micro-Aspersor.",
                                              "Es preciso informar el Aspersor o Microaspersor"};
+inline constexpr Texto confirmarAspersorGenerico{"Deseja confirmar o aspersor genérico informado?",
+                                                 "¿Desea confirmar el aspersor genérico informado?"};
+inline constexpr Texto confirmarMicroGenerico{"Deseja confirmar o micro-aspersor genérico informado?",
+                                              "¿Desea confirmar el microaspersor genérico informado?"};
 
 } // namespace zirn::irrigation::aspersao::texts_janela

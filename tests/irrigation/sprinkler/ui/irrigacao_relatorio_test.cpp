@@ -6,6 +6,7 @@
 #include "support/user.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,10 @@ QString projeto(Program& program, Sistema sistema, const QString& nome,
     return arquivo;
 }
 
-/// Opens the design, runs the report button and saves cover and page; the text of the PDF. `aviso` is the
-/// notice that the calculation shows, if any.
-QString imprimir(Program& program, Irrigacao& janela, const QString& arquivo, const QString& aviso = {})
+/// Opens the design, runs the report button (or the menu's entry) and saves cover and page; the text of the
+/// PDF. `aviso` is the notice that the calculation shows, if any.
+QString imprimir(Program& program, Irrigacao& janela, const QString& arquivo, const QString& aviso = {},
+                 bool peloMenu = false)
 {
     Dialogs dialogs;
     dialogs.expectFile(arquivo);
@@ -66,7 +68,13 @@ QString imprimir(Program& program, Irrigacao& janela, const QString& arquivo, co
         dialogs.expectFile(pdf);
         click(dialog, "SSCommand1");
     });
-    click(janela, "cmdRelatorio");
+    if (peloMenu) {
+        // The menu prints from the selection tab, wherever the user is.
+        turnTab(janela, "TabSecundario", 0);
+        trigger(janela, "mnuImprimir");
+        EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 5);
+    } else
+        click(janela, "cmdRelatorio");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(pagesOfPdf(pdf), 2);
     keepPdf(pdf, "irrigacao_" + QFileInfo(arquivo).baseName());
@@ -96,8 +104,8 @@ TEST(RelatorioIrrigacao, AMicroSprinklerDesignPrintsItsOwnSectionInSpanish)
     Program program(Idioma::Espanhol);
     Irrigacao janela(program.estado, Sistema::Microaspersao);
     show(janela);
-    const QString texto =
-        imprimir(program, janela, projeto(program, Sistema::Microaspersao, "micro.ie5"), "Aviso_VAZSUP");
+    const QString texto = imprimir(program, janela, projeto(program, Sistema::Microaspersao, "micro.ie5"),
+                                   "Aviso_VAZSUP", true);
     EXPECT_TRUE(texto.contains("MICROASPERSIÓN"));
     EXPECT_TRUE(texto.contains("DATOS DEL MICROASPERSOR"));
     EXPECT_TRUE(texto.contains("Ancho de la Área [pies]"));

@@ -1,10 +1,14 @@
 #include "base/line_file.h"
+#include "base/numbers.h"
+#include "frame/picture.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -91,6 +95,9 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
     EXPECT_EQ(textOf(micro, "CaracteristicaIR"), "Semi Portátil");
     EXPECT_EQ(textOf(micro, "NLL"), "1");
+    // New is Ctrl+N here; the report has its menu entry.
+    EXPECT_EQ(micro.findChild<QAction*>("mnuNovo")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_TRUE(micro.findChild<QAction*>("mnuImprimir")->isVisible());
     Irrigacao aspersao(program.estado, Sistema::Aspersao);
     EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
 }
@@ -246,7 +253,12 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "irrigacao_selecao");
 
-    // Nothing changed since the file: closing asks nothing.
+    // The diameters read are kept; a new design frees them again.
+    EXPECT_FALSE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+    click(janela, "cmdNovo");
+    EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+
+    // Nothing changed since the new design: closing asks nothing.
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
 }
@@ -267,6 +279,39 @@ TEST(JanelaIrrigacao, AsksToSaveAChangedDesignAndAcceptsCancel)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_TRUE(outra.isVisible());
     EXPECT_EQ(outra.entradas().area.largura, 60);
+}
+
+TEST(JanelaIrrigacao, ASaveAsksOnceToConfirmAMicroSprinklerJustWrittenWithItsValues)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    Dialogs dialogs;
+    const auto gravar = [&](const char* modelo, const char* pressao) {
+        dialogs.expect("Gravar_MIC", [=](QWidget& d) {
+            type(d, "V_Modelo_Gen", modelo);
+            type(d, "Vazao_Asper", "35");
+            type(d, "Pressao_Asper", pressao);
+            type(d, "Diametro_Mol_Asper", "4");
+            click(d, "cmdGravar");
+        });
+        click(janela, "Novo_ASP");
+    };
+    // Without its pressure nothing is asked.
+    gravar("Sem pressao", "0");
+    dialogs.expectFile(program.path("a.ip5"));
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    // With pressure, flow and wetted diameter the first save asks, and only the first.
+    gravar("Completo", "15");
+    dialogs.expectMessage("Deseja confirmar o micro-aspersor genérico informado?", QMessageBox::Ok);
+    dialogs.expectFile(program.path("b.ip5"));
+    click(janela, "cmdSalvar");
+    dialogs.expectFile(program.path("c.ip5"));
+    click(janela, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(QFile::exists(program.path("c.ip5")));
 }
 
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
@@ -327,6 +372,29 @@ void preencher(Irrigacao& janela)
 
 } // namespace
 
+TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmittersOnTheirList)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTab(janela, "TabSecundario2", 1);
+    turnTab(janela, "TabSecundario", 1);
+    turnTab(janela, "TabSecundario3", 1);
+    turnTab(janela, "TabSecundario", 0);
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario2")->currentIndex(), 0);
+    turnTab(janela, "TabSecundario", 1);
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario3")->currentIndex(), 0);
+
+    turnTab(janela, "TabSecundario", 2);
+    const auto* esquema = child<Picture>(janela, "Image4");
+    child(janela, "V_Cota_Min")->setFocus();
+    EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA_6.jpg")) << esquema->file().toStdString();
+    turnTab(janela, "TabSecundario", 3);
+    EXPECT_EQ(focusOf(janela), "ASPERSOR");
+    turnTab(janela, "TabSecundario", 2);
+    EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
+}
+
 TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
 {
     for (Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
@@ -337,10 +405,25 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         preencher(janela);
         ASSERT_TRUE(sistema == Sistema::Microaspersao ? janela.entradas().microaspersor.has_value()
                                                       : janela.entradas().aspersor.has_value());
+        screenshot(janela, QString("irrigacao_emissor_%1").arg(static_cast<int>(sistema)));
+        turnTab(janela, "TabSecundario", 4);
+        screenshot(janela, QString("irrigacao_linhas_%1").arg(static_cast<int>(sistema)));
+        // The lines show the design's flow before any calculation, to as many decimals as asked.
+        const QString vazao = textOf(janela, "V_Vazao_TUB");
+        click(janela, "cmdAumentar");
+        EXPECT_EQ(textOf(janela, "V_Vazao_TUB").size(), vazao.size() + 1);
+        for (int i = 0; i < 3; ++i)
+            click(janela, "cmdDiminuir");
+        EXPECT_FALSE(textOf(janela, "V_Vazao_TUB").contains(','));
+        click(janela, "cmdAumentar");
+        click(janela, "cmdAumentar");
         turnTab(janela, "TabSecundario", 5);
         ASSERT_TRUE(janela.calculo()) << static_cast<int>(sistema);
         ASSERT_TRUE(janela.calculo()->bombas) << static_cast<int>(sistema);
         EXPECT_GT(janela.calculo()->projeto.vazaoProjeto(), 0);
+        EXPECT_EQ(vazao, formatFixed(janela.calculo()->projeto.vazaoProjeto() *
+                                         janela.entradas().unidades.deVazao().factor,
+                                     2));
         EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
         // The summary gives a description and a result on each row, with no empty unit column.
         const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
