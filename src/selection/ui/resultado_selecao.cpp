@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +27,7 @@ constexpr Texto dicaModelo{
     "Técnico ou a Curva Característica.",
     "Seleccione el modelo y clique con el botón derecho del mouse para visualizar el "
     "Catálogo Técnico o la Curva Característica."};
+constexpr Texto modelosSelecionados{"Modelos Selecionados", "Modelos Seleccionados"};
 constexpr Texto verCatalogoTecnico{"Visualizar Catálogo Técnico", "Visualizar Catálogo Técnico"};
 constexpr Texto verCurva{"Visualizar Curva Característica", "Visualizar Curva Característica"};
 constexpr Texto semFichaTecnica{"Este modelo não tem catálogo técnico.",
@@ -43,7 +45,8 @@ QString fotoPadrao(const EstadoPrograma& estado, std::size_t lugar)
 
 ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_status(new QLabel), m_grade(new Grid("Grade_Selecao")),
-      m_dica(new QLabel), m_painel(new QStackedWidget), m_resumo(new QTabWidget), m_menu(new QMenu(this))
+      m_dica(new QLabel), m_modelos(new QGroupBox), m_painel(new QStackedWidget), m_resumo(new QTabWidget),
+      m_menu(new QMenu(this))
 {
     m_dica->setObjectName("Aviso_Modelo");
     m_dica->setAlignment(Qt::AlignCenter);
@@ -101,8 +104,13 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(topo);
-    layout->addWidget(m_grade, 1);
-    layout->addWidget(m_dica);
+    m_modelos->setObjectName("Painel_Modelo");
+    auto* modelos = new QVBoxLayout(m_modelos);
+    modelos->setContentsMargins(2, 2, 2, 2);
+    modelos->addWidget(m_grade, 1);
+    modelos->addWidget(m_dica);
+    m_modelos->installEventFilter(this);
+    layout->addWidget(m_modelos, 1);
     layout->addWidget(m_painel, 1);
 
     traduzir();
@@ -115,6 +123,7 @@ void ResultadoSelecaoView::traduzir()
     m_ficha->setText(verCatalogoTecnico(idioma));
     m_curva->setText(verCurva(idioma));
     m_dica->setText(dicaModelo(idioma));
+    m_modelos->setTitle(modelosSelecionados(idioma));
     for (const auto& resumo : resumos)
         m_resumo->setTabText(static_cast<int>(resumo.value), resumo.name(idioma));
     m_status->setText(m_listadas.empty() ? QString() : solucaoEncontrada(idioma));
@@ -181,6 +190,11 @@ void ResultadoSelecaoView::mostrarFotos()
 
 bool ResultadoSelecaoView::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A double click on the frame round the grid, not on a row, which marks it.
+    if (objeto == m_modelos && evento->type() == QEvent::MouseButtonDblClick) {
+        abrirResumo();
+        return true;
+    }
     // The service code may be entered while the window is open.
     if (evento->type() == QEvent::Enter)
         if (auto* foto = qobject_cast<Picture*>(objeto))

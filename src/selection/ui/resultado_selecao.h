@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -64,7 +65,8 @@ private:
 
     QLabel* m_status;
     Grid* m_grade;
-    QLabel* m_dica; ///< how to reach a listed model's sheets
+    QLabel* m_dica;       ///< how to reach a listed model's sheets
+    QGroupBox* m_modelos; ///< holds the grid and the hint
     QStackedWidget* m_painel;
     std::array<Picture*, 4> m_fotos{};
     std::array<QLabel*, 4> m_legendas{};

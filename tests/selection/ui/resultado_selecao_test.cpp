@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,9 @@ TEST(ResultadoSelecaoView, OnlyTheServiceModeUncoversTheSummaries)
     EXPECT_EQ(child<Picture>(view, "Foto_1")->toolTip(), "Clique aqui para abrir resumo.");
     emit child<Picture>(view, "Foto_1")->clicked();
     EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo");
+    pilha->setCurrentIndex(0);
+    QTest::mouseDClick(child(view, "Painel_Modelo"), Qt::LeftButton, {}, {4, 4});
+    EXPECT_EQ(pilha->currentWidget()->objectName(), "Resumo") << "a double click on the models' frame";
     EXPECT_EQ(cellsOf(view, "Grid_Resumo").size(), 5);
 }
 

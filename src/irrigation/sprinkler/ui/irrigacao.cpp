@@ -181,6 +181,13 @@ QWidget* Irrigacao::abaSistema()
          group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"),
          texto(text(tj::infoGeral), "Info_Geral"), spare}));
     abas->addTab(scrolling(npsh), text(tj::abaNpsh));
+    // A double click on a page's tab puts the user in its first field.
+    connect(abas, &QTabWidget::tabBarDoubleClicked, this, [this](int pagina) {
+        if (pagina == 0)
+            m_frequencia->setFocus();
+        else if (pagina == 1)
+            m_local->stateList()->setFocus();
+    });
     return abas;
 }
 

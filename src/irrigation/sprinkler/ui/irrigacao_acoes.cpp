@@ -584,6 +584,9 @@ void Irrigacao::trocarAba(int aba)
     case Aba::Emissores:
         findChild<QWidget*>(entradas().micro() ? "MICROASPERSOR" : "ASPERSOR")->setFocus();
         return;
+    case Aba::Tubulacao:
+        m_abasLinhas->mostrarLinha(TipoLinha::Succao);
+        break;
     default:
         break;
     }

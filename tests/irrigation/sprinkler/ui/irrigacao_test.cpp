@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -384,6 +385,13 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
     EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario2")->currentIndex(), 0);
     turnTab(janela, "TabSecundario", 1);
     EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario3")->currentIndex(), 0);
+    // A double click on an inner tab goes to its first field.
+    turnTab(janela, "TabSecundario", 0);
+    QTabBar* barra = child<QTabWidget>(janela, "TabSecundario2")->tabBar();
+    for (const auto& [pagina, campo] : {std::pair{1, "V_EstadoIR"}, std::pair{0, "FrequenciaI"}}) {
+        QTest::mouseDClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+        EXPECT_EQ(focusOf(janela), campo);
+    }
 
     turnTab(janela, "TabSecundario", 2);
     const auto* esquema = child<Picture>(janela, "Image4");
