@@ -19,6 +19,13 @@ if(ZIRN_SANITIZE)
     add_link_options(-fsanitize=${ZIRN_SANITIZE})
 endif()
 
+# The fuzzers' tree (clang only): every library reports its coverage to libFuzzer.
+option(ZIRN_FUZZ "Build the libFuzzer harnesses in fuzz/" OFF)
+if(ZIRN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

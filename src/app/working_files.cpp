@@ -41,7 +41,7 @@ Result<Idioma> lerIdioma(const Folders& folders)
 
 QString garantirPapelParede(const Folders& folders)
 {
-    const QString name = firstField(readLines(folders.workingFile(arquivoPapelParede)));
+    QString name = firstField(readLines(folders.workingFile(arquivoPapelParede)));
     if (isBareFileName(name) && isReadableFile(folders.dataFile("parede/" + name)))
         return name;
 

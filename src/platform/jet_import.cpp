@@ -89,8 +89,7 @@ Status createTable(Database& database, const QString& name, const std::vector<co
         if (column->is_long_auto)
             counter = Database::quoted(column->name);
     }
-    const Status created =
-        database.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
+    Status created = database.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
     if (!created || counter.isEmpty())
         return created;
     // As a primary key the counter would also decide the order of the rows.

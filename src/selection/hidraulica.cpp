@@ -24,6 +24,7 @@ Hidraulica montarHidraulica(const Entradas& entradas, std::span<const PerdaConex
 {
     const TrechoMedido succao(entradas.succao, LadoTrecho::Succao, tabela);
     std::vector<TrechoMedido> recalque;
+    recalque.reserve(std::size(entradas.recalque));
     for (const zirn::Trecho& trecho : entradas.recalque)
         recalque.emplace_back(trecho, LadoTrecho::Recalque, tabela);
     const std::size_t emUso = trechosEmUso(entradas.recalque);

@@ -916,8 +916,8 @@ void GraficosP::mostrarLeituras(const LeiturasPonto& leituras, bool digitado)
     for (QLabel* caixa : m_vazoes)
         caixa->setText(vazao);
     for (int i = 0; i < 4; ++i) {
-        m_grades.altura->setValor(i, leituras[static_cast<std::size_t>(2 + i)], cor);
-        m_grades.npsh->setValor(i, leituras[static_cast<std::size_t>(6 + i)], cor);
+        m_grades.altura->setValor(i, leituras[2 + static_cast<std::size_t>(i)], cor);
+        m_grades.npsh->setValor(i, leituras[6 + static_cast<std::size_t>(i)], cor);
     }
     const Familia& familia = familiaDe(bomba() ? bomba()->tipo : QString());
     if (familia.graficoPotencia) {

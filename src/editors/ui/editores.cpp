@@ -273,7 +273,8 @@ private:
             cabecalhos << (n.lista ? n.lista->currentText() : QString(n.campo->nome));
         grade->setHeadings(cabecalhos);
         QList<QStringList> linhas;
-        for (R registro : m_daGrade) {
+        // A copy: membro() reaches into a record that it may change.
+        for (R registro : m_daGrade) { // NOLINT(performance-for-range-copy)
             QStringList celulas;
             if constexpr (requires { registro.marca; })
                 celulas << registro.marca << registro.modelo;

@@ -139,6 +139,7 @@ Result<SelecaoBombas, FalhaSelecao> escolherBombas(std::span<const ModeloBomba> 
     if (trace)
         trace->tolerancia(tolerancia);
     std::vector<BombaAceita> pontos;
+    pontos.reserve(candidatas.size());
     for (const ModeloBomba* bomba : candidatas)
         pontos.push_back(
             pontoOperacao(*bomba, demanda, local, tolerancia, trace).value_or(BombaAceita{bomba}));

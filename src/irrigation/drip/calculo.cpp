@@ -93,7 +93,7 @@ public:
 private:
     bool parar(Motivo motivo, Recusa recusa)
     {
-        r.parada = Parada{motivo, std::move(recusa)};
+        r.parada = Parada{motivo, recusa};
         return false;
     }
     bool recusar(const Texto& texto, Aba aba, std::string_view campo)

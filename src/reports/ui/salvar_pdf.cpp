@@ -41,7 +41,7 @@ bool prepararImpressoraPdf(QWidget* parent, EstadoPrograma& estado)
 QString imprimirPdf(QWidget* parent, EstadoPrograma& estado, const Document& document, const QString& pasta,
                     const QString& nome)
 {
-    const QString path = escolherArquivo(parent, estado.idioma, pasta, nome);
+    QString path = escolherArquivo(parent, estado.idioma, pasta, nome);
     if (path.isEmpty())
         return {};
     const auto bytes = pdfOf(document, nome);

@@ -35,7 +35,8 @@ QString nomeMaterial(MaterialTubo material, Idioma idioma)
 /// The page of one of the four lines that the user sizes. Works on a draft; `confirmado` takes it over.
 class PaginaLinha {
 public:
-    PaginaLinha(QWidget* pagina, const QString& sufixo, Idioma idioma, Tubo& confirmado, Command aoConfirmar)
+    PaginaLinha(QWidget* pagina, const QString& sufixo, Idioma idioma, Tubo& confirmado,
+                const Command& aoConfirmar)
         : m_idioma(idioma), m_confirmado(confirmado), m_rascunho(confirmado)
     {
         m_grade = new Grid("Grade_Diam_" + sufixo);

@@ -391,8 +391,8 @@ void Gotejo::construirMenus()
     gotejador->setChecked(true);
     editar->addSeparator();
     // The layout entries press their buttons, so that the window shows and keeps one choice.
-    const auto opcoes = [this](QMenu* menu,
-                               std::initializer_list<std::pair<const char*, QAbstractButton*>> itens) {
+    const auto opcoes = [](QMenu* menu,
+                           std::initializer_list<std::pair<const char*, QAbstractButton*>> itens) {
         auto* grupo = new QActionGroup(menu);
         for (const auto& [nome, botao] : itens) {
             QAction* acao = addCommand(menu, nome, botao->text(), [botao] { botao->click(); });

@@ -25,7 +25,6 @@ namespace tj = texts_janela;
 namespace {
 
 constexpr int indiceEmissores = static_cast<int>(Aba::Emissores);
-constexpr int indiceTubulacao = static_cast<int>(Aba::Tubulacao);
 constexpr int indiceSelecao = static_cast<int>(Aba::Selecao);
 
 /// The main line takes the tees or the couplings of the layout.
