@@ -49,6 +49,17 @@ struct Entries {
     QMenu* menu;
 };
 
+/// An entry of the main window's own menus. A tool window inside may have one of the same name, and may close
+/// while a button that called it lives on.
+template <class T>
+T* ownEntry(const QList<QMenu*>& menus, const QString& name)
+{
+    for (const QMenu* menu : menus)
+        if (T* found = menu->findChild<T*>(name))
+            return found;
+    throw std::logic_error("the main window has no entry " + name.toStdString());
+}
+
 } // namespace
 
 void Principal::aplicarLegendasPrincipal()
@@ -168,7 +179,7 @@ void Principal::buildToolbar()
         return action;
     };
     const auto addAs = [&](const QString& entryName, Icon picture, Texto caption, Texto toolTip) {
-        auto* entry = findChild<QAction*>(entryName);
+        auto* entry = ownEntry<QAction>(m_menus, entryName);
         add("tool" + entryName.mid(3), picture, caption, toolTip(idioma), [entry] {
             entry->trigger();
         })->setVisible(entry->isVisible());
@@ -191,7 +202,7 @@ void Principal::buildToolbar()
     m_toolbar->addSeparator();
     add("toolIdioma", Icon::Language, same("Idioma"),
         Texto{"Espanhol e Português", "Español e Portugués"}(idioma),
-        [this] { findChild<QMenu*>("mnuIdioma")->popup(QCursor::pos()); });
+        [idioma = ownEntry<QMenu>(m_menus, "mnuIdioma")] { idioma->popup(QCursor::pos()); });
     m_toolbar->addSeparator();
     addAs("mnuSair", Icon::Exit, {"Sair", "Salir"}, {"Sair do Programa", "Salir del Programa"});
     addAs("mnuConteudo", Icon::Help, {"Ajuda", "Ayuda"}, {"Ajuda", "Ayuda"});

@@ -367,3 +367,29 @@ TEST_F(PrincipalTest, TheSprinklerDesignOpensForEitherSystemAndGivesWayToTheDrip
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST_F(PrincipalTest, TheToolbarKeepsToItsOwnMenusWhileADesignWindowIsOpenThroughARefusedSwitch)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    // The refused switch builds the bar again while the drip window, with its own help entry, is open.
+    dialogs.expectMessage("Deseja continuar?", QMessageBox::No);
+    trigger(principal(), "mnuEspanhol");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    trigger(principal(), "toolConteudo");
+    ASSERT_FALSE(desktop.opened.isEmpty());
+    EXPECT_TRUE(desktop.opened.last().endsWith("BRASIL/HTML/P_HOME.HTM")) << desktop.opened.last();
+
+    trigger(window("Gotejo"), "mnuFechar");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    desktop.opened.clear();
+    trigger(principal(), "toolConteudo");
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::test
