@@ -10,7 +10,10 @@
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
 
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 // Every window under the seeded random user. MONKEY_SEED and MONKEY_EVENTS replay or lengthen a run.
@@ -96,6 +99,28 @@ void edit(Monkey& m, QWidget* parent, EstadoPrograma& estado)
 }
 
 } // namespace
+
+TEST(MonkeyLooks, FindsANumberThatIsNoneWhereverItIsShown)
+{
+    const struct {
+        QString text;
+        bool bad;
+    } cases[]{{"1,5", false},     {"Informação", false}, {"Inferior", false}, {"Infiltração", false},
+              {"nan", true},      {"-nan", true},        {"inf", true},       {"-Inf m", true},
+              {"NaN m³/h", true}, {"∞", true},           {"12,5 inf", true},  {"Lim.Inf.", false}};
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(c.text));
+        window.show();
+        EXPECT_EQ(!Monkey::badTexts().isEmpty(), c.bad) << c.text;
+    }
+    // A cell scrolled out of view counts too.
+    QTableWidget grid(200, 1);
+    grid.setItem(199, 0, new QTableWidgetItem("nan"));
+    grid.show();
+    EXPECT_EQ(Monkey::badTexts().size(), 1) << Monkey::badTexts().join('\n');
+}
 
 TEST(Monkey, SelecaoSR)
 {

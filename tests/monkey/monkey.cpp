@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -113,8 +114,8 @@ private:
 
 bool looksLikeNoNumber(const QString& text)
 {
-    // A number that is not one, as printf and Qt write it; "informação" and "Inferior" are words.
-    static const QRegularExpression bad(R"((?<![\p{L}\p{N}])[-+]?(nan|inf(inity)?)(?![\p{L}])|∞)",
+    // A number that is not one, as printf and Qt write it; "informação", "Inferior" and "Inf." are words.
+    static const QRegularExpression bad(R"((?<![\p{L}\p{N}])[-+]?(nan|inf(inity)?)(?![\p{L}.])|∞)",
                                         QRegularExpression::CaseInsensitiveOption);
     return bad.match(text).hasMatch();
 }
@@ -640,9 +641,12 @@ QStringList Monkey::badTexts()
             if (list->isVisible())
                 for (int i = 0; i < list->count(); ++i)
                     check(list->itemText(i), where(list));
-        for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+        if (auto* view = qobject_cast<QAbstractItemView*>(window))
+            views << view;
+        for (const QAbstractItemView* view : views) {
             const QAbstractItemModel* model = view->model();
-            if (!view->isVisible() || !model)
+            if (!view->isVisible() || !model || qobject_cast<const QHeaderView*>(view))
                 continue;
             for (int row = 0; row < std::min(model->rowCount(), 500); ++row)
                 for (int column = 0; column < model->columnCount(); ++column)
