@@ -66,6 +66,10 @@ void work(const Make& make)
         return window.get();
     });
     monkey.run();
+    // As a window inside the main one goes: hidden first, so that a field with the focus commits its text
+    // while the window still lives.
+    if (window)
+        window->hide();
 }
 
 template <class R>

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "frame/grid.h"
+#include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
@@ -108,8 +109,11 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     for (int valor : percentuaisConexoes)
         m_perdasConexoes->add(QString::number(valor), valor);
 
-    if (const Status carregado = carregarCatalogo(); !carregado)
+    if (const Status carregado = carregarCatalogo(); !carregado) {
+        // The window opens all the same, with the lists that could be read.
+        showError(this, idioma(), carregado.error());
         setStatus(1, carregado.error().text(idioma()));
+    }
 
     m_abas = new QTabWidget;
     m_abas->setObjectName("TabSecundario");

@@ -1,6 +1,7 @@
 #include "irrigation/sprinkler/ui/irrigacao.h"
 
 #include "frame/grid.h"
+#include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
@@ -98,8 +99,11 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);
     m_abasLinhas->setTabelas(&m_conexoes);
-    if (const Status carregado = carregarCatalogo(); !carregado)
+    if (const Status carregado = carregarCatalogo(); !carregado) {
+        // The window opens all the same, with the lists that could be read.
+        showError(this, idioma(), carregado.error());
         setStatus(1, carregado.error().text(idioma()));
+    }
 
     m_abas = new QTabWidget;
     m_abas->setObjectName("TabSecundario");

@@ -1,0 +1,259 @@
+// A working folder that cannot be written and a disk that is full: every write is refused with a message in
+// the user's language, and what was there before stays whole.
+
+#include "app/running_program.h"
+#include "base/line_file.h"
+#include "editors/ui/editores.h"
+#include "reports/tabela_curvas.h"
+#include "reports/ui/salvar_pdf.h"
+#include "selection/ui/selecao_sr.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace zirn::test {
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+constexpr auto asUserVariable = "ZIRN_TEST_AS_USER";
+
+/// Root writes through any permission. Under root the test runs again in a child process, which gives its
+/// rights up before the fixture makes its folders; this base comes first so that it does so in time.
+struct OrdinaryUser {
+    OrdinaryUser()
+    {
+        if (geteuid() == 0 && qEnvironmentVariableIsSet(asUserVariable) &&
+            (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+             setresuid(nobody, nobody, nobody) != 0))
+            throw std::runtime_error("the rights could not be given up");
+    }
+
+    /// False in the parent, which has had the child run the test.
+    static bool here()
+    {
+        if (geteuid() != 0)
+            return true;
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(asUserVariable, "1");
+        environment.insert("HOME", QDir::tempPath());
+        environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        EXPECT_TRUE(child.waitForFinished(300000));
+        const QString output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output;
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output;
+        return false;
+    }
+};
+
+void setPermissions(const QString& folder, bool writable)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    QStringList folders{folder};
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (entry.isDir())
+            folders << entry.filePath();
+        else
+            QFile::setPermissions(entry.filePath(),
+                                  QFile::ReadOwner | QFile::ReadOther |
+                                      (writable ? QFile::WriteOwner : QFile::Permissions()));
+    }
+    for (const QString& path : folders)
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                        (writable ? QFile::WriteOwner : QFile::Permissions()));
+}
+
+/// A folder that cannot be written while this lives; then it can again, and goes with its temporary folder.
+struct ReadOnly {
+    explicit ReadOnly(QString folder) : folder(std::move(folder)) { setPermissions(this->folder, false); }
+    ~ReadOnly() { setPermissions(folder, true); }
+    const QString folder;
+};
+
+/// A full disk for this process: no file may grow past `bytes` while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // The kernel would end the process with a signal; ignored, the write fails as on a full disk.
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Saves the selection window's design at `path`, which exists, answering `messages` after the question to
+/// replace it.
+void saveOver(selecao::SelecaoSR& window, const QString& path, const QStringList& messages)
+{
+    Dialogs dialogs;
+    dialogs.expectFile(path);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    for (const QString& message : messages)
+        dialogs.expectMessage(message);
+    trigger(window, "mnuSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+/// A selection design saved at `path`, in a window left open for the next save.
+std::unique_ptr<selecao::SelecaoSR> savedDesign(Program& program, const QString& path)
+{
+    auto window = std::make_unique<selecao::SelecaoSR>(program.estado);
+    show(*window);
+    type(*window, "Vazao", "12");
+    Dialogs dialogs;
+    dialogs.expectFile(path);
+    trigger(*window, "mnuSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    type(*window, "Vazao", "15");
+    return window;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+/// The factory restore of the sprinklers, run from its notice, which must fail with `message`.
+void restoreSprinklers(Program& program, const QString& message)
+{
+    Dialogs dialogs;
+    dialogs.expect("Aviso_Recuperar_ASP", [&](QWidget& notice) {
+        dialogs.expectMessage(message);
+        click(notice, "cmdOK");
+    });
+    EXPECT_FALSE(editores::restaurarTabela<Aspersor>(nullptr, program.estado));
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+std::vector<Aspersor> sprinklers(const Database& database)
+{
+    return must(editores::descricao<Aspersor>().carregar(database));
+}
+
+Document curveTables()
+{
+    DadosTabelaCurvas dados{.capa = true, .modelo = "BC-21 R 1/2", .frequencia = "60 Hz"};
+    for (int i = 0; i < 200; ++i)
+        dados.pontos.push_back({.vazao = 0.5 * i, .altura = 30 - 0.1 * i, .potencia = 2, .rendimento = 50});
+    return tabelaCurvas(dados);
+}
+
+using FullDiskStart = RunningProgram;
+
+} // namespace
+
+TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
+{
+    const OrdinaryUser user;
+    if (!OrdinaryUser::here())
+        return;
+    Program program;
+    const QString path = program.path("velho.sp5");
+    const auto window = savedDesign(program, path);
+    const QByteArray before = contents(path);
+    const std::vector<Aspersor> rows = sprinklers(program.database);
+    const QStringList files = filesIn(program.path(""));
+    const ReadOnly readOnly(program.path(""));
+    // The connection that the program opens after the folder has become read-only.
+    program.estado.database = must(Database::open(program.databasePath()));
+
+    saveOver(*window, path, {"Não foi possível gravar o arquivo."});
+    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(filesIn(program.path("")), files);
+
+    restoreSprinklers(program, "Erro ao acessar o Banco de Dados.");
+    EXPECT_EQ(sprinklers(program.estado.database).size(), rows.size());
+}
+
+struct ReadOnlyEmptyFolder : OrdinaryUser, RunningProgram {};
+
+TEST_F(ReadOnlyEmptyFolder, StopsTheStartWithAMessageAndCopiesNothing)
+{
+    if (!OrdinaryUser::here())
+        return;
+    const ReadOnly readOnly(root.path());
+    dialogs.expectMessage("Não foi possível criar a pasta.");
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)
+{
+    Program program;
+    Program espanhol(Idioma::Espanhol);
+    const QString path = program.path("velho.sp5");
+    const auto window = savedDesign(program, path);
+    const QByteArray project = contents(path);
+    const QString pdf = program.path("tabela.pdf");
+    ASSERT_TRUE(writeFile(pdf, "%PDF-1.4 an older report"));
+    const std::vector<Aspersor> rows = sprinklers(espanhol.database);
+    const QStringList files = filesIn(program.path(""));
+    {
+        const FileSizeLimit full(200);
+        saveOver(*window, path, {"Não foi possível gravar o arquivo."});
+
+        {
+            Dialogs dialogs;
+            dialogs.expectFile(pdf);
+            dialogs.expectMessage("tabela.pdf", QMessageBox::Yes); // the file dialog's question to replace it
+            dialogs.expectMessage("No fue posible grabar el archivo.");
+            EXPECT_EQ(imprimirPdf(nullptr, espanhol.estado, curveTables(), program.path(""), "tabela"),
+                      QString());
+            EXPECT_TRUE(dialogs.allSeen());
+        }
+
+        restoreSprinklers(espanhol, "Error al acceder al Banco de Datos.");
+    }
+    EXPECT_EQ(contents(path), project);
+    EXPECT_EQ(contents(pdf), "%PDF-1.4 an older report");
+    EXPECT_EQ(sprinklers(espanhol.database).size(), rows.size());
+    EXPECT_EQ(filesIn(program.path("")), files);
+}
+
+TEST_F(FullDiskStart, AFullDiskStopsTheFirstStartWithAMessageAndLeavesNoHalfDataFolder)
+{
+    {
+        const FileSizeLimit full(64 * 1024);
+        dialogs.expectMessage("Não foi possível copiar o arquivo.");
+        EXPECT_FALSE(start());
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folders.pastaDados()));
+    EXPECT_TRUE(start());
+}
+
+} // namespace zirn::test
