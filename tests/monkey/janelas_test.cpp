@@ -5,12 +5,14 @@
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "monkey/monkey.h"
+#include "monkey/projetos.h"
 #include "selection/ui/selecao_sr.h"
 #include "support/program.h"
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -24,16 +26,13 @@ namespace {
 
 constexpr int eventsInCi = 400;
 
-/// A folder for the file dialogs: a project of each kind in each language, a file that is empty and one of
-/// random bytes, and the projects that the run saves.
+/// A folder for the file dialogs: a whole design of each kind in each language, a file that is empty and one
+/// of random bytes, and the projects that the run saves.
 QDir monkeyFolder(const QString& path, std::mt19937_64& random)
 {
     QDir().mkpath(path);
-    for (const auto& [kind, extension] :
-         {std::pair{"selecao", "sp5"}, {"aspersao", "ip5"}, {"gotejo", "gp5"}})
-        for (const QString language : {"portugues", "espanhol"})
-            QFile::copy(sourceFolder() + "/fuzz/sementes/" + kind + '/' + language,
-                        QString("%1/%2_%3.%4").arg(path, kind, language, extension));
+    static const SampleData sample;
+    writeSampleDesigns(QDir(path), sample);
     QFile(path + "/vazio.sp5").open(QIODevice::WriteOnly);
     QFile junk(path + "/lixo.ip5");
     if (junk.open(QIODevice::WriteOnly))
@@ -205,6 +204,10 @@ TEST(Monkey, Principal)
 {
     QTemporaryDir root;
     const Folders folders(root.path());
+    // The print dialogs start in the home folder: here, the run's own.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", root.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", home); });
     FakeDesktop desktop;
     const MonkeyOptions options = monkeyOptions(eventsInCi);
     std::mt19937_64 random(options.seed);

@@ -134,13 +134,23 @@ bool shown(const QWidget* widget)
     return widget->isVisible() && widget->isEnabled() && !widget->window()->isHidden();
 }
 
+/// The saved-PDF list's drives and folders lead anywhere on the machine, where its delete button would
+/// follow; the monkey keeps to the folder that the list starts in, its run's own.
+bool leadsOutside(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget->objectName() == "Drive1" || widget->objectName() == "Dir1")
+            return true;
+    return false;
+}
+
 /// The controls of `top` that a user can reach, outside any file dialog.
 template <class T>
 QList<T*> reachable(QWidget& top)
 {
     QList<T*> found;
     for (T* control : top.findChildren<T*>())
-        if (shown(control) && !qobject_cast<QFileDialog*>(control->window()))
+        if (shown(control) && !qobject_cast<QFileDialog*>(control->window()) && !leadsOutside(control))
             found << control;
     return found;
 }
@@ -405,6 +415,8 @@ void Monkey::pressKey(QWidget& top)
     QWidget* focus = QApplication::focusWidget();
     if (!focus || (focus != &top && !top.isAncestorOf(focus)))
         focus = top.focusWidget() ? top.focusWidget() : &top;
+    if (leadsOutside(focus))
+        focus = &top;
     const auto& key = keys[pick(std::size(keys))];
     note(QString("key %1 on %2").arg(QKeySequence(key.key).toString(), where(focus)));
     const Qt::KeyboardModifiers modifiers = key.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
@@ -583,7 +595,17 @@ void Monkey::answerFile(QWidget& dialog)
     auto& chooser = static_cast<QFileDialog&>(dialog);
     // Only names in the monkey's own folder, never a path: nothing is read or written elsewhere.
     chooser.setDirectory(m_folder);
-    const QStringList existing = m_folder.entryList(QDir::Files, QDir::Name);
+    QStringList existing = m_folder.entryList(QDir::Files, QDir::Name);
+    // Half the time a file of the kind asked for, so that designs are opened and calculated.
+    static const QRegularExpression patterns(R"(\(([^)]*)\))");
+    QStringList ofKind;
+    for (const QString& filter : chooser.nameFilters())
+        if (const QRegularExpressionMatch match = patterns.match(filter); match.hasMatch())
+            for (const QString& file : existing)
+                if (QDir::match(match.captured(1), file))
+                    ofKind << file;
+    if (!ofKind.isEmpty() && chance(50))
+        existing = ofKind;
     QString name;
     if (chooser.acceptMode() == QFileDialog::AcceptOpen && !existing.isEmpty() && chance(80))
         name = existing[pick(static_cast<int>(existing.size()))];

@@ -563,8 +563,10 @@ void Irrigacao::mostrarResultado()
         m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
-    const Resumo resumo = m_calculo && m_calculo->bombas ? resumoAspersao(entradas(), *m_calculo, idioma())
-                                                         : resumoAspersaoVazio(idioma());
+    // The summary tells the design that was calculated: the inputs may have changed since, their emitter too.
+    const Resumo resumo = m_calculo && m_calculo->bombas && m_calculadas
+                              ? resumoAspersao(*m_calculadas, *m_calculo, idioma())
+                              : resumoAspersaoVazio(idioma());
     m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
 }
 

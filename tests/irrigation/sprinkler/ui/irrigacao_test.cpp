@@ -264,6 +264,25 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(JanelaIrrigacao, ASummaryShownAfterItsEmitterWasDroppedTellsTheDesignThatWasCalculated)
+{
+    Program program;
+    const QString arquivo = gravar(program, milho(program), "milho.ip5");
+    Dialogs dialogs;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas) << "no pump";
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+
+    // Another layout lets go of the emitter; the pumps and their summary stay until the next calculation.
+    trigger(janela, "mnuFixo");
+    EXPECT_FALSE(janela.entradas().aspersor);
+    EXPECT_EQ(cellsOf(janela, "Grade_Resumo_1"), resumo);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST(JanelaIrrigacao, AsksToSaveAChangedDesignAndAcceptsCancel)
 {
     Program program;
