@@ -61,7 +61,7 @@ TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedAndReported)
 
     const QString arquivo = path("milho.ip5");
     dialogs.expectFile(arquivo);
-    click(*janela, "cmdSalvar");
+    press(*janela, "Ctrl+S");
     click(*janela, "cmdFechar"); // saved: nothing to ask
     ASSERT_TRUE(dialogs.allSeen());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,7 +145,7 @@ TEST_F(IrrigacaoTest, ADripDesignIsCalculatedSavedReopenedAndReported)
     dialogs.expectFile(arquivo);
     dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
     dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-    click(*janela, "cmdAbrir");
+    press(*janela, "Ctrl+A");
     ASSERT_TRUE(dialogs.allSeen());
     EXPECT_TRUE(janela->windowTitle().contains("pomar.gp5"));
     calcularGotejo(dialogs, *janela, false);
