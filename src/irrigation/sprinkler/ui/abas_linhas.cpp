@@ -105,6 +105,7 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
 
     setLayout(row({{m_succaoRecalque, 1}, column({painelTubo(), painelConexoes(), spare})}));
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoSugestoes));
 }
 
 QWidget* AbasLinhas::painelTubo()
@@ -141,7 +142,6 @@ QWidget* AbasLinhas::painelTubo()
     m_alterarBitola = button("Alterar_Bitola", t(alterarBitola), [this] { aplicarTuboPainel(); });
     m_trava = button("B_ONOFF", {}, [this] { alternarTrava(); });
     m_trava->setIconSize({24, 24});
-    m_trava->setToolTip(t(liberadoSugestoes));
     m_avisoBloqueio = label(t(avisoBloqueio), "Aviso_Bloqueio");
     m_avisoBloqueio->setStyleSheet("color: red");
     m_painelMaterial = group({}, row({m_material}), "P_material");
@@ -240,6 +240,7 @@ void AbasLinhas::reiniciar()
     m_quantidade->setText("1");
     m_travado = false;
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoSugestoes));
     mostrarLinha(Succao);
     linhaTrocada();
 }
@@ -386,6 +387,7 @@ void AbasLinhas::travar()
 {
     m_travado = true;
     mostrarTrava();
+    m_trava->setToolTip(t(bloqueadoTroca));
 }
 
 void AbasLinhas::alternarTrava()
@@ -398,6 +400,7 @@ void AbasLinhas::alternarTrava()
         return;
     m_travado = false;
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoTroca));
     mostrarLinha(Succao);
     emit liberado();
 }
@@ -405,7 +408,6 @@ void AbasLinhas::alternarTrava()
 void AbasLinhas::mostrarTrava()
 {
     m_trava->setIcon(QIcon(loadPicture(m_estado.generalFile(m_travado ? "OFF.ICO" : "ON.ICO"))));
-    m_trava->setToolTip(m_travado ? t(bloqueadoTroca) : t(liberadoTroca));
     m_avisoBloqueio->setVisible(m_travado);
 }
 

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
@@ -214,6 +215,12 @@ void Irrigacao::ligarCampos()
         e().microaspersor.reset();
         mostrarTudo();
     });
+    // The laterals at once change the flows by which the lines are sized.
+    connect(m_nll, &NumberField::committed, this, [this] {
+        trocarDiametros();
+        mostrarTudo();
+    });
+    m_painelEmissor->seguirPara(m_alturaAspersor);
     connect(m_abasLinhas, &AbasLinhas::alterado, this, [this] { mostrarTudo(); });
     connect(m_abasLinhas, &AbasLinhas::liberado, this, [this] {
         trocarDiametros();
@@ -314,6 +321,8 @@ void Irrigacao::escolherUnidades(Unidades novas)
     const EntradasAspersao antes = entradas();
     resetProject();
     e().unidades = novas;
+    // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
+    e().alturaAspersor = roundTo(alturaAspersorPadrao * fatorAltura(), 2) / fatorAltura();
     e().local = antes.local;
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
@@ -546,8 +555,11 @@ void Irrigacao::mostrarTubulacao()
     double vazaoSistema = 0;
     if (temEmissor())
         if (auto agronomia =
-                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
             vazaoSistema = agronomia->vazaoSistema;
+            // The assembly rows count the emitters and laterals of the design as it stands.
+            m_abasLinhas->ajustarMontagem(*agronomia);
+        }
     m_vazaoTubo->setText(formatFixed(vazaoSistema * vazao.factor, m_casasVazao));
 }
 
@@ -594,6 +606,14 @@ void Irrigacao::trocarAba(int aba)
     if (!temEmissor()) {
         warn(this, same("Aviso")(idioma()),
              text(aba == indiceSelecao ? tj::precisaEmissorSelecao : tj::precisaEmissor));
+        if (aba == indiceSelecao)
+            m_abas->setCurrentIndex(indiceEmissores);
+        return;
+    }
+    // The lines follow the flows of the design as it now stands, unless their diameters are locked.
+    trocarDiametros();
+    mostrarTudo();
+    if (!temEmissor()) {
         if (aba == indiceSelecao)
             m_abas->setCurrentIndex(indiceEmissores);
         return;

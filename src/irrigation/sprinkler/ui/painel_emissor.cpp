@@ -189,6 +189,12 @@ QWidget* PainelEmissor::listaModelos() const
     return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
 }
 
+void PainelEmissor::seguirPara(QWidget* campo)
+{
+    for (QWidget* lista : {m_modeloAspersor, m_modeloMicro})
+        onEnterFocus(lista, [campo] { return campo; });
+}
+
 void PainelEmissor::listarModelos()
 {
     const QString aspersor = m_modeloAspersor->currentText();

@@ -37,8 +37,10 @@ public:
     /// A new design: ring nozzle, square layout, no model and no rows.
     void reiniciar();
 
-    /// The model list shown, after which Enter leads to the riser height.
+    /// The model list shown.
     QWidget* listaModelos() const;
+    /// Where Enter in either model list leads: the riser height.
+    void seguirPara(QWidget* campo);
 
     /// The row the user double-clicked, in the values as it shows them.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }

@@ -221,6 +221,8 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     abas.mostrar(&entradas);
     show(abas);
     QSignalSpy alterado(&abas, &AbasLinhas::alterado);
+    const auto dicaTrava = [&] { return child<QWidget>(abas, "B_ONOFF")->toolTip(); };
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está liberado para novas sugestões."));
 
     // The suction kit: its pipe row shows the line's length and cannot go.
     const auto succao = cellsOf(abas, "Grade_SUC");
@@ -265,6 +267,7 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
         EXPECT_EQ(conexao.bitola, "85");
     EXPECT_TRUE(abas.travado());
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está bloqueado para troca automática."));
 
     // Blue PVC is sized by class and DN: PN 125 makes DN 100 only.
     choose(abas, "cmbMaterial", "PVC Azul");
@@ -297,6 +300,7 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     EXPECT_FALSE(abas.travado());
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está liberado para troca automática."));
     EXPECT_EQ(abas.linhaMostrada(), Succao);
     EXPECT_FALSE(child<QWidget>(abas, "P_PRESSAO_DISP")->isEnabled());
     {
