@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace zirn {
 class Grid;
@@ -127,6 +128,7 @@ private:
     QLabel* m_quadro;
     QLabel* m_dados;
     Grid* m_gradeEscolhido;
+    QTabWidget* m_tabela; ///< the emitter grid's one tab, captioned by the system
 };
 
 } // namespace zirn::irrigation

@@ -138,6 +138,7 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     EXPECT_EQ(textOf(painel, "Quadro1"),
               "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
               "Para alterar o excluir, marcar y clicar el botón Editar.");
+    EXPECT_EQ(child<QTabWidget>(painel, "Tab_ASP")->tabText(0), "Tabla de Microaspersores");
     doubleClickCell(painel, "GradeAspersor", 1, 1);
     ASSERT_TRUE(painel.microOferecido());
     EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
