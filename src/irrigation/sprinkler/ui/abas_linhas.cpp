@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zirn::irrigation {
 
@@ -187,6 +191,22 @@ QWidget* AbasLinhas::painelConexoes()
         else if (pecas > quantidadeMaximaConexao)
             m_quantidade->setText(formatFixed(quantidadeMaximaConexao, 0));
     });
+    // The up-down arrows beside the quantity count its pieces one at a time.
+    const auto seta = [this](const QString& nome, Qt::ArrowType direcao, int passo) {
+        auto* b = new QToolButton;
+        b->setObjectName(nome);
+        b->setArrowType(direcao);
+        b->setFixedSize(18, 12);
+        connect(b, &QToolButton::clicked, this, [this, passo] {
+            const double pecas =
+                std::clamp(std::round(m_quantidade->value()) + passo, 1.0, quantidadeMaximaConexao);
+            m_quantidade->setText(formatFixed(pecas, 0));
+        });
+        return b;
+    };
+    QLayout* setas = column({seta("UpDown1Acima", Qt::UpArrow, 1), seta("UpDown1Abaixo", Qt::DownArrow, -1)});
+    setas->setSpacing(0);
+    QWidget* upDown = panel(setas, "UpDown1");
     m_incluir = button("cmdIncluir", t(incluirTexto), [this] { incluir(); });
     onEnterFocus(m_quantidade, [this] { return m_incluir; });
     m_incluir->setEnabled(false);
@@ -195,7 +215,7 @@ QWidget* AbasLinhas::painelConexoes()
     m_painelConexao =
         group({},
               column({m_conexoes,
-                      row({label(t(quantidadeTexto)), m_quantidade, m_incluir, m_excluir,
+                      row({label(t(quantidadeTexto)), m_quantidade, upDown, m_incluir, m_excluir,
                            button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); }),
                            button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); }), spare}),
                       label(t(avisoRemover), "AvisoRemover")}),

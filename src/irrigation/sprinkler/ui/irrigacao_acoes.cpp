@@ -464,6 +464,7 @@ void Irrigacao::trocarAba(int aba)
 void Irrigacao::calcular()
 {
     NumberField::commitAll(this);
+    trocarDiametros();
     descartarResultado();
     std::optional<Memoria> memoria;
     if (estado().modoServico())

@@ -243,6 +243,13 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
 
     // Two curves, then one more onto the same row; a partial delete of one leaves two.
     choose(abas, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+    // The arrows beside the quantity count one piece at a time, never below one.
+    click(abas, "UpDown1Acima");
+    click(abas, "UpDown1Acima");
+    EXPECT_EQ(textOf(abas, "V_Multi"), "3");
+    for (int i = 0; i < 3; ++i)
+        click(abas, "UpDown1Abaixo");
+    EXPECT_EQ(textOf(abas, "V_Multi"), "1");
     type(abas, "V_Multi", "2");
     click(abas, "cmdIncluir");
     type(abas, "V_Multi", "1");
