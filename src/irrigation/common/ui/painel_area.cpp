@@ -6,7 +6,7 @@
 #include "frame/number_field.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
-#include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
 #include <QEvent>
@@ -42,12 +42,12 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     auto* medidas = new QGridLayout;
     const int colunas = std::max(1, opcoes.colunas);
     for (int i = 0; i < 7; ++i) {
-        auto* field = new NumberField(nomesCampos[i], {.maxDecimals = 5, .trimZeros = true});
+        NumberField* field = campo(nomesCampos[i]);
         field->installEventFilter(this);
         m_campos[i] = field;
         m_unidadesCampos[i] = label({});
         medidas->addWidget(
-            group(campos[i].first(idioma), row({field, m_unidadesCampos[i]}), QString("Frame%1").arg(i)),
+            quadro(campos[i].first(idioma), {field, m_unidadesCampos[i]}, QString("Frame%1").arg(i)),
             i / colunas, i % colunas);
     }
     QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
@@ -58,9 +58,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     });
     QPushButton* ajudaTubos =
         helpButton("SSCommand1", [this] { showNotice(this, m_estado, avisos::tubIrrigacao); });
-    auto* aviso = label(tp::avisoArea(idioma), "L_AVISO_AREA");
-    aviso->setWordWrap(true);
-    auto* layout = row({{column({medidas, aviso, spare}), 1},
+    auto* layout = row({{column({medidas, texto(tp::avisoArea(idioma), "L_AVISO_AREA"), spare}), 1},
                         column({label(tp::esquema(idioma), "Lab_Esquematico"), m_esquema,
                                 row({ajudaArea, ajudaTubos, spare}), spare})});
     layout->setContentsMargins({});

@@ -4,7 +4,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
-#include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
 namespace zirn::irrigation {
@@ -15,16 +15,6 @@ namespace {
 
 constexpr Texto unidadeVib = same("cm/h");
 constexpr Texto unidadeDa = same(" g/cm³");
-
-NumberField* campo(const QString& name)
-{
-    return new NumberField(name, {.maxDecimals = 5, .trimZeros = true});
-}
-
-NumberField* inteiro(const QString& name)
-{
-    return new NumberField(name, {.keys = NumberField::Keys::Integer});
-}
 
 } // namespace
 
@@ -51,11 +41,7 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
         return helpButton(nome, [this, &estado, aviso] { showNotice(this, estado, aviso); });
     };
     const auto faixa = [t](QLabel* valor) { return group(t(tp::faixaPermitida), column({valor})); };
-    const auto quadro = [](const QString& titulo, std::initializer_list<Item> itens, const QString& name) {
-        return group(titulo, row(itens), name);
-    };
-    const auto nota = label(t(opcoes.nota), "LB_Solo");
-    nota->setWordWrap(true);
+    QLabel* nota = texto(t(opcoes.nota), "LB_Solo");
     // A unit stands beside its field, or in its frame's caption.
     const bool noTitulo = opcoes.unidadesNosTitulos;
     const auto legenda = [&](const Texto& titulo, const Texto& unidade) {
