@@ -35,7 +35,7 @@ constexpr const char* nomesCampos[]{"V_AreaTotal",   "V_Largura",
 
 PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades,
                        const Opcoes& opcoes, QWidget* parent)
-    : QWidget(parent), m_estado(estado), m_area(area), m_unidades(unidades), m_opcoes(opcoes)
+    : PainelEntradas(parent), m_estado(estado), m_area(area), m_unidades(unidades), m_opcoes(opcoes)
 {
     const Idioma idioma = estado.idioma;
     m_esquema = new Picture("Image4", {360, 260});
@@ -66,13 +66,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     // The panel takes the height it needs, leaving the rest of its page to what follows it.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    const auto ao = [this](int campo, auto aplicar) {
-        connect(m_campos[campo], &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
-    ao(0, [this](double v) {
+    aoConfirmar(m_campos[0], [this](double v) {
         // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
         const double h = m_unidades.deAltura().factor;
         const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
@@ -81,17 +75,17 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
         m_areaDigitada = v;
         emit larguraAlterada();
     });
-    ao(1, [this](double v) {
+    aoConfirmar(m_campos[1], [this](double v) {
         m_area.largura = v;
         m_areaDigitada.reset();
         emit larguraAlterada();
     });
-    ao(2, [this](double v) {
+    aoConfirmar(m_campos[2], [this](double v) {
         m_area.comprimento = v;
         m_areaDigitada.reset();
     });
-    ao(3, [this](double v) { m_area.comprimentoAdutora = v; });
-    ao(5, [this](double v) { m_area.comprimentoSuccao = v; });
+    aoConfirmar(m_campos[3], [this](double v) { m_area.comprimentoAdutora = v; });
+    aoConfirmar(m_campos[5], [this](double v) { m_area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
         if (v > limite + 1e-9) {
             const double fator = m_unidades.deAltura().factor;
@@ -103,11 +97,12 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
         }
         destino = v;
     };
-    ao(4, [this, altura](double v) {
+    aoConfirmar(m_campos[4], [this, altura](double v) {
         altura(m_area.alturaRecalque, v, alturaRecalqueMaxima, tp::avisoCotaRecalque);
     });
-    ao(6,
-       [this, altura](double v) { altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao); });
+    aoConfirmar(m_campos[6], [this, altura](double v) {
+        altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao);
+    });
 
     // Enter goes from the area to the main line, and walks the sides and lines in a ring.
     chainEnter({m_campos[0], m_campos[3]});

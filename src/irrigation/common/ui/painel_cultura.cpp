@@ -14,9 +14,9 @@ namespace tp = texts_projeto;
 
 PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, TabelasAgronomicas& agronomia,
                              const Opcoes& opcoes, QWidget* parent)
-    : QWidget(parent), m_estado(estado), m_dados(cultura), m_agronomia(agronomia), m_pedido(opcoes.pedido),
-      m_unidadesNosTitulos(opcoes.unidadesNosTitulos), m_cultura(new Choice<QString>("Cultura")),
-      m_psr(campo("PSR")),
+    : PainelEntradas(parent), m_estado(estado), m_dados(cultura), m_agronomia(agronomia),
+      m_pedido(opcoes.pedido), m_unidadesNosTitulos(opcoes.unidadesNosTitulos),
+      m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
       m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
       m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
       m_faixaFrc2(readout("FAIXA_FRC2"))
@@ -53,14 +53,8 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
     pagina->setContentsMargins({});
     setLayout(pagina);
 
-    const auto ao = [this](NumberField* field, auto aplicar) {
-        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
     m_cultura->onChosen([this](const QString& nome) { escolher(nome); });
-    ao(m_psr, [this](double v) {
+    aoConfirmar(m_psr, [this](double v) {
         m_dados.profundidadeRaizes = v;
         m_dados.limitar();
     });
@@ -71,7 +65,7 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
             m_dados.profundidadeRaizes = m_dados.escolhida->profundidadeInicial;
         emit alterado();
     });
-    ao(m_frc, [this](double v) {
+    aoConfirmar(m_frc, [this](double v) {
         m_dados.fatorFRC = v;
         m_dados.limitar();
     });

@@ -3,8 +3,7 @@
 #include "frame/choice.h"
 #include "frame/estado_programa.h"
 #include "irrigation/common/entradas.h"
-
-#include <QWidget>
+#include "irrigation/common/ui/painel_entradas.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +17,7 @@ namespace zirn::irrigation {
 /// The crop page of an irrigation design: the crop, which a user may add to the catalogue, its root depth in
 /// a unit of the user's and its crop factor, with their ranges. It shows and edits the design's
 /// `DadosCultura`; the design's own fields stand under the crop's.
-class PainelCultura : public QWidget {
+class PainelCultura : public PainelEntradas {
     Q_OBJECT
 
 public:
@@ -42,14 +41,11 @@ public:
     Choice<QString>* lista() const { return m_cultura; }
     NumberField* profundidade() const { return m_psr; }
 
-    /// Shows the crop again, after any change of the inputs.
-    void mostrar();
+    void mostrar() override;
 
 signals:
     /// The user chose a crop, or added one; `alterado` follows.
     void culturaEscolhida();
-    /// The user changed the crop.
-    void alterado();
 
 private:
     void listar();

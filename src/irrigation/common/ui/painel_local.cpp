@@ -12,7 +12,7 @@ namespace tp = texts_projeto;
 
 PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& unidades,
                          const TabelasAgronomicas& agronomia, Legendar legendar, QWidget* parent)
-    : QWidget(parent), m_local(local), m_unidades(unidades), m_agronomia(agronomia),
+    : PainelEntradas(parent), m_local(local), m_unidades(unidades), m_agronomia(agronomia),
       m_legendar(std::move(legendar)), m_idioma(estado.idioma),
       m_sitio(new SitePicker(
           this, estado,
@@ -47,19 +47,13 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
                 texto(t(tp::infoGeral), "Info_Geral"), spare}));
     layout()->setContentsMargins({});
 
-    const auto ao = [this](NumberField* field, auto aplicar) {
-        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
     connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
         m_local.aplicarDadosCidade(cidade);
         emit alterado();
     });
-    ao(m_altitude, [this](double v) { m_local.altitude = v; });
-    ao(m_temperatura,
-       [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
+    aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
+    aoConfirmar(m_temperatura,
+                [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
     m_ventos->onChosen([this](const QString& nome) {
         if (const ClasseVento* vento = m_agronomia.findVento(nome))
             m_local.vento = *vento;

@@ -20,7 +20,7 @@ constexpr Texto unidadeDa = same(" g/cm³");
 
 PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const TabelasAgronomicas& agronomia,
                        const Opcoes& opcoes, QWidget* parent)
-    : QWidget(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
+    : PainelEntradas(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
       m_pedeSolo(opcoes.pedido.has_value()), m_solo(new Choice<QString>("Solo")),
       m_evapotranspiracao(campo("Evapotranspiracao")), m_fonteEvapo(new Choice<QString>("cmdEvapo")),
       m_vib(campo("VIB")), m_da(campo("DA")), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
@@ -95,17 +95,11 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     pagina->setContentsMargins({});
     setLayout(pagina);
 
-    const auto ao = [this](NumberField* field, auto aplicar) {
-        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
     m_solo->onChosen([this](const QString& nome) {
         m_dados.selecionarSolo(nome.isEmpty() ? nullptr : m_agronomia.findSolo(nome));
         emit alterado();
     });
-    ao(m_evapotranspiracao, [this](double v) {
+    aoConfirmar(m_evapotranspiracao, [this](double v) {
         m_dados.cidadeEvapotranspiracao = toQString(outros.pt);
         if (v == 0) {
             m_dados.evapotranspiracao = evapotranspiracaoPadrao;
@@ -133,7 +127,7 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     for (auto [field, membro] :
          {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
           std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
-        ao(field, [this, membro](double v) {
+        aoConfirmar(field, [this, membro](double v) {
             m_dados.*membro = v;
             m_dados.limitar();
         });
