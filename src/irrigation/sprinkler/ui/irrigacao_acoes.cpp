@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
@@ -46,7 +47,6 @@ Status Irrigacao::carregarCatalogo()
     first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
     m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
-    listarCulturas();
     return first.status();
 }
 
@@ -90,22 +90,7 @@ void Irrigacao::ligarCampos()
 
     connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
-    m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
-    ao(m_psr, [this](double v) {
-        e().cultura.profundidadeRaizes = v;
-        e().cultura.limitar();
-    });
-    m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
-        // A new unit starts again from the crop's least depth.
-        e().cultura.unidadeProfundidade = unidade;
-        e().cultura.profundidadeRaizes =
-            e().cultura.escolhida ? e().cultura.escolhida->profundidadeInicial : 0;
-        mostrarTudo();
-    });
-    ao(m_frc, [this](double v) {
-        e().cultura.fatorFRC = v;
-        e().cultura.limitar();
-    });
+    connect(m_painelCultura, &PainelCultura::alterado, this, [this] { mostrarTudo(); });
     ao(m_diamCopa, [this](double v) { e().distanciaMicroaspersores = v; });
     ao(m_distanciaLinhas, [this](double v) { e().distanciaEntreLinhas = v; });
 
@@ -125,6 +110,12 @@ void Irrigacao::ligarCampos()
         e().microaspersor.reset();
         mostrarTudo();
     });
+    // The laterals at once change the flows by which the lines are sized.
+    connect(m_nll, &NumberField::committed, this, [this] {
+        trocarDiametros();
+        mostrarTudo();
+    });
+    m_painelEmissor->seguirPara(m_alturaAspersor);
     connect(m_abasLinhas, &AbasLinhas::alterado, this, [this] { mostrarTudo(); });
     connect(m_abasLinhas, &AbasLinhas::liberado, this, [this] {
         trocarDiametros();
@@ -134,8 +125,9 @@ void Irrigacao::ligarCampos()
     // Enter walks each group of fields.
     chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
-    onEnterFocus(m_cultura, [this]() -> QWidget* { return entradas().micro() ? m_diamCopa : m_psr; });
-    chainEnter({m_psr, m_frc, m_cultura});
+    onEnterFocus(m_painelCultura->lista(), [this]() -> QWidget* {
+        return entradas().micro() ? m_diamCopa : static_cast<QWidget*>(m_painelCultura->profundidade());
+    });
     chainEnter({m_diamCopa, m_distanciaLinhas});
     onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
     onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
@@ -218,38 +210,13 @@ void Irrigacao::escolherUnidades(Unidades novas)
     const EntradasAspersao antes = entradas();
     resetProject();
     e().unidades = novas;
+    // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
+    e().alturaAspersor = roundTo(alturaAspersorPadrao * fatorAltura(), 2) / fatorAltura();
     e().local = antes.local;
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     selecionarTipoEmissor(e(), antes.tipoEmissor);
-    mostrarTudo();
-}
-
-void Irrigacao::listarCulturas()
-{
-    // The generic row stands for a design without a crop.
-    m_cultura->reset();
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
-}
-
-void Irrigacao::novaCultura()
-{
-    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
-    if (!nova)
-        return;
-    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
-        succeeded(this, idioma(), culturas))
-        m_agronomia.culturas = std::move(*culturas);
-    listarCulturas();
-    escolherCultura(nova->nome(idioma()));
-}
-
-void Irrigacao::escolherCultura(const QString& nome)
-{
-    e().cultura.selecionarCultura(m_agronomia.findCultura(nome));
     mostrarTudo();
 }
 
@@ -296,6 +263,7 @@ void Irrigacao::mostrarTudo()
 {
     mostrarSistema();
     m_painelLocal->mostrar();
+    m_painelCultura->mostrar();
     mostrarCultura();
     m_painelSolo->mostrar();
     m_painelArea->mostrar();
@@ -334,27 +302,6 @@ void Irrigacao::mostrarSistema()
 
 void Irrigacao::mostrarCultura()
 {
-    const DadosCultura& c = entradas().cultura;
-    m_cultura->setValue(c.generica    ? culturaGenerica(idioma())
-                        : c.escolhida ? c.escolhida->nome(idioma())
-                                      : QString());
-    const double fatorPsr = entryOf(unidadesProfundidade, c.unidadeProfundidade).factor;
-    m_unidadePsr->setValue(c.unidadeProfundidade);
-    m_psr->setFactor(fatorPsr);
-    m_psr->setValue(c.profundidadeRaizes);
-    if (auto* p = findChild<QGroupBox*>("P_PSR"))
-        p->setTitle(text(tj::profundidadeRadicular) + " (" + m_unidadePsr->currentText() + ")");
-    if (auto* p = findChild<QGroupBox*>("P_FRC"))
-        p->setTitle(text(tj::frc));
-    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
-                                                 c.escolhida->profundidadeFinal * fatorPsr)
-                                    : QString());
-    m_frc->setValue(c.fatorFRC);
-    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
-    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc})
-        w->setEnabled(c.escolhida.has_value());
-
     m_painelMicro->setVisible(entradas().micro());
     m_diamCopa->setFactor(fatorAltura());
     m_diamCopa->setValue(entradas().distanciaMicroaspersores);
@@ -384,8 +331,11 @@ void Irrigacao::mostrarTubulacao()
     double vazaoSistema = 0;
     if (temEmissor())
         if (auto agronomia =
-                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
             vazaoSistema = agronomia->vazaoSistema;
+            // The assembly rows count the emitters and laterals of the design as it stands.
+            m_abasLinhas->ajustarMontagem(*agronomia);
+        }
     m_vazaoTubo->setText(formatFixed(vazaoSistema * vazao.factor, m_casasVazao));
 }
 
@@ -438,6 +388,14 @@ void Irrigacao::trocarAba(int aba)
             m_abas->setCurrentIndex(indiceEmissores);
         return;
     }
+    // The lines follow the flows of the design as it now stands, unless their diameters are locked.
+    trocarDiametros();
+    mostrarTudo();
+    if (!temEmissor()) {
+        if (aba == indiceSelecao)
+            m_abas->setCurrentIndex(indiceEmissores);
+        return;
+    }
     // The selection is calculated again whenever the inputs differ from those of its results.
     if (aba == indiceSelecao && (!m_calculo || !m_calculo->bombas || m_calculadas != entradas()))
         calcular();
@@ -446,6 +404,7 @@ void Irrigacao::trocarAba(int aba)
 void Irrigacao::calcular()
 {
     NumberField::commitAll(this);
+    trocarDiametros();
     descartarResultado();
     std::optional<Memoria> memoria;
     if (estado().modoServico())
