@@ -30,7 +30,7 @@ QStringList shown(const QWidget& janela, const QStringList& fields, const QStrin
 
 } // namespace
 
-TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedAndReported)
+TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedInBothLanguagesAndReported)
 {
     ASSERT_TRUE(start());
     dialogs.expect("BV_Irrigacao", [](QWidget& panel) { click(panel, "SSCommand2"); });
@@ -87,6 +87,17 @@ TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedAndReported)
           R"(Vazão Requerida \[metros³/hora\]\s+4\s)", R"(Área Total \[metros²\]\s+6\.000\s)"})
         EXPECT_TRUE(texto.contains(QRegularExpression(line))) << line;
     EXPECT_TRUE(texto.contains(cellsOf(*janela, "Grade_Selecao")[0][1]));
+
+    // The language switch closes the design; the Spanish window reads the same file to the same pumps.
+    dialogs.expectMessage("Deseja continuar?", QMessageBox::Yes);
+    speak(Idioma::Espanhol);
+    ASSERT_TRUE(dialogs.allSeen());
+    janela = &openDesign("SSCommand2", "Irrigacao");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(*janela, "Cultura"), "Maíz");
+    EXPECT_EQ(shown(*janela, areaFields() + QStringList{"ASPERSOR"}, "Grade_Selecao"), calculado);
 }
 
 namespace {

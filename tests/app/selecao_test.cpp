@@ -92,9 +92,22 @@ TEST_F(SelecaoTest, ACalculatedDutySavedAndReopenedByKeysReportsTheHeadOfItsPipe
     turnTab(*selecao, "SSTab1", 1);
     type(*selecao, "AlturaS", "2");
     type(*selecao, "CompCanalizacao_S", "6");
+    const auto conexao = [&](const QString& botao, const QString& quantidade) {
+        dialogs.expectMenu("mnuPVC");
+        dialogs.expect("Preenche_CON", [quantidade](QWidget& dialogo) {
+            type(dialogo, "V_Quantidade", quantidade);
+            click(dialogo, "B_OK");
+        });
+        click(*selecao, botao);
+        ASSERT_TRUE(dialogs.allSeen());
+    };
+    conexao("Conexao_VPC", "1");
+    EXPECT_TRUE(textOf(*selecao, "CEC_SUC").contains("26,8")) << textOf(*selecao, "CEC_SUC");
     turnTab(*selecao, "SSTab1", 2);
     type(*selecao, "AlturaRecalque1", "20");
     type(*selecao, "CompCanalizacao_R1", "50");
+    conexao("Conexao_C90", "2");
+    EXPECT_TRUE(textOf(*selecao, "CEC_REC1").contains("2,8")) << textOf(*selecao, "CEC_REC1");
     ASSERT_EQ(textOf(*selecao, "Diam_Succao"), "3");
     ASSERT_EQ(textOf(*selecao, "Diam_Recalque"), "2 1/2");
     click(*selecao, "cmdSelecionar");
@@ -118,12 +131,14 @@ TEST_F(SelecaoTest, ACalculatedDutySavedAndReopenedByKeysReportsTheHeadOfItsPipe
     turnTab(*selecao, "SSTab1", 3);
     EXPECT_EQ(cellsOf(*selecao, "Grade_Selecao"), bombas);
 
-    // 20 m³/h in PVC, by Flamant (J = 0.00054 V^1.75 / D^1.25, V = 4q / (3.14 D²)): 6 m of 3" (78.7 mm
-    // bore) lose 0.098 m, 50 m of 2 1/2" (66.1 mm) lose 1.874 m. With the 22 m of height, and 5 % more for
-    // the fittings not given: (2.098 + 21.874) × 1.05 = 25.17 m.
+    // 20 m³/h in PVC, by Flamant (J = 0.00054 V^1.75 / D^1.25, V = 4q / (3.14 D²)): 0.016359 m/m in 3"
+    // (78.7 mm bore), 0.037470 m/m in 2 1/2" (66.1 mm). The suction's 6 m and foot valve (26.8 m) lose
+    // 0.537 m, the discharge's 50 m and two 90° bends (2 × 1.4 m) 1.978 m; with the 22 m of height, 24.52 m.
     const QString texto = printPdf("Print_Selecao", "calculada", [&] { click(*selecao, "cmdRelatorio"); });
-    EXPECT_TRUE(texto.contains(QRegularExpression(R"(A\.M\.T\. \[metros\]\s+25,17\s)"))) << texto;
+    EXPECT_TRUE(texto.contains(QRegularExpression(R"(A\.M\.T\. \[metros\]\s+24,52\s)"))) << texto;
     EXPECT_TRUE(texto.contains(QRegularExpression(R"(PVC\s+85\s+6\s+PVC\s+75\s+50\s)")));
+    EXPECT_TRUE(texto.contains(QRegularExpression(R"(Válvula de pé com crivo\s+85\s+1\s)")));
+    EXPECT_TRUE(texto.contains(QRegularExpression(R"(Curva 90 graus(\s+-){3}\s+Curva 90 graus\s+75\s+2\s)")));
     EXPECT_TRUE(dialogs.allSeen());
 }
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTabBar>
 #include <QTableView>
@@ -244,6 +245,20 @@ void Dialogs::expectInput(const QString& text)
                           }});
 }
 
+void Dialogs::expectMenu(const QString& entry)
+{
+    m_expected.push_back({"menu entry " + entry,
+                          [=](QWidget& popup) {
+                              auto& menu = as<QMenu>(popup);
+                              auto* action = child<QAction>(menu, entry);
+                              require(action->isVisible() && action->isEnabled(),
+                                      "that entry is hidden or disabled");
+                              menu.setActiveAction(action);
+                              QTest::keyClick(&menu, Qt::Key_Return);
+                          },
+                          true});
+}
+
 void Dialogs::expect(const QString& name, std::function<void(QWidget&)> use)
 {
     m_expected.push_back({name, [name, use = std::move(use)](QWidget& dialog) {
@@ -254,7 +269,11 @@ void Dialogs::expect(const QString& name, std::function<void(QWidget&)> use)
 
 void Dialogs::poll()
 {
-    QWidget* dialog = QApplication::activeModalWidget();
+    // A menu is looked for only when one is expected: other tests may work a menu themselves.
+    QWidget* dialog =
+        !m_expected.empty() && m_expected.front().popup ? QApplication::activePopupWidget() : nullptr;
+    if (!dialog)
+        dialog = QApplication::activeModalWidget();
     if (!dialog || m_inUse.contains(dialog))
         return;
     // Handled outside the timer's own slot, so that the timer can fire for a dialog opened from this one.
@@ -279,6 +298,8 @@ void Dialogs::handle(QWidget* dialog)
     }
     if (auto* open = qobject_cast<QDialog*>(alive); open && open->isVisible())
         open->done(QDialog::Rejected);
+    else if (auto* menu = qobject_cast<QMenu*>(alive); menu && menu->isVisible())
+        menu->close();
     m_inUse.remove(dialog);
 }
 

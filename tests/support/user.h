@@ -63,6 +63,8 @@ public:
     void expectFile(const QString& path);
     /// An input box; an empty text cancels it.
     void expectInput(const QString& text);
+    /// A pop-up menu, in which the entry of that name is chosen.
+    void expectMenu(const QString& entry);
     /// The dialog of that name. `use` works it; it is closed afterwards if `use` left it open.
     void expect(const QString& name, std::function<void(QWidget&)> use);
 
@@ -75,6 +77,7 @@ private:
     struct Expected {
         QString description;
         std::function<void(QWidget&)> use;
+        bool popup = false;
     };
     std::deque<Expected> m_expected;
     QSet<QWidget*> m_inUse;
