@@ -24,16 +24,11 @@ inline constexpr Named<PosicaoCabecal> posicoes[]{{PosicaoCabecal::C, same("C")}
                                                   {PosicaoCabecal::E, same("E")}};
 inline constexpr Named<int> frequenciasArquivo[]{{50, same("50 Hz")}, {60, same("60 Hz")}};
 
-/// A shown number as the file keeps it: a point, and no decimal zeros at the end.
+/// A shown number as the file keeps it, rounded to the decimals shown: a point, and no decimal zeros at the
+/// end.
 QString numero(double valor, int casas = 5)
 {
     return normalizarNumeroDigitado(formatTrimmed(valor, casas));
-}
-
-/// The same, rounded to the decimals of a grid cell first.
-QString arredondado(double valor, int casas)
-{
-    return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
 }
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
@@ -81,10 +76,9 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     if (e.tipoEmissor == TipoEmissor::Interno) {
         const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
-        l << t.modelo << t.marca << arredondado(t.diametroNominal * altura.fatorDiametro, 2)
-          << arredondado(t.diametroInterno * altura.fatorDiametro, 2)
-          << arredondado(t.vazao * vazao.porLitroHora, 4) << arredondado(t.espacamento * h, 5)
-          << arredondado(t.pressao * h, 1) << arredondado(t.comprimentoMaximo * h, 2);
+        l << t.modelo << t.marca << numero(t.diametroNominal * altura.fatorDiametro, 2)
+          << numero(t.diametroInterno * altura.fatorDiametro, 2) << numero(t.vazao * vazao.porLitroHora, 4)
+          << numero(t.espacamento * h, 5) << numero(t.pressao * h, 1) << numero(t.comprimentoMaximo * h, 2);
     } else {
         const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)

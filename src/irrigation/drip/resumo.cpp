@@ -17,11 +17,6 @@ QString numero(double valor, int casas = 5)
     return formatTrimmed(valor, casas);
 }
 
-QString celula(double valor, int casas)
-{
-    return removerZerosDecimais(formatFixed(valor, casas));
-}
-
 class Rows {
 public:
     explicit Rows(Idioma idioma) : m_idioma(idioma) {}
@@ -125,31 +120,36 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
         const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
         l.add(modeloTubo, nada, t.modelo);
         l.add(same("Fabricante"), nada, t.marca);
-        l.add(servico, pressao, e.tubo ? celula(t.pressao * h, 1) : QString());
-        l.add(dn, diametro, e.tubo ? celula(t.diametroNominal * altura.fatorDiametro, 4) : QString());
-        l.add(interno, diametro, e.tubo ? celula(t.diametroInterno * altura.fatorDiametro, 4) : QString());
-        l.add(fluxo, vazao.simbolo(idioma), e.tubo ? celula(t.vazao * vazao.porLitroHora, 4) : QString());
+        l.add(servico, pressao, e.tubo ? formatTrimmed(t.pressao * h, 1) : QString());
+        l.add(dn, diametro, e.tubo ? formatTrimmed(t.diametroNominal * altura.fatorDiametro, 4) : QString());
+        l.add(interno, diametro,
+              e.tubo ? formatTrimmed(t.diametroInterno * altura.fatorDiametro, 4) : QString());
+        l.add(fluxo, vazao.simbolo(idioma),
+              e.tubo ? formatTrimmed(t.vazao * vazao.porLitroHora, 4) : QString());
         l.add({"Espaçamento (Se)", "Espaciamiento (Se)"}, comprimento,
-              e.tubo ? celula(t.espacamento * h, 5) : QString());
+              e.tubo ? formatTrimmed(t.espacamento * h, 5) : QString());
         l.add({"Comprimento Máximo", "Largo Máximo"}, comprimento,
-              e.tubo ? celula(t.comprimentoMaximo * h, 4) : QString());
+              e.tubo ? formatTrimmed(t.comprimentoMaximo * h, 4) : QString());
     } else {
         const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         const bool tem = e.externo.has_value();
         const QString pressaoTexto = Texto{"Pressão", "Presión"}(idioma) + " ";
         l.add({"Modelo do Gotejador", "Modelo del Gotero"}, nada, x.gotejador.modelo);
         l.add(same("Fabricante"), nada, x.gotejador.marca);
-        l.add(servico, pressao, tem ? celula(x.gotejador.pressao * h, 1) : QString());
+        l.add(servico, pressao, tem ? formatTrimmed(x.gotejador.pressao * h, 1) : QString());
         l.add(modeloTubo, nada, x.tubo.modelo);
         l.add(same("Fabricante"), nada, x.tubo.marca);
-        l.add(dn, diametro, tem ? celula(x.tubo.diametroNominal * altura.fatorDiametro, 1) : QString());
-        l.add(interno, diametro, tem ? celula(x.tubo.diametroInterno * altura.fatorDiametro, 1) : QString());
-        l.add(fluxo, vazao.simbolo(idioma), tem ? celula(x.tubo.vazao * vazao.porLitroHora, 3) : QString());
-        l.add(pressaoTexto + "(PS)", pressao, tem ? celula(x.tubo.pressao * h, 1) : QString());
+        l.add(dn, diametro,
+              tem ? formatTrimmed(x.tubo.diametroNominal * altura.fatorDiametro, 1) : QString());
+        l.add(interno, diametro,
+              tem ? formatTrimmed(x.tubo.diametroInterno * altura.fatorDiametro, 1) : QString());
+        l.add(fluxo, vazao.simbolo(idioma),
+              tem ? formatTrimmed(x.tubo.vazao * vazao.porLitroHora, 3) : QString());
+        l.add(pressaoTexto + "(PS)", pressao, tem ? formatTrimmed(x.tubo.pressao * h, 1) : QString());
         l.add(pressaoTexto + Texto{"Mínima", "Mínima"}(idioma), pressao,
-              tem ? celula(x.tubo.pressaoMinima * h, 1) : QString());
+              tem ? formatTrimmed(x.tubo.pressaoMinima * h, 1) : QString());
         l.add(pressaoTexto + Texto{"Máxima", "Máxima"}(idioma), pressao,
-              tem ? celula(x.tubo.pressaoMaxima * h, 1) : QString());
+              tem ? formatTrimmed(x.tubo.pressaoMaxima * h, 1) : QString());
     }
     l.lacuna();
 
@@ -158,14 +158,15 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.add({"Intervalo de Irrigação", "Intervalo de Irrigación"}, "dias", QString::number(e.intervalo));
     l.add({"Trabalho Diário", "Trabajo Diario"}, Texto{"horas/dia", "horas/día"}(idioma),
           numero(e.horasPorDia));
-    l.add({"Tempo Máximo de Irrigação", "Tempo Máximo de Irrigación"}, "dias", celula(a.tempoMaximo, 2));
+    l.add({"Tempo Máximo de Irrigação", "Tempo Máximo de Irrigación"}, "dias",
+          formatTrimmed(a.tempoMaximo, 2));
     l.add({"Freqüência Máxima de Irrigação", "Frecuencia Máxima de Irrigación"}, "dias",
           QString::number(a.frequenciaMaxima));
     l.add({"Tempo de Irrigação", "Tempo de Irrigación"}, "horas (min)",
-          celula(a.tempoIrrigacao, 2) + " (" + celula(a.tempoIrrigacao * 60, 2) + ")");
+          formatTrimmed(a.tempoIrrigacao, 2) + " (" + formatTrimmed(a.tempoIrrigacao * 60, 2) + ")");
     l.lacuna();
     l.add({"Vazão Requerida", "Caudal Requerido"}, vazao.simbolo(idioma),
-          celula(r.linhas.vazaoTubo() * vazao.factor, 2));
+          formatTrimmed(r.linhas.vazaoTubo() * vazao.factor, 2));
     l.add({"Percentual de Perdas nas Conexões", "Porcentual de Perdas en las Conexiones"}, "%",
           QString::number(e.percentualConexoes));
     l.add({"Número de Setores", "Número de Sectores"}, nada,

@@ -23,16 +23,11 @@ constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";
 const QString cmH = "cm/h";
 
-/// A shown number as the file keeps it: a point, and no decimal zeros at the end.
+/// A shown number, or a catalogue value through its mask, as the file keeps it: a point, and no decimal zeros
+/// at the end.
 QString numero(double valor, int casas = 5)
 {
     return normalizarNumeroDigitado(formatTrimmed(valor, casas));
-}
-
-/// A catalogue value through its mask.
-QString mascara(double valor, int casas)
-{
-    return normalizarNumeroDigitado(removerZerosDecimais(formatFixed(valor, casas)));
 }
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
@@ -118,15 +113,15 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     if (e.micro()) {
         const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
         // The flow in the unit shown, with the decimals that the smallest emitter needs.
-        l << m.modelo << m.marca << mascara(m.pressao, 1)
-          << numero(m.vazao * e.unidades.deVazao().porLitroHora, 6) << mascara(m.diametroBocal, 3)
-          << m.corBocal(idioma) << mascara(m.diametroMolhado, 2);
+        l << m.modelo << m.marca << numero(m.pressao, 1)
+          << numero(m.vazao * e.unidades.deVazao().porLitroHora, 6) << numero(m.diametroBocal, 3)
+          << m.corBocal(idioma) << numero(m.diametroMolhado, 2);
     } else {
         const Aspersor x = e.aspersor.value_or(Aspersor{});
         l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
-          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << mascara(x.pressao, 2)
-          << mascara(x.alcance, 2) << mascara(x.vazao, 3) << mascara(x.precipitacao, 2)
-          << mascara(x.espacamentoA, 2) << mascara(x.espacamentoL, 2) << mascara(x.areaIrrigada, 2);
+          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << numero(x.pressao, 2)
+          << numero(x.alcance, 2) << numero(x.vazao, 3) << numero(x.precipitacao, 2)
+          << numero(x.espacamentoA, 2) << numero(x.espacamentoL, 2) << numero(x.areaIrrigada, 2);
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;

@@ -4,12 +4,12 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/widgets.h"
+#include "irrigation/common/ui/texts.h"
 
 namespace zirn::irrigation {
 
 namespace {
 
-constexpr Texto abaBombas{"Bombas Selecionadas", "Bombas Seleccionadas"};
 constexpr Texto abaResumo{"Resumo", "Resumen"};
 
 } // namespace
@@ -30,7 +30,7 @@ AbaSelecao::AbaSelecao(const EstadoPrograma& estado, Projeto projeto, const QStr
 
 void AbaSelecao::retranslate()
 {
-    setTabText(0, abaBombas(m_estado.idioma));
+    setTabText(0, texts_projeto::bombasSelecionadas(m_estado.idioma));
     setTabText(1, abaResumo(m_estado.idioma));
     m_resultado->retranslate();
 }

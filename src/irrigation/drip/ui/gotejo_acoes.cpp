@@ -27,12 +27,6 @@ namespace tj = texts_janela;
 
 namespace {
 
-/// A catalogue value as the grids show it: rounded, without decimal zeros.
-QString celula(double valor, int casas)
-{
-    return removerZerosDecimais(formatFixed(valor, casas));
-}
-
 bool mesmaPressao(double a, double b)
 {
     return std::abs(a - b) < 1e-9;
@@ -313,21 +307,21 @@ void Gotejo::mostrarEmissor()
              text({"Comprimento Máximo\nRecomendado", "Largo Máximo\nRecomendado"}) + "\n" + comprimento});
         for (const TuboGotejador& t : m_tubosListados)
             linhas << QStringList{x.tubo && x.tubo->id == t.id ? " X" : " ",
-                                  celula(t.diametroNominal * altura.fatorDiametro, 2),
-                                  celula(t.diametroInterno * altura.fatorDiametro, 2),
-                                  celula(t.vazao * vazao.porLitroHora, 4),
-                                  celula(t.espacamento * altura.factor, 2),
-                                  celula(t.pressao * altura.factor, 1),
-                                  celula(t.comprimentoMaximo * altura.factor, 2)};
+                                  formatTrimmed(t.diametroNominal * altura.fatorDiametro, 2),
+                                  formatTrimmed(t.diametroInterno * altura.fatorDiametro, 2),
+                                  formatTrimmed(t.vazao * vazao.porLitroHora, 4),
+                                  formatTrimmed(t.espacamento * altura.factor, 2),
+                                  formatTrimmed(t.pressao * altura.factor, 1),
+                                  formatTrimmed(t.comprimentoMaximo * altura.factor, 2)};
         if (x.tubo) {
             const TuboGotejador& t = *x.tubo;
             escolhido = {" ",
-                         celula(t.diametroNominal * altura.fatorDiametro, 4),
-                         celula(t.diametroInterno * altura.fatorDiametro, 4),
-                         celula(t.vazao * vazao.porLitroHora, 4),
-                         celula(t.espacamento * altura.factor, 5),
-                         celula(t.pressao * altura.factor, 5),
-                         celula(t.comprimentoMaximo * altura.factor, 4)};
+                         formatTrimmed(t.diametroNominal * altura.fatorDiametro, 4),
+                         formatTrimmed(t.diametroInterno * altura.fatorDiametro, 4),
+                         formatTrimmed(t.vazao * vazao.porLitroHora, 4),
+                         formatTrimmed(t.espacamento * altura.factor, 5),
+                         formatTrimmed(t.pressao * altura.factor, 5),
+                         formatTrimmed(t.comprimentoMaximo * altura.factor, 4)};
             m_marca->setText(t.marca);
         }
     } else {
@@ -342,12 +336,12 @@ void Gotejo::mostrarEmissor()
             return QStringList{marca,
                                t.marca,
                                t.modelo,
-                               celula(t.diametroNominal * altura.fatorDiametro, 1),
-                               celula(t.diametroInterno * altura.fatorDiametro, 1),
-                               celula(t.vazao * vazao.porLitroHora, 3),
-                               celula(t.pressao * altura.factor, 1),
-                               celula(t.pressaoMinima * altura.factor, 1),
-                               celula(t.pressaoMaxima * altura.factor, 1)};
+                               formatTrimmed(t.diametroNominal * altura.fatorDiametro, 1),
+                               formatTrimmed(t.diametroInterno * altura.fatorDiametro, 1),
+                               formatTrimmed(t.vazao * vazao.porLitroHora, 3),
+                               formatTrimmed(t.pressao * altura.factor, 1),
+                               formatTrimmed(t.pressaoMinima * altura.factor, 1),
+                               formatTrimmed(t.pressaoMaxima * altura.factor, 1)};
         };
         for (const TuboLateral& t : m_lateraisListados)
             linhas << linhaTubo(t, x.externo && x.externo->tubo.id == t.id ? " X" : " ");
@@ -408,7 +402,7 @@ void Gotejo::listarPressoes()
     std::ranges::sort(pressoes);
     m_pressao->reset();
     for (double p : pressoes)
-        m_pressao->add(celula(p * unidades().deAltura().factor, 1), p);
+        m_pressao->add(formatTrimmed(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
 }
 
@@ -523,9 +517,7 @@ void Gotejo::mostrarTubulacao()
     const auto& vazao = unidades().deVazao();
     m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
     const int casas = std::max(0, static_cast<int>(m_formatoVazao.size()) - 2);
-    m_vazaoTubo->setText(m_resultado
-                             ? removerZerosDecimais(formatFixed(m_projeto.vazaoTubo * vazao.factor, casas))
-                             : QString());
+    m_vazaoTubo->setText(m_resultado ? formatTrimmed(m_projeto.vazaoTubo * vazao.factor, casas) : QString());
 }
 
 void Gotejo::alterarCasasVazao(int passo)
@@ -669,15 +661,18 @@ bool Gotejo::restaurarEmissor(Entradas& x)
         // Saved numbers match at the precision the grid shows them.
         const auto iguais = [&](const TuboGotejador& a, const TuboGotejador& b) {
             return a.modelo == b.modelo &&
-                   celula(a.diametroNominal * altura.fatorDiametro, 2) ==
-                       celula(b.diametroNominal * altura.fatorDiametro, 2) &&
-                   celula(a.diametroInterno * altura.fatorDiametro, 2) ==
-                       celula(b.diametroInterno * altura.fatorDiametro, 2) &&
-                   celula(a.vazao * vazao.porLitroHora, 4) == celula(b.vazao * vazao.porLitroHora, 4) &&
-                   celula(a.pressao * altura.factor, 1) == celula(b.pressao * altura.factor, 1) &&
-                   celula(a.espacamento * altura.factor, 2) == celula(b.espacamento * altura.factor, 2) &&
-                   celula(a.comprimentoMaximo * altura.factor, 2) ==
-                       celula(b.comprimentoMaximo * altura.factor, 2);
+                   formatTrimmed(a.diametroNominal * altura.fatorDiametro, 2) ==
+                       formatTrimmed(b.diametroNominal * altura.fatorDiametro, 2) &&
+                   formatTrimmed(a.diametroInterno * altura.fatorDiametro, 2) ==
+                       formatTrimmed(b.diametroInterno * altura.fatorDiametro, 2) &&
+                   formatTrimmed(a.vazao * vazao.porLitroHora, 4) ==
+                       formatTrimmed(b.vazao * vazao.porLitroHora, 4) &&
+                   formatTrimmed(a.pressao * altura.factor, 1) ==
+                       formatTrimmed(b.pressao * altura.factor, 1) &&
+                   formatTrimmed(a.espacamento * altura.factor, 2) ==
+                       formatTrimmed(b.espacamento * altura.factor, 2) &&
+                   formatTrimmed(a.comprimentoMaximo * altura.factor, 2) ==
+                       formatTrimmed(b.comprimentoMaximo * altura.factor, 2);
         };
         const auto achado =
             std::ranges::find_if(m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); });
@@ -694,8 +689,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
         // flow that the file keeps in full.
         const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
             return g.modelo == escolha.gotejador.modelo &&
-                   celula(g.pressao * altura.factor, 1) ==
-                       celula(escolha.gotejador.pressao * altura.factor, 1) &&
+                   formatTrimmed(g.pressao * altura.factor, 1) ==
+                       formatTrimmed(escolha.gotejador.pressao * altura.factor, 1) &&
                    mesmoValor(escolha.gotejador.vazao, g.vazao);
         });
         const TuboLateral& salvo = escolha.tubo;

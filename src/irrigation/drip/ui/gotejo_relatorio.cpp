@@ -85,7 +85,7 @@ void Gotejo::printReport()
         const TuboGotejador& t = *x.tubo;
         rel.modelo = t.modelo;
         rel.fabricante = t.marca;
-        rel.pressaoServico = removerZerosDecimais(formatFixed(t.pressao * h, 1));
+        rel.pressaoServico = formatTrimmed(t.pressao * h, 1);
         rel.diametroNominal = t.diametroNominal * altura.fatorDiametro;
         rel.diametroInterno = t.diametroInterno * altura.fatorDiametro;
         rel.vazao = t.vazao * vazao.porLitroHora;
@@ -95,7 +95,7 @@ void Gotejo::printReport()
         const EscolhaExterna& e = *x.externo;
         rel.modelo = e.gotejador.modelo;
         rel.fabricante = e.gotejador.marca;
-        rel.pressaoServico = removerZerosDecimais(formatFixed(e.gotejador.pressao * h, 1));
+        rel.pressaoServico = formatTrimmed(e.gotejador.pressao * h, 1);
         rel.modeloTubo = e.tubo.modelo;
         rel.fabricanteTubo = e.tubo.marca;
         rel.diametroNominal = e.tubo.diametroNominal * altura.fatorDiametro;
