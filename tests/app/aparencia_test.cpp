@@ -3,9 +3,11 @@
 // also kept as a picture, to be looked at.
 
 #include "app/running_program.h"
+#include "base/line_file.h"
 #include "support/layout.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -86,8 +88,9 @@ protected:
     }
 
     /// How a dialog of that name is answered once looked at; one without an answer is cancelled, and a
-    /// question is answered No where it has a No, else Yes or OK.
+    /// question is answered No where it has a No (or Yes, when `sim`), else Yes or OK.
     QHash<QString, std::function<void(QWidget&)>> respostas;
+    bool sim = false; ///< questions are answered Yes
 
     QString emPortugues(const QString& pt, const QString& es) const
     {
@@ -100,12 +103,15 @@ private:
         auto* caixa = qobject_cast<QMessageBox*>(&dialogo);
         const QString nome = caixa ? QString("mensagem%1").arg(++m_mensagens) : dialogo.objectName();
         m_dialogos << (caixa ? nome + " \"" + caixa->text() + "\"" : nome);
+        if (dialogo.isMaximized()) // the test's screen is not the size looked at
+            dialogo.setGeometry({{0, 0}, tela()});
         olhar(dialogo, nome);
         olharAbas(dialogo, nome);
         if (const auto resposta = respostas.find(nome); resposta != respostas.end())
             (*resposta)(dialogo);
         else if (caixa)
-            for (const auto botao : {QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok})
+            for (const auto botao :
+                 {sim ? QMessageBox::Yes : QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok})
                 if (QAbstractButton* b = caixa->button(botao)) {
                     b->click();
                     break;
@@ -155,6 +161,15 @@ TEST_P(Aparencia, MainWindowItsDialogsAndTools)
     trigger(principal(), "mnuCalendario");
     trigger(window("Calendario"), "mnuZG");
     olhar(window("Calendario"), "Calendario_anual");
+
+    // Without a browser the pages show inside the program; without a PDF reader it offers to install one.
+    desktop.browser = false;
+    olharDialogo("Visualizador", [this] { trigger(principal(), "mnuConteudo"); });
+    desktop.pdfReader = false;
+    QDir(folders.pastaDados()).mkpath("Aplicativos");
+    ASSERT_TRUE(writeLines(folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+    sim = true;
+    olharDialogo("INSTALAR_ADOBE", [this] { ASSERT_TRUE(start(tela().width())); });
 }
 
 TEST_P(Aparencia, SelectionWindow)

@@ -125,4 +125,22 @@ TEST_F(Teclado, TheDesignWindowsSharedPanelsWalkInReadingOrder)
     }
 }
 
+TEST_F(Teclado, EnterWalksANewDripperAsItIsTypedAndBackToTheMaker)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& janela = window("Gotejo");
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(1)); // on-line drippers
+    const QStringList campos{"V_Marca_GOT", "V_Modelo_GOT", "U_Vazao",
+                             "V_VazaoGOT",  "U_Pressao",    "V_PressaoGOT"};
+    dialogs.expect("Gravar_GOT", [&](QWidget& editor) {
+        EXPECT_EQ(focusWalk(editor, campos.first(), Qt::Key_Tab, 7), campos + QStringList{"cmdGravar"});
+        EXPECT_EQ(focusWalk(editor, campos.first(), Qt::Key_Return, 7), campos + QStringList{campos.first()});
+    });
+    click(janela, "Novo_GOT");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 } // namespace zirn::test
