@@ -17,6 +17,7 @@ void applyLook()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xF5, 0xF8, 0xFB));
     palette.setColor(QPalette::Link, colors::brand);
+    palette.setColor(QPalette::LinkVisited, colors::brand);
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Disabled, QPalette::Base, colors::panel);

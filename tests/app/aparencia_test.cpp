@@ -3,8 +3,11 @@
 // also kept as a picture, to be looked at.
 
 #include "app/running_program.h"
+#include "base/line_file.h"
 #include "support/layout.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -33,6 +36,7 @@ protected:
         // Where no window manager maximises it, the window still takes the whole screen.
         principal().setGeometry({{0, 0}, tela()});
         QApplication::processEvents();
+        dialogs.otherwise([this](QWidget& dialogo) { responder(dialogo); });
     }
 
     QSize tela() const { return GetParam().tamanho; }
@@ -54,8 +58,11 @@ protected:
     {
         if (!dentro)
             dentro = &janela;
-        for (QTabWidget* abas : dentro->findChildren<QTabWidget*>()) {
-            if (abas->parentWidget() != dentro && nearestTabs(abas->parentWidget(), dentro))
+        QList<QTabWidget*> todas = dentro->findChildren<QTabWidget*>();
+        if (auto* pagina = qobject_cast<QTabWidget*>(dentro); pagina && dentro != &janela)
+            todas.prepend(pagina); // a page that is itself a tab control
+        for (QTabWidget* abas : todas) {
+            if (abas != dentro && abas->parentWidget() != dentro && nearestTabs(abas->parentWidget(), dentro))
                 continue; // seen when its page is
             const int antes = abas->currentIndex();
             for (int i = 0; i < abas->count(); ++i) {
@@ -72,16 +79,48 @@ protected:
         }
     }
 
-    /// The dialog `nome` that `abrir` opens.
+    /// Opens the dialog `nome` and looks at it; every other dialog that comes up on the way is looked at too.
     void olharDialogo(const QString& nome, const std::function<void()>& abrir)
     {
-        dialogs.expect(nome, [this, nome](QWidget& dialogo) { olhar(dialogo, nome); });
         abrir();
-        EXPECT_TRUE(dialogs.allSeen()) << nome.toStdString();
+        EXPECT_TRUE(m_dialogos.contains(nome))
+            << nome.toStdString() << " never came; came: " << m_dialogos.join(", ").toStdString();
+    }
+
+    /// How a dialog of that name is answered once looked at; one without an answer is cancelled, and a
+    /// question is answered No where it has a No (or Yes, when `sim`), else Yes or OK.
+    QHash<QString, std::function<void(QWidget&)>> respostas;
+    bool sim = false; ///< questions are answered Yes
+
+    QString emPortugues(const QString& pt, const QString& es) const
+    {
+        return GetParam().idioma == Idioma::Portugues ? pt : es;
     }
 
 private:
+    void responder(QWidget& dialogo)
+    {
+        auto* caixa = qobject_cast<QMessageBox*>(&dialogo);
+        const QString nome = caixa ? QString("mensagem%1").arg(++m_mensagens) : dialogo.objectName();
+        m_dialogos << (caixa ? nome + " \"" + caixa->text() + "\"" : nome);
+        if (dialogo.isMaximized()) // the test's screen is not the size looked at
+            dialogo.setGeometry({{0, 0}, tela()});
+        olhar(dialogo, nome);
+        olharAbas(dialogo, nome);
+        if (const auto resposta = respostas.find(nome); resposta != respostas.end())
+            (*resposta)(dialogo);
+        else if (caixa)
+            for (const auto botao :
+                 {sim ? QMessageBox::Yes : QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok})
+                if (QAbstractButton* b = caixa->button(botao)) {
+                    b->click();
+                    break;
+                }
+    }
+
     QHash<QString, bool> m_vistas;
+    QStringList m_dialogos;
+    int m_mensagens = 0;
 
     /// Whether a tab control lies between `widget` and `top`.
     static bool nearestTabs(QWidget* widget, QWidget* top)
@@ -122,6 +161,15 @@ TEST_P(Aparencia, MainWindowItsDialogsAndTools)
     trigger(principal(), "mnuCalendario");
     trigger(window("Calendario"), "mnuZG");
     olhar(window("Calendario"), "Calendario_anual");
+
+    // Without a browser the pages show inside the program; without a PDF reader it offers to install one.
+    desktop.browser = false;
+    olharDialogo("Visualizador", [this] { trigger(principal(), "mnuConteudo"); });
+    desktop.pdfReader = false;
+    QDir(folders.pastaDados()).mkpath("Aplicativos");
+    ASSERT_TRUE(writeLines(folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+    sim = true;
+    olharDialogo("INSTALAR_ADOBE", [this] { ASSERT_TRUE(start(tela().width())); });
 }
 
 TEST_P(Aparencia, SelectionWindow)
@@ -166,6 +214,98 @@ TEST_P(Aparencia, CurvesWindow)
                                                             {"PRINT_PONTOS", "cmdImprimirPontos"},
                                                             {"frmShowCap", "cmdFotoA"}})
         olharDialogo(nome, [&] { click(curvas, botao); });
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+TEST_P(Aparencia, SprinklerWindowsAndTheirEditors)
+{
+    for (const QString sistema : {"SSCommand2", "SSCommand4"}) {
+        dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, sistema); });
+        trigger(principal(), "mnuIrrigacao");
+        QWidget& janela = window("Irrigacao");
+        const bool micro = sistema == "SSCommand4";
+        const QString vista = micro ? "Irrigacao_micro" : "Irrigacao";
+        olhar(principal(), vista);
+        // The pipes and the pumps wait for an emitter.
+        olharAbas(janela, vista, {"TabSecundario4", "TabSecundario5"});
+
+        click(janela, "Montagem_ESP");
+        type(janela, "NLL", "2");
+        turnTab(janela, "TabSecundario", 1);
+        olharDialogo("Gravar_CULTURA", [&] { click(janela, "Cultura_Novo"); });
+        choose(janela, "Cultura", emPortugues("Milho", "Maíz"));
+        if (micro) {
+            type(janela, "Diam_Copa", "3");
+            type(janela, "DistanciaEntreLinhas", "4");
+        }
+        turnTab(janela, "TabSecundario3", 1);
+        choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        turnTab(janela, "TabSecundario", 2);
+        for (const auto& [campo, valor] :
+             std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "60"},
+                                                                {"V_Comprimento", "100"},
+                                                                {"V_Distancia_Bomba_Area", "50"},
+                                                                {"V_Cota_Max", "10"},
+                                                                {"V_Distancia_Bomba_Captacao", "6"},
+                                                                {"V_Cota_Min", "2"}})
+            type(janela, campo, valor);
+        turnTab(janela, "TabSecundario", 3);
+        olharDialogo(micro ? "Gravar_MIC" : "Gravar_ASP", [&] { click(janela, "Novo_ASP"); });
+        type(janela, "Aspersor_HorasDias", "20");
+        const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";
+        choose(janela, lista, entriesOf(janela, lista).value(0));
+        doubleClickCell(janela, "GradeAspersor", 0, 1);
+        olharAbas(janela, vista + "_emissor", {"TabSecundario0", "TabSecundario1", "TabSecundario2"});
+        olharDialogo("Print_Irrigacao", [&] { click(janela, "cmdRelatorio"); });
+    }
+}
+
+TEST_P(Aparencia, DripWindowItsDialogsAndEditors)
+{
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& janela = window("Gotejo");
+    olhar(principal(), "Gotejo");
+    olharAbas(janela, "Gotejo", {"TabSecundario4", "TabSecundario5"});
+
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", emPortugues("Abacate", "Aguacate"));
+    type(janela, "DiamSombra", "4");
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    for (const auto& [campo, valor] :
+         std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "100"},
+                                                            {"V_Comprimento", "200"},
+                                                            {"V_Distancia_Bomba_Area", "50"},
+                                                            {"V_Cota_Max", "5"},
+                                                            {"V_Distancia_Bomba_Captacao", "10"},
+                                                            {"V_Cota_Min", "2"}})
+        type(janela, campo, valor);
+    turnTab(janela, "TabSecundario", 3);
+    olharDialogo("Gravar_Tubo_GOT", [&] { click(janela, "Novo_GOT"); });
+    choose(janela, "ASPERSOR", "Linha 16/2");
+    clickCell(janela, "GradeAspersor", 0);
+    olharDialogo("Gravar_Tubo_GOT_Edit", [&] { click(janela, "Editar_Tubo_GOT"); });
+    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(1));
+    olhar(janela, "Gotejo_externo");
+    olharDialogo("Gravar_GOT", [&] { click(janela, "Novo_GOT"); });
+    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0));
+    choose(janela, "ASPERSOR", "Linha 16/2");
+    doubleClickCell(janela, "GradeAspersor", 2);
+    type(janela, "Intervalo", "1");
+    type(janela, "Aspersor_HorasDias", "20");
+
+    const auto ok = [](QWidget& dialogo) { click(dialogo, "SSCommand1"); };
+    respostas["Mensagem_Gotejador"] = ok;
+    respostas["SelecaoSetores"] = ok;
+    olharDialogo("SelecaoSetores", [&] { click(janela, "CMDPROJETO"); });
+    olharAbas(janela, "Gotejo_calculado", {"TabSecundario0", "TabSecundario1", "TabSecundario2"});
+    olharDialogo("Print_Gotejo", [&] { click(janela, "cmdRelatorio"); });
+    turnTab(janela, "TabSecundario", 4);
+    olharDialogo("Diam_GOT", [&] { click(janela, "cmdAlterar_diam"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Telas, Aparencia,

@@ -193,7 +193,7 @@ QStringList layoutFaults(const QWidget& window, QSize screen)
     return inspection.faults;
 }
 
-QStringList tabOrder(QWidget& window, const QString& first, int count)
+QStringList focusWalk(QWidget& window, const QString& first, Qt::Key key, int count)
 {
     QWidget* start = window.findChild<QWidget*>(first);
     if (!start)
@@ -201,18 +201,18 @@ QStringList tabOrder(QWidget& window, const QString& first, int count)
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window, 1000);
     start->setFocus(Qt::TabFocusReason);
-    QStringList order;
-    for (int i = 0; i < count; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            break;
+    QStringList walked;
+    // The window's own focus: a tool window beside the main one may not be the active one.
+    while (QWidget* focus = window.window()->focusWidget()) {
         // A list that can be typed in gives its focus to the field inside it.
-        if (focus->objectName().isEmpty() && focus->parentWidget())
-            focus = focus->parentWidget();
-        order << focus->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* named =
+            focus->objectName().isEmpty() && focus->parentWidget() ? focus->parentWidget() : focus;
+        walked << named->objectName();
+        if (walked.size() == count)
+            break;
+        QTest::keyClick(focus, key);
     }
-    return order;
+    return walked;
 }
 
 } // namespace zirn::test

@@ -13,7 +13,8 @@ namespace zirn::test {
 /// it, a tab that cannot be seen, a window larger than `screen`. Each fault names the controls.
 QStringList layoutFaults(const QWidget& window, QSize screen);
 
-/// The input controls of `window` in the order that Tab walks them, from `first`, by name.
-QStringList tabOrder(QWidget& window, const QString& first, int count);
+/// The names of the controls that `key` gives the focus to, one press after another, from `first` on;
+/// `first` leads the list, which ends after `count` names.
+QStringList focusWalk(QWidget& window, const QString& first, Qt::Key key, int count);
 
 } // namespace zirn::test

@@ -285,7 +285,13 @@ void Dialogs::handle(QWidget* dialog)
 {
     const QPointer<QWidget> alive(dialog);
     const QString seen = describe(*dialog);
-    if (m_expected.empty()) {
+    if (m_expected.empty() && m_otherwise) {
+        try {
+            m_otherwise(*dialog);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << "working " << seen << ": " << fault.what();
+        }
+    } else if (m_expected.empty()) {
         ADD_FAILURE() << "unexpected " << seen;
     } else {
         const Expected expected = std::move(m_expected.front());

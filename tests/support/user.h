@@ -68,6 +68,10 @@ public:
     /// The dialog of that name. `use` works it; it is closed afterwards if `use` left it open.
     void expect(const QString& name, std::function<void(QWidget&)> use);
 
+    /// Works a dialog that nothing expects, in place of failing the test; the dialog is closed afterwards if
+    /// `use` left it open.
+    void otherwise(std::function<void(QWidget&)> use) { m_otherwise = std::move(use); }
+
     bool allSeen() const { return m_expected.empty(); }
 
 private:
@@ -80,6 +84,7 @@ private:
         bool popup = false;
     };
     std::deque<Expected> m_expected;
+    std::function<void(QWidget&)> m_otherwise;
     QSet<QWidget*> m_inUse;
     QTimer m_timer;
 };

@@ -135,6 +135,10 @@ PreviaCaptura::PreviaCaptura(EstadoPrograma& estado, const DadosCaptura& dados, 
     setLayout(column({row({imprimirBotao, button("cmdCancelar", "Cancelar", [this] { reject(); }), spare}),
                       {rolagem, 1}}));
     setSizeGripEnabled(true);
+    // It opens maximised, so that the whole page shows at once; restored, it keeps a margin around the page.
+    constexpr QSizeF margem{800, 1600}; // twips
+    resize(((tamanhoCaptura + margem) / twipsPorPixel).toSize());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void PreviaCaptura::imprimir()

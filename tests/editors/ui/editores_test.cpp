@@ -1,6 +1,7 @@
 #include "editors/ui/editores.h"
 
 #include "frame/number_field.h"
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 
@@ -29,6 +30,7 @@ void abrirTodas(test::Program& program, const QString& sufixo)
     const auto olhar = [&](const char* janela, const char* cancelar) {
         dialogs.expect(janela, [janela, cancelar, sufixo](QWidget& w) {
             test::show(w, w.sizeHint());
+            EXPECT_EQ(test::layoutFaults(w, {1024, 768}), QStringList()) << janela;
             test::screenshot(w, janela + sufixo);
             test::click(w, cancelar);
         });
@@ -39,6 +41,7 @@ void abrirTodas(test::Program& program, const QString& sufixo)
         dialogs.expect(d.janelaNovo, [](QWidget& w) { test::click(w, "Recuperar"); });
         const QString aviso = toQString(d.restauracao->name);
         dialogs.expect(aviso, [aviso, sufixo](QWidget& w) {
+            EXPECT_EQ(test::layoutFaults(w, {1024, 768}), QStringList()) << aviso.toStdString();
             test::screenshot(w, aviso + sufixo);
             test::click(w, "cmdCancelar");
         });
