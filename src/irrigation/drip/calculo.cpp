@@ -450,8 +450,10 @@ void Execucao::bombas()
         .perdas = [this](double q) { return perdasNaVazao(r.linhas, r.tubulacao, r.hidraulica, q, m); },
         .alturaReal =
             [this, &area](const Perdas& perdas) {
-                const double altura = area.alturaSuccao + area.alturaRecalque + emissor.pressao +
-                                      perdas.succao + perdas.recalque;
+                const double base = area.alturaSuccao + area.alturaRecalque + emissor.pressao +
+                                    perdas.succao + perdas.recalque;
+                // The fittings' share, as in the design's own total head.
+                const double altura = base + e.percentualConexoes * base / 100;
                 if (m) {
                     m->blank().line("       Altura Manometrica Total Real").blank();
                     m->altura("       ALTURA VERTICAL DE SUCÇÃO =", area.alturaSuccao);

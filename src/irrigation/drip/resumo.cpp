@@ -1,6 +1,7 @@
 #include "irrigation/drip/resumo.h"
 
 #include "base/numbers.h"
+#include "irrigation/common/grades.h"
 
 namespace zirn::irrigation::gotejo {
 
@@ -189,8 +190,12 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
         l.add(Texto{"Diâmetro", "Diámetro"}(idioma) + nome, "mm", tamanho);
     }
     l.lacuna();
-    l.add(same("Motobomba Indicada"), nada, {});
-    l.add({"Potência da Motobomba", "Potencia de la Motobomba"}, "cv", {});
+    // The pump suggested is the first listed one.
+    const BombaAceita* indicada =
+        r.bombas && !r.bombas->listadas.empty() ? &r.bombas->listadas.front() : nullptr;
+    l.add(same("Motobomba Indicada"), nada, indicada ? indicada->bomba->modelo : QString());
+    l.add({"Potência da Motobomba", "Potencia de la Motobomba"}, "cv",
+          indicada ? textoPotenciaNominal(*indicada->bomba) : QString());
     return l.fim();
 }
 

@@ -70,7 +70,7 @@ constexpr Texto potencia{"Potência da Motobomba", "Potencia de la Motobomba"};
 
 constexpr Texto horasDia{" horas/dia", " horas/día"};
 constexpr Texto porDia{" por dia", " por día"};
-constexpr Texto rotuloCc = same("mm/dia");
+constexpr Texto rotuloCc{"mm/dia", "mm/día"};
 
 QString numero(double value)
 {

@@ -1,5 +1,7 @@
+#include "base/numbers.h"
 #include "irrigation/drip/calculo.h"
 #include "irrigation/drip/hidraulica.h"
+#include "irrigation/drip/resumo.h"
 #include "irrigation/drip/texts.h"
 #include "support/sample_data.h"
 
@@ -393,7 +395,20 @@ TEST(CalculoGotejo, SampleCatalogueGivesRankedPumps)
     for (const BombaAceita& b : r.bombas->aceitas) {
         EXPECT_GE(b.vazaoReal, 0.95 * 2.3552);
         EXPECT_GT(b.npshDisponivel, b.npshRequerido + 0.6);
+        // The head shown carries the fittings' 10 %, and the efficiency is taken at it.
+        const double base =
+            e.area.alturaSuccao + e.area.alturaRecalque + 10 + b.perdas.succao + b.perdas.recalque;
+        EXPECT_NEAR(b.alturaReal, 1.1 * base, 1e-9) << b.bomba->modelo.toStdString();
+        EXPECT_NEAR(b.rendimento, b.vazaoReal * 1.1 * base / (270 * b.potenciaNecessaria) * 100, 1e-9);
     }
+
+    // The summary suggests the first listed pump.
+    const Resumo resumo = resumoProjeto({.entradas = e}, r, Idioma::Portugues);
+    ASSERT_GE(resumo.size(), 2U);
+    const ModeloBomba& primeira = *r.bombas->listadas.front().bomba;
+    EXPECT_EQ(resumo[resumo.size() - 2].rotulo, "Motobomba Indicada");
+    EXPECT_EQ(resumo[resumo.size() - 2].valor, primeira.modelo);
+    EXPECT_EQ(resumo.back().valor, formatTrimmed(primeira.potenciaCv, 2));
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -65,6 +65,7 @@ TEST(ResumoAspersao, FeetGallonsAndSpanish)
     e.linha(TipoLinha::Adutora).tubo = Tubo{};
     const Resumo resumo = resumoAspersao(e, calcular(e), Idioma::Espanhol);
     EXPECT_EQ(linha(resumo, 1).rotulo, "Tipo de Plantación");
+    EXPECT_TRUE(linha(resumo, 3).valor.endsWith(" mm/día"));
     EXPECT_EQ(linha(resumo, 9).valor, "328,1 x 196,86  pies");
     EXPECT_EQ(linha(resumo, 19).valor, "98,430 pies");
     EXPECT_EQ(linha(resumo, 21).valor, "8,806 galones/minuto");

@@ -35,6 +35,7 @@ void MenuServico::abrir(const QPoint& posicao)
         return;
     QMenu menu(m_janela);
     menu.setObjectName("mnuAlterar");
+    menu.setTitle(QString::fromUtf8("Alterar Seleção"));
     const auto entrada = [&](const char* nome, const char* texto, std::function<void()> acao) {
         QAction* action = menu.addAction(QString::fromUtf8(texto));
         action->setObjectName(nome);
