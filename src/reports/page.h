@@ -80,10 +80,9 @@ struct Content {
     QColor colour = Qt::black;
 };
 
-/// A grey cell with a label, a white one with a value, a white one with a centred text.
+/// A grey cell with a label, a white one with a value.
 Content labelCell(const QString& text, Font font = {});
 Content valueCell(const QString& text, Font font = {});
-Content centredCell(const QString& text, Font font = {});
 
 class Page {
 public:

@@ -361,11 +361,6 @@ std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas
     return std::nullopt;
 }
 
-std::span<const std::string_view> camposComRegra()
-{
-    return nomes;
-}
-
 std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)
 {
     switch (unidade) {

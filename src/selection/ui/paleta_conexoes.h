@@ -22,9 +22,6 @@ public:
     /// Enables the buttons of the kinds that the side takes; none without a side.
     void habilitar(std::optional<LadoTrecho> lado);
 
-    /// The material menu, which tests work through.
-    QMenu* menuMaterial() const { return m_menu; }
-
 signals:
     void escolhida(zirn::Peca peca);
 
