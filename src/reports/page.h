@@ -24,6 +24,12 @@ inline constexpr double right = 11600; ///< ...to here
 inline constexpr double middle = 6300;
 } // namespace a4
 
+/// The box from (x1, y1) to (x2, y2).
+inline QRectF box(double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
 /// The grey of label cells and bands.
 inline const QColor reportGrey{237, 237, 233};
 
