@@ -74,7 +74,6 @@ public:
     }
 
 private:
-    bool metros() const { return grafico.tipo == TipoGrafico::Altura || grafico.tipo == TipoGrafico::Npsh; }
     /// The head chart of a jet pump reads only m c.a. and ft.
     bool todasUnidades() const { return !grafico.jato; }
     void texto(QPointF ancora, const QString& texto, double pontos, bool negrito,
