@@ -40,7 +40,4 @@ private:
 /// The palette's picture of a kind of fitting, 32 pixels square; `pressionada` for the pressed face.
 QPixmap figuraConexao(Conexao tipo, bool pressionada);
 
-/// An SVG drawing on a square of `lado` pixels, over `fundo`.
-QPixmap figuraSvg(const QString& svg, int lado, const QColor& fundo = Qt::transparent);
-
 } // namespace zirn::selecao
