@@ -94,13 +94,12 @@ void BotoesImpressaoCurvas::imprimirTabelas()
                             .temCurvaPotencia = curvas.temPotencia()};
     if (curvas.jato()) {
         for (int k = 0; k < numeroProfundidades; ++k) {
-            std::vector<PontoTabela>& pontos = dados.profundidades.emplace_back();
+            std::vector<PontoCurva>& pontos = dados.profundidades.emplace_back();
             for (const QPointF& p : curvas.injetor(k))
                 pontos.push_back({.vazao = p.x(), .altura = p.y()});
         }
     } else {
-        for (const PontoCurva& p : curvas.pontos())
-            dados.pontos.push_back({p.vazao, p.altura, p.potencia, p.npsh, p.rendimento});
+        dados.pontos.assign(curvas.pontos().begin(), curvas.pontos().end());
     }
     mostrarDialogoTabelaCurvas(this, m_estado, std::move(dados));
 }
