@@ -4,10 +4,13 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 namespace zirn {
 
@@ -26,23 +29,44 @@ QPen penOf(double width, const QColor& colour)
     return pen;
 }
 
-/// The faces of one page, measured once each, and the widths of the texts set in them: a page of tables
-/// sets thousands of texts, most of them more than once, in two or three faces.
+/// The faces of a document, measured once each, and the widths of the texts set in them: a run of table
+/// pages sets thousands of texts, many of them more than once, in two or three faces.
 class Faces {
 public:
     explicit Faces(QPaintDevice* device) : m_device(device) {}
 
+    /// A text shaped once: its glyphs from the top left corner of its line, and its advance. Empty runs mean
+    /// a text that does not keep to one line, which the painter sets as it stands.
+    struct Set {
+        QList<QGlyphRun> runs;
+        double width = 0;
+    };
+
     struct Face {
         QFont font;
         QFontMetricsF metrics;
-        QHash<QString, double> widths;
-
-        double width(const QString& text)
-        {
-            const auto found = widths.constFind(text);
-            return found != widths.cend() ? *found : *widths.insert(text, metrics.horizontalAdvance(text));
-        }
+        QHash<QString, Set> texts;
     };
+
+    /// Measuring a text shapes it as drawing it does, so the two share one shaping: a run of table pages
+    /// spent a sixth of its time shaping each text a second time.
+    const Set& set(Face& face, const QString& text)
+    {
+        if (const auto found = face.texts.constFind(text); found != face.texts.cend())
+            return *found;
+        QTextLayout layout(text, face.font, m_device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        Set set;
+        if (layout.lineCount() != 1 || line.textLength() != text.size()) {
+            set.width = face.metrics.horizontalAdvance(text);
+        } else {
+            set.width = line.horizontalAdvance();
+            set.runs = layout.glyphRuns();
+        }
+        return *face.texts.insert(text, set);
+    }
 
     Face& of(Font font)
     {
@@ -72,13 +96,20 @@ void paintCell(QPainter& painter, const Cell& cell, Faces& faces)
     Faces::Face& face = faces.of(cell.font);
     painter.setFont(face.font);
     painter.setPen(cell.colour);
-    const double width = face.width(cell.text);
+    const Faces::Set& set = faces.set(face, cell.text);
+    const double width = set.width;
     double x = cell.box.left() + cell.inset;
     if (cell.align == Align::Centre)
         x = cell.box.center().x() - width / 2;
     else if (cell.align == Align::Right)
         x = cell.box.right() - cell.inset - width;
-    painter.drawText(QPointF(x, cell.top + face.metrics.ascent()), cell.text);
+    // A picture sets the text anew: its raster engine would put some glyphs of a shaped run a subpixel
+    // away from where it puts them itself.
+    if (set.runs.isEmpty() || painter.paintEngine()->type() != QPaintEngine::Pdf)
+        painter.drawText(QPointF(x, cell.top + face.metrics.ascent()), cell.text);
+    else
+        for (const QGlyphRun& run : set.runs)
+            painter.drawGlyphRun(QPointF(x, cell.top), run);
 }
 
 void paintPolyline(QPainter& painter, const Polyline& polyline)
@@ -86,6 +117,22 @@ void paintPolyline(QPainter& painter, const Polyline& polyline)
     painter.setPen(penOf(polyline.width, polyline.colour));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(polyline.points.data(), static_cast<int>(polyline.points.size()));
+}
+
+void paintItems(QPainter& painter, const Page& page, Faces& faces)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PageItem& item : page.items()) {
+        if (const auto* cell = std::get_if<Cell>(&item))
+            paintCell(painter, *cell, faces);
+        else if (const auto* polyline = std::get_if<Polyline>(&item))
+            paintPolyline(painter, *polyline);
+        else if (const auto* picture = std::get_if<Figure>(&item))
+            painter.drawImage(picture->box, picture->image);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -102,19 +149,8 @@ QFont reportFont(Font font)
 
 void paintPage(QPainter& painter, const Page& page)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Faces faces(painter.device());
-    for (const PageItem& item : page.items()) {
-        if (const auto* cell = std::get_if<Cell>(&item))
-            paintCell(painter, *cell, faces);
-        else if (const auto* polyline = std::get_if<Polyline>(&item))
-            paintPolyline(painter, *polyline);
-        else if (const auto* picture = std::get_if<Figure>(&item))
-            painter.drawImage(picture->box, picture->image);
-    }
-    painter.restore();
+    paintItems(painter, page, faces);
 }
 
 Result<QByteArray> pdfOf(const Document& document, const QString& title)
@@ -132,10 +168,11 @@ Result<QByteArray> pdfOf(const Document& document, const QString& title)
     QPainter painter;
     if (!painter.begin(&writer))
         return Error{naoFoiPossivelGerarPdf, {}};
+    Faces faces(&writer);
     for (std::size_t i = 0; i < document.size(); ++i) {
         if (i > 0 && !writer.newPage())
             return Error{naoFoiPossivelGerarPdf, {}};
-        paintPage(painter, document[i]);
+        paintItems(painter, document[i], faces);
     }
     if (document.empty())
         painter.fillRect(QRectF(0, 0, 1, 1), Qt::white); // a page with nothing on it is still a page

@@ -163,11 +163,15 @@ void CalcPerdas::connectInputs()
     };
     bind(m_unidadeVazao, m_rotuloVazao, m_vazao, m_entradas.vazao);
     bind(m_unidadeComprimento, m_rotuloComprimento, m_comprimento, m_entradas.comprimento);
+    const auto retirarPerdas = [this] {
+        m_calculadas.reset();
+        mostrarPerdaCarga();
+    };
     for (NumberField* campo : {m_vazao, m_comprimento, m_especial})
-        connect(campo, &QLineEdit::textEdited, this, [this] {
-            m_calculadas.reset();
-            mostrarPerdaCarga();
-        });
+        connect(campo, &QLineEdit::textEdited, this, retirarPerdas);
+    // Going back to the flow or the length is the start of a new case.
+    for (NumberField* campo : {m_vazao, m_comprimento})
+        connect(campo, &NumberField::entered, this, retirarPerdas);
 
     m_material->onChosen([this](MaterialTubo material) { escolherMaterial(material); });
     m_classe->onChosen([this](ClassePressao classe) { escolherClasse(classe); });

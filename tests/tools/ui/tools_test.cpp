@@ -122,6 +122,12 @@ TEST_F(CalcPerdasTest, NeverShowsAStaleOrNegativeLoss)
     type(window, "V_COMP", "100");
     EXPECT_EQ(calcular(), "0,00 0,00 0,00");
 
+    // Entering the flow or the length takes the loss away until it is calculated again.
+    for (const char* campo : {"V_VAZAO", "V_COMP"}) {
+        child<QWidget>(window, campo)->setFocus();
+        EXPECT_EQ(perdas(), "0 0 0") << campo;
+        EXPECT_EQ(calcular(), "0,00 0,00 0,00");
+    }
     type(window, "V_VAZAO", "60");
     choose(window, "NCD", "3");
     EXPECT_EQ(perdas(), "0 0 0");

@@ -45,6 +45,8 @@ inline constexpr Texto tipoSolo{"Tipo de Solo", "Tipo de Suelo"};
 inline constexpr Texto vib{"Velocidade Básica de Infiltração (V.I.B.)",
                            "Velocidad Básica de Infiltración (V.I.B.)"};
 inline constexpr Texto cc{"Capacidade de Campo (C.C.)", "Capacidad de Campo (C.C.)"};
+inline constexpr Texto textura = same("Textura");
+inline constexpr Texto grauSolo{"Grau de Estratificação do solo", "Grado de Estratificación del suelo"};
 inline constexpr Texto evapotranspiracao{"Evapotranspiração", "Evapotranspiración"};
 inline constexpr Texto da{"Densidade Aparente (D.A.)", "Densidad Aparente (D.A.)"};
 inline constexpr Texto pm{"Ponto de Murcha (P.M.)", "Punto del Marchita (P.M.)"};

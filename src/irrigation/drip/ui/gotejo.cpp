@@ -73,22 +73,11 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_altitude(campo("C_Altitude")), m_temperaturaAgua(campo("C_Temperatura")),
-      m_ventos(new Choice<QString>("Ventos")),
-      m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
-      m_agua(new Choice<Agua>("Agua")), m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
+      m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
       m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
       m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
       m_faixaFrc2(readout("FAIXA_FRC2")), m_espPlantas(campo("Esp_Plantas")), m_espRuas(campo("Esp_Ruas")),
       m_diamSombra(campo("DiamSombra")), m_eficiencia(new Choice<int>("Eficiencia")),
-      m_solo(new Choice<QString>("Solo")), m_evapotranspiracao(campo("Evapotranspiracao")),
-      m_fonteEvapo(new Choice<QString>("cmdEvapo")), m_textura(new Choice<Bilingue>("Textura")),
-      m_estratificacao(new Choice<Bilingue>("Estratificacao")), m_vib(campo("VIB")), m_da(campo("DA")),
-      m_cc(inteiro("CC")), m_pm(inteiro("PM")), m_faixaVib(readout("FAIXA_VIB")),
-      m_faixaDa(readout("FAIXA_DA")), m_faixaCc(readout("FAIXA_CC")), m_faixaPm(readout("FAIXA_PM")),
-      m_areaTotal(campo("V_AreaTotal")), m_largura(campo("V_Largura")), m_comprimento(campo("V_Comprimento")),
-      m_adutora(campo("V_Distancia_Bomba_Area")), m_alturaRecalque(campo("V_Cota_Max")),
-      m_succao(campo("V_Distancia_Bomba_Captacao")), m_alturaSuccao(campo("V_Cota_Min")),
       m_tipoEmissor(new Choice<TipoEmissor>("TIPO_GOTEJADOR", tiposEmissor, estado.idioma)),
       m_modeloTubo(new Choice<QString>("ASPERSOR")), m_modeloGotejador(new Choice<QString>("Gotejador")),
       m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
@@ -98,9 +87,6 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_perdasConexoes(new Choice<int>("PerdasCONEX")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
-    for (const auto& entrada : tiposAgua)
-        if (entrada.value != Agua::SalinidadeBaixa && entrada.value != Agua::SalinidadeMedia)
-            m_agua->add(entrada.name(idioma()), entrada.value);
     for (int valor : eficienciasAplicacao)
         m_eficiencia->add(QString::number(valor), valor);
     for (int valor : {1, 2})
@@ -155,25 +141,14 @@ QWidget* Gotejo::abaSistema()
              spare}));
     abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
 
-    m_local = new SitePicker(
-        this, estado(),
-        {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true});
-    m_avisoAgua = new QPlainTextEdit;
-    m_avisoAgua->setObjectName("AvisoCA");
-    m_avisoAgua->setReadOnly(true);
-    m_avisoAgua->setMaximumHeight(80);
-    auto* npsh = panel(column(
-        {group(text(tj::dadosNpsh),
-               column({row({quadro(text(tj::estado), {m_local->stateList()}, "P_EstadoIR"),
-                            quadro(text(tj::cidade), {m_local->cityList()}, "P_MunicipioIR")}),
-                       quadro({}, {m_altitude}, "P_Altitude"),
-                       quadro({}, {m_temperaturaAgua}, "P_Temperatura")}),
-               "FRAME_NPSH"),
-         quadro(text(tj::ventos), {m_ventos, spare}, "P_Ventos"),
-         group(text(tj::fonte), column({m_fonte, texto(text(tj::infoFonte), "Info_Fonte")}), "P_Fonte"),
-         group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"),
-         texto(text(tj::infoGeral), "Info_Geral"), spare}));
-    abas->addTab(scrolling(npsh), text(tj::abaNpsh));
+    m_painelLocal =
+        new PainelLocal(estado(), e().local, e().unidades, m_agronomia, [this](const Unidades& u) {
+            return PainelLocal::Legendas{text(tj::altitude) + " (" + u.deAltura().name(idioma()) + ")",
+                                         text(tj::temperaturaAgua) + " (" +
+                                             entryOf(unidadesTemperatura, u.temperatura).name(idioma()) +
+                                             ")"};
+        });
+    abas->addTab(scrolling(m_painelLocal), text(tj::abaNpsh));
     return abas;
 }
 
@@ -184,7 +159,6 @@ QWidget* Gotejo::abaCulturaSolo()
     const auto ajuda = [this](const char* nome, const Aviso& aviso) {
         return helpButton(nome, [this, aviso] { showNotice(this, estado(), aviso); });
     };
-    const auto faixa = [this](QLabel* valor) { return group(text(tj::faixaPermitida), column({valor})); };
     auto* cultura = panel(column(
         {quadro(text(tj::tipoCultura),
                 {m_cultura, button("Cultura_Novo", text(tj::novo), [this] { novaCultura(); }), spare},
@@ -206,40 +180,21 @@ QWidget* Gotejo::abaCulturaSolo()
          row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
     abas->addTab(scrolling(cultura), text(tj::abaCultura));
 
-    auto* solo = panel(
-        column({quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"),
-                row({quadro(text(tj::textura), {m_textura}, "L_Textura"),
-                     quadro(text(tj::grauSolo), {m_estratificacao}, "L_GrauSolo")}),
-                quadro(text(tj::evapotranspiracao) + " (" + text(tj::mmDia) + ")",
-                       {m_evapotranspiracao, m_fonteEvapo, ajuda("cmdAjudaEVA", avisos::csEva)}, "P_EVAPO"),
-                row({group({}, row({m_vib, faixa(m_faixaVib), ajuda("cmdAjudaVIB", avisos::csVib)}), "P_VBI"),
-                     group({}, row({m_da, faixa(m_faixaDa), ajuda("cmdAjudaDA", avisos::csDa)}), "P_DA")}),
-                row({group(text(tj::cc) + " (%)",
-                           row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}), "P_CC"),
-                     group(text(tj::pm) + " (%)",
-                           row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}), "P_PM")}),
-                texto(text(tj::notaSolo), "LB_Solo"), spare}));
-    abas->addTab(scrolling(solo), text(tj::abaSolo));
+    m_painelSolo = new PainelSolo(
+        estado(), e().solo, m_agronomia,
+        {.pedido = selecioneSolo, .faixaMolhada = true, .unidadesNosTitulos = true, .nota = tj::notaSolo});
+    abas->addTab(scrolling(m_painelSolo), text(tj::abaSolo));
     return abas;
 }
 
 QWidget* Gotejo::abaArea()
 {
-    m_esquemaArea = new Picture("Image4", {360, 260});
+    m_painelArea = new PainelArea(estado(), e().area, e().unidades,
+                                  {.colunas = 2,
+                                   .unidade = &LinhaUnidadeAltura::simbolo,
+                                   .esquema = {"F_IR_GOT_BRA", "F_IR_GOT_ESP"},
+                                   .ajuda = "GO"});
     m_esquemaMontagem = new Picture("Image1", {260, 200});
-    auto* medidas = new QGridLayout;
-    const std::pair<Texto, NumberField*> campos[]{
-        {tj::areaTotal, m_areaTotal},           {tj::largura, m_largura},
-        {tj::comprimento, m_comprimento},       {tj::linhaAdutora, m_adutora},
-        {tj::alturaRecalque, m_alturaRecalque}, {tj::linhaSuccao, m_succao},
-        {tj::alturaSuccao, m_alturaSuccao}};
-    for (int i = 0; i < 7; ++i) {
-        auto* unidadeCampo = label({});
-        m_rotulosUnidade << unidadeCampo;
-        medidas->addWidget(
-            quadro(text(campos[i].first), {campos[i].second, unidadeCampo}, QString("Frame%1").arg(i)), i / 2,
-            i % 2);
-    }
     auto* direcoes = new QButtonGroup(this);
     for (const auto& [nome, texto] : {std::pair{"Opcao_H", "Horizontal"}, std::pair{"Opcao_V", "Vertical"}}) {
         auto* opcao = new QRadioButton(texto);
@@ -257,30 +212,12 @@ QWidget* Gotejo::abaArea()
     m_blocos << alternavel("Setor_1", text({"Tipo 1", "Tipo 1"}))
              << alternavel("Setor_2", text({"Tipo 2", "Tipo 2"}));
 
-    for (NumberField* field :
-         {m_areaTotal, m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
-        field->installEventFilter(this);
-    QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
-        constexpr const char* paginas[][2]{
-            {"GOAREAATOTP.htm", "GOAREAATOTE.htm"}, {"GOAREALARGP.htm", "GOAREALARGE.htm"},
-            {"GOAREACOMPP.htm", "GOAREACOMPE.htm"}, {"GOAREAADUTP.htm", "GOAREAADUTE.htm"},
-            {"GOAREAARECP.htm", "GOAREAARECE.htm"}, {"GOAREALSUCP.htm", "GOAREALSUCE.htm"},
-            {"GOAREAASUCP.htm", "GOAREAASUCE.htm"}};
-        abrirPaginaWeb(this, estado(),
-                       QString("0GERAL/") + paginas[m_campoAreaAtivo][idioma() == Idioma::Espanhol ? 1 : 0]);
-    });
     QPushButton* ajudaSentido = helpButton("SSCommand3", [this] {
         abrirPaginaWeb(this, estado(),
                        idioma() == Idioma::Espanhol ? "0GERAL/GOSENTIDOE.htm" : "0GERAL/GOSENTIDOP.htm");
     });
-    QPushButton* ajudaTubos =
-        helpButton("SSCommand1", [this] { showNotice(this, estado(), avisos::tubIrrigacao); });
-    auto* aviso = label(text(tj::avisoArea), "L_AVISO_AREA");
-    aviso->setWordWrap(true);
     auto* layout =
-        column({row({{column({medidas, aviso}), 1},
-                     column({label(text(tj::esquema), "Lab_Esquematico"), m_esquemaArea,
-                             row({ajudaArea, ajudaTubos, spare})})}),
+        column({m_painelArea,
                 row({group(text(tj::sentido),
                            column({row({m_direcoes[0], m_direcoes[1], ajudaSentido}),
                                    label(text(tj::cMaior), "L_Cmaior"), label(text(tj::lMenor), "L_Lmenor")}),
@@ -362,22 +299,6 @@ QWidget* Gotejo::abaSelecao()
     if (auto* grade = m_abaSelecao->findChild<QWidget*>("Grade_Selecao"))
         grade->setToolTip(text(tj::dicaSelecao));
     return m_abaSelecao;
-}
-
-bool Gotejo::eventFilter(QObject* watched, QEvent* event)
-{
-    // The schematic and its help follow the field of the area that is being typed.
-    if (event->type() == QEvent::FocusIn) {
-        const QList<QObject*> campos{m_areaTotal,      m_largura, m_comprimento, m_adutora,
-                                     m_alturaRecalque, m_succao,  m_alturaSuccao};
-        if (const int campo = static_cast<int>(campos.indexOf(watched)); campo >= 0) {
-            m_campoAreaAtivo = campo;
-            const QString base = idioma() == Idioma::Espanhol ? "F_IR_GOT_ESP" : "F_IR_GOT_BRA";
-            m_esquemaArea->setFile(
-                estado().generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
-        }
-    }
-    return ProjectWindow::eventFilter(watched, event);
 }
 
 void Gotejo::construirMenus()

@@ -3,15 +3,16 @@
 #include "frame/choice.h"
 #include "frame/number_field.h"
 #include "frame/project_window.h"
-#include "frame/site_picker.h"
 #include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/menu_servico.h"
+#include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_local.h"
+#include "irrigation/common/ui/painel_solo.h"
 #include "irrigation/drip/arquivo.h"
 
 class QAbstractButton;
 class QLineEdit;
 class QTabWidget;
-class QPlainTextEdit;
 
 namespace zirn {
 class Grid;
@@ -39,7 +40,6 @@ protected:
     void projectOpened() override;
     void resetProject() override;
     void printReport() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building, a tab at a time.
@@ -56,8 +56,6 @@ private:
     void mostrarTudo();
     void mostrarUnidades();
     void mostrarCultura();
-    void mostrarSolo();
-    void mostrarArea();
     void mostrarLayout();
     void mostrarEmissor();
     void mostrarTubulacao();
@@ -66,7 +64,6 @@ private:
     // What the user does.
     void escolherUnidadeAltura(UnidadeAltura unidade);
     void escolherCultura(const QString& nome);
-    void escolherSolo(const QString& nome);
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
@@ -118,8 +115,6 @@ private:
     std::vector<TuboLateral> m_lateraisListados;
     QString m_modeloListado; ///< the model whose rows the emitter grid lists
     QString m_formatoVazao = "0.00";
-    int m_campoAreaAtivo = 0;             ///< which field of the area the help explains
-    std::optional<double> m_areaDigitada; ///< the total area as typed, m², until a side is typed
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;
@@ -128,13 +123,9 @@ private:
     Choice<UnidadeTemperatura>* m_temperatura;
     Choice<UnidadeVazao>* m_unidadeVazao;
     Choice<UnidadeAltura>* m_unidadeAltura;
-    SitePicker* m_local = nullptr;
-    NumberField* m_altitude;
-    NumberField* m_temperaturaAgua;
-    Choice<QString>* m_ventos;
-    Choice<TipoFonte>* m_fonte;
-    Choice<Agua>* m_agua;
-    QPlainTextEdit* m_avisoAgua = nullptr;
+    PainelLocal* m_painelLocal = nullptr;
+    PainelSolo* m_painelSolo = nullptr;
+    PainelArea* m_painelArea = nullptr;
 
     Choice<QString>* m_cultura;
     NumberField* m_psr;
@@ -147,33 +138,10 @@ private:
     NumberField* m_espRuas;
     NumberField* m_diamSombra;
     Choice<int>* m_eficiencia;
-    Choice<QString>* m_solo;
-    NumberField* m_evapotranspiracao;
-    Choice<QString>* m_fonteEvapo;
-    Choice<Bilingue>* m_textura;
-    Choice<Bilingue>* m_estratificacao;
-    NumberField* m_vib;
-    NumberField* m_da;
-    NumberField* m_cc;
-    NumberField* m_pm;
-    QLabel* m_faixaVib;
-    QLabel* m_faixaDa;
-    QLabel* m_faixaCc;
-    QLabel* m_faixaPm;
-
-    NumberField* m_areaTotal;
-    NumberField* m_largura;
-    NumberField* m_comprimento;
-    NumberField* m_adutora;
-    NumberField* m_alturaRecalque;
-    NumberField* m_succao;
-    NumberField* m_alturaSuccao;
-    Picture* m_esquemaArea = nullptr;
     Picture* m_esquemaMontagem = nullptr;
     QList<QAbstractButton*> m_direcoes;
     QList<QAbstractButton*> m_cabecais;
     QList<QAbstractButton*> m_blocos;
-    QList<QLabel*> m_rotulosUnidade;
 
     Choice<TipoEmissor>* m_tipoEmissor;
     Choice<QString>* m_modeloTubo;

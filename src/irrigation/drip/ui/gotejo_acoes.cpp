@@ -27,9 +27,6 @@ namespace tj = texts_janela;
 
 namespace {
 
-constexpr double evapotranspiracaoMinima = 2;  // mm/day
-constexpr double evapotranspiracaoMaxima = 10; // mm/day
-
 /// A catalogue value as the grids show it: rounded, without decimal zeros.
 QString celula(double valor, int casas)
 {
@@ -60,20 +57,6 @@ Status Gotejo::carregarCatalogo()
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
     const Status modelos = listarModelos();
     listarCulturas();
-    m_solo->add(selecioneSolo(idioma()), {});
-    for (const Solo& solo : m_agronomia.solos)
-        if (!soloGenerico.matches(solo.nome(idioma())))
-            m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
-    m_fonteEvapo->add(valorPadrao(idioma()), {});
-    for (const EvapotranspiracaoCidade& cidade : m_agronomia.evapotranspiracao)
-        m_fonteEvapo->add(cidade.cidade, cidade.cidade);
-    for (const Bilingue& nome : nomesDistintos(m_agronomia.faixasMolhadas, &FaixaMolhada::textura, idioma()))
-        m_textura->add(nome(idioma()), nome);
-    for (const Bilingue& nome :
-         nomesDistintos(m_agronomia.faixasMolhadas, &FaixaMolhada::estratificacao, idioma()))
-        m_estratificacao->add(nome(idioma()), nome);
-    for (const ClasseVento& vento : m_agronomia.ventos)
-        m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
     return modelos ? first.status() : modelos;
 }
 
@@ -119,22 +102,7 @@ void Gotejo::ligarCampos()
         mostrarTudo();
     });
     m_unidadeAltura->onChosen([this](UnidadeAltura unidade) { escolherUnidadeAltura(unidade); });
-    connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
-        e().local.aplicarDadosCidade(cidade);
-        mostrarTudo();
-    });
-    ao(m_altitude, [this](double v) { e().local.altitude = v; });
-    ao(m_temperaturaAgua,
-       [this](double v) { e().local.temperatura = temperaturaEmCelsius(v, unidades().temperatura); });
-    m_ventos->onChosen([this](const QString& nome) {
-        if (const ClasseVento* vento = m_agronomia.findVento(nome))
-            e().local.vento = *vento;
-    });
-    m_fonte->onChosen([this](TipoFonte fonte) { e().local.fonte = fonte; });
-    m_agua->onChosen([this](Agua agua) {
-        e().local.agua = agua;
-        mostrarTudo();
-    });
+    connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
     m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
     ao(m_psr, [this](double v) {
@@ -161,75 +129,8 @@ void Gotejo::ligarCampos()
     ao(m_diamSombra, [this](double v) { e().cultura.diametroSombra = v > 0 ? v : 1; });
     m_eficiencia->onChosen([this](int v) { e().cultura.eficiencia = v; });
 
-    m_solo->onChosen([this](const QString& nome) { escolherSolo(nome); });
-    ao(m_evapotranspiracao, [this](double v) {
-        e().solo.cidadeEvapotranspiracao = toQString(outros.pt);
-        if (v == 0) {
-            e().solo.evapotranspiracao = evapotranspiracaoPadrao;
-            return;
-        }
-        if (v < evapotranspiracaoMinima || v > evapotranspiracaoMaxima) {
-            warn(this, {},
-                 idioma() == Idioma::Espanhol
-                     ? text(tj::evapotranspiracaoForaFaixa)
-                     : text(tj::evapotranspiracaoForaFaixa) + formatFixed(evapotranspiracaoMinima, 5) +
-                           text(tj::ouMaiorQue) + formatFixed(evapotranspiracaoMaxima, 5) + ".");
-            v = evapotranspiracaoPadrao;
-        }
-        e().solo.evapotranspiracao = v;
-    });
-    m_fonteEvapo->onChosen([this](const QString& cidade) {
-        for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
-            if (linha.cidade == cidade) {
-                e().solo.evapotranspiracao = linha.valor;
-                e().solo.cidadeEvapotranspiracao = cidade;
-            }
-        mostrarTudo();
-    });
-    m_textura->onChosen([this](const Bilingue& v) { e().solo.textura = v; });
-    m_estratificacao->onChosen([this](const Bilingue& v) { e().solo.estratificacao = v; });
-    for (auto [field, membro] :
-         {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
-          std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
-        ao(field, [this, membro](double v) {
-            e().solo.*membro = v;
-            e().solo.limitar();
-        });
-
-    ao(m_areaTotal, [this](double v) {
-        // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
-        const auto& unidade = unidades().deAltura();
-        const double lado = std::round(std::sqrt(v) * unidade.factor * 100) / 100 / unidade.factor;
-        e().area.largura = lado;
-        e().area.comprimento = lado;
-        m_areaDigitada = v;
-    });
-    ao(m_largura, [this](double v) {
-        e().area.largura = v;
-        m_areaDigitada.reset();
-    });
-    ao(m_comprimento, [this](double v) {
-        e().area.comprimento = v;
-        m_areaDigitada.reset();
-    });
-    ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
-    ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
-    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
-        if (v > limite + 1e-9) {
-            const double fator = unidades().deAltura().factor;
-            warn(this, text(titulo),
-                 text(tj::cotaSuperior) + formatFixed(limite * fator, 3) +
-                     (fator > 1 ? text({" pés.", " pies."}) : QString(" metros.")));
-            v = limite;
-        }
-        destino = v;
-    };
-    ao(m_alturaRecalque, [this, altura](double v) {
-        altura(e().area.alturaRecalque, v, alturaRecalqueMaxima, tj::avisoCotaRecalque);
-    });
-    ao(m_alturaSuccao, [this, altura](double v) {
-        altura(e().area.alturaSuccao, v, alturaSuccaoMaxima, tj::avisoCotaSuccao);
-    });
+    connect(m_painelSolo, &PainelSolo::alterado, this, [this] { mostrarTudo(); });
+    connect(m_painelArea, &PainelArea::alterado, this, [this] { mostrarTudo(); });
 
     connect(m_direcoes[0], &QAbstractButton::clicked, this, [this] {
         e().orientacao = Orientacao::Horizontal;
@@ -281,7 +182,7 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_areaDigitada.reset();
+    m_painelArea->esquecerDigitada();
     listarEscolhido();
     m_abas->setCurrentIndex(0);
     mostrarTudo();
@@ -323,18 +224,12 @@ void Gotejo::escolherCultura(const QString& nome)
     mostrarTudo();
 }
 
-void Gotejo::escolherSolo(const QString& nome)
-{
-    e().solo.selecionarSolo(nome.isEmpty() ? nullptr : m_agronomia.findSolo(nome));
-    mostrarTudo();
-}
-
 void Gotejo::mostrarTudo()
 {
     mostrarUnidades();
     mostrarCultura();
-    mostrarSolo();
-    mostrarArea();
+    m_painelSolo->mostrar();
+    m_painelArea->mostrar();
     mostrarLayout();
     mostrarEmissor();
     mostrarTubulacao();
@@ -355,19 +250,7 @@ void Gotejo::mostrarUnidades()
     m_temperatura->setValue(x.unidades.temperatura);
     m_unidadeVazao->setValue(x.unidades.vazao);
     m_unidadeAltura->setValue(x.unidades.altura);
-    m_local->show(x.local.estado, x.local.municipio);
-    const double h = x.unidades.deAltura().factor;
-    m_altitude->setFactor(h);
-    m_altitude->setValue(x.local.altitude);
-    m_temperaturaAgua->setValue(temperaturaNaUnidade(x.local.temperatura, x.unidades.temperatura));
-    if (auto* p = findChild<QGroupBox*>("P_Altitude"))
-        p->setTitle(text(tj::altitude) + " (" + unidadeAltura() + ")");
-    if (auto* p = findChild<QGroupBox*>("P_Temperatura"))
-        p->setTitle(text(tj::temperaturaAgua) + " (" + m_temperatura->currentText() + ")");
-    m_ventos->setValue(x.local.vento.nome(idioma()));
-    m_fonte->setValue(x.local.fonte);
-    m_agua->setValue(x.local.agua);
-    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
+    m_painelLocal->mostrar();
 }
 
 void Gotejo::mostrarCultura()
@@ -397,52 +280,6 @@ void Gotejo::mostrarCultura()
     m_eficiencia->setValue(c.eficiencia);
     for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc, m_espPlantas, m_espRuas})
         w->setEnabled(c.escolhida.has_value());
-}
-
-void Gotejo::mostrarSolo()
-{
-    const DadosSolo& s = entradas().solo;
-    m_solo->setValue(s.escolhido ? s.escolhido->nome(idioma()) : QString());
-    m_evapotranspiracao->setValue(s.evapotranspiracao);
-    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
-    m_textura->setValue(s.textura);
-    m_estratificacao->setValue(s.estratificacao);
-    if (auto* p = findChild<QGroupBox*>("P_VBI"))
-        p->setTitle(text(tj::vib) + " (cm/h)");
-    if (auto* p = findChild<QGroupBox*>("P_DA"))
-        p->setTitle(text(tj::da) + " ( g/cm³)");
-    m_vib->setValue(s.velocidadeInfiltracao);
-    m_da->setValue(s.densidadeAparente);
-    m_cc->setValue(s.capacidadeCampo);
-    m_pm->setValue(s.pontoMurcha);
-    const bool escolhido = s.escolhido.has_value();
-    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
-    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
-    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
-    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
-        w->setEnabled(escolhido);
-}
-
-void Gotejo::mostrarArea()
-{
-    const Area& a = entradas().area;
-    const auto& unidade = unidades().deAltura();
-    for (NumberField* field :
-         {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
-        field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
-    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
-    m_largura->setValue(a.largura);
-    m_comprimento->setValue(a.comprimento);
-    m_adutora->setValue(a.comprimentoAdutora);
-    m_alturaRecalque->setValue(a.alturaRecalque);
-    m_succao->setValue(a.comprimentoSuccao);
-    m_alturaSuccao->setValue(a.alturaSuccao);
-    for (int i = 0; i < m_rotulosUnidade.size(); ++i)
-        m_rotulosUnidade[i]->setText(i == 0 ? unidade.area(idioma()) : unidade.simbolo(idioma()));
-    m_esquemaArea->setFile(
-        estado().generalFile(idioma() == Idioma::Espanhol ? "F_IR_GOT_ESP.jpg" : "F_IR_GOT_BRA.jpg"));
 }
 
 void Gotejo::mostrarLayout()
@@ -835,7 +672,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
-    m_areaDigitada.reset();
+    m_painelArea->esquecerDigitada();
     listarEscolhido();
     mostrarTudo();
     return true;

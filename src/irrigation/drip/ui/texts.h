@@ -74,8 +74,6 @@ inline constexpr Texto entreRuas{"Entre Ruas", "Entre Calles"};
 inline constexpr Texto diametroSombra{"Diâmetro da Sombra da Copa da Planta",
                                       "Diámetro de la Sombra de la Copa de la Planta"};
 inline constexpr Texto eficiencia{"Eficiência de Aplicação", "Eficiencia de Aplicación"};
-inline constexpr Texto textura = same("Textura");
-inline constexpr Texto grauSolo{"Grau de Estratificação do solo", "Grado de Estratificación del suelo"};
 
 inline constexpr Texto sentido{"Sentido do plantio em relação a área", "Sentido de la plantación"};
 inline constexpr Texto cMaior{"C = maior extensão", "C = mayor extensión"};

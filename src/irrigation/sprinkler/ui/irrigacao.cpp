@@ -10,10 +10,8 @@
 #include "irrigation/sprinkler/ui/painel_emissor.h"
 #include "irrigation/sprinkler/ui/texts.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -57,13 +55,6 @@ constexpr std::pair<const char*, Caracteristica> botoesMontagem[]{
     {"Montagem_ESP", Caracteristica::Portatil},
 };
 
-/// The area fields in the order of their help pages; the sketches are numbered in the same order.
-constexpr const char* paginasArea[][2]{
-    {"AJAREAATOTP.htm", "AJAREAATOTE.htm"}, {"AJAREALARGP.htm", "AJAREALARGE.htm"},
-    {"AJAREACOMPP.htm", "AJAREACOMPE.htm"}, {"AJAREAADUTP.htm", "AJAREAADUTE.htm"},
-    {"AJAREAARECP.htm", "AJAREAARECE.htm"}, {"AJAREALSUCP.htm", "AJAREALSUCE.htm"},
-    {"AJAREAASUCP.htm", "AJAREAASUCE.htm"}};
-
 } // namespace
 
 Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
@@ -72,29 +63,14 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_nll(inteiro("NLL")), m_altitude(campo("C_Altitude")), m_temperaturaAgua(campo("C_Temperatura")),
-      m_ventos(new Choice<QString>("Ventos")),
-      m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
-      m_agua(new Choice<Agua>("Agua")), m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
+      m_nll(inteiro("NLL")), m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
       m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
       m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
       m_faixaFrc2(readout("FAIXA_FRC2")), m_diamCopa(campo("Diam_Copa")),
-      m_distanciaLinhas(campo("DistanciaEntreLinhas")), m_solo(new Choice<QString>("Solo")),
-      m_evapotranspiracao(campo("Evapotranspiracao")), m_fonteEvapo(new Choice<QString>("cmdEvapo")),
-      m_vib(campo("VIB")), m_da(campo("DA")), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
-      m_faixaVib(readout("FAIXA_VIB")), m_faixaDa(readout("FAIXA_DA")), m_faixaCc(readout("FAIXA_CC")),
-      m_faixaPm(readout("FAIXA_PM")), m_areaTotal(campo("V_AreaTotal")), m_largura(campo("V_Largura")),
-      m_comprimento(campo("V_Comprimento")), m_adutora(campo("V_Distancia_Bomba_Area")),
-      m_alturaRecalque(campo("V_Cota_Max")), m_succao(campo("V_Distancia_Bomba_Captacao")),
-      m_alturaSuccao(campo("V_Cota_Min")), m_alturaAspersor(campo("Altura_Asper")),
+      m_distanciaLinhas(campo("DistanciaEntreLinhas")), m_alturaAspersor(campo("Altura_Asper")),
       m_horas(campo("Aspersor_HorasDias")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
-    // The last two kinds of water come only with a project file.
-    for (const auto& entrada : tiposAgua)
-        if (entrada.value != Agua::SalinidadeBaixa && entrada.value != Agua::SalinidadeMedia)
-            m_agua->add(entrada.name(idioma()), entrada.value);
-
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);
     m_abasLinhas->setTabelas(&m_conexoes);
@@ -162,31 +138,20 @@ QWidget* Irrigacao::abaSistema()
                 quadro(text(tj::numeroLaterais), {m_nll, spare}, "P_NumeroLinhas"), spare}));
     abas->addTab(scrolling(configuracao), text(tj::abaConfiguracao));
 
-    m_local = new SitePicker(
-        this, estado(),
-        {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true});
-    m_avisoAgua = new QPlainTextEdit;
-    m_avisoAgua->setObjectName("AvisoCA");
-    m_avisoAgua->setReadOnly(true);
-    m_avisoAgua->setMaximumHeight(80);
-    auto* npsh = panel(column(
-        {group(text(tj::dadosNpsh),
-               column({row({quadro(text(tj::estado), {m_local->stateList()}, "P_EstadoIR"),
-                            quadro(text(tj::cidade), {m_local->cityList()}, "P_MunicipioIR")}),
-                       quadro({}, {m_altitude}, "P_Altitude"),
-                       quadro({}, {m_temperaturaAgua}, "P_Temperatura")}),
-               "FRAME_NPSH"),
-         quadro(text(tj::ventos), {m_ventos, spare}, "P_Ventos"),
-         group(text(tj::fonte), column({m_fonte, texto(text(tj::infoFonte), "Info_Fonte")}), "P_Fonte"),
-         group(text(tj::agua), column({m_agua, m_avisoAgua}), "P_Agua"),
-         texto(text(tj::infoGeral), "Info_Geral"), spare}));
-    abas->addTab(scrolling(npsh), text(tj::abaNpsh));
+    m_painelLocal =
+        new PainelLocal(estado(), e().local, e().unidades, m_agronomia, [this](const Unidades& u) {
+            return PainelLocal::Legendas{
+                text(u.altura == UnidadeAltura::Pes ? tj::altitudePes : tj::altitude),
+                text(u.temperatura == UnidadeTemperatura::Fahrenheit ? tj::temperaturaAguaF
+                                                                     : tj::temperaturaAgua)};
+        });
+    abas->addTab(scrolling(m_painelLocal), text(tj::abaNpsh));
     // A double click on a page's tab puts the user in its first field.
     connect(abas, &QTabWidget::tabBarDoubleClicked, this, [this](int pagina) {
         if (pagina == 0)
             m_frequencia->setFocus();
         else if (pagina == 1)
-            m_local->stateList()->setFocus();
+            m_painelLocal->sitio().stateList()->setFocus();
     });
     return abas;
 }
@@ -198,7 +163,6 @@ QWidget* Irrigacao::abaCulturaSolo()
     const auto ajuda = [this](const char* nome, const Aviso& aviso) {
         return helpButton(nome, [this, aviso] { showNotice(this, estado(), aviso); });
     };
-    const auto faixa = [this](QLabel* valor) { return group(text(tj::faixaPermitida), column({valor})); };
     auto* unidadeCopa = label({}, "U_DMLL");
     auto* unidadeLinhas = label({}, "U_DLT");
     m_rotulosUnidade << unidadeCopa << unidadeLinhas;
@@ -224,57 +188,16 @@ QWidget* Irrigacao::abaCulturaSolo()
          row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
     abas->addTab(scrolling(cultura), text(tj::abaCultura));
 
-    auto* solo = panel(column(
-        {quadro(text(tj::tipoSolo), {m_solo, spare}, "P_Solo"), texto(text(tj::soloGenericoNota), "LB_Solo"),
-         quadro(text(tj::evapotranspiracao),
-                {m_evapotranspiracao, label(text(tj::mmDia), "CmdUN_EVAPO"), m_fonteEvapo,
-                 ajuda("cmdAjudaEVA", avisos::csEva)},
-                "P_EVAPO"),
-         row({group(text(tj::vib),
-                    row({m_vib, label("cm/h", "cmdUN_VIB"), faixa(m_faixaVib),
-                         ajuda("cmdAjudaVIB", avisos::csVib)}),
-                    "P_VBI"),
-              group(text(tj::da),
-                    row({m_da, label(" g/cm³", "CmdUN_DA"), faixa(m_faixaDa),
-                         ajuda("cmdAjudaDA", avisos::csDa)}),
-                    "P_DA")}),
-         row({group(text(tj::cc) + " (%)", row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}),
-                    "P_CC"),
-              group(text(tj::pm) + " (%)", row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}),
-                    "P_PM")}),
-         spare}));
-    abas->addTab(scrolling(solo), text(tj::abaSolo));
+    m_painelSolo = new PainelSolo(estado(), e().solo, m_agronomia, {.nota = tj::soloGenericoNota});
+    abas->addTab(scrolling(m_painelSolo), text(tj::abaSolo));
     return abas;
 }
 
 QWidget* Irrigacao::abaArea()
 {
-    m_esquemaArea = new Picture("Image4", {360, 260});
-    auto* medidas = new QGridLayout;
-    // In the order of the sketches and help pages.
-    const std::pair<Texto, NumberField*> campos[]{
-        {tj::areaTotal, m_areaTotal},           {tj::largura, m_largura},
-        {tj::comprimento, m_comprimento},       {tj::linhaAdutora, m_adutora},
-        {tj::alturaRecalque, m_alturaRecalque}, {tj::linhaSuccao, m_succao},
-        {tj::alturaSuccao, m_alturaSuccao}};
-    for (int i = 0; i < 7; ++i) {
-        auto* unidadeCampo = label({});
-        m_rotulosUnidade << unidadeCampo;
-        medidas->addWidget(
-            quadro(text(campos[i].first), {campos[i].second, unidadeCampo}, QString("Frame%1").arg(i)), i, 0);
-        campos[i].second->installEventFilter(this);
-    }
-    QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
-        abrirPaginaWeb(this, estado(),
-                       QString("0GERAL/") +
-                           paginasArea[m_campoAreaAtivo][idioma() == Idioma::Espanhol ? 1 : 0]);
-    });
-    QPushButton* ajudaTubos =
-        helpButton("SSCommand1", [this] { showNotice(this, estado(), avisos::tubIrrigacao); });
-    auto* layout = row({{column({medidas, texto(text(tj::avisoArea), "L_AVISO_AREA"), spare}), 1},
-                        column({label(text(tj::esquema), "Lab_Esquematico"), m_esquemaArea,
-                                row({ajudaArea, ajudaTubos, spare}), spare})});
-    return scrolling(panel(layout));
+    m_painelArea = new PainelArea(estado(), e().area, e().unidades,
+                                  {.colunas = 1, .esquema = {"F_IR_BRA", "F_IR_ESP"}, .ajuda = "AJ"});
+    return scrolling(panel(column({m_painelArea, spare})));
 }
 
 QWidget* Irrigacao::abaEmissores()
@@ -300,27 +223,6 @@ QWidget* Irrigacao::abaTubulacao()
                            row({m_rotuloVazaoTubo, m_vazaoTubo, menos, mais, spare}),
                            texto(text(tj::diametrosSistema), "M_Diam_Sistema")});
     return panel(layout);
-}
-
-bool Irrigacao::eventFilter(QObject* watched, QEvent* event)
-{
-    // The sketch and its help follow the field of the area that is being typed.
-    if (event->type() == QEvent::FocusIn) {
-        const QList<QObject*> campos{m_areaTotal,      m_largura, m_comprimento, m_adutora,
-                                     m_alturaRecalque, m_succao,  m_alturaSuccao};
-        if (const int campo = static_cast<int>(campos.indexOf(watched)); campo >= 0) {
-            m_campoAreaAtivo = campo;
-            mostrarEsquema(campo);
-        }
-    }
-    return ProjectWindow::eventFilter(watched, event);
-}
-
-void Irrigacao::mostrarEsquema(int campo)
-{
-    const QString base = idioma() == Idioma::Espanhol ? "F_IR_ESP" : "F_IR_BRA";
-    m_esquemaArea->setFile(
-        estado().generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
 }
 
 void Irrigacao::construirMenus()

@@ -3,14 +3,15 @@
 #include "frame/choice.h"
 #include "frame/number_field.h"
 #include "frame/project_window.h"
-#include "frame/site_picker.h"
 #include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/menu_servico.h"
+#include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_local.h"
+#include "irrigation/common/ui/painel_solo.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "irrigation/sprinkler/calculo.h"
 
 class QAbstractButton;
-class QPlainTextEdit;
 class QTabWidget;
 
 namespace zirn {
@@ -46,7 +47,6 @@ protected:
     void resetProject() override;
     void printReport() override;
     void beforeSave() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building, a tab at a time.
@@ -62,11 +62,8 @@ private:
     /// Shows the whole design again, after a reset, an open or a change of units.
     void mostrarTudo();
     void mostrarSistema();
-    void mostrarLocal();
     void mostrarCultura();
     void listarCulturas();
-    void mostrarSolo();
-    void mostrarArea();
     void mostrarEmissor();
     void mostrarTubulacao();
     void mostrarResultado();
@@ -80,14 +77,11 @@ private:
     void escolherCultura(const QString& nome);
     /// Adds a crop through its editor, and chooses it.
     void novaCultura();
-    void escolherSolo(const QString& nome);
     /// Checks the emitter row that the user double-clicked against the design, and marks it or drops it.
     void avaliarEmissor();
     /// Sizes the lines by the flows of the design's emitter, unless they are locked.
     void trocarDiametros();
     void trocarAba(int aba);
-    /// Shows the sketch of one area field: 0 the whole area, then the sides and lines in their order.
-    void mostrarEsquema(int campo);
     /// One more or one fewer decimal in the total flow of the lines.
     void alterarCasasVazao(int passo);
     /// The inputs changed what the results were made of.
@@ -111,9 +105,7 @@ private:
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;
-    int m_campoAreaAtivo = 0;             ///< which field of the area the sketch and its help explain
-    int m_casasVazao = 2;                 ///< decimals of the total flow of the lines
-    std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
+    int m_casasVazao = 2; ///< decimals of the total flow of the lines
 
     QTabWidget* m_abas = nullptr;
     AbaSelecao* m_abaSelecao = nullptr;
@@ -127,13 +119,9 @@ private:
     NumberField* m_nll;
     Picture* m_figuraSistema = nullptr;
 
-    SitePicker* m_local = nullptr;
-    NumberField* m_altitude;
-    NumberField* m_temperaturaAgua;
-    Choice<QString>* m_ventos;
-    Choice<TipoFonte>* m_fonte;
-    Choice<Agua>* m_agua;
-    QPlainTextEdit* m_avisoAgua = nullptr;
+    PainelLocal* m_painelLocal = nullptr;
+    PainelSolo* m_painelSolo = nullptr;
+    PainelArea* m_painelArea = nullptr;
 
     Choice<QString>* m_cultura;
     NumberField* m_psr;
@@ -145,27 +133,7 @@ private:
     NumberField* m_diamCopa;
     NumberField* m_distanciaLinhas;
     QWidget* m_painelMicro = nullptr;
-    Choice<QString>* m_solo;
-    NumberField* m_evapotranspiracao;
-    Choice<QString>* m_fonteEvapo;
-    NumberField* m_vib;
-    NumberField* m_da;
-    NumberField* m_cc;
-    NumberField* m_pm;
-    QLabel* m_faixaVib;
-    QLabel* m_faixaDa;
-    QLabel* m_faixaCc;
-    QLabel* m_faixaPm;
-
-    NumberField* m_areaTotal;
-    NumberField* m_largura;
-    NumberField* m_comprimento;
-    NumberField* m_adutora;
-    NumberField* m_alturaRecalque;
-    NumberField* m_succao;
-    NumberField* m_alturaSuccao;
-    Picture* m_esquemaArea = nullptr;
-    QList<QLabel*> m_rotulosUnidade;
+    QList<QLabel*> m_rotulosUnidade; ///< of the micro-sprinkler distances and the emitter height
 
     PainelEmissor* m_painelEmissor = nullptr;
     NumberField* m_alturaAspersor;

@@ -13,7 +13,6 @@
 #include "irrigation/sprinkler/ui/texts.h"
 
 #include <QAbstractButton>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 // What the sprinkler window's controls do: each edit changes the inputs and shows them again.
@@ -48,13 +47,6 @@ Status Irrigacao::carregarCatalogo()
     m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
     listarCulturas();
-    for (const Solo& solo : m_agronomia.solos)
-        m_solo->add(solo.nome(idioma()), solo.nome(idioma()));
-    m_fonteEvapo->add(valorPadrao(idioma()), {});
-    for (const EvapotranspiracaoCidade& cidade : m_agronomia.evapotranspiracao)
-        m_fonteEvapo->add(cidade.cidade, cidade.cidade);
-    for (const ClasseVento& vento : m_agronomia.ventos)
-        m_ventos->add(vento.nome(idioma()), vento.nome(idioma()));
     return first.status();
 }
 
@@ -74,7 +66,7 @@ void Irrigacao::ligarCampos()
         // The default temperature in the new unit, or the city's own.
         e().unidades.temperatura = unidade;
         e().local.temperatura = Local{}.temperatura;
-        if (const auto cidade = m_local->cidade())
+        if (const auto cidade = m_painelLocal->sitio().cidade())
             e().local.aplicarDadosCidade(*cidade);
         mostrarTudo();
     });
@@ -96,23 +88,7 @@ void Irrigacao::ligarCampos()
         e().lateraisDigitadas = v < 0.5 ? 1 : static_cast<int>(std::min(std::round(v), 1e6));
     });
 
-    connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
-        e().local.aplicarDadosCidade(cidade);
-        mostrarTudo();
-    });
-    ao(m_altitude, [this](double v) { e().local.altitude = v; });
-    ao(m_temperaturaAgua,
-       [this](double v) { e().local.temperatura = temperaturaEmCelsius(v, unidades().temperatura); });
-    m_ventos->onChosen([this](const QString& nome) {
-        if (const ClasseVento* vento = m_agronomia.findVento(nome))
-            e().local.vento = *vento;
-        mostrarTudo();
-    });
-    m_fonte->onChosen([this](TipoFonte fonte) { e().local.fonte = fonte; });
-    m_agua->onChosen([this](Agua agua) {
-        e().local.agua = agua;
-        mostrarTudo();
-    });
+    connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
     m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
     ao(m_psr, [this](double v) {
@@ -133,78 +109,13 @@ void Irrigacao::ligarCampos()
     ao(m_diamCopa, [this](double v) { e().distanciaMicroaspersores = v; });
     ao(m_distanciaLinhas, [this](double v) { e().distanciaEntreLinhas = v; });
 
-    m_solo->onChosen([this](const QString& nome) { escolherSolo(nome); });
-    ao(m_evapotranspiracao, [this](double v) {
-        e().solo.cidadeEvapotranspiracao = toQString(outros.pt);
-        if (v == 0) {
-            e().solo.evapotranspiracao = evapotranspiracaoPadrao;
-            return;
-        }
-        if (v < evapotranspiracaoMin || v > evapotranspiracaoMax) {
-            warn(this, {},
-                 idioma() == Idioma::Espanhol
-                     ? text(tj::evapotranspiracaoForaFaixa)
-                     : text(tj::evapotranspiracaoForaFaixa) + formatFixed(evapotranspiracaoMin, 5) +
-                           text(tj::ouMaiorQue) + formatFixed(evapotranspiracaoMax, 5) + ".");
-            v = evapotranspiracaoPadrao;
-        }
-        e().solo.evapotranspiracao = v;
-    });
-    m_fonteEvapo->onChosen([this](const QString& cidade) {
-        for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
-            if (linha.cidade == cidade) {
-                e().solo.evapotranspiracao = linha.valor;
-                e().solo.cidadeEvapotranspiracao = cidade;
-            }
-        mostrarTudo();
-    });
-    for (auto [field, membro] :
-         {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
-          std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
-        ao(field, [this, membro](double v) {
-            e().solo.*membro = v;
-            e().solo.limitar();
-        });
-
-    ao(m_areaTotal, [this](double v) {
-        // A way of typing a square plot: its side to two decimals of the unit shown; the area stays as typed.
-        const double h = fatorAltura();
-        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
-        e().area.largura = lado;
-        e().area.comprimento = lado;
-        m_areaDigitada = v;
-        e().aspersor.reset();
-        e().microaspersor.reset();
-    });
-    ao(m_largura, [this](double v) {
+    connect(m_painelSolo, &PainelSolo::alterado, this, [this] { mostrarTudo(); });
+    connect(m_painelArea, &PainelArea::larguraAlterada, this, [this] {
         // A new lateral length drops the chosen emitter, whose reach was judged against the old one.
-        e().area.largura = v;
-        m_areaDigitada.reset();
         e().aspersor.reset();
         e().microaspersor.reset();
     });
-    ao(m_comprimento, [this](double v) {
-        e().area.comprimento = v;
-        m_areaDigitada.reset();
-    });
-    ao(m_adutora, [this](double v) { e().area.comprimentoAdutora = v; });
-    ao(m_succao, [this](double v) { e().area.comprimentoSuccao = v; });
-    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
-        if (v > limite + 1e-9) {
-            const double fator = fatorAltura();
-            warn(this, text(titulo),
-                 text(tj::cotaSuperior) + formatFixed(limite * fator, 3) +
-                     (fator > 1 ? text({" pés.", " pies."}) : QString(" metros.")));
-            v = limite;
-        }
-        destino = v;
-    };
-    ao(m_alturaRecalque, [this, altura](double v) {
-        altura(e().area.alturaRecalque, v, alturaRecalqueMaxima, tj::avisoCotaRecalque);
-    });
-    ao(m_alturaSuccao, [this, altura](double v) {
-        altura(e().area.alturaSuccao, v, alturaSuccaoMaxima, tj::avisoCotaSuccao);
-    });
+    connect(m_painelArea, &PainelArea::alterado, this, [this] { mostrarTudo(); });
 
     ao(m_alturaAspersor, [this](double v) { e().alturaAspersor = v; });
     ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
@@ -223,16 +134,9 @@ void Irrigacao::ligarCampos()
     // Enter walks each group of fields.
     chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
-    chainEnter({m_areaTotal, m_adutora});
-    chainEnter({m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao, m_largura});
     onEnterFocus(m_cultura, [this]() -> QWidget* { return entradas().micro() ? m_diamCopa : m_psr; });
     chainEnter({m_psr, m_frc, m_cultura});
     chainEnter({m_diamCopa, m_distanciaLinhas});
-    chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
-    onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {
-        return entradas().solo.informado() ? static_cast<QWidget*>(m_vib) : m_solo;
-    });
-    chainEnter({m_vib, m_da, m_cc, m_pm, m_solo});
     onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
     onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
 
@@ -246,7 +150,7 @@ void Irrigacao::ligarCampos()
 void Irrigacao::resetProject()
 {
     m_entradas = EntradasAspersao{};
-    m_areaDigitada.reset();
+    m_painelArea->esquecerDigitada();
     selecionarSistema(e(), m_sistemaInicial);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     e().unidades.vazao = e().micro() ? UnidadeVazao::LitrosHora : UnidadeVazao::MetrosCubicosHora;
@@ -349,12 +253,6 @@ void Irrigacao::escolherCultura(const QString& nome)
     mostrarTudo();
 }
 
-void Irrigacao::escolherSolo(const QString& nome)
-{
-    e().solo.selecionarSolo(m_agronomia.findSolo(nome));
-    mostrarTudo();
-}
-
 void Irrigacao::avaliarEmissor()
 {
     EntradasAspersao candidata = entradas();
@@ -397,10 +295,10 @@ void Irrigacao::trocarDiametros()
 void Irrigacao::mostrarTudo()
 {
     mostrarSistema();
-    mostrarLocal();
+    m_painelLocal->mostrar();
     mostrarCultura();
-    mostrarSolo();
-    mostrarArea();
+    m_painelSolo->mostrar();
+    m_painelArea->mostrar();
     mostrarEmissor();
     mostrarTubulacao();
     mostrarResultado();
@@ -434,25 +332,6 @@ void Irrigacao::mostrarSistema()
         calcula->setIcon(QIcon(estado().generalFile(QString("BI%1.BMP").arg(codigo))));
 }
 
-void Irrigacao::mostrarLocal()
-{
-    const EntradasAspersao& x = entradas();
-    m_local->show(x.local.estado, x.local.municipio);
-    m_altitude->setFactor(fatorAltura());
-    m_altitude->setValue(x.local.altitude);
-    m_temperaturaAgua->setValue(temperaturaNaUnidade(x.local.temperatura, x.unidades.temperatura));
-    const bool pes = x.unidades.altura == UnidadeAltura::Pes;
-    const bool fahrenheit = x.unidades.temperatura == UnidadeTemperatura::Fahrenheit;
-    if (auto* p = findChild<QGroupBox*>("P_Altitude"))
-        p->setTitle(text(pes ? tj::altitudePes : tj::altitude));
-    if (auto* p = findChild<QGroupBox*>("P_Temperatura"))
-        p->setTitle(text(fahrenheit ? tj::temperaturaAguaF : tj::temperaturaAgua));
-    m_ventos->setValue(x.local.vento.nome(idioma()));
-    m_fonte->setValue(x.local.fonte);
-    m_agua->setValue(x.local.agua);
-    m_avisoAgua->setPlainText(text(atencaoAgua) + "\n" + text(avisoAgua(x.local.agua)));
-}
-
 void Irrigacao::mostrarCultura()
 {
     const DadosCultura& c = entradas().cultura;
@@ -481,49 +360,8 @@ void Irrigacao::mostrarCultura()
     m_diamCopa->setValue(entradas().distanciaMicroaspersores);
     m_distanciaLinhas->setFactor(fatorAltura());
     m_distanciaLinhas->setValue(entradas().distanciaEntreLinhas);
-}
-
-void Irrigacao::mostrarSolo()
-{
-    const DadosSolo& s = entradas().solo;
-    m_solo->setValue(s.generico    ? soloGenerico(idioma())
-                     : s.escolhido ? s.escolhido->nome(idioma())
-                                   : QString());
-    m_evapotranspiracao->setValue(s.evapotranspiracao);
-    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
-    m_vib->setValue(s.velocidadeInfiltracao);
-    m_da->setValue(s.densidadeAparente);
-    m_cc->setValue(s.capacidadeCampo);
-    m_pm->setValue(s.pontoMurcha);
-    const bool escolhido = s.escolhido.has_value();
-    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
-    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
-    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
-    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
-        w->setEnabled(escolhido);
-}
-
-void Irrigacao::mostrarArea()
-{
-    const Area& a = entradas().area;
-    const auto& unidade = unidades().deAltura();
-    for (NumberField* field :
-         {m_largura, m_comprimento, m_adutora, m_alturaRecalque, m_succao, m_alturaSuccao})
-        field->setFactor(unidade.factor);
-    m_areaTotal->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
-    m_areaTotal->setValue(m_areaDigitada.value_or(a.total()));
-    m_largura->setValue(a.largura);
-    m_comprimento->setValue(a.comprimento);
-    m_adutora->setValue(a.comprimentoAdutora);
-    m_alturaRecalque->setValue(a.alturaRecalque);
-    m_succao->setValue(a.comprimentoSuccao);
-    m_alturaSuccao->setValue(a.alturaSuccao);
-    // The two micro-sprinkler distances, the seven area fields and the riser height.
-    for (int i = 0; i < m_rotulosUnidade.size(); ++i)
-        m_rotulosUnidade[i]->setText(i == 2 ? unidade.area(idioma()) : unidade.name(idioma()));
-    if (m_campoAreaAtivo == 0 || !m_abas || m_abas->currentIndex() != static_cast<int>(Aba::Area))
-        mostrarEsquema(0);
+    for (QLabel* unidade : m_rotulosUnidade)
+        unidade->setText(unidades().deAltura().name(idioma()));
 }
 
 void Irrigacao::mostrarEmissor()
@@ -579,7 +417,7 @@ void Irrigacao::trocarAba(int aba)
         findChild<QTabWidget*>("TabSecundario3")->setCurrentIndex(0);
         return;
     case Aba::Area:
-        mostrarEsquema(0);
+        m_painelArea->mostrarEsquema(0);
         return;
     case Aba::Emissores:
         findChild<QWidget*>(entradas().micro() ? "MICROASPERSOR" : "ASPERSOR")->setFocus();
@@ -662,7 +500,7 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);
-    m_areaDigitada.reset();
+    m_painelArea->esquecerDigitada();
     m_parametros = {};
     descartarResultado();
     mostrarTudo();

@@ -4,7 +4,9 @@
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "reports/ui/relatorios_irrigacao.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 // The sprinkler project report of the window: its inputs as its fields show them, and the results of its last
 // calculation.
@@ -26,38 +28,47 @@ void Irrigacao::printReport()
         const auto* label = findChild<QLabel*>(nome);
         return label ? label->text() : QString();
     };
+    // The site, soil and area as their pages show them.
+    const auto campo = [this](const char* nome) {
+        const auto* field = findChild<QLineEdit*>(nome);
+        return field ? field->text() : QString();
+    };
+    const auto lista = [this](const char* nome) {
+        const auto* list = findChild<QComboBox*>(nome);
+        return list ? list->currentText() : QString();
+    };
 
     RelatorioAspersao r;
     r.emissor = x.micro() ? EmissorRelatorio::Microaspersor : EmissorRelatorio::Aspersor;
-    r.cidade = m_local->cityList()->currentText();
-    r.altitude = m_altitude->text();
+    r.cidade = lista("V_MunicipioIR");
+    r.altitude = campo("C_Altitude");
     r.unidadeComprimento = x.unidades.deAltura().name(i);
-    r.temperatura = m_temperaturaAgua->text();
+    r.temperatura = campo("C_Temperatura");
     r.celsius = x.unidades.temperatura == UnidadeTemperatura::Celsius;
 
-    r.largura = m_largura->text();
-    r.comprimento = m_comprimento->text();
-    r.areaTotal = m_areaTotal->text();
-    r.comprimentoSuccao = m_succao->text();
-    r.alturaSuccao = m_alturaSuccao->text();
-    r.comprimentoRecalque = m_adutora->text();
-    r.alturaRecalque = m_alturaRecalque->text();
+    r.largura = campo("V_Largura");
+    r.comprimento = campo("V_Comprimento");
+    r.areaTotal = campo("V_AreaTotal");
+    r.comprimentoSuccao = campo("V_Distancia_Bomba_Captacao");
+    r.alturaSuccao = campo("V_Cota_Min");
+    r.comprimentoRecalque = campo("V_Distancia_Bomba_Area");
+    r.alturaRecalque = campo("V_Cota_Max");
 
     r.cultura = m_cultura->currentText();
     r.psr = m_psr->text();
     r.unidadePsr = m_unidadePsr->currentText();
     r.frc = m_frc->text();
     r.unidadeFrc = rotulo("CmdUN_FRC");
-    r.ventos = m_ventos->currentText();
-    r.evapotranspiracao = m_evapotranspiracao->text();
+    r.ventos = lista("Ventos");
+    r.evapotranspiracao = campo("Evapotranspiracao");
     r.unidadeEvapotranspiracao = rotulo("CmdUN_EVAPO");
-    r.solo = m_solo->currentText();
-    r.vib = m_vib->text();
+    r.solo = lista("Solo");
+    r.vib = campo("VIB");
     r.unidadeVib = rotulo("cmdUN_VIB");
-    r.cc = m_cc->text();
-    r.da = m_da->text();
+    r.cc = campo("CC");
+    r.da = campo("DA");
     r.unidadeDa = rotulo("CmdUN_DA");
-    r.pm = m_pm->text();
+    r.pm = campo("PM");
 
     r.textoSistema = m_escolha->sistema().currentText();
     r.caracteristica = m_escolha->caracteristica().currentText();

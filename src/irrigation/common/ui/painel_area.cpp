@@ -1,0 +1,157 @@
+#include "irrigation/common/ui/painel_area.h"
+
+#include "base/numbers.h"
+#include "frame/messages.h"
+#include "frame/notices.h"
+#include "frame/number_field.h"
+#include "frame/opener.h"
+#include "frame/picture.h"
+#include "frame/widgets.h"
+#include "irrigation/common/ui/texts.h"
+
+#include <QEvent>
+#include <QGridLayout>
+
+#include <cmath>
+
+namespace zirn::irrigation {
+
+namespace tp = texts_projeto;
+
+namespace {
+
+/// The fields' captions and the ends of their help pages' names, in the order of the sketches.
+constexpr std::pair<Texto, const char*> campos[]{{tp::areaTotal, "ATOT"},      {tp::largura, "LARG"},
+                                                 {tp::comprimento, "COMP"},    {tp::linhaAdutora, "ADUT"},
+                                                 {tp::alturaRecalque, "AREC"}, {tp::linhaSuccao, "LSUC"},
+                                                 {tp::alturaSuccao, "ASUC"}};
+
+constexpr const char* nomesCampos[]{"V_AreaTotal",   "V_Largura",
+                                    "V_Comprimento", "V_Distancia_Bomba_Area",
+                                    "V_Cota_Max",    "V_Distancia_Bomba_Captacao",
+                                    "V_Cota_Min"};
+
+} // namespace
+
+PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades,
+                       const Opcoes& opcoes, QWidget* parent)
+    : QWidget(parent), m_estado(estado), m_area(area), m_unidades(unidades), m_opcoes(opcoes)
+{
+    const Idioma idioma = estado.idioma;
+    m_esquema = new Picture("Image4", {360, 260});
+    auto* medidas = new QGridLayout;
+    const int colunas = std::max(1, opcoes.colunas);
+    for (int i = 0; i < 7; ++i) {
+        auto* field = new NumberField(nomesCampos[i], {.maxDecimals = 5, .trimZeros = true});
+        field->installEventFilter(this);
+        m_campos[i] = field;
+        m_unidadesCampos[i] = label({});
+        medidas->addWidget(
+            group(campos[i].first(idioma), row({field, m_unidadesCampos[i]}), QString("Frame%1").arg(i)),
+            i / colunas, i % colunas);
+    }
+    QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
+        const bool espanhol = m_estado.idioma == Idioma::Espanhol;
+        abrirPaginaWeb(this, m_estado,
+                       QString("0GERAL/%1AREA%2%3.htm")
+                           .arg(m_opcoes.ajuda, campos[m_campoAtivo].second, espanhol ? "E" : "P"));
+    });
+    QPushButton* ajudaTubos =
+        helpButton("SSCommand1", [this] { showNotice(this, m_estado, avisos::tubIrrigacao); });
+    auto* aviso = label(tp::avisoArea(idioma), "L_AVISO_AREA");
+    aviso->setWordWrap(true);
+    auto* layout = row({{column({medidas, aviso, spare}), 1},
+                        column({label(tp::esquema(idioma), "Lab_Esquematico"), m_esquema,
+                                row({ajudaArea, ajudaTubos, spare}), spare})});
+    layout->setContentsMargins({});
+    setLayout(layout);
+    // The panel takes the height it needs, leaving the rest of its page to what follows it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    const auto ao = [this](int campo, auto aplicar) {
+        connect(m_campos[campo], &NumberField::committed, this, [this, aplicar](double valor) {
+            aplicar(valor);
+            emit alterado();
+        });
+    };
+    ao(0, [this](double v) {
+        // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
+        const double h = m_unidades.deAltura().factor;
+        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
+        m_area.largura = lado;
+        m_area.comprimento = lado;
+        m_areaDigitada = v;
+        emit larguraAlterada();
+    });
+    ao(1, [this](double v) {
+        m_area.largura = v;
+        m_areaDigitada.reset();
+        emit larguraAlterada();
+    });
+    ao(2, [this](double v) {
+        m_area.comprimento = v;
+        m_areaDigitada.reset();
+    });
+    ao(3, [this](double v) { m_area.comprimentoAdutora = v; });
+    ao(5, [this](double v) { m_area.comprimentoSuccao = v; });
+    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
+        if (v > limite + 1e-9) {
+            const double fator = m_unidades.deAltura().factor;
+            const Idioma idioma = m_estado.idioma;
+            warn(this, titulo(idioma),
+                 tp::cotaSuperior(idioma) + formatFixed(limite * fator, 3) +
+                     (fator > 1 ? Texto{" pés.", " pies."}(idioma) : QString(" metros.")));
+            v = limite;
+        }
+        destino = v;
+    };
+    ao(4, [this, altura](double v) {
+        altura(m_area.alturaRecalque, v, alturaRecalqueMaxima, tp::avisoCotaRecalque);
+    });
+    ao(6,
+       [this, altura](double v) { altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao); });
+
+    // Enter goes from the area to the main line, and walks the sides and lines in a ring.
+    chainEnter({m_campos[0], m_campos[3]});
+    chainEnter({m_campos[1], m_campos[2], m_campos[3], m_campos[4], m_campos[5], m_campos[6], m_campos[1]});
+}
+
+void PainelArea::mostrar()
+{
+    const auto& unidade = m_unidades.deAltura();
+    for (std::size_t i = 1; i < m_campos.size(); ++i)
+        m_campos[i]->setFactor(unidade.factor);
+    m_campos[0]->setFactor(unidade.factor * unidade.factor); // the square of the sides as shown
+    m_campos[0]->setValue(m_areaDigitada.value_or(m_area.total()));
+    m_campos[1]->setValue(m_area.largura);
+    m_campos[2]->setValue(m_area.comprimento);
+    m_campos[3]->setValue(m_area.comprimentoAdutora);
+    m_campos[4]->setValue(m_area.alturaRecalque);
+    m_campos[5]->setValue(m_area.comprimentoSuccao);
+    m_campos[6]->setValue(m_area.alturaSuccao);
+    const Idioma idioma = m_estado.idioma;
+    for (std::size_t i = 0; i < m_unidadesCampos.size(); ++i)
+        m_unidadesCampos[i]->setText(i == 0 ? unidade.area(idioma) : (unidade.*m_opcoes.unidade)(idioma));
+    if (m_campoAtivo == 0 || !isVisible())
+        mostrarEsquema(0);
+}
+
+void PainelArea::mostrarEsquema(int campo)
+{
+    const QString base = m_opcoes.esquema(m_estado.idioma);
+    m_esquema->setFile(
+        m_estado.generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));
+}
+
+bool PainelArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sketch and its help follow the field that is being typed.
+    if (event->type() == QEvent::FocusIn)
+        if (const auto campo = std::ranges::find(m_campos, watched); campo != m_campos.end()) {
+            m_campoAtivo = static_cast<int>(campo - m_campos.begin());
+            mostrarEsquema(m_campoAtivo);
+        }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zirn::irrigation

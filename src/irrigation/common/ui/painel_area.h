@@ -1,0 +1,70 @@
+#pragma once
+
+#include "frame/estado_programa.h"
+#include "irrigation/common/entradas.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace zirn {
+class NumberField;
+class Picture;
+} // namespace zirn
+
+namespace zirn::irrigation {
+
+/// The plot of an irrigation design and where its pump stands: the area, its two sides, the main and
+/// suction lines and their heights, beside a sketch that follows the field being typed. It shows and edits
+/// the design's `Area`.
+class PainelArea : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Opcoes {
+        int colunas = 1; ///< of the fields
+        /// How a length unit is written beside the fields; the area's stands beside the area.
+        Texto LinhaUnidadeAltura::*unidade = &LinhaUnidadeAltura::name;
+        /// The sketches' file name before the field's number, in each language.
+        Texto esquema;
+        /// The help pages' names begin with it.
+        QString ajuda;
+    };
+
+    /// `area` and `unidades` are members of the window's inputs.
+    PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades, const Opcoes& opcoes,
+               QWidget* parent = nullptr);
+
+    /// Shows the plot again, after any change of the inputs.
+    void mostrar();
+    /// The area shows its sides' product again, rather than what was typed, as in a new or opened design.
+    void esquecerDigitada() { m_areaDigitada.reset(); }
+
+    /// Shows the sketch of one field: 0 the whole area, then the sides and lines in their order.
+    void mostrarEsquema(int campo);
+
+signals:
+    /// The user changed the plot.
+    void alterado();
+    /// The user changed the width, the lateral length of a design, also by typing the area; `alterado`
+    /// follows.
+    void larguraAlterada();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const EstadoPrograma& m_estado;
+    Area& m_area;
+    const Unidades& m_unidades;
+    Opcoes m_opcoes;
+    /// In the order of the sketches and help pages: the area, width, length, main line, its height,
+    /// suction line, its height.
+    std::array<NumberField*, 7> m_campos;
+    std::array<QLabel*, 7> m_unidadesCampos;
+    Picture* m_esquema;
+    int m_campoAtivo = 0;                 ///< which field the sketch and its help explain
+    std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
+};
+
+} // namespace zirn::irrigation

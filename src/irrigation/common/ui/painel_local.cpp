@@ -1,0 +1,102 @@
+#include "irrigation/common/ui/painel_local.h"
+
+#include "frame/number_field.h"
+#include "frame/widgets.h"
+#include "irrigation/common/ui/texts.h"
+
+#include <QPlainTextEdit>
+
+namespace zirn::irrigation {
+
+namespace tp = texts_projeto;
+
+PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& unidades,
+                         const TabelasAgronomicas& agronomia, Legendar legendar, QWidget* parent)
+    : QWidget(parent), m_local(local), m_unidades(unidades), m_agronomia(agronomia),
+      m_legendar(std::move(legendar)), m_idioma(estado.idioma),
+      m_sitio(new SitePicker(
+          this, estado,
+          {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true})),
+      m_altitude(new NumberField("C_Altitude", {.maxDecimals = 5, .trimZeros = true})),
+      m_temperatura(new NumberField("C_Temperatura", {.maxDecimals = 5, .trimZeros = true})),
+      m_ventos(new Choice<QString>("Ventos")),
+      m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
+      m_agua(new Choice<Agua>("Agua")), m_avisoAgua(new QPlainTextEdit)
+{
+    // The last two kinds of water come only with a project file.
+    for (const auto& entrada : tiposAgua)
+        if (entrada.value != Agua::SalinidadeBaixa && entrada.value != Agua::SalinidadeMedia)
+            m_agua->add(entrada.name(m_idioma), entrada.value);
+    for (const ClasseVento& vento : agronomia.ventos)
+        m_ventos->add(vento.nome(m_idioma), vento.nome(m_idioma));
+    m_avisoAgua->setObjectName("AvisoCA");
+    m_avisoAgua->setReadOnly(true);
+    m_avisoAgua->setMaximumHeight(80);
+
+    const auto quadro = [](const QString& titulo, std::initializer_list<Item> itens, const QString& name) {
+        return group(titulo, row(itens), name);
+    };
+    const auto texto = [](const QString& text, const QString& name) {
+        QLabel* l = label(text, name);
+        l->setWordWrap(true);
+        return l;
+    };
+    const auto t = [this](const Texto& texto) { return texto(m_idioma); };
+    m_quadroAltitude = quadro({}, {m_altitude}, "P_Altitude");
+    m_quadroTemperatura = quadro({}, {m_temperatura}, "P_Temperatura");
+    setLayout(
+        column({group(t(tp::dadosNpsh),
+                      column({row({quadro(t(tp::estado), {m_sitio->stateList()}, "P_EstadoIR"),
+                                   quadro(t(tp::cidade), {m_sitio->cityList()}, "P_MunicipioIR")}),
+                              m_quadroAltitude, m_quadroTemperatura}),
+                      "FRAME_NPSH"),
+                quadro(t(tp::ventos), {m_ventos, spare}, "P_Ventos"),
+                group(t(tp::fonte), column({m_fonte, texto(t(tp::infoFonte), "Info_Fonte")}), "P_Fonte"),
+                group(t(tp::agua), column({m_agua, m_avisoAgua}), "P_Agua"),
+                texto(t(tp::infoGeral), "Info_Geral"), spare}));
+    layout()->setContentsMargins({});
+
+    const auto ao = [this](NumberField* field, auto aplicar) {
+        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
+            aplicar(valor);
+            emit alterado();
+        });
+    };
+    connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
+        m_local.aplicarDadosCidade(cidade);
+        emit alterado();
+    });
+    ao(m_altitude, [this](double v) { m_local.altitude = v; });
+    ao(m_temperatura,
+       [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
+    m_ventos->onChosen([this](const QString& nome) {
+        if (const ClasseVento* vento = m_agronomia.findVento(nome))
+            m_local.vento = *vento;
+        emit alterado();
+    });
+    m_fonte->onChosen([this](TipoFonte fonte) {
+        m_local.fonte = fonte;
+        emit alterado();
+    });
+    m_agua->onChosen([this](Agua agua) {
+        m_local.agua = agua;
+        emit alterado();
+    });
+}
+
+void PainelLocal::mostrar()
+{
+    m_sitio->show(m_local.estado, m_local.municipio);
+    m_altitude->setFactor(m_unidades.deAltura().factor);
+    m_altitude->setValue(m_local.altitude);
+    m_temperatura->setValue(temperaturaNaUnidade(m_local.temperatura, m_unidades.temperatura));
+    const Legendas legendas = m_legendar(m_unidades);
+    m_quadroAltitude->setTitle(legendas.altitude);
+    m_quadroTemperatura->setTitle(legendas.temperatura);
+    m_ventos->setValue(m_local.vento.nome(m_idioma));
+    m_fonte->setValue(m_local.fonte);
+    m_agua->setValue(m_local.agua);
+    m_avisoAgua->setPlainText(atencaoAgua(m_idioma) + "\n" + avisoAgua(m_local.agua)(m_idioma));
+}
+
+} // namespace zirn::irrigation

@@ -1,0 +1,188 @@
+#include "irrigation/common/ui/painel_solo.h"
+
+#include "base/numbers.h"
+#include "frame/messages.h"
+#include "frame/notices.h"
+#include "frame/number_field.h"
+#include "frame/widgets.h"
+#include "irrigation/common/ui/texts.h"
+
+namespace zirn::irrigation {
+
+namespace tp = texts_projeto;
+
+namespace {
+
+constexpr Texto unidadeVib = same("cm/h");
+constexpr Texto unidadeDa = same(" g/cm³");
+
+NumberField* campo(const QString& name)
+{
+    return new NumberField(name, {.maxDecimals = 5, .trimZeros = true});
+}
+
+NumberField* inteiro(const QString& name)
+{
+    return new NumberField(name, {.keys = NumberField::Keys::Integer});
+}
+
+} // namespace
+
+PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const TabelasAgronomicas& agronomia,
+                       const Opcoes& opcoes, QWidget* parent)
+    : QWidget(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
+      m_pedeSolo(opcoes.pedido.has_value()), m_solo(new Choice<QString>("Solo")),
+      m_evapotranspiracao(campo("Evapotranspiracao")), m_fonteEvapo(new Choice<QString>("cmdEvapo")),
+      m_vib(campo("VIB")), m_da(campo("DA")), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
+      m_faixaVib(readout("FAIXA_VIB")), m_faixaDa(readout("FAIXA_DA")), m_faixaCc(readout("FAIXA_CC")),
+      m_faixaPm(readout("FAIXA_PM"))
+{
+    const auto t = [this](const Texto& texto) { return texto(m_idioma); };
+    if (opcoes.pedido)
+        m_solo->add(t(*opcoes.pedido), {});
+    for (const Solo& linha : agronomia.solos)
+        if (!opcoes.pedido || !soloGenerico.matches(linha.nome(m_idioma)))
+            m_solo->add(linha.nome(m_idioma), linha.nome(m_idioma));
+    m_fonteEvapo->add(valorPadrao(m_idioma), {});
+    for (const EvapotranspiracaoCidade& cidade : agronomia.evapotranspiracao)
+        m_fonteEvapo->add(cidade.cidade, cidade.cidade);
+
+    const auto ajuda = [this, &estado](const char* nome, const Aviso& aviso) {
+        return helpButton(nome, [this, &estado, aviso] { showNotice(this, estado, aviso); });
+    };
+    const auto faixa = [t](QLabel* valor) { return group(t(tp::faixaPermitida), column({valor})); };
+    const auto quadro = [](const QString& titulo, std::initializer_list<Item> itens, const QString& name) {
+        return group(titulo, row(itens), name);
+    };
+    const auto nota = label(t(opcoes.nota), "LB_Solo");
+    nota->setWordWrap(true);
+    // A unit stands beside its field, or in its frame's caption.
+    const bool noTitulo = opcoes.unidadesNosTitulos;
+    const auto legenda = [&](const Texto& titulo, const Texto& unidade) {
+        return noTitulo ? t(titulo) + " (" + t(unidade) + ")" : t(titulo);
+    };
+    const auto comUnidade = [&](QHBoxLayout* linha, const Texto& texto, const QString& name) {
+        if (!noTitulo)
+            linha->insertWidget(1, label(t(texto), name));
+        return linha;
+    };
+    auto* pagina = column({quadro(t(tp::tipoSolo), {m_solo, spare}, "P_Solo"), nota});
+    if (opcoes.faixaMolhada) {
+        m_textura = new Choice<Bilingue>("Textura");
+        m_estratificacao = new Choice<Bilingue>("Estratificacao");
+        for (const Bilingue& nome :
+             nomesDistintos(agronomia.faixasMolhadas, &FaixaMolhada::textura, m_idioma))
+            m_textura->add(nome(m_idioma), nome);
+        for (const Bilingue& nome :
+             nomesDistintos(agronomia.faixasMolhadas, &FaixaMolhada::estratificacao, m_idioma))
+            m_estratificacao->add(nome(m_idioma), nome);
+        pagina->addLayout(row({quadro(t(tp::textura), {m_textura}, "L_Textura"),
+                               quadro(t(tp::grauSolo), {m_estratificacao}, "L_GrauSolo")}));
+        m_textura->onChosen([this](const Bilingue& v) {
+            m_dados.textura = v;
+            emit alterado();
+        });
+        m_estratificacao->onChosen([this](const Bilingue& v) {
+            m_dados.estratificacao = v;
+            emit alterado();
+        });
+    }
+    pagina->addWidget(
+        group(legenda(tp::evapotranspiracao, tp::mmDia),
+              comUnidade(row({m_evapotranspiracao, m_fonteEvapo, ajuda("cmdAjudaEVA", avisos::csEva)}),
+                         tp::mmDia, "CmdUN_EVAPO"),
+              "P_EVAPO"));
+    pagina->addLayout(
+        row({group(legenda(tp::vib, unidadeVib),
+                   comUnidade(row({m_vib, faixa(m_faixaVib), ajuda("cmdAjudaVIB", avisos::csVib)}),
+                              unidadeVib, "cmdUN_VIB"),
+                   "P_VBI"),
+             group(legenda(tp::da, unidadeDa),
+                   comUnidade(row({m_da, faixa(m_faixaDa), ajuda("cmdAjudaDA", avisos::csDa)}), unidadeDa,
+                              "CmdUN_DA"),
+                   "P_DA")}));
+    pagina->addLayout(row(
+        {group(t(tp::cc) + " (%)", row({m_cc, faixa(m_faixaCc), ajuda("cmdAjudaCC", avisos::csCc)}), "P_CC"),
+         group(t(tp::pm) + " (%)", row({m_pm, faixa(m_faixaPm), ajuda("cmdAjudaPM", avisos::csPm)}),
+               "P_PM")}));
+    pagina->addStretch(1);
+    pagina->setContentsMargins({});
+    setLayout(pagina);
+
+    const auto ao = [this](NumberField* field, auto aplicar) {
+        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
+            aplicar(valor);
+            emit alterado();
+        });
+    };
+    m_solo->onChosen([this](const QString& nome) {
+        m_dados.selecionarSolo(nome.isEmpty() ? nullptr : m_agronomia.findSolo(nome));
+        emit alterado();
+    });
+    ao(m_evapotranspiracao, [this](double v) {
+        m_dados.cidadeEvapotranspiracao = toQString(outros.pt);
+        if (v == 0) {
+            m_dados.evapotranspiracao = evapotranspiracaoPadrao;
+            return;
+        }
+        if (v < evapotranspiracaoMin || v > evapotranspiracaoMax) {
+            // The Spanish message names the limits itself.
+            warn(this, {},
+                 m_idioma == Idioma::Espanhol
+                     ? tp::evapotranspiracaoForaFaixa(m_idioma)
+                     : tp::evapotranspiracaoForaFaixa(m_idioma) + formatFixed(evapotranspiracaoMin, 5) +
+                           tp::ouMaiorQue(m_idioma) + formatFixed(evapotranspiracaoMax, 5) + ".");
+            v = evapotranspiracaoPadrao;
+        }
+        m_dados.evapotranspiracao = v;
+    });
+    m_fonteEvapo->onChosen([this](const QString& cidade) {
+        for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
+            if (linha.cidade == cidade) {
+                m_dados.evapotranspiracao = linha.valor;
+                m_dados.cidadeEvapotranspiracao = cidade;
+            }
+        emit alterado();
+    });
+    for (auto [field, membro] :
+         {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
+          std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
+        ao(field, [this, membro](double v) {
+            m_dados.*membro = v;
+            m_dados.limitar();
+        });
+
+    // Enter walks the soil, then its values, and back to the soil.
+    chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
+    onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {
+        return m_dados.informado() ? static_cast<QWidget*>(m_vib) : m_solo;
+    });
+    chainEnter({m_vib, m_da, m_cc, m_pm, m_solo});
+}
+
+void PainelSolo::mostrar()
+{
+    const DadosSolo& s = m_dados;
+    m_solo->setValue(s.generico && !m_pedeSolo ? soloGenerico(m_idioma)
+                     : s.escolhido             ? s.escolhido->nome(m_idioma)
+                                               : QString());
+    m_evapotranspiracao->setValue(s.evapotranspiracao);
+    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
+    if (m_textura) {
+        m_textura->setValue(s.textura);
+        m_estratificacao->setValue(s.estratificacao);
+    }
+    m_vib->setValue(s.velocidadeInfiltracao);
+    m_da->setValue(s.densidadeAparente);
+    m_cc->setValue(s.capacidadeCampo);
+    m_pm->setValue(s.pontoMurcha);
+    const bool escolhido = s.escolhido.has_value();
+    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
+    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
+    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
+    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
+        w->setEnabled(escolhido);
+}
+
+} // namespace zirn::irrigation
