@@ -139,11 +139,7 @@ TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
     program.estado.pastaRelatorios = program.path("");
     GraficosP window(program.estado);
     show(window, {1280, 800});
-    turnTab(window, "SSTab2", 1);
-    choose(window, "cmbTipoS", "Monoestágio");
-    choose(window, "cmbSerieS", "CM Monobloco");
-    choose(window, "cmbModeloS", "CM 05-125");
-    choose(window, "cmbPotenciaS", "1");
+    choosePump(window, "Monoestágio", "CM Monobloco", "CM 05-125", "1");
     Dialogs dialogs;
     const QString padrao = program.path("padrao.pdf");
     salvar(dialogs, "Print_Grafico_DG", padrao);
