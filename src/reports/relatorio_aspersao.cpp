@@ -62,15 +62,10 @@ void local(Page& page, const RelatorioAspersao& r, Idioma idioma)
     for (double x : {1700, 7620, 11000, 4450, 8380})
         page.line(x, 2750, x, 3050);
     const QString temperatura = r.celsius ? "°C" : "°F";
-    for (const Par& par : {Par{1050, 1700, 4450, Texto{"Cidade", "Ciudad"}(idioma), r.cidade},
-                           Par{4500, 7620, 8380,
-                               Texto{"Altitude em Relação ao Nível do Mar [",
-                                     "Altitud con Relación al Nivel del Mar ["}(idioma) +
-                                   r.unidadeComprimento + "]",
+    for (const Par& par : {Par{1050, 1700, 4450, rotuloCidade(idioma), r.cidade},
+                           Par{4500, 7620, 8380, rotuloAltitude(idioma) + r.unidadeComprimento + "]",
                                removerZerosDecimais(r.altitude)},
-                           Par{8430, 11000, 11600,
-                               Texto{"Maior Temperatura da Água [", "Mayor Temperatura del Agua ["}(idioma) +
-                                   temperatura + "]",
+                           Par{8430, 11000, 11600, rotuloTemperatura(idioma) + temperatura + "]",
                                removerZerosDecimais(r.temperatura)}})
         imprimir(page, 2820, par, f7);
 }
@@ -100,16 +95,13 @@ void area(Page& page, const RelatorioAspersao& r, Idioma idioma)
     const auto direita = [&](double y, const Texto& texto, const QString& valor) {
         imprimir(page, y, {6850, 10200, 11600, rotulo(texto), valor});
     };
-    esquerda(3420, {"Largura da Área", "Ancho de la Área"}, removerZerosDecimais(r.largura));
-    esquerda(3720, {"Comprimento da Área", "Largo de la Área"}, removerZerosDecimais(r.comprimento));
+    esquerda(3420, rotuloLarguraArea, removerZerosDecimais(r.largura));
+    esquerda(3720, rotuloComprimentoArea, removerZerosDecimais(r.comprimento));
     esquerda(4200, same("Área Total"), textoAreaTotal(parseNumber(r.areaTotal)), "²");
-    direita(3420, {"Comprimento de Sucção", "Largo de Succión"}, removerZerosDecimais(r.comprimentoSuccao));
-    direita(3720, {"Altura Vertical de Sucção", "Altura Vertical de Succión"},
-            removerZerosDecimais(r.alturaSuccao));
-    direita(4020, {"Comprimento de Recalque", "Largo de Descarga"},
-            removerZerosDecimais(r.comprimentoRecalque));
-    direita(4320, {"Altura Vertical de Recalque", "Altura Vertical de Descarga"},
-            removerZerosDecimais(r.alturaRecalque));
+    direita(3420, rotuloComprimentoSuccao, removerZerosDecimais(r.comprimentoSuccao));
+    direita(3720, rotuloAlturaSuccao, removerZerosDecimais(r.alturaSuccao));
+    direita(4020, rotuloComprimentoRecalque, removerZerosDecimais(r.comprimentoRecalque));
+    direita(4320, rotuloAlturaRecalque, removerZerosDecimais(r.alturaRecalque));
 }
 
 void culturaSolo(Page& page, const RelatorioAspersao& r, Idioma idioma)
@@ -145,30 +137,17 @@ void culturaSolo(Page& page, const RelatorioAspersao& r, Idioma idioma)
     };
     // The crop's name prints as chosen: it may end in a zero.
     imprimir(page, 4920, {1050, 3000, 6300, same("Tipo de Cultura")(idioma), r.cultura});
-    esquerda(
-        5220,
-        comUnidade(t({"Profundidade do Sistema Radicular (PSR)", "Profundidad del Sistema Radicular (PSR)"}),
-                   r.unidadePsr),
-        daCultura(r.psr));
-    esquerda(5520,
-             comUnidade(t({"Fator de Resistência Cultural (FRC)", "Factor de Resistencia Cultural (FRC)"}),
-                        r.unidadeFrc),
-             daCultura(r.frc));
+    esquerda(5220, comUnidade(t(rotuloProfundidadeRadicular), r.unidadePsr), daCultura(r.psr));
+    esquerda(5520, comUnidade(t(rotuloFrc), r.unidadeFrc), daCultura(r.frc));
     esquerda(5820, t({"Tipo e Velocidade Média dos Ventos", "Tipo y Velocidad Media de los vientos"}),
              r.ventos);
-    esquerda(6120, comUnidade(t({"Evapotranspiração", "Evapotranspiración"}), r.unidadeEvapotranspiracao),
+    esquerda(6120, comUnidade(t(rotuloEvapotranspiracao), r.unidadeEvapotranspiracao),
              daCultura(r.evapotranspiracao));
-    imprimir(page, 4920, {6850, 8500, 11600, t({"Tipo de Solo", "Tipo de Suelo"}), r.solo});
-    direita(
-        5220,
-        comUnidade(t({"Velocidade Básica de Infiltração (VIB)", "Velocidad Básica de Infiltración (VIB)"}),
-                   r.unidadeVib),
-        doSolo(r.vib));
-    direita(5520, t({"Capacidade de Campo (CC)  [%]", "Capacidad de Campo (CC)  [%]"}), doSolo(r.cc));
-    direita(5820, comUnidade(t({"Densidade Aparente (DA)", "Densidad Aparente (DA)"}), r.unidadeDa),
-            doSolo(r.da));
-    direita(6120, t({"Ponto de Murcha Permanente (PM)  [%]", "Punto de Mustia Permanente (PM)  [%]"}),
-            doSolo(r.pm));
+    imprimir(page, 4920, {6850, 8500, 11600, t(rotuloTipoSolo), r.solo});
+    direita(5220, comUnidade(t(rotuloVib), r.unidadeVib), doSolo(r.vib));
+    direita(5520, t(rotuloCc), doSolo(r.cc));
+    direita(5820, comUnidade(t(rotuloDa), r.unidadeDa), doSolo(r.da));
+    direita(6120, t(rotuloPm), doSolo(r.pm));
 }
 
 void sistema(Page& page, const RelatorioAspersao& r, Idioma idioma)
@@ -219,7 +198,7 @@ void aspersor(Page& page, const RelatorioAspersao& r, Idioma idioma)
         {1050, 4000, 6800, comUnidade(t({"Vazão do Aspersor", "Caudal del Aspersor"}), r.unidadeVazao),
          removerZerosDecimais(r.vazaoAspersor)},
         {1050, 4000, 6800, comUnidade(same("Área Irrigada")(idioma), r.rotuloArea), area},
-        {1050, 4000, 6800, comUnidade(t({"Trabalho Diário", "Trabajo Diario"}), rotuloHorasDia(idioma)),
+        {1050, 4000, 6800, comUnidade(t(rotuloTrabalhoDiario), rotuloHorasDia(idioma)),
          removerZerosDecimais(r.horasPorDia)}};
     const Par direita[]{
         {6850, 10200, 11600,
@@ -252,12 +231,12 @@ void microaspersor(Page& page, const RelatorioAspersao& r, Idioma idioma)
     const QString vazao = r.vazaoEmGaloes ? comUnidade(formatTrimmed(r.vazaoMicro * galoesPorLitro, 3),
                                                        Texto{"galões/hora", "galones/hora"}(idioma))
                                           : comUnidade(formatTrimmed(r.vazaoMicro, 3), "litros/hora");
-    const QString rotulos[][2]{{t({"Tipo de Micro-Aspersor", "Tipo de Microaspersor"}), r.modeloEmissor},
-                               {t({"Vazão do Micro-Aspersor", "Caudal del Microaspersor"}), vazao},
-                               {t({"Diâmetro do Bocal", "Diámetro de la Boquilla"}),
-                                comUnidade(formatTrimmed(r.diametroBocal, 2), rotuloMilimetros)},
-                               {t({"Trabalho Diário", "Trabajo Diario"}),
-                                comUnidade(removerZerosDecimais(r.horasPorDia), rotuloHorasDia(idioma))}};
+    const QString rotulos[][2]{
+        {t({"Tipo de Micro-Aspersor", "Tipo de Microaspersor"}), r.modeloEmissor},
+        {t({"Vazão do Micro-Aspersor", "Caudal del Microaspersor"}), vazao},
+        {t({"Diâmetro do Bocal", "Diámetro de la Boquilla"}),
+         comUnidade(formatTrimmed(r.diametroBocal, 2), rotuloMilimetros)},
+        {t(rotuloTrabalhoDiario), comUnidade(removerZerosDecimais(r.horasPorDia), rotuloHorasDia(idioma))}};
     const QString direita[][2]{
         {t({"Pressão do Micro-Aspersor", "Presión del Microaspersor"}),
          comUnidade(formatTrimmed(r.pressaoMicro * r.fatorComprimento, 3), r.rotuloPressao)},

@@ -39,14 +39,10 @@ void site(Page& page, const RelatorioGotejo& r, Idioma idioma)
     page.outline(box(1000, 1750, 11600, 2000));
     const QString unidade = r.celsius ? "°C" : "°F";
     for (const Par& par :
-         {Par{1000, 1700, 4450, 1750, 2000, 1790, Texto{"Cidade", "Ciudad"}(idioma), r.cidade, f7},
-          Par{4450, 7620, 8380, 1750, 2000, 1790,
-              Texto{"Altitude em Relação ao Nível do Mar [",
-                    "Altitud con Relación al Nivel del Mar ["}(idioma) +
-                  r.unidadeComprimento + "]",
+         {Par{1000, 1700, 4450, 1750, 2000, 1790, rotuloCidade(idioma), r.cidade, f7},
+          Par{4450, 7620, 8380, 1750, 2000, 1790, rotuloAltitude(idioma) + r.unidadeComprimento + "]",
               removerZerosDecimais(r.altitude), f7},
-          Par{8380, 11000, 11600, 1750, 2000, 1790,
-              Texto{"Maior Temperatura da Água [", "Mayor Temperatura del Agua ["}(idioma) + unidade + "]",
+          Par{8380, 11000, 11600, 1750, 2000, 1790, rotuloTemperatura(idioma) + unidade + "]",
               removerZerosDecimais(r.temperatura), f7}})
         imprimir(page, par);
 }
@@ -69,21 +65,18 @@ void area(Page& page, const RelatorioGotejo& r, Idioma idioma)
         return texto(idioma) + " [" + r.unidadeComprimento + sufixo + "]";
     };
     for (const Par& par : {
-             Par{1000, 4700, 6200, 0, 0, 2290, rotulo({"Largura da Área", "Ancho de la Área"}),
-                 removerZerosDecimais(r.largura)},
-             Par{1000, 4700, 6200, 0, 0, 2540, rotulo({"Comprimento da Área", "Largo de la Área"}),
+             Par{1000, 4700, 6200, 0, 0, 2290, rotulo(rotuloLarguraArea), removerZerosDecimais(r.largura)},
+             Par{1000, 4700, 6200, 0, 0, 2540, rotulo(rotuloComprimentoArea),
                  removerZerosDecimais(r.comprimento)},
              Par{1000, 4700, 6200, 0, 0, 2900, rotulo(same("Área Total"), "²"),
                  textoAreaTotal(r.larguraNaUnidade * r.comprimentoNaUnidade)},
-             Par{6200, 9600, 11600, 0, 0, 2290, rotulo({"Comprimento de Sucção", "Largo de Succión"}),
+             Par{6200, 9600, 11600, 0, 0, 2290, rotulo(rotuloComprimentoSuccao),
                  removerZerosDecimais(r.comprimentoSuccao)},
-             Par{6200, 9600, 11600, 0, 0, 2540,
-                 rotulo({"Altura Vertical de Sucção", "Altura Vertical de Succión"}),
+             Par{6200, 9600, 11600, 0, 0, 2540, rotulo(rotuloAlturaSuccao),
                  removerZerosDecimais(r.alturaSuccao)},
-             Par{6200, 9600, 11600, 0, 0, 2790, rotulo({"Comprimento de Recalque", "Largo de Descarga"}),
+             Par{6200, 9600, 11600, 0, 0, 2790, rotulo(rotuloComprimentoRecalque),
                  removerZerosDecimais(r.comprimentoRecalque)},
-             Par{6200, 9600, 11600, 0, 0, 3040,
-                 rotulo({"Altura Vertical de Recalque", "Altura Vertical de Descarga"}),
+             Par{6200, 9600, 11600, 0, 0, 3040, rotulo(rotuloAlturaRecalque),
                  removerZerosDecimais(r.alturaRecalque)},
          })
         imprimir(page, par);
@@ -107,15 +100,9 @@ void culturaSolo(Page& page, const RelatorioGotejo& r, Idioma idioma)
     };
     const auto t = [idioma](const Texto& texto) { return texto(idioma); };
     esquerda(1, t({"Tipo de Cultura", "Tipo de Plantación"}), r.cultura);
-    esquerda(
-        2,
-        comUnidade(t({"Profundidade do Sistema Radicular (PSR)", "Profundidad del Sistema Radicular (PSR)"}),
-                   r.unidadeProfundidade),
-        removerZerosDecimais(r.profundidadeRaizes));
-    esquerda(3,
-             comUnidade(t({"Fator de Resistência Cultural (FRC)", "Factor de Resistencia Cultural (FRC)"}),
-                        r.unidadeFrc),
-             removerZerosDecimais(r.frc));
+    esquerda(2, comUnidade(t(rotuloProfundidadeRadicular), r.unidadeProfundidade),
+             removerZerosDecimais(r.profundidadeRaizes));
+    esquerda(3, comUnidade(t(rotuloFrc), r.unidadeFrc), removerZerosDecimais(r.frc));
     esquerda(
         4, comUnidade(t({"Espaçamento Entre Plantas", "Espaciamiento Entre Plantas"}), r.unidadeComprimento),
         removerZerosDecimais(r.espacamentoPlantas));
@@ -126,20 +113,13 @@ void culturaSolo(Page& page, const RelatorioGotejo& r, Idioma idioma)
                         r.unidadeComprimento),
              removerZerosDecimais(r.diametroSombra));
     esquerda(7, t({"Eficiência de Aplicação", "Eficiencia de Aplicación"}) + "  [%]", r.eficiencia);
-    esquerda(8, comUnidade(t({"Evapotranspiração", "Evapotranspiración"}), r.unidadeEvapotranspiracao),
+    esquerda(8, comUnidade(t(rotuloEvapotranspiracao), r.unidadeEvapotranspiracao),
              removerZerosDecimais(r.evapotranspiracao));
-    direita(1, t({"Tipo de Solo", "Tipo de Suelo"}), r.solo);
-    direita(
-        2,
-        comUnidade(t({"Velocidade Básica de Infiltração (VIB)", "Velocidad Básica de Infiltración (VIB)"}),
-                   r.unidadeVib),
-        removerZerosDecimais(r.vib));
-    direita(3, t({"Capacidade de Campo (CC)  [%]", "Capacidad de Campo (CC)  [%]"}),
-            removerZerosDecimais(r.cc));
-    direita(4, comUnidade(t({"Densidade Aparente (DA)", "Densidad Aparente (DA)"}), r.unidadeDa),
-            removerZerosDecimais(r.da));
-    direita(5, t({"Ponto de Murcha Permanente (PM)  [%]", "Punto de Mustia Permanente (PM)  [%]"}),
-            removerZerosDecimais(r.pm));
+    direita(1, t(rotuloTipoSolo), r.solo);
+    direita(2, comUnidade(t(rotuloVib), r.unidadeVib), removerZerosDecimais(r.vib));
+    direita(3, t(rotuloCc), removerZerosDecimais(r.cc));
+    direita(4, comUnidade(t(rotuloDa), r.unidadeDa), removerZerosDecimais(r.da));
+    direita(5, t(rotuloPm), removerZerosDecimais(r.pm));
     direita(6, same("Textura")(idioma), r.textura);
     direita(7, t({"Grau de Extratificação do solo", "Grado de Estratificación del suelo"}), r.estratificacao);
 }
@@ -246,7 +226,7 @@ void complementares(Page& page, const RelatorioGotejo& r, Idioma idioma)
         {t({"Número de Linhas", "Número de Líneas"}), removerZerosDecimais(r.linhasPorFileira)},
         {t({"Intervalo de Irrigação", "Intervalo de Irrigación"}) + " [dias]",
          removerZerosDecimais(r.intervalo)},
-        {t({"Trabalho Diário", "Trabajo Diario"}) + " [horas/dia]", removerZerosDecimais(r.horasPorDia)},
+        {t(rotuloTrabalhoDiario) + " [horas/dia]", removerZerosDecimais(r.horasPorDia)},
         {t({"Tempo Máximo de Irrigação", "Tiempo Máximo de Irrigación"}) + " [dias]",
          formatTrimmed(r.tempoMaximo, 2)},
         {t({"Freqüência Máxima de Irrigação", "Frecuencia Máxima de Irrigación"}) + " [dias]",
