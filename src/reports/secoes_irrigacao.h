@@ -6,8 +6,8 @@
 
 #include <array>
 
-// What the sprinkler and the drip project reports print alike: the section bands, the total area, the
-// table of the proposed pumps and the two standing notes under it.
+// What the sprinkler and the drip project reports print alike: the section bands, their shared labels, the
+// total area, the table of the proposed pumps and the two standing notes under it.
 
 namespace zirn {
 
