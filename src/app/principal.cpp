@@ -9,6 +9,7 @@
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
+#include "frame/widgets.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "selection/ui/selecao_sr.h"
@@ -62,12 +63,15 @@ Principal::Principal(EstadoPrograma& estado)
     addToolBar(m_toolbar);
 
     statusBar()->setObjectName("StatusBar1");
+    auto* panels = new QHBoxLayout;
+    panels->setContentsMargins(0, 0, 0, 0);
     for (QLabel*& panel : m_statusPanels) {
         panel = label({});
         panel->setMinimumWidth(1); // a long text must not widen the window
         panel->setIndent(4);
-        statusBar()->addPermanentWidget(panel, 1);
+        panels->addWidget(panel, 1);
     }
+    statusBar()->addPermanentWidget(zirn::panel(panels), 1);
 
     aplicarLegendasPrincipal();
     connect(m_workspace, &Workspace::currentChanged, this, &Principal::showCurrentWindow);
@@ -112,6 +116,10 @@ void Principal::showCurrentWindow()
         m_statusPanels[i]->setText(panel.text);
         m_statusPanels[i]->setToolTip(panel.toolTip);
     }
+    // Each panel gets room for its text while the bar has it, and a share by its text's width when not.
+    auto* panels = static_cast<QBoxLayout*>(m_statusPanels.front()->parentWidget()->layout());
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i)
+        panels->setStretch(int(i), 1 + m_statusPanels[i]->sizeHint().width());
 }
 
 void Principal::atualizarRelogio()

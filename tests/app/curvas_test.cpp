@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 
 namespace zirn::test {
 
@@ -46,6 +47,28 @@ TEST_F(CurvasTest, TheCurvesWindowOpensOnceFromMenuAndToolbarAndLendsItsMenusAnd
     trigger(curvas, "mnuFecharCurvas");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(principal().findChildren<QWidget*>("GraficosP").size(), 0);
+}
+
+TEST_F(CurvasTest, AModelAndADutyChosenFromTheMenuPrintTheCurveSheet)
+{
+    ASSERT_TRUE(start());
+    trigger(principal(), "mnuCurvas");
+    QWidget& curvas = window("GraficosP");
+    turnTab(curvas, "SSTab2", 1);
+    choose(curvas, "cmbTipoS", "Monoestágio");
+    choose(curvas, "cmbSerieS", "CM Monobloco");
+    choose(curvas, "cmbModeloS", "CM 05-100");
+    choose(curvas, "cmbPotenciaS", "0,75");
+    clickCell(curvas, "Grade_Vazao", 0);
+    QTest::keyClicks(child(curvas, "Grade_Vazao"), "4");
+    QTest::keyClick(child(curvas, "Grade_Vazao"), Qt::Key_Return);
+    click(curvas, "Confirmar_Vazao");
+    EXPECT_EQ(cellsOf(curvas, "Grade_Vazao")[1][0], "17,61"); // 4 m³/h × 4.403 gal/min per m³/h
+    ASSERT_FALSE(cellsOf(curvas, "Grade_Altura")[0][0].isEmpty());
+
+    const QString folha = printPdf("Print_Grafico", "curvas", [&] { click(curvas, "Registrar"); });
+    EXPECT_TRUE(folha.contains("CM 05-100")) << folha;
+    EXPECT_TRUE(folha.contains("3500 rpm"));
 }
 
 TEST(CurvasESelecao, ASelectionInFeetLeavesTheCurvesWindowsPumpAndUnits)

@@ -120,6 +120,13 @@ void trigger(QWidget& window, const QString& name)
     action->trigger();
 }
 
+void press(QWidget& window, const QString& keys)
+{
+    activate(window);
+    QWidget* focused = window.focusWidget();
+    QTest::keySequence(focused && focused->isVisible() ? focused : &window, QKeySequence(keys));
+}
+
 void turnTab(QWidget& window, const QString& name, int index)
 {
     QTabBar* bar = usable<QTabWidget>(window, name)->tabBar();

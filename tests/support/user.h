@@ -31,6 +31,8 @@ void click(QWidget& window, const QString& name);
 /// Picks the list's entry with that text, outer blanks aside.
 void choose(QWidget& window, const QString& name, const QString& entry);
 void trigger(QWidget& window, const QString& name);
+/// Presses a shortcut, such as "Ctrl+S", in the window's focused control.
+void press(QWidget& window, const QString& keys);
 void turnTab(QWidget& window, const QString& name, int index);
 void clickCell(QWidget& window, const QString& name, int row, int column = 0,
                Qt::MouseButton button = Qt::LeftButton);

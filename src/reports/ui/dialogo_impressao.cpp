@@ -26,6 +26,9 @@ QLineEdit* campo(const QString& nome, const QString& texto, int limite)
     auto* edit = new QLineEdit(texto);
     edit->setObjectName(nome);
     edit->setMaxLength(limite);
+    // Room for the longest text it takes, as far as letters of a common width go.
+    constexpr int margens = 12; // pixels
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(limite, 'x')) + margens);
     return edit;
 }
 
