@@ -72,7 +72,8 @@ PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConex
       m_polegadas(new Choice<Bitola>(m_descricao.polegadas)),
       m_milimetros(new Choice<Bitola>(m_descricao.milimetros)),
       m_digitado(new NumberField(m_descricao.digitado)),
-      m_comprimento(new NumberField(m_descricao.comprimento)), m_unidadeComprimento(label({})),
+      m_comprimento(new NumberField(m_descricao.comprimento)),
+      m_grupoComprimento(group(textos::comprimentoLinear(idioma) + " (m)", column({m_comprimento, spare}))),
       m_grade(new Grid(m_descricao.grade)),
       m_excluir(button(m_descricao.excluir, textos::excluir(idioma), [this] { excluir(); })),
       m_agrupar(button(m_descricao.agrupar, textos::agrupar(idioma), [this] { agrupar(); })),
@@ -103,21 +104,22 @@ PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConex
 QWidget* PainelTrecho::buildDiametro()
 {
     m_digitado->setFactor(1); // typed in mm, held in mm
-    QBoxLayout* diametros = row({column({label(textos::polegadas(m_idioma)), m_polegadas}),
-                                 column({label(textos::milimetros(m_idioma)), m_milimetros}),
-                                 column({label(textos::internoMm(m_idioma)), m_digitado})});
+    QBoxLayout* comercial = row({m_polegadas, m_milimetros});
     for (QWidget* lista : std::initializer_list<QWidget*>{m_polegadas, m_milimetros})
         lista->setFixedWidth(110);
     if (m_leitura) {
         m_leitura->setMaximumWidth(90);
-        diametros->addWidget(m_leitura);
+        comercial->addWidget(m_leitura);
     }
-    diametros->addStretch();
+    comercial->addStretch();
     m_comprimento->setMaximumWidth(100);
-    return panel(row({group(textos::tipoMaterial(m_idioma), column({m_material, spare})),
-                      {group(textos::diametroTubo(m_idioma), diametros), 1},
-                      group(textos::comprimentoTubo(m_idioma),
-                            column({row({m_comprimento, m_unidadeComprimento}), spare}))}));
+    return panel(row(
+        {group(textos::tipoMaterial(m_idioma), column({m_material, spare})),
+         {group(textos::diametroComercial(m_idioma),
+                column({label(textos::polegadasMilimetros(m_idioma)), comercial})),
+          1},
+         group(textos::diametroEspecial(m_idioma), column({label(textos::milimetros(m_idioma)), m_digitado})),
+         m_grupoComprimento}));
 }
 
 QWidget* PainelTrecho::buildConexoes()
@@ -165,8 +167,9 @@ void PainelTrecho::oferecerBitolas(std::span<const Bitola> bitolas)
     mostrarTrecho();
 }
 
-void PainelTrecho::mostrarUnidade(double fator, const QString& nome)
+void PainelTrecho::mostrarUnidade(double fator, const QString& nome, const QString& simbolo)
 {
+    m_grupoComprimento->setTitle(textos::comprimentoLinear(m_idioma) + " (" + simbolo + ')');
     if (fator == m_fator && nome == m_unidade)
         return;
     m_fator = fator;
@@ -297,7 +300,6 @@ void PainelTrecho::mostrarTrecho()
     if (m_leitura)
         m_leitura->setText(digitado ? "-" : textoPolegadas(m_trecho.bitola));
     m_comprimento->setValue(m_trecho.comprimento, decimaisComprimento);
-    m_unidadeComprimento->setText(m_unidade);
 
     QList<QStringList> linhas;
     const QString diametro = textoMilimetros();

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -34,8 +35,9 @@ public:
 
     /// The gauges that the lists offer, smallest first.
     void oferecerBitolas(std::span<const Bitola> bitolas);
-    /// Lengths show in the window's unit of heights: `fator` units per metre, and the unit's name.
-    void mostrarUnidade(double fator, const QString& nome);
+    /// Lengths show in the window's unit of heights: `fator` units per metre, the unit's word `nome`,
+    /// and its short form `simbolo` in the length's caption.
+    void mostrarUnidade(double fator, const QString& nome, const QString& simbolo);
     /// Checks a length that the user typed, m, against the heights of the installation. A correction is
     /// told to the user and kept.
     void verificarComprimento(std::function<std::optional<CorrecaoComprimento>(double)> regra);
@@ -94,7 +96,7 @@ private:
     NumberField* m_digitado;
     QLabel* m_leitura = nullptr;
     NumberField* m_comprimento;
-    QLabel* m_unidadeComprimento;
+    QGroupBox* m_grupoComprimento;
     Grid* m_grade;
     QPushButton* m_excluir;
     QPushButton* m_agrupar;

@@ -16,12 +16,13 @@ inline constexpr Texto selecioneConexao{"Selecione a conexão...", "Seleccione l
 inline constexpr Texto conexoes{"Conexões", "Conexiones"};
 
 // A stretch.
-inline constexpr Texto tipoMaterial{"Material do Tubo", "Material de la Tubería"};
-inline constexpr Texto diametroTubo{"Diâmetro do Tubo", "Diámetro de la Tubería"};
-inline constexpr Texto polegadas{"polegadas", "pulgadas"};
-inline constexpr Texto milimetros = same("mm");
-inline constexpr Texto internoMm{"interno (mm)", "interno (mm)"};
-inline constexpr Texto comprimentoTubo{"Comprimento do Tubo", "Largo de la Tubería"};
+inline constexpr Texto tipoMaterial{"Tipo de Material", "Tipo del Material"};
+inline constexpr Texto diametroComercial{"Diâmetro Comercial", "Diámetro Comercial"};
+inline constexpr Texto polegadasMilimetros{"polegadas - milímetros", "pulgadas - milímetros"};
+inline constexpr Texto diametroEspecial{"Diâmetro Especial", "Diámetro Especial"};
+inline constexpr Texto milimetros = same("milímetros");
+/// Followed by the length unit in parentheses.
+inline constexpr Texto comprimentoLinear{"Comprimento Linear", "Distancia Lineal"};
 inline constexpr Texto descricao{"Descrição", "Descripción"};
 inline constexpr Texto diametro{" Diâmetro", "  Diámetro"};
 inline constexpr Texto quantidadeColuna{"Quantidade", "Cantidad"};

@@ -91,7 +91,7 @@ void TubulacaoSelecao::mostrar(const Entradas& entradas)
     const LinhaUnidadeAltura& unidade = entradas.unidades.deAltura();
     for (std::size_t i = 0; i < m_paineis.size(); ++i) {
         m_paineis[i]->oferecerBitolas(bitolasAdmitidas(entradas.sistema, static_cast<int>(i)));
-        m_paineis[i]->mostrarUnidade(unidade.factor, unidade.name(m_idioma));
+        m_paineis[i]->mostrarUnidade(unidade.factor, unidade.name(m_idioma), unidade.comprimento(m_idioma));
         m_paineis[i]->mostrar(trechoDe(m_entradas, i));
     }
     const std::size_t emUso = trechosEmUso(entradas.recalque);

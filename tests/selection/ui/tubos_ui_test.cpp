@@ -163,7 +163,12 @@ TEST(PainelTrecho, FullListIsRefused)
 TEST(PainelTrecho, LengthIsShownInTheHeightUnitAndRaisedToTheHeight)
 {
     Janela janela(0);
-    janela.painel.mostrarUnidade(3.281, "pés");
+    const auto* caixa =
+        qobject_cast<QGroupBox*>(child<QWidget>(janela.painel, "CompCanalizacao_S")->parentWidget());
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->title(), "Comprimento Linear (m)");
+    janela.painel.mostrarUnidade(3.281, "pés", "pés");
+    EXPECT_EQ(caixa->title(), "Comprimento Linear (pés)");
     janela.painel.verificarComprimento(
         [](double comprimento) { return corrigirComprimentoSuccao(comprimento, 6 / 3.281); });
     Dialogs dialogs;

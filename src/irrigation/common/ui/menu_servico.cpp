@@ -1,6 +1,8 @@
 #include "irrigation/common/ui/menu_servico.h"
 
 #include "frame/opener.h"
+#include "frame/widgets.h"
+#include "irrigation/common/ui/texts.h"
 
 #include <QInputDialog>
 #include <QMenu>
@@ -14,6 +16,17 @@ MenuServico::MenuServico(QWidget* janela, const EstadoPrograma& estado, Parametr
       m_arquivoMemoria(std::move(arquivoMemoria)), m_haBombasAceitas(std::move(haBombasAceitas)),
       m_recalcular(std::move(recalcular))
 {
+}
+
+QPushButton* MenuServico::botaoCalcular()
+{
+    const Idioma idioma = m_estado.idioma;
+    QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, texts_projeto::calcular(idioma),
+                                         texts_projeto::calcularDica(idioma), [this] { m_recalcular(); });
+    calcula->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(calcula, &QWidget::customContextMenuRequested, m_janela,
+                     [this, calcula](const QPoint& posicao) { abrir(calcula->mapToGlobal(posicao)); });
+    return calcula;
 }
 
 void MenuServico::abrir(const QPoint& posicao)

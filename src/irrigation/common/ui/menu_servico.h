@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMenu;
+class QPushButton;
 
 namespace zirn::irrigation {
 
@@ -16,6 +17,9 @@ public:
     MenuServico(QWidget* janela, const EstadoPrograma& estado, ParametrosSelecao& parametros,
                 QString arquivoMemoria, std::function<bool()> haBombasAceitas,
                 std::function<void()> recalcular);
+
+    /// The window's Calculate button: a click runs `recalcular`, a right click pops the menu up.
+    QPushButton* botaoCalcular();
 
     /// Pops the menu up at `posicao`, in service mode only.
     void abrir(const QPoint& posicao);

@@ -6,7 +6,7 @@
 #include "frame/number_field.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
-#include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
 #include <QEvent>
@@ -35,19 +35,19 @@ constexpr const char* nomesCampos[]{"V_AreaTotal",   "V_Largura",
 
 PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades,
                        const Opcoes& opcoes, QWidget* parent)
-    : QWidget(parent), m_estado(estado), m_area(area), m_unidades(unidades), m_opcoes(opcoes)
+    : PainelEntradas(parent), m_estado(estado), m_area(area), m_unidades(unidades), m_opcoes(opcoes)
 {
     const Idioma idioma = estado.idioma;
     m_esquema = new Picture("Image4", {360, 260});
     auto* medidas = new QGridLayout;
     const int colunas = std::max(1, opcoes.colunas);
     for (int i = 0; i < 7; ++i) {
-        auto* field = new NumberField(nomesCampos[i], {.maxDecimals = 5, .trimZeros = true});
+        NumberField* field = campo(nomesCampos[i]);
         field->installEventFilter(this);
         m_campos[i] = field;
         m_unidadesCampos[i] = label({});
         medidas->addWidget(
-            group(campos[i].first(idioma), row({field, m_unidadesCampos[i]}), QString("Frame%1").arg(i)),
+            quadro(campos[i].first(idioma), {field, m_unidadesCampos[i]}, QString("Frame%1").arg(i)),
             i / colunas, i % colunas);
     }
     QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
@@ -58,9 +58,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     });
     QPushButton* ajudaTubos =
         helpButton("SSCommand1", [this] { showNotice(this, m_estado, avisos::tubIrrigacao); });
-    auto* aviso = label(tp::avisoArea(idioma), "L_AVISO_AREA");
-    aviso->setWordWrap(true);
-    auto* layout = row({{column({medidas, aviso, spare}), 1},
+    auto* layout = row({{column({medidas, texto(tp::avisoArea(idioma), "L_AVISO_AREA"), spare}), 1},
                         column({label(tp::esquema(idioma), "Lab_Esquematico"), m_esquema,
                                 row({ajudaArea, ajudaTubos, spare}), spare})});
     layout->setContentsMargins({});
@@ -68,13 +66,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     // The panel takes the height it needs, leaving the rest of its page to what follows it.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    const auto ao = [this](int campo, auto aplicar) {
-        connect(m_campos[campo], &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
-    ao(0, [this](double v) {
+    aoConfirmar(m_campos[0], [this](double v) {
         // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
         const double h = m_unidades.deAltura().factor;
         const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
@@ -83,17 +75,17 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
         m_areaDigitada = v;
         emit larguraAlterada();
     });
-    ao(1, [this](double v) {
+    aoConfirmar(m_campos[1], [this](double v) {
         m_area.largura = v;
         m_areaDigitada.reset();
         emit larguraAlterada();
     });
-    ao(2, [this](double v) {
+    aoConfirmar(m_campos[2], [this](double v) {
         m_area.comprimento = v;
         m_areaDigitada.reset();
     });
-    ao(3, [this](double v) { m_area.comprimentoAdutora = v; });
-    ao(5, [this](double v) { m_area.comprimentoSuccao = v; });
+    aoConfirmar(m_campos[3], [this](double v) { m_area.comprimentoAdutora = v; });
+    aoConfirmar(m_campos[5], [this](double v) { m_area.comprimentoSuccao = v; });
     const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
         if (v > limite + 1e-9) {
             const double fator = m_unidades.deAltura().factor;
@@ -105,11 +97,12 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
         }
         destino = v;
     };
-    ao(4, [this, altura](double v) {
+    aoConfirmar(m_campos[4], [this, altura](double v) {
         altura(m_area.alturaRecalque, v, alturaRecalqueMaxima, tp::avisoCotaRecalque);
     });
-    ao(6,
-       [this, altura](double v) { altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao); });
+    aoConfirmar(m_campos[6], [this, altura](double v) {
+        altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao);
+    });
 
     // Enter goes from the area to the main line, and walks the sides and lines in a ring.
     chainEnter({m_campos[0], m_campos[3]});

@@ -2,8 +2,7 @@
 
 #include "frame/estado_programa.h"
 #include "irrigation/common/entradas.h"
-
-#include <QWidget>
+#include "irrigation/common/ui/painel_entradas.h"
 
 class QLabel;
 
@@ -17,7 +16,7 @@ namespace zirn::irrigation {
 /// The plot of an irrigation design and where its pump stands: the area, its two sides, the main and
 /// suction lines and their heights, beside a sketch that follows the field being typed. It shows and edits
 /// the design's `Area`.
-class PainelArea : public QWidget {
+class PainelArea : public PainelEntradas {
     Q_OBJECT
 
 public:
@@ -35,8 +34,7 @@ public:
     PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades, const Opcoes& opcoes,
                QWidget* parent = nullptr);
 
-    /// Shows the plot again, after any change of the inputs.
-    void mostrar();
+    void mostrar() override;
     /// The area shows its sides' product again, rather than what was typed, as in a new or opened design.
     void esquecerDigitada() { m_areaDigitada.reset(); }
 
@@ -44,8 +42,6 @@ public:
     void mostrarEsquema(int campo);
 
 signals:
-    /// The user changed the plot.
-    void alterado();
     /// The user changed the width, the lateral length of a design, also by typing the area; `alterado`
     /// follows.
     void larguraAlterada();

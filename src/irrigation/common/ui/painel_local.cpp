@@ -1,7 +1,7 @@
 #include "irrigation/common/ui/painel_local.h"
 
 #include "frame/number_field.h"
-#include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
 #include <QPlainTextEdit>
@@ -12,13 +12,12 @@ namespace tp = texts_projeto;
 
 PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& unidades,
                          const TabelasAgronomicas& agronomia, Legendar legendar, QWidget* parent)
-    : QWidget(parent), m_local(local), m_unidades(unidades), m_agronomia(agronomia),
+    : PainelEntradas(parent), m_local(local), m_unidades(unidades), m_agronomia(agronomia),
       m_legendar(std::move(legendar)), m_idioma(estado.idioma),
       m_sitio(new SitePicker(
           this, estado,
           {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true})),
-      m_altitude(new NumberField("C_Altitude", {.maxDecimals = 5, .trimZeros = true})),
-      m_temperatura(new NumberField("C_Temperatura", {.maxDecimals = 5, .trimZeros = true})),
+      m_altitude(campo("C_Altitude")), m_temperatura(campo("C_Temperatura")),
       m_ventos(new Choice<QString>("Ventos")),
       m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
       m_agua(new Choice<Agua>("Agua")), m_avisoAgua(new QPlainTextEdit)
@@ -33,14 +32,6 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
     m_avisoAgua->setReadOnly(true);
     m_avisoAgua->setMaximumHeight(80);
 
-    const auto quadro = [](const QString& titulo, std::initializer_list<Item> itens, const QString& name) {
-        return group(titulo, row(itens), name);
-    };
-    const auto texto = [](const QString& text, const QString& name) {
-        QLabel* l = label(text, name);
-        l->setWordWrap(true);
-        return l;
-    };
     const auto t = [this](const Texto& texto) { return texto(m_idioma); };
     m_quadroAltitude = quadro({}, {m_altitude}, "P_Altitude");
     m_quadroTemperatura = quadro({}, {m_temperatura}, "P_Temperatura");
@@ -56,19 +47,13 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
                 texto(t(tp::infoGeral), "Info_Geral"), spare}));
     layout()->setContentsMargins({});
 
-    const auto ao = [this](NumberField* field, auto aplicar) {
-        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
     connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
         m_local.aplicarDadosCidade(cidade);
         emit alterado();
     });
-    ao(m_altitude, [this](double v) { m_local.altitude = v; });
-    ao(m_temperatura,
-       [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
+    aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
+    aoConfirmar(m_temperatura,
+                [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
     m_ventos->onChosen([this](const QString& nome) {
         if (const ClasseVento* vento = m_agronomia.findVento(nome))
             m_local.vento = *vento;

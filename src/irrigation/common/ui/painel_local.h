@@ -3,8 +3,7 @@
 #include "frame/estado_programa.h"
 #include "frame/site_picker.h"
 #include "irrigation/common/entradas.h"
-
-#include <QWidget>
+#include "irrigation/common/ui/painel_entradas.h"
 
 #include <functional>
 
@@ -19,7 +18,7 @@ namespace zirn::irrigation {
 
 /// The page of an irrigation design that says where the water is pumped: site, altitude and water
 /// temperature for the NPSH, winds, source and water. It shows and edits the design's `Local`.
-class PainelLocal : public QWidget {
+class PainelLocal : public PainelEntradas {
     Q_OBJECT
 
 public:
@@ -36,12 +35,7 @@ public:
 
     SitePicker& sitio() const { return *m_sitio; }
 
-    /// Shows the site again, after any change of the inputs.
-    void mostrar();
-
-signals:
-    /// The user changed the site.
-    void alterado();
+    void mostrar() override;
 
 private:
     Local& m_local;

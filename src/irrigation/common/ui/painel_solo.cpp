@@ -4,7 +4,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
-#include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
 namespace zirn::irrigation {
@@ -16,21 +16,11 @@ namespace {
 constexpr Texto unidadeVib = same("cm/h");
 constexpr Texto unidadeDa = same(" g/cm³");
 
-NumberField* campo(const QString& name)
-{
-    return new NumberField(name, {.maxDecimals = 5, .trimZeros = true});
-}
-
-NumberField* inteiro(const QString& name)
-{
-    return new NumberField(name, {.keys = NumberField::Keys::Integer});
-}
-
 } // namespace
 
 PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const TabelasAgronomicas& agronomia,
                        const Opcoes& opcoes, QWidget* parent)
-    : QWidget(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
+    : PainelEntradas(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
       m_pedeSolo(opcoes.pedido.has_value()), m_solo(new Choice<QString>("Solo")),
       m_evapotranspiracao(campo("Evapotranspiracao")), m_fonteEvapo(new Choice<QString>("cmdEvapo")),
       m_vib(campo("VIB")), m_da(campo("DA")), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
@@ -51,11 +41,7 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
         return helpButton(nome, [this, &estado, aviso] { showNotice(this, estado, aviso); });
     };
     const auto faixa = [t](QLabel* valor) { return group(t(tp::faixaPermitida), column({valor})); };
-    const auto quadro = [](const QString& titulo, std::initializer_list<Item> itens, const QString& name) {
-        return group(titulo, row(itens), name);
-    };
-    const auto nota = label(t(opcoes.nota), "LB_Solo");
-    nota->setWordWrap(true);
+    QLabel* nota = texto(t(opcoes.nota), "LB_Solo");
     // A unit stands beside its field, or in its frame's caption.
     const bool noTitulo = opcoes.unidadesNosTitulos;
     const auto legenda = [&](const Texto& titulo, const Texto& unidade) {
@@ -109,17 +95,11 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     pagina->setContentsMargins({});
     setLayout(pagina);
 
-    const auto ao = [this](NumberField* field, auto aplicar) {
-        connect(field, &NumberField::committed, this, [this, aplicar](double valor) {
-            aplicar(valor);
-            emit alterado();
-        });
-    };
     m_solo->onChosen([this](const QString& nome) {
         m_dados.selecionarSolo(nome.isEmpty() ? nullptr : m_agronomia.findSolo(nome));
         emit alterado();
     });
-    ao(m_evapotranspiracao, [this](double v) {
+    aoConfirmar(m_evapotranspiracao, [this](double v) {
         m_dados.cidadeEvapotranspiracao = toQString(outros.pt);
         if (v == 0) {
             m_dados.evapotranspiracao = evapotranspiracaoPadrao;
@@ -147,7 +127,7 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     for (auto [field, membro] :
          {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},
           std::pair{m_cc, &DadosSolo::capacidadeCampo}, std::pair{m_pm, &DadosSolo::pontoMurcha}})
-        ao(field, [this, membro](double v) {
+        aoConfirmar(field, [this, membro](double v) {
             m_dados.*membro = v;
             m_dados.limitar();
         });

@@ -3,8 +3,7 @@
 #include "frame/choice.h"
 #include "frame/estado_programa.h"
 #include "irrigation/common/entradas.h"
-
-#include <QWidget>
+#include "irrigation/common/ui/painel_entradas.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,7 +16,7 @@ namespace zirn::irrigation {
 
 /// The soil page of an irrigation design: the soil, the evapotranspiration and the soil's four values with
 /// their ranges. It shows and edits the design's `DadosSolo`.
-class PainelSolo : public QWidget {
+class PainelSolo : public PainelEntradas {
     Q_OBJECT
 
 public:
@@ -40,12 +39,7 @@ public:
 
     Choice<QString>* lista() const { return m_solo; }
 
-    /// Shows the soil again, after any change of the inputs.
-    void mostrar();
-
-signals:
-    /// The user changed the soil.
-    void alterado();
+    void mostrar() override;
 
 private:
     DadosSolo& m_dados;

@@ -32,6 +32,7 @@ inline constexpr Texto temperaturaAgua{"Maior temperatura anual da água",
 inline constexpr Texto fonte{"Tipo de Fonte de Captação", "Tipo de Fuente de Captación"};
 inline constexpr Texto agua{"Características da água", "Características del agua"};
 inline constexpr Texto dadosNpsh{"Dados para o Cálculo do NPSH", "Datos para el Cálculo del NPSH"};
+inline constexpr Texto novo{"Novo", "Nuevo"};
 inline constexpr Texto tipoCultura{"Tipo de Cultura", "Tipo de Plantación"};
 inline constexpr Texto profundidadeRadicular{"Profundidade do Sistema Radicular (h)",
                                              "Profundidad del Sistema Radicular (h)"};

@@ -5,6 +5,7 @@
 #include "frame/notices.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/drip/ui/texts.h"
 
 #include <QActionGroup>
@@ -24,36 +25,12 @@ namespace tj = texts_janela;
 
 namespace {
 
-NumberField* campo(const QString& name, int casas = 5)
-{
-    return new NumberField(name, {.maxDecimals = casas, .trimZeros = true});
-}
-
-NumberField* inteiro(const QString& name)
-{
-    return new NumberField(name, {.keys = NumberField::Keys::Integer});
-}
-
 QLineEdit* somenteLeitura(const QString& name)
 {
     auto* field = new QLineEdit;
     field->setObjectName(name);
     field->setReadOnly(true);
     return field;
-}
-
-/// A titled frame around one control and its unit or range.
-QGroupBox* quadro(const QString& titulo, std::initializer_list<Item> itens, const QString& name = {})
-{
-    return group(titulo, row(itens), name);
-}
-
-/// A sentence that wraps to the width it is given.
-QLabel* texto(const QString& text, const QString& name)
-{
-    QLabel* l = label(text, name);
-    l->setWordWrap(true);
-    return l;
 }
 
 QPushButton* alternavel(const QString& name, const QString& text)
@@ -73,11 +50,8 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
-      m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
-      m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
-      m_faixaFrc2(readout("FAIXA_FRC2")), m_espPlantas(campo("Esp_Plantas")), m_espRuas(campo("Esp_Ruas")),
-      m_diamSombra(campo("DiamSombra")), m_eficiencia(new Choice<int>("Eficiencia")),
+      m_espPlantas(campo("Esp_Plantas")), m_espRuas(campo("Esp_Ruas")), m_diamSombra(campo("DiamSombra")),
+      m_eficiencia(new Choice<int>("Eficiencia")),
       m_tipoEmissor(new Choice<TipoEmissor>("TIPO_GOTEJADOR", tiposEmissor, estado.idioma)),
       m_modeloTubo(new Choice<QString>("ASPERSOR")), m_modeloGotejador(new Choice<QString>("Gotejador")),
       m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
@@ -106,15 +80,10 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     m_abas->addTab(abaTubulacao(), text(tj::abaTubulacao));
     m_abas->addTab(abaSelecao(), text(tj::abaSelecao));
 
-    QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, text(tj::calcular), text(tj::calcularDica),
-                                         [this] { calcular(Ate::Bombas); });
     m_menuServico = std::make_unique<MenuServico>(
         this, estado, e().parametros, arquivoMemoria(irrigation::Projeto::Gotejo),
         [this] { return m_resultado && m_resultado->bombas; }, [this] { calcular(Ate::Bombas); });
-    calcula->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(calcula, &QWidget::customContextMenuRequested, this,
-            [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
-    setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
+    setLayout(column({{m_abas, 1}, commandRow(m_menuServico->botaoCalcular(), tj::fecharDica)}));
     construirMenus();
     ligarCampos();
 
@@ -156,29 +125,17 @@ QWidget* Gotejo::abaCulturaSolo()
 {
     auto* abas = new QTabWidget;
     abas->setObjectName("TabSecundario3");
-    const auto ajuda = [this](const char* nome, const Aviso& aviso) {
-        return helpButton(nome, [this, aviso] { showNotice(this, estado(), aviso); });
-    };
-    auto* cultura = panel(column(
-        {quadro(text(tj::tipoCultura),
-                {m_cultura, button("Cultura_Novo", text(tj::novo), [this] { novaCultura(); }), spare},
-                "P_Cultura"),
-         group({},
-               column({row({m_psr, m_unidadePsr}),
-                       row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr})}),
-               "P_PSR"),
-         group({},
-               column({m_frc, row({group(text(tj::kc1), column({m_faixaFrc1}), "Frame_KC1"),
-                                   group(text(tj::kc2), column({m_faixaFrc2}), "Frame_KC2")})}),
-               "P_FRC"),
-         group(text(tj::espacamento),
-               row({quadro(text(tj::entrePlantas), {m_espPlantas}, "P_Esp_Plantas"),
-                    quadro(text(tj::entreRuas), {m_espRuas}, "P_Esp_Ruas"),
-                    quadro(text(tj::diametroSombra), {m_diamSombra}, "P_Diam_Sombra")}),
-               "P_Espacamento"),
-         quadro(text(tj::eficiencia), {m_eficiencia, label("%"), spare}, "L_EFICIENCIA"),
-         row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
-    abas->addTab(scrolling(cultura), text(tj::abaCultura));
+    auto* proprios =
+        panel(column({group(text(tj::espacamento),
+                            row({quadro(text(tj::entrePlantas), {m_espPlantas}, "P_Esp_Plantas"),
+                                 quadro(text(tj::entreRuas), {m_espRuas}, "P_Esp_Ruas"),
+                                 quadro(text(tj::diametroSombra), {m_diamSombra}, "P_Diam_Sombra")}),
+                            "P_Espacamento"),
+                      quadro(text(tj::eficiencia), {m_eficiencia, label("%"), spare}, "L_EFICIENCIA")}));
+    m_painelCultura =
+        new PainelCultura(estado(), e().cultura, m_agronomia,
+                          {.pedido = selecioneCultura, .unidadesNosTitulos = true, .proprios = proprios});
+    abas->addTab(scrolling(m_painelCultura), text(tj::abaCultura));
 
     m_painelSolo = new PainelSolo(
         estado(), e().solo, m_agronomia,

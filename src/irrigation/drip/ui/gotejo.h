@@ -6,6 +6,7 @@
 #include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/menu_servico.h"
 #include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_cultura.h"
 #include "irrigation/common/ui/painel_local.h"
 #include "irrigation/common/ui/painel_solo.h"
 #include "irrigation/drip/arquivo.h"
@@ -63,7 +64,6 @@ private:
 
     // What the user does.
     void escolherUnidadeAltura(UnidadeAltura unidade);
-    void escolherCultura(const QString& nome);
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
@@ -89,9 +89,7 @@ private:
     void editarGotejadores();
     void novoTubo();
     void editarTubo();
-    void novaCultura();
     Status listarModelos();
-    void listarCulturas();
     void reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao);
 
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
@@ -127,13 +125,7 @@ private:
     PainelSolo* m_painelSolo = nullptr;
     PainelArea* m_painelArea = nullptr;
 
-    Choice<QString>* m_cultura;
-    NumberField* m_psr;
-    Choice<UnidadeProfundidade>* m_unidadePsr;
-    QLabel* m_faixaPsr;
-    NumberField* m_frc;
-    QLabel* m_faixaFrc1;
-    QLabel* m_faixaFrc2;
+    PainelCultura* m_painelCultura = nullptr;
     NumberField* m_espPlantas;
     NumberField* m_espRuas;
     NumberField* m_diamSombra;

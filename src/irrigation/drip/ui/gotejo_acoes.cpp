@@ -44,6 +44,25 @@ bool mesmoValor(double salvo, double catalogo)
     return std::abs(salvo - catalogo) <= 1e-12 * std::max(1.0, std::abs(catalogo));
 }
 
+/// After the user agrees, writes a row that a project file names, and the catalogue lacks, into its table and
+/// into the window's copy of it. Its model joins `modelos`, unless a changed row of a listed model.
+template <class Linha>
+bool devolverAoCatalogo(QWidget* janela, EstadoPrograma& estado, Linha& linha, std::vector<Linha>& lidas,
+                        const Texto& titulo, const Texto& pergunta, Choice<QString>* modelos = nullptr)
+{
+    const Idioma idioma = estado.idioma;
+    if (!askYesNo(janela, titulo(idioma), pergunta(idioma)))
+        return false;
+    auto id = TabelaCatalogo<Linha>::inserir(estado.database, linha);
+    if (!succeeded(janela, idioma, id))
+        return false;
+    linha.id = *id;
+    lidas.push_back(linha);
+    if (modelos && modelos->findText(linha.modelo) < 0)
+        modelos->add(linha.modelo, linha.modelo);
+    return true;
+}
+
 } // namespace
 
 QString Gotejo::unidadeAltura() const
@@ -56,17 +75,7 @@ Status Gotejo::carregarCatalogo()
     FirstError first;
     first.take(m_agronomia, carregarTabelasAgronomicas(estado().database));
     const Status modelos = listarModelos();
-    listarCulturas();
     return modelos ? first.status() : modelos;
-}
-
-void Gotejo::listarCulturas()
-{
-    m_cultura->reset();
-    m_cultura->add(selecioneCultura(idioma()), {});
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (!culturaGenerica.matches(cultura.nome.pt) && cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
 }
 
 Status Gotejo::listarModelos()
@@ -104,22 +113,11 @@ void Gotejo::ligarCampos()
     m_unidadeAltura->onChosen([this](UnidadeAltura unidade) { escolherUnidadeAltura(unidade); });
     connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
-    m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
-    ao(m_psr, [this](double v) {
-        e().cultura.profundidadeRaizes = v;
-        e().cultura.limitar();
+    connect(m_painelCultura, &PainelCultura::culturaEscolhida, this, [this] {
+        e().cultura.aplicarEspacamentos();
+        m_estadoCalculo.areaMolhadaAceita = false;
     });
-    m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
-        // In a new unit the depth starts again from the crop's least.
-        e().cultura.unidadeProfundidade = unidade;
-        if (e().cultura.escolhida)
-            e().cultura.profundidadeRaizes = e().cultura.escolhida->profundidadeInicial;
-        mostrarTudo();
-    });
-    ao(m_frc, [this](double v) {
-        e().cultura.fatorFRC = v;
-        e().cultura.limitar();
-    });
+    connect(m_painelCultura, &PainelCultura::alterado, this, [this] { mostrarTudo(); });
     const auto espacamento = [this](double& destino, double v) {
         destino = v > 0 ? v : 1;
         m_estadoCalculo.areaMolhadaAceita = false;
@@ -215,18 +213,10 @@ void Gotejo::escolherUnidadeAltura(UnidadeAltura unidade)
     mostrarTudo();
 }
 
-void Gotejo::escolherCultura(const QString& nome)
-{
-    const Cultura* cultura = nome.isEmpty() ? nullptr : m_agronomia.findCultura(nome);
-    e().cultura.selecionarCultura(cultura);
-    e().cultura.aplicarEspacamentos();
-    m_estadoCalculo.areaMolhadaAceita = false;
-    mostrarTudo();
-}
-
 void Gotejo::mostrarTudo()
 {
     mostrarUnidades();
+    m_painelCultura->mostrar();
     mostrarCultura();
     m_painelSolo->mostrar();
     m_painelArea->mostrar();
@@ -257,28 +247,13 @@ void Gotejo::mostrarCultura()
 {
     const DadosCultura& c = entradas().cultura;
     const double h = unidades().deAltura().factor;
-    m_cultura->setValue(c.escolhida ? c.escolhida->nome(idioma()) : QString());
-    const double fatorPsr = entryOf(unidadesProfundidade, c.unidadeProfundidade).factor;
-    m_unidadePsr->setValue(c.unidadeProfundidade);
-    m_psr->setFactor(fatorPsr);
-    m_psr->setValue(c.profundidadeRaizes);
-    if (auto* p = findChild<QGroupBox*>("P_PSR"))
-        p->setTitle(text(tj::profundidadeRadicular) + " (" + m_unidadePsr->currentText() + ")");
-    if (auto* p = findChild<QGroupBox*>("P_FRC"))
-        p->setTitle(text(tj::frc) + " (" + text(tj::mmDia) + ")");
-    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
-                                                 c.escolhida->profundidadeFinal * fatorPsr)
-                                    : QString());
-    m_frc->setValue(c.fatorFRC);
-    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
-    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
     for (NumberField* field : {m_espPlantas, m_espRuas, m_diamSombra})
         field->setFactor(h);
     m_espPlantas->setValue(c.espacamentoPlantas);
     m_espRuas->setValue(c.espacamentoRuas);
     m_diamSombra->setValue(c.diametroSombra);
     m_eficiencia->setValue(c.eficiencia);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc, m_espPlantas, m_espRuas})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_espPlantas, m_espRuas})
         w->setEnabled(c.escolhida.has_value());
 }
 
@@ -710,16 +685,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             x.tubo = *achado;
             return true;
         }
-        if (!askYesNo(this, text(tj::avisoTubo), text(tj::tuboNaoEncontrado)))
-            return false;
-        auto id = TabelaCatalogo<TuboGotejador>::inserir(estado().database, *x.tubo);
-        if (!succeeded(this, idioma(), id))
-            return false;
-        x.tubo->id = *id;
-        m_tubos.push_back(*x.tubo);
-        if (m_modeloTubo->findText(x.tubo->modelo) < 0) // a changed row of a listed model adds no entry
-            m_modeloTubo->add(x.tubo->modelo, x.tubo->modelo);
-        return true;
+        return devolverAoCatalogo(this, estado(), *x.tubo, m_tubos, tj::avisoTubo, tj::tuboNaoEncontrado,
+                                  m_modeloTubo);
     }
     if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
         EscolhaExterna& escolha = *x.externo;
@@ -740,26 +707,16 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
-            if (!askYesNo(this, text(tj::avisoGotejador), text(tj::gotejadorNaoEncontrado)))
+            if (!devolverAoCatalogo(this, estado(), escolha.gotejador, m_gotejadores, tj::avisoGotejador,
+                                    tj::gotejadorNaoEncontrado, m_modeloGotejador))
                 return false;
-            auto id = TabelaCatalogo<Gotejador>::inserir(estado().database, escolha.gotejador);
-            if (!succeeded(this, idioma(), id))
-                return false;
-            escolha.gotejador.id = *id;
-            m_gotejadores.push_back(escolha.gotejador);
-            if (m_modeloGotejador->findText(escolha.gotejador.modelo) < 0)
-                m_modeloGotejador->add(escolha.gotejador.modelo, escolha.gotejador.modelo);
         } else {
             escolha.gotejador = *gotejador;
         }
         if (tubo == m_laterais.end()) {
-            if (!askYesNo(this, text(tj::avisoTubo), text(tj::tuboNaoEncontrado)))
+            if (!devolverAoCatalogo(this, estado(), escolha.tubo, m_laterais, tj::avisoTubo,
+                                    tj::tuboNaoEncontrado))
                 return false;
-            auto id = TabelaCatalogo<TuboLateral>::inserir(estado().database, escolha.tubo);
-            if (!succeeded(this, idioma(), id))
-                return false;
-            escolha.tubo.id = *id;
-            m_laterais.push_back(escolha.tubo);
         } else {
             escolha.tubo = *tubo;
         }

@@ -114,17 +114,4 @@ void Gotejo::editarTubo()
     }
 }
 
-void Gotejo::novaCultura()
-{
-    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
-    if (!nova)
-        return;
-    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
-        succeeded(this, idioma(), culturas))
-        m_agronomia.culturas = std::move(*culturas);
-    listarCulturas();
-    m_cultura->setValue(nova->nome(idioma()));
-    escolherCultura(nova->nome(idioma()));
-}
-
 } // namespace zirn::irrigation::gotejo

@@ -141,7 +141,6 @@ inline constexpr Texto notaSolo{
     "O solo funciona como um reservatório de água que atende as necessidades de cada cultura.",
     "El suelo funciona como un depósito de agua que atende las necesidades de cada plantación."};
 inline constexpr Texto tabelaGotejadores{"Tabela de Gotejadores", "Tabla de Goteros"};
-inline constexpr Texto novo{"Novo", "Nuevo"};
 inline constexpr Texto editar = same("Editar");
 
 } // namespace zirn::irrigation::gotejo::texts_janela

@@ -4,6 +4,7 @@
 #include "frame/notices.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
+#include "irrigation/common/ui/campos.h"
 #include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/ui/abas_linhas.h"
 #include "irrigation/sprinkler/ui/escolha_sistema.h"
@@ -24,29 +25,6 @@ namespace tj = texts_janela;
 
 namespace {
 
-NumberField* campo(const QString& name, int casas = 5)
-{
-    return new NumberField(name, {.maxDecimals = casas, .trimZeros = true});
-}
-
-NumberField* inteiro(const QString& name)
-{
-    return new NumberField(name, {.keys = NumberField::Keys::Integer});
-}
-
-/// A titled frame around one control and its unit or range.
-QGroupBox* quadro(const QString& titulo, std::initializer_list<Item> itens, const QString& name = {})
-{
-    return group(titulo, row(itens), name);
-}
-
-QLabel* texto(const QString& text, const QString& name)
-{
-    QLabel* l = label(text, name);
-    l->setWordWrap(true);
-    return l;
-}
-
 /// The assembly buttons, in the order of the layout codes.
 constexpr std::pair<const char*, Caracteristica> botoesMontagem[]{
     {"Montagem_ECT", Caracteristica::Fixo},
@@ -63,13 +41,9 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_nll(inteiro("NLL")), m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
-      m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
-      m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
-      m_faixaFrc2(readout("FAIXA_FRC2")), m_diamCopa(campo("Diam_Copa")),
-      m_distanciaLinhas(campo("DistanciaEntreLinhas")), m_alturaAspersor(campo("Altura_Asper")),
-      m_horas(campo("Aspersor_HorasDias")), m_vazaoTubo(readout("V_Vazao_TUB")),
-      m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
+      m_nll(inteiro("NLL")), m_diamCopa(campo("Diam_Copa")), m_distanciaLinhas(campo("DistanciaEntreLinhas")),
+      m_alturaAspersor(campo("Altura_Asper")), m_horas(campo("Aspersor_HorasDias")),
+      m_vazaoTubo(readout("V_Vazao_TUB")), m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);
@@ -88,15 +62,10 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
                                   idioma() == Idioma::Espanhol ? "ANUNCIOAE.jpg" : "ANUNCIOAP.jpg");
     m_abas->addTab(m_abaSelecao, text(tj::abaSelecao));
 
-    QPushButton* calcula = commandButton("CMDPROJETO", Icon::Run, text(tj::calcular), text(tj::calcularDica),
-                                         [this] { calcular(); });
     m_menuServico = std::make_unique<MenuServico>(
         this, estado, m_parametros, arquivoMemoria(irrigation::Projeto::Aspersao),
         [this] { return m_calculo && m_calculo->bombas; }, [this] { calcular(); });
-    calcula->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(calcula, &QWidget::customContextMenuRequested, this,
-            [this, calcula](const QPoint& posicao) { m_menuServico->abrir(calcula->mapToGlobal(posicao)); });
-    setLayout(column({{m_abas, 1}, commandRow(calcula, tj::fecharDica)}));
+    setLayout(column({{m_abas, 1}, commandRow(m_menuServico->botaoCalcular(), tj::fecharDica)}));
     construirMenus();
     ligarCampos();
 
@@ -160,9 +129,6 @@ QWidget* Irrigacao::abaCulturaSolo()
 {
     auto* abas = new QTabWidget;
     abas->setObjectName("TabSecundario3");
-    const auto ajuda = [this](const char* nome, const Aviso& aviso) {
-        return helpButton(nome, [this, aviso] { showNotice(this, estado(), aviso); });
-    };
     auto* unidadeCopa = label({}, "U_DMLL");
     auto* unidadeLinhas = label({}, "U_DLT");
     m_rotulosUnidade << unidadeCopa << unidadeLinhas;
@@ -170,23 +136,9 @@ QWidget* Irrigacao::abaCulturaSolo()
         panel(row({quadro(text(tj::distanciaMicro), {m_diamCopa, unidadeCopa}, "Diametro_Copa_Micro"),
                    quadro(text(tj::distanciaLinhas), {m_distanciaLinhas, unidadeLinhas},
                           "Distancia_Entre_Linhas_Micro")}));
-    auto* cultura = panel(column(
-        {quadro(text(tj::tipoCultura),
-                {m_cultura, button("Cultura_Novo", text(tj::novo), [this] { novaCultura(); }), spare},
-                "P_Cultura"),
-         texto(text(tj::culturaGenericaNota), "LB_CULTURA"),
-         group({},
-               column({row({m_psr, m_unidadePsr, spare}),
-                       row({label(text(tj::profundidadeRaizes), "P_PR"), m_faixaPsr, spare})}),
-               "P_PSR"),
-         group({},
-               column({row({m_frc, label(text(tj::mmDia), "CmdUN_FRC"), spare}),
-                       row({group(text(tj::kc1), column({m_faixaFrc1}), "Frame_KC1"),
-                            group(text(tj::kc2), column({m_faixaFrc2}), "Frame_KC2")})}),
-               "P_FRC"),
-         m_painelMicro,
-         row({ajuda("cmdAjudaPSR", avisos::csPsr), ajuda("cmdAjudaFRC", avisos::csFrc), spare}), spare}));
-    abas->addTab(scrolling(cultura), text(tj::abaCultura));
+    m_painelCultura = new PainelCultura(estado(), e().cultura, m_agronomia,
+                                        {.nota = tj::culturaGenericaNota, .proprios = m_painelMicro});
+    abas->addTab(scrolling(m_painelCultura), text(tj::abaCultura));
 
     m_painelSolo = new PainelSolo(estado(), e().solo, m_agronomia, {.nota = tj::soloGenericoNota});
     abas->addTab(scrolling(m_painelSolo), text(tj::abaSolo));

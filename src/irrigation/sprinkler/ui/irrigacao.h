@@ -6,6 +6,7 @@
 #include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/menu_servico.h"
 #include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_cultura.h"
 #include "irrigation/common/ui/painel_local.h"
 #include "irrigation/common/ui/painel_solo.h"
 #include "irrigation/sprinkler/arquivo.h"
@@ -63,7 +64,6 @@ private:
     void mostrarTudo();
     void mostrarSistema();
     void mostrarCultura();
-    void listarCulturas();
     void mostrarEmissor();
     void mostrarTubulacao();
     void mostrarResultado();
@@ -74,9 +74,6 @@ private:
     void escolherTipo(TipoEmissor tipo);
     /// A new flow or length unit starts the design again in it, keeping what says what the design is.
     void escolherUnidades(Unidades unidades);
-    void escolherCultura(const QString& nome);
-    /// Adds a crop through its editor, and chooses it.
-    void novaCultura();
     /// Checks the emitter row that the user double-clicked against the design, and marks it or drops it.
     void avaliarEmissor();
     /// Sizes the lines by the flows of the design's emitter, unless they are locked.
@@ -123,13 +120,7 @@ private:
     PainelSolo* m_painelSolo = nullptr;
     PainelArea* m_painelArea = nullptr;
 
-    Choice<QString>* m_cultura;
-    NumberField* m_psr;
-    Choice<UnidadeProfundidade>* m_unidadePsr;
-    QLabel* m_faixaPsr;
-    NumberField* m_frc;
-    QLabel* m_faixaFrc1;
-    QLabel* m_faixaFrc2;
+    PainelCultura* m_painelCultura = nullptr;
     NumberField* m_diamCopa;
     NumberField* m_distanciaLinhas;
     QWidget* m_painelMicro = nullptr;

@@ -46,7 +46,6 @@ Status Irrigacao::carregarCatalogo()
     first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
     m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
 
-    listarCulturas();
     return first.status();
 }
 
@@ -90,22 +89,7 @@ void Irrigacao::ligarCampos()
 
     connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
-    m_cultura->onChosen([this](const QString& nome) { escolherCultura(nome); });
-    ao(m_psr, [this](double v) {
-        e().cultura.profundidadeRaizes = v;
-        e().cultura.limitar();
-    });
-    m_unidadePsr->onChosen([this](UnidadeProfundidade unidade) {
-        // A new unit starts again from the crop's least depth.
-        e().cultura.unidadeProfundidade = unidade;
-        e().cultura.profundidadeRaizes =
-            e().cultura.escolhida ? e().cultura.escolhida->profundidadeInicial : 0;
-        mostrarTudo();
-    });
-    ao(m_frc, [this](double v) {
-        e().cultura.fatorFRC = v;
-        e().cultura.limitar();
-    });
+    connect(m_painelCultura, &PainelCultura::alterado, this, [this] { mostrarTudo(); });
     ao(m_diamCopa, [this](double v) { e().distanciaMicroaspersores = v; });
     ao(m_distanciaLinhas, [this](double v) { e().distanciaEntreLinhas = v; });
 
@@ -134,8 +118,9 @@ void Irrigacao::ligarCampos()
     // Enter walks each group of fields.
     chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
-    onEnterFocus(m_cultura, [this]() -> QWidget* { return entradas().micro() ? m_diamCopa : m_psr; });
-    chainEnter({m_psr, m_frc, m_cultura});
+    onEnterFocus(m_painelCultura->lista(), [this]() -> QWidget* {
+        return entradas().micro() ? m_diamCopa : static_cast<QWidget*>(m_painelCultura->profundidade());
+    });
     chainEnter({m_diamCopa, m_distanciaLinhas});
     onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
     onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
@@ -226,33 +211,6 @@ void Irrigacao::escolherUnidades(Unidades novas)
     mostrarTudo();
 }
 
-void Irrigacao::listarCulturas()
-{
-    // The generic row stands for a design without a crop.
-    m_cultura->reset();
-    for (const Cultura& cultura : m_agronomia.culturas)
-        if (cultura.nome(idioma()) != "-")
-            m_cultura->add(cultura.nome(idioma()), cultura.nome(idioma()));
-}
-
-void Irrigacao::novaCultura()
-{
-    const std::optional<Cultura> nova = editores::novaCultura(this, estado());
-    if (!nova)
-        return;
-    if (Result<std::vector<Cultura>> culturas = carregarCulturas(estado().database);
-        succeeded(this, idioma(), culturas))
-        m_agronomia.culturas = std::move(*culturas);
-    listarCulturas();
-    escolherCultura(nova->nome(idioma()));
-}
-
-void Irrigacao::escolherCultura(const QString& nome)
-{
-    e().cultura.selecionarCultura(m_agronomia.findCultura(nome));
-    mostrarTudo();
-}
-
 void Irrigacao::avaliarEmissor()
 {
     EntradasAspersao candidata = entradas();
@@ -296,6 +254,7 @@ void Irrigacao::mostrarTudo()
 {
     mostrarSistema();
     m_painelLocal->mostrar();
+    m_painelCultura->mostrar();
     mostrarCultura();
     m_painelSolo->mostrar();
     m_painelArea->mostrar();
@@ -334,27 +293,6 @@ void Irrigacao::mostrarSistema()
 
 void Irrigacao::mostrarCultura()
 {
-    const DadosCultura& c = entradas().cultura;
-    m_cultura->setValue(c.generica    ? culturaGenerica(idioma())
-                        : c.escolhida ? c.escolhida->nome(idioma())
-                                      : QString());
-    const double fatorPsr = entryOf(unidadesProfundidade, c.unidadeProfundidade).factor;
-    m_unidadePsr->setValue(c.unidadeProfundidade);
-    m_psr->setFactor(fatorPsr);
-    m_psr->setValue(c.profundidadeRaizes);
-    if (auto* p = findChild<QGroupBox*>("P_PSR"))
-        p->setTitle(text(tj::profundidadeRadicular) + " (" + m_unidadePsr->currentText() + ")");
-    if (auto* p = findChild<QGroupBox*>("P_FRC"))
-        p->setTitle(text(tj::frc));
-    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
-                                                 c.escolhida->profundidadeFinal * fatorPsr)
-                                    : QString());
-    m_frc->setValue(c.fatorFRC);
-    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
-    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc})
-        w->setEnabled(c.escolhida.has_value());
-
     m_painelMicro->setVisible(entradas().micro());
     m_diamCopa->setFactor(fatorAltura());
     m_diamCopa->setValue(entradas().distanciaMicroaspersores);

@@ -28,47 +28,47 @@ void Irrigacao::printReport()
         const auto* label = findChild<QLabel*>(nome);
         return label ? label->text() : QString();
     };
-    // The site, soil and area as their pages show them.
-    const auto campo = [this](const char* nome) {
+    // The site, crop, soil and area as their pages show them.
+    const auto mostrado = [this](const char* nome) {
         const auto* field = findChild<QLineEdit*>(nome);
         return field ? field->text() : QString();
     };
-    const auto lista = [this](const char* nome) {
+    const auto listado = [this](const char* nome) {
         const auto* list = findChild<QComboBox*>(nome);
         return list ? list->currentText() : QString();
     };
 
     RelatorioAspersao r;
     r.emissor = x.micro() ? EmissorRelatorio::Microaspersor : EmissorRelatorio::Aspersor;
-    r.cidade = lista("V_MunicipioIR");
-    r.altitude = campo("C_Altitude");
+    r.cidade = listado("V_MunicipioIR");
+    r.altitude = mostrado("C_Altitude");
     r.unidadeComprimento = x.unidades.deAltura().name(i);
-    r.temperatura = campo("C_Temperatura");
+    r.temperatura = mostrado("C_Temperatura");
     r.celsius = x.unidades.temperatura == UnidadeTemperatura::Celsius;
 
-    r.largura = campo("V_Largura");
-    r.comprimento = campo("V_Comprimento");
-    r.areaTotal = campo("V_AreaTotal");
-    r.comprimentoSuccao = campo("V_Distancia_Bomba_Captacao");
-    r.alturaSuccao = campo("V_Cota_Min");
-    r.comprimentoRecalque = campo("V_Distancia_Bomba_Area");
-    r.alturaRecalque = campo("V_Cota_Max");
+    r.largura = mostrado("V_Largura");
+    r.comprimento = mostrado("V_Comprimento");
+    r.areaTotal = mostrado("V_AreaTotal");
+    r.comprimentoSuccao = mostrado("V_Distancia_Bomba_Captacao");
+    r.alturaSuccao = mostrado("V_Cota_Min");
+    r.comprimentoRecalque = mostrado("V_Distancia_Bomba_Area");
+    r.alturaRecalque = mostrado("V_Cota_Max");
 
-    r.cultura = m_cultura->currentText();
-    r.psr = m_psr->text();
-    r.unidadePsr = m_unidadePsr->currentText();
-    r.frc = m_frc->text();
+    r.cultura = listado("Cultura");
+    r.psr = mostrado("PSR");
+    r.unidadePsr = listado("CmdUN_PSR");
+    r.frc = mostrado("FRC");
     r.unidadeFrc = rotulo("CmdUN_FRC");
-    r.ventos = lista("Ventos");
-    r.evapotranspiracao = campo("Evapotranspiracao");
+    r.ventos = listado("Ventos");
+    r.evapotranspiracao = mostrado("Evapotranspiracao");
     r.unidadeEvapotranspiracao = rotulo("CmdUN_EVAPO");
-    r.solo = lista("Solo");
-    r.vib = campo("VIB");
+    r.solo = listado("Solo");
+    r.vib = mostrado("VIB");
     r.unidadeVib = rotulo("cmdUN_VIB");
-    r.cc = campo("CC");
-    r.da = campo("DA");
+    r.cc = mostrado("CC");
+    r.da = mostrado("DA");
     r.unidadeDa = rotulo("CmdUN_DA");
-    r.pm = campo("PM");
+    r.pm = mostrado("PM");
 
     r.textoSistema = m_escolha->sistema().currentText();
     r.caracteristica = m_escolha->caracteristica().currentText();

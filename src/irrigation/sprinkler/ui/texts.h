@@ -11,7 +11,6 @@ using namespace irrigation::texts_projeto;
 inline constexpr Texto titulo{"Irrigação (Aspersão ou Microaspersão)",
                               "Irrigación (Aspersión o Microaspersión)"};
 inline constexpr Texto abaAspersores = same("Aspersores");
-inline constexpr Texto novo{"Novo", "Nuevo"};
 inline constexpr Texto sistemaUnidades{"Sistema de Unidades", "Sistema de Unidades"};
 inline constexpr Texto altitudePes{"Altitude do local em relação ao nível do mar (pés)",
                                    "Altitud del local sobre el nivel del mar (pies)"};

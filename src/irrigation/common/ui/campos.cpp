@@ -1,0 +1,29 @@
+#include "irrigation/common/ui/campos.h"
+
+#include "frame/number_field.h"
+
+namespace zirn::irrigation {
+
+NumberField* campo(const QString& name, int casas)
+{
+    return new NumberField(name, {.maxDecimals = casas, .trimZeros = true});
+}
+
+NumberField* inteiro(const QString& name)
+{
+    return new NumberField(name, {.keys = NumberField::Keys::Integer});
+}
+
+QGroupBox* quadro(const QString& titulo, std::initializer_list<Item> itens, const QString& name)
+{
+    return group(titulo, row(itens), name);
+}
+
+QLabel* texto(const QString& text, const QString& name)
+{
+    QLabel* l = label(text, name);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace zirn::irrigation

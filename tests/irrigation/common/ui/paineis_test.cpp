@@ -1,0 +1,159 @@
+#include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_local.h"
+#include "irrigation/common/ui/painel_solo.h"
+
+#include "base/numbers.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QGroupBox>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace zirn::irrigation {
+namespace {
+
+using namespace zirn::test;
+
+/// A sandy soil, the generic soil, and one city's evapotranspiration.
+TabelasAgronomicas tabelas()
+{
+    TabelasAgronomicas t;
+    t.solos.push_back({.nome = {"ARENOSO", "ARENOSO"},
+                       .vib = {5, 2.5, 25},
+                       .da = {1.65, 1.55, 1.8},
+                       .cc = {9, 6, 12},
+                       .pm = {4, 2, 6},
+                       .faixaCC = "6 - 12",
+                       .faixaPM = "2 - 6"});
+    t.solos.push_back({.nome = {"GENÉRICO", "GENÉRICO"}});
+    t.evapotranspiracao.push_back({"Campinas", 5.1});
+    return t;
+}
+
+TEST(PainelSolo, ATypedEvapotranspirationOutsideTwoToTenMmADayFallsBackToTheStandard)
+{
+    struct Caso {
+        Idioma idioma;
+        const char* digitado;
+        double esperado; ///< mm/day
+        const char* aviso;
+    };
+    const Caso casos[]{
+        {Idioma::Portugues, "7,5", 7.5, nullptr},
+        {Idioma::Portugues, "0", 4.43, nullptr},
+        {Idioma::Portugues, "1,9", 4.43, "MENOR que 2,00000 ou MAIOR que 10,00000."},
+        {Idioma::Portugues, "10,1", 4.43, "MENOR que 2,00000 ou MAIOR que 10,00000."},
+        {Idioma::Espanhol, "12", 4.43, "MENOR que 2 o MAYOR que 10."},
+    };
+    const TabelasAgronomicas t = tabelas();
+    for (const Caso& caso : casos) {
+        Program programa(caso.idioma);
+        DadosSolo solo;
+        solo.cidadeEvapotranspiracao = "Campinas";
+        PainelSolo painel(programa.estado, solo, t, {.nota = same("")});
+        show(painel);
+        Dialogs dialogs;
+        if (caso.aviso)
+            dialogs.expectMessage(caso.aviso);
+        type(painel, "Evapotranspiracao", caso.digitado);
+        EXPECT_TRUE(dialogs.allSeen()) << caso.digitado;
+        EXPECT_DOUBLE_EQ(solo.evapotranspiracao, caso.esperado) << caso.digitado;
+        // A typed value is nobody's city.
+        EXPECT_TRUE(outros.matches(solo.cidadeEvapotranspiracao)) << caso.digitado;
+    }
+}
+
+TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
+{
+    Program programa;
+    const TabelasAgronomicas t = tabelas();
+    for (bool pedeSolo : {false, true}) {
+        DadosSolo solo;
+        solo.selecionarSolo(&t.solos[1]);
+        PainelSolo painel(
+            programa.estado, solo, t,
+            {.pedido = pedeSolo ? std::optional(selecioneSolo) : std::nullopt, .nota = same("")});
+        show(painel);
+        painel.mostrar();
+        // A design that needs a soil asks for one and does not offer the generic soil.
+        EXPECT_EQ(entriesOf(painel, "Solo"), pedeSolo
+                                                 ? QStringList({"Selecione o tipo de solo ...", "ARENOSO"})
+                                                 : QStringList({"ARENOSO", "GENÉRICO"}));
+        EXPECT_EQ(textOf(painel, "Solo"), QString(pedeSolo ? "Selecione o tipo de solo ..." : "GENÉRICO"));
+        EXPECT_FALSE(child(painel, "VIB")->isEnabled());
+
+        QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
+        choose(painel, "Solo", "ARENOSO");
+        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2,5 - 25");
+        EXPECT_EQ(textOf(painel, "DA"), "1,65");
+        type(painel, "VIB", "30");
+        type(painel, "PM", "1");
+        EXPECT_DOUBLE_EQ(solo.velocidadeInfiltracao, 25);
+        EXPECT_DOUBLE_EQ(solo.pontoMurcha, 2);
+        EXPECT_EQ(textOf(painel, "VIB"), "25");
+
+        choose(painel, "cmdEvapo", "Campinas");
+        EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
+        EXPECT_EQ(solo.cidadeEvapotranspiracao, "Campinas");
+    }
+}
+
+TEST(PainelArea, TheWidthChangesByItselfOrByATypedAreaAndHeightsStopAtTheirLimits)
+{
+    Program programa;
+    Area area;
+    const Unidades unidades;
+    PainelArea painel(programa.estado, area, unidades, {.esquema = same("F_IR_BRA"), .ajuda = "AJ"});
+    show(painel);
+    QSignalSpy largura(&painel, &PainelArea::larguraAlterada);
+    QSignalSpy alterado(&painel, &PainelArea::alterado);
+    type(painel, "V_AreaTotal", "400");
+    EXPECT_DOUBLE_EQ(area.comprimento, 20);
+    type(painel, "V_Comprimento", "30");
+    EXPECT_EQ(largura.count(), 1);
+    type(painel, "V_Largura", "25");
+    EXPECT_EQ(largura.count(), 2);
+    EXPECT_DOUBLE_EQ(area.total(), 750);
+
+    Dialogs dialogs;
+    dialogs.expectMessage("SUPERIOR a 8,000 metros.");
+    dialogs.expectMessage("SUPERIOR a 200,000 metros.");
+    type(painel, "V_Cota_Min", "8,5");
+    type(painel, "V_Cota_Max", "250");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_DOUBLE_EQ(area.alturaSuccao, 8);
+    EXPECT_DOUBLE_EQ(area.alturaRecalque, 200);
+    EXPECT_EQ(alterado.count(), 5);
+}
+
+TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
+{
+    Program programa;
+    Local local;
+    Unidades unidades{.altura = UnidadeAltura::Pes, .temperatura = UnidadeTemperatura::Fahrenheit};
+    const TabelasAgronomicas t = tabelas();
+    PainelLocal painel(programa.estado, local, unidades, t, [](const Unidades& u) {
+        return PainelLocal::Legendas{u.altura == UnidadeAltura::Pes ? "pés" : "metros", "graus"};
+    });
+    show(painel);
+    QObject::connect(&painel, &PainelLocal::alterado, &painel, [&painel] { painel.mostrar(); });
+    painel.mostrar();
+    EXPECT_EQ(child<QGroupBox>(painel, "P_Altitude")->title(), "pés");
+
+    const QString estado = entriesOf(painel, "V_EstadoIR").value(1);
+    choose(painel, "V_EstadoIR", estado);
+    const std::optional<Cidade> cidade = painel.sitio().cidade();
+    ASSERT_TRUE(cidade);
+    EXPECT_EQ(local.estado, estado);
+    EXPECT_EQ(local.municipio, cidade->municipio);
+    EXPECT_DOUBLE_EQ(local.altitude, cidade->altitude);
+    EXPECT_EQ(textOf(painel, "C_Altitude"), formatTrimmed(cidade->altitude * units::pesPorMetro, 5));
+    // A typed temperature is in the unit shown.
+    type(painel, "C_Temperatura", "86");
+    EXPECT_NEAR(local.temperatura, 30, 1e-9);
+}
+
+} // namespace
+} // namespace zirn::irrigation
