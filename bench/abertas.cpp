@@ -1,3 +1,4 @@
+#include "app/abertura.h"
 #include "app/principal.h"
 #include "frame/tool_window.h"
 #include "janelas.h"
@@ -10,8 +11,8 @@
 #include <chrono>
 #include <cstdio>
 
-// Opens the main window and then every other window inside it, as a user would, each left open; prints how
-// long each took to appear and how much memory the process holds with all of them open.
+// Opens the start-up window, the main window and then every other window inside it, as a user would, each
+// left open; prints how long each took to appear and how much memory the process holds with all of them open.
 
 namespace zirn::bench {
 namespace {
@@ -43,6 +44,13 @@ int abrirTodas()
     bool todas = true;
 
     auto inicio = Relogio::now();
+    {
+        Abertura abertura(estado);
+        todas &= mostrar(abertura);
+        linha("Abertura", msDesde(inicio));
+    }
+
+    inicio = Relogio::now();
     Principal principal(estado);
     principal.setGeometry(principal.screen()->availableGeometry());
     todas &= mostrar(principal, [&principal] { principal.showMaximized(); });

@@ -1,3 +1,4 @@
+#include "app/abertura.h"
 #include "app/principal.h"
 #include "janelas.h"
 #include "support/program.h"
@@ -37,6 +38,15 @@ void medir(benchmark::State& state, const std::function<std::unique_ptr<QWidget>
             primeira = segundos * 1000;
     }
     state.counters["primeira"] = primeira;
+}
+
+void abrirAbertura(benchmark::State& state)
+{
+    test::Program program;
+    medir(state, [&program]() -> std::unique_ptr<QWidget> {
+        auto janela = std::make_unique<Abertura>(program.estado);
+        return mostrar(*janela) ? std::move(janela) : nullptr;
+    });
 }
 
 void abrirPrincipal(benchmark::State& state)
@@ -79,6 +89,7 @@ void abrirJanelaModal(benchmark::State& state, const Modal& modal)
 }
 
 [[maybe_unused]] const bool registradas = [] {
+    benchmark::RegisterBenchmark("abrirJanela/Abertura", abrirAbertura)->UseManualTime();
     benchmark::RegisterBenchmark("abrirJanela/Principal", abrirPrincipal)->UseManualTime();
     for (const Janela& janela : janelas())
         benchmark::RegisterBenchmark((std::string("abrirJanela/") + janela.nome).c_str(), abrirJanela, janela)

@@ -1,5 +1,6 @@
 #include "janelas.h"
 
+#include "app/calendario.h"
 #include "curves/ui/graficos_p.h"
 #include "editors/ui/editores.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -72,6 +73,7 @@ std::span<const Janela> janelas()
         {"Gotejo", areaGrande, [](EstadoPrograma& e) { return new irrigation::gotejo::Gotejo(e); }},
         {"Conversor", {}, [](EstadoPrograma& e) { return new tools::Conversor(e); }, false},
         {"Calc_Perdas", {}, [](EstadoPrograma& e) { return new tools::CalcPerdas(e.idioma); }, false},
+        {"Calendario", {}, [](EstadoPrograma& e) { return new Calendario(e.idioma, nullptr); }, false},
     };
     return lista;
 }

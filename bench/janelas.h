@@ -22,7 +22,7 @@ struct Janela {
     bool dentro = true; ///< opens inside the main window's area, else floats beside it
 };
 
-/// The design and tool windows that the main window opens.
+/// The design and tool windows that the main window opens, and its calendar.
 std::span<const Janela> janelas();
 
 /// A modal window: `abrir` runs it until it is closed.

@@ -169,7 +169,9 @@ QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma)
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
     const QString comprimento = emParenteses(altura.simbolo(idioma));
-    return {cabecalhoVazao(idioma) + '\n' + unidades.deVazao().simbolo(idioma),
+    // The Spanish heading brackets the flow's unit as it does the others.
+    const QString vazao = unidades.deVazao().simbolo(idioma);
+    return {cabecalhoVazao(idioma) + '\n' + (idioma == Idioma::Espanhol ? emParenteses(vazao) : vazao),
             cabecalhoPressao(idioma) + '\n' + comprimento,
             cabecalhoDiametroBocal(idioma) + '\n' + emParenteses(altura.diametro(idioma)),
             cabecalhoCorBocal(idioma), cabecalhoDiametroMolhado(idioma) + '\n' + comprimento};

@@ -219,16 +219,21 @@ Status incluirConexao(Linha& linha, const QString& codigo, double quantidade, bo
 
 bool agruparConexoesPorCodigo(std::vector<Conexao>& lista)
 {
+    // A merged row's place goes to the last row, which is compared in the next pass; every merge starts
+    // the passes again from the top.
     bool agrupou = false;
-    for (std::size_t i = 0; i < lista.size(); ++i)
-        for (std::size_t j = i + 1; j < lista.size();)
+    for (std::size_t i = 0; i < lista.size();) {
+        bool juntou = false;
+        for (std::size_t j = i + 1; j < lista.size(); ++j)
             if (lista[j].codigo == lista[i].codigo) {
                 lista[i].quantidade += lista[j].quantidade;
-                lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(j));
-                agrupou = true;
-            } else {
-                ++j;
+                lista[j] = lista.back();
+                lista.pop_back();
+                juntou = true;
             }
+        agrupou = agrupou || juntou;
+        i = juntou ? 0 : i + 1;
+    }
     return agrupou;
 }
 

@@ -56,7 +56,8 @@ Status podeIncluir(const Linha& linha);
 /// of its own, which may be deleted.
 Status incluirConexao(Linha& linha, const QString& codigo, double quantidade, bool somar);
 
-/// Leaves each code once, where it first stood, with the quantities of all its rows. Whether any merged.
+/// Leaves each code once, with the quantities of all its rows: the first row of a code keeps its place and
+/// takes the others' pieces, and the list's last row fills each place so freed. Whether any merged.
 bool agruparConexoesPorCodigo(std::vector<Conexao>& lista);
 
 /// A new pipe for the line: every row takes its gauge.

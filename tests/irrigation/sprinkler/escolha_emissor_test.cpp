@@ -94,9 +94,10 @@ TEST(CelulasEmissor, MicroCellsAndTheRealFlowUnitInBothLanguages)
     EXPECT_EQ(celulasMicro(micro, litros, Idioma::Portugues)[4], "21,33");
 
     const QStringList es = cabecalhosMicro(litros, Idioma::Espanhol);
-    EXPECT_EQ(es[0], " Caudal\nl/h");
+    EXPECT_EQ(es[0], " Caudal\n(l/h)");
     EXPECT_EQ(es[4], "Diámetro Mojado\n(pies)");
-    EXPECT_EQ(cabecalhosMicro(metros, Idioma::Espanhol)[0], " Caudal\nm³/h");
+    EXPECT_EQ(cabecalhosMicro(metros, Idioma::Espanhol)[0], " Caudal\n(m³/h)");
+    EXPECT_EQ(cabecalhosMicro(metros, Idioma::Portugues)[0], " Vazão\nm³/h");
     EXPECT_EQ(cabecalhosAspersor(litros, Idioma::Portugues)[1], " Pressão\npés");
 }
 

@@ -149,16 +149,25 @@ TEST(ComandosLinha, APartialDeleteTakesTheTypedPieces)
     }
 }
 
-TEST(ComandosLinha, GroupingKeepsEachCodeWhereItFirstStood)
+TEST(ComandosLinha, GroupingFillsEachMergedPlaceWithTheLastRow)
 {
+    // A A B A "" "": the second A takes the last "", the fourth A the other; then the two "" merge.
     std::vector<Conexao> lista{{"A", "", 1}, {"A", "", 2}, {"B", "", 5},
                                {"A", "", 4}, {"", "", 1},  {"", "", 1}};
     EXPECT_TRUE(agruparConexoesPorCodigo(lista));
     ASSERT_EQ(lista.size(), 3u);
-    EXPECT_EQ(lista[0].quantidade, 7);
-    EXPECT_EQ(lista[1].codigo, "B");
-    EXPECT_EQ(lista[2].quantidade, 2);
+    EXPECT_EQ(lista[0], (Conexao{"A", "", 7}));
+    EXPECT_EQ(lista[1], (Conexao{"", "", 2}));
+    EXPECT_EQ(lista[2], (Conexao{"B", "", 5}));
     EXPECT_FALSE(agruparConexoesPorCodigo(lista));
+
+    // A B A C D: D moves into the third place, before C.
+    std::vector<Conexao> outra{{"A", "", 1}, {"B", "", 1}, {"A", "", 1}, {"C", "", 1}, {"D", "", 1}};
+    EXPECT_TRUE(agruparConexoesPorCodigo(outra));
+    QStringList codigos;
+    for (const Conexao& c : outra)
+        codigos << c.codigo;
+    EXPECT_EQ(codigos, (QStringList{"A", "B", "D", "C"}));
 }
 
 TEST(ComandosLinha, NamesCodesAndProtectionOfAListReadBack)

@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zirn::irrigation {
 
@@ -105,6 +109,7 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
 
     setLayout(row({{m_succaoRecalque, 1}, column({painelTubo(), painelConexoes(), spare})}));
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoSugestoes));
 }
 
 QWidget* AbasLinhas::painelTubo()
@@ -141,7 +146,6 @@ QWidget* AbasLinhas::painelTubo()
     m_alterarBitola = button("Alterar_Bitola", t(alterarBitola), [this] { aplicarTuboPainel(); });
     m_trava = button("B_ONOFF", {}, [this] { alternarTrava(); });
     m_trava->setIconSize({24, 24});
-    m_trava->setToolTip(t(liberadoSugestoes));
     m_avisoBloqueio = label(t(avisoBloqueio), "Aviso_Bloqueio");
     m_avisoBloqueio->setStyleSheet("color: red");
     m_painelMaterial = group({}, row({m_material}), "P_material");
@@ -187,6 +191,22 @@ QWidget* AbasLinhas::painelConexoes()
         else if (pecas > quantidadeMaximaConexao)
             m_quantidade->setText(formatFixed(quantidadeMaximaConexao, 0));
     });
+    // The up-down arrows beside the quantity count its pieces one at a time.
+    const auto seta = [this](const QString& nome, Qt::ArrowType direcao, int passo) {
+        auto* b = new QToolButton;
+        b->setObjectName(nome);
+        b->setArrowType(direcao);
+        b->setFixedSize(18, 12);
+        connect(b, &QToolButton::clicked, this, [this, passo] {
+            const double pecas =
+                std::clamp(std::round(m_quantidade->value()) + passo, 1.0, quantidadeMaximaConexao);
+            m_quantidade->setText(formatFixed(pecas, 0));
+        });
+        return b;
+    };
+    QLayout* setas = column({seta("UpDown1Acima", Qt::UpArrow, 1), seta("UpDown1Abaixo", Qt::DownArrow, -1)});
+    setas->setSpacing(0);
+    QWidget* upDown = panel(setas, "UpDown1");
     m_incluir = button("cmdIncluir", t(incluirTexto), [this] { incluir(); });
     onEnterFocus(m_quantidade, [this] { return m_incluir; });
     m_incluir->setEnabled(false);
@@ -195,7 +215,7 @@ QWidget* AbasLinhas::painelConexoes()
     m_painelConexao =
         group({},
               column({m_conexoes,
-                      row({label(t(quantidadeTexto)), m_quantidade, m_incluir, m_excluir,
+                      row({label(t(quantidadeTexto)), m_quantidade, upDown, m_incluir, m_excluir,
                            button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); }),
                            button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); }), spare}),
                       label(t(avisoRemover), "AvisoRemover")}),
@@ -240,6 +260,7 @@ void AbasLinhas::reiniciar()
     m_quantidade->setText("1");
     m_travado = false;
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoSugestoes));
     mostrarLinha(Succao);
     linhaTrocada();
 }
@@ -386,6 +407,7 @@ void AbasLinhas::travar()
 {
     m_travado = true;
     mostrarTrava();
+    m_trava->setToolTip(t(bloqueadoTroca));
 }
 
 void AbasLinhas::alternarTrava()
@@ -398,6 +420,7 @@ void AbasLinhas::alternarTrava()
         return;
     m_travado = false;
     mostrarTrava();
+    m_trava->setToolTip(t(liberadoTroca));
     mostrarLinha(Succao);
     emit liberado();
 }
@@ -405,7 +428,6 @@ void AbasLinhas::alternarTrava()
 void AbasLinhas::mostrarTrava()
 {
     m_trava->setIcon(QIcon(loadPicture(m_estado.generalFile(m_travado ? "OFF.ICO" : "ON.ICO"))));
-    m_trava->setToolTip(m_travado ? t(bloqueadoTroca) : t(liberadoTroca));
     m_avisoBloqueio->setVisible(m_travado);
 }
 

@@ -69,6 +69,8 @@ private:
     void preencherBitolas();
     void aplicarTuboPainel();
     void alternarTrava();
+    /// The lock's picture and notice. Its tool tip says what set the lock last: nothing yet, a click or a
+    /// pipe applied.
     void mostrarTrava();
     void clicarGrade(TipoLinha trecho, int linha);
     void incluir();

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
@@ -109,6 +110,12 @@ void Irrigacao::ligarCampos()
         e().microaspersor.reset();
         mostrarTudo();
     });
+    // The laterals at once change the flows by which the lines are sized.
+    connect(m_nll, &NumberField::committed, this, [this] {
+        trocarDiametros();
+        mostrarTudo();
+    });
+    m_painelEmissor->seguirPara(m_alturaAspersor);
     connect(m_abasLinhas, &AbasLinhas::alterado, this, [this] { mostrarTudo(); });
     connect(m_abasLinhas, &AbasLinhas::liberado, this, [this] {
         trocarDiametros();
@@ -203,6 +210,8 @@ void Irrigacao::escolherUnidades(Unidades novas)
     const EntradasAspersao antes = entradas();
     resetProject();
     e().unidades = novas;
+    // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
+    e().alturaAspersor = roundTo(alturaAspersorPadrao * fatorAltura(), 2) / fatorAltura();
     e().local = antes.local;
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
@@ -322,8 +331,11 @@ void Irrigacao::mostrarTubulacao()
     double vazaoSistema = 0;
     if (temEmissor())
         if (auto agronomia =
-                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
             vazaoSistema = agronomia->vazaoSistema;
+            // The assembly rows count the emitters and laterals of the design as it stands.
+            m_abasLinhas->ajustarMontagem(*agronomia);
+        }
     m_vazaoTubo->setText(formatFixed(vazaoSistema * vazao.factor, m_casasVazao));
 }
 
@@ -374,6 +386,14 @@ void Irrigacao::trocarAba(int aba)
             m_abas->setCurrentIndex(indiceEmissores);
         return;
     }
+    // The lines follow the flows of the design as it now stands, unless their diameters are locked.
+    trocarDiametros();
+    mostrarTudo();
+    if (!temEmissor()) {
+        if (aba == indiceSelecao)
+            m_abas->setCurrentIndex(indiceEmissores);
+        return;
+    }
     // The selection is calculated again whenever the inputs differ from those of its results.
     if (aba == indiceSelecao && (!m_calculo || !m_calculo->bombas || m_calculadas != entradas()))
         calcular();
@@ -382,6 +402,7 @@ void Irrigacao::trocarAba(int aba)
 void Irrigacao::calcular()
 {
     NumberField::commitAll(this);
+    trocarDiametros();
     descartarResultado();
     std::optional<Memoria> memoria;
     if (estado().modoServico())

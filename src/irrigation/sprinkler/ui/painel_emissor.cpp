@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace zirn::irrigation {
 
@@ -66,9 +67,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
       m_triangulo(opcao("Op_Triangulo", t({"TRIÂNGULO", "TRIÁNGULO"}))),
       m_montagemFigura(new Picture("Picture1", {96, 96})), m_grade(new Grid("GradeAspersor")),
       m_quadro(label({}, "Quadro1")), m_dados(label({}, "L_DADOS_ASPERSOR")),
-      m_gradeEscolhido(new Grid("GradeAspersor_Escolhido"))
+      m_gradeEscolhido(new Grid("GradeAspersor_Escolhido")), m_tabela(new QTabWidget)
 {
     setObjectName("PainelEmissor");
+    m_tabela->setObjectName("Tab_ASP");
+    m_tabela->addTab(m_grade, t(aparenciaSistema(m_sistema).tabelaEmissores));
     m_modeloAspersor->setMinimumContentsLength(24);
     m_modeloMicro->setMinimumContentsLength(24);
     m_quadro->setWordWrap(true);
@@ -92,7 +95,7 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
                                  group(t(textoMarca), row({m_marca}), "P_Marca"), m_opcoes, spare,
                                  column({m_novo, m_editar, spare})}),
                             "Painel_Aspersor"),
-                      {m_grade, 1},
+                      {m_tabela, 1},
                       m_quadro,
                       m_dados,
                       m_gradeEscolhido}));
@@ -157,6 +160,7 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
     m_modeloMicro->setVisible(micro);
     m_opcoes->setVisible(!micro);
     m_dados->setText(t(aparenciaSistema(m_sistema).dadosEmissor));
+    m_tabela->setTabText(0, t(aparenciaSistema(m_sistema).tabelaEmissores));
     m_novo->setToolTip(t(aparenciaSistema(m_sistema).novoEmissor));
     if (outroTipo) {
         listarModelos();
@@ -187,6 +191,12 @@ void PainelEmissor::reiniciar()
 QWidget* PainelEmissor::listaModelos() const
 {
     return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+}
+
+void PainelEmissor::seguirPara(QWidget* campo)
+{
+    for (QWidget* lista : {m_modeloAspersor, m_modeloMicro})
+        onEnterFocus(lista, [campo] { return campo; });
 }
 
 void PainelEmissor::listarModelos()

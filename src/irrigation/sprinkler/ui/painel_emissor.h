@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace zirn {
 class Grid;
@@ -37,8 +38,10 @@ public:
     /// A new design: ring nozzle, square layout, no model and no rows.
     void reiniciar();
 
-    /// The model list shown, after which Enter leads to the riser height.
+    /// The model list shown.
     QWidget* listaModelos() const;
+    /// Where Enter in either model list leads: the riser height.
+    void seguirPara(QWidget* campo);
 
     /// The row the user double-clicked, in the values as it shows them.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
@@ -125,6 +128,7 @@ private:
     QLabel* m_quadro;
     QLabel* m_dados;
     Grid* m_gradeEscolhido;
+    QTabWidget* m_tabela; ///< the emitter grid's one tab, captioned by the system
 };
 
 } // namespace zirn::irrigation

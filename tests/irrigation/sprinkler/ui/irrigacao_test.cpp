@@ -184,6 +184,9 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(focusOf(janela), "V_Distancia_Bomba_Area");
     EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
     turnTab(janela, "TabSecundario", 3);
+    // The default riser of 1.5 m shows as 4.92 ft, and that is the height used.
+    EXPECT_EQ(textOf(janela, "Altura_Asper"), "4,92");
+    EXPECT_NEAR(janela.entradas().alturaAspersor, 4.92 / 3.281, 1e-12);
     type(janela, "Altura_Asper", "3.281");
     EXPECT_NEAR(janela.entradas().alturaAspersor, 1, 1e-9);
 
@@ -399,6 +402,9 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
     EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA_6.jpg")) << esquema->file().toStdString();
     turnTab(janela, "TabSecundario", 3);
     EXPECT_EQ(focusOf(janela), "ASPERSOR");
+    // A model is only picked from the list; Enter goes on to the riser height.
+    QTest::keyClick(child(janela, "ASPERSOR"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "Altura_Asper");
     turnTab(janela, "TabSecundario", 2);
     EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
 }
@@ -445,6 +451,48 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         EXPECT_EQ(&*janela.calculo(), antes);
         EXPECT_TRUE(dialogs.allSeen());
     }
+}
+
+TEST(JanelaIrrigacao, TheLinesFollowTheEmittersAndLateralsOfTheDesign)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    preencher(janela); // 5 emitters of 0.4 m³/h on a lateral, 2 laterals at once
+    const auto quantidade = [&](const QString& grade, const QString& descricao) {
+        for (const QStringList& linha : cellsOf(janela, grade))
+            if (linha.value(1) == descricao)
+                return linha.value(3);
+        return QString("missing");
+    };
+    struct Caso {
+        QString laterais;
+        QString vazao;
+        QString registros;
+        QString adutora;
+        QString succao;
+    };
+    // 16 m³/h: the PN 80 adductor needs DN 75, and the suction (2 1/2", 75 mm) grows to the adductor's 85 mm.
+    for (const Caso& caso :
+         {Caso{"2", "4,00", "2,0", "PN 80/DN 50", "75"}, Caso{"8", "16,00", "8,0", "PN 80/DN 75", "85"}}) {
+        turnTab(janela, "TabSecundario", 0);
+        type(janela, "NLL", caso.laterais);
+        turnTab(janela, "TabSecundario", 4);
+        EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), caso.vazao);
+        EXPECT_EQ(quantidade("Grade_LL", "Registro do Ramal (PVC)"), caso.registros);
+        EXPECT_EQ(quantidade("Grade_LP", "T de Derivação (PVC)"), "5,0");
+        EXPECT_EQ(janela.entradas().linha(TipoLinha::Adutora).tubo.textoDiametro(), caso.adutora);
+        EXPECT_EQ(janela.entradas().linha(TipoLinha::Succao).tubo.textoDiametro(), caso.succao);
+    }
+    // Locked diameters stay as they are.
+    click(janela, "B_ONOFF");
+    turnTab(janela, "TabSecundario", 0);
+    type(janela, "NLL", "2");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_EQ(janela.entradas().linha(TipoLinha::Adutora).tubo.textoDiametro(), "PN 80/DN 75");
+    EXPECT_EQ(quantidade("Grade_LL", "Registro do Ramal (PVC)"), "2,0");
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)

@@ -138,6 +138,7 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     EXPECT_EQ(textOf(painel, "Quadro1"),
               "Doble clique en el íten de la tabla para marcar el Microaspersor deseado. "
               "Para alterar o excluir, marcar y clicar el botón Editar.");
+    EXPECT_EQ(child<QTabWidget>(painel, "Tab_ASP")->tabText(0), "Tabla de Microaspersores");
     doubleClickCell(painel, "GradeAspersor", 1, 1);
     ASSERT_TRUE(painel.microOferecido());
     EXPECT_EQ(painel.microOferecido()->id, variantes[1].id);
@@ -221,6 +222,8 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     abas.mostrar(&entradas);
     show(abas);
     QSignalSpy alterado(&abas, &AbasLinhas::alterado);
+    const auto dicaTrava = [&] { return child<QWidget>(abas, "B_ONOFF")->toolTip(); };
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está liberado para novas sugestões."));
 
     // The suction kit: its pipe row shows the line's length and cannot go.
     const auto succao = cellsOf(abas, "Grade_SUC");
@@ -240,6 +243,13 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
 
     // Two curves, then one more onto the same row; a partial delete of one leaves two.
     choose(abas, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+    // The arrows beside the quantity count one piece at a time, never below one.
+    click(abas, "UpDown1Acima");
+    click(abas, "UpDown1Acima");
+    EXPECT_EQ(textOf(abas, "V_Multi"), "3");
+    for (int i = 0; i < 3; ++i)
+        click(abas, "UpDown1Abaixo");
+    EXPECT_EQ(textOf(abas, "V_Multi"), "1");
     type(abas, "V_Multi", "2");
     click(abas, "cmdIncluir");
     type(abas, "V_Multi", "1");
@@ -265,6 +275,7 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     for (const Conexao& conexao : entradas.linha(Adutora).conexoes)
         EXPECT_EQ(conexao.bitola, "85");
     EXPECT_TRUE(abas.travado());
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está bloqueado para troca automática."));
 
     // Blue PVC is sized by class and DN: PN 125 makes DN 100 only.
     choose(abas, "cmbMaterial", "PVC Azul");
@@ -297,6 +308,7 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
         EXPECT_TRUE(dialogs.allSeen());
     }
     EXPECT_FALSE(abas.travado());
+    EXPECT_EQ(dicaTrava(), QString("O diâmetro está liberado para troca automática."));
     EXPECT_EQ(abas.linhaMostrada(), Succao);
     EXPECT_FALSE(child<QWidget>(abas, "P_PRESSAO_DISP")->isEnabled());
     {
