@@ -1,10 +1,7 @@
 #include "folhas.h"
 
 #include "catalogue/modelos.h"
-#include "charts/desenhar.h"
-#include "curves/sessao.h"
-#include "reports/desenho_pagina.h"
-#include "reports/folha_curvas.h"
+#include "curves/folha.h"
 #include "reports/painting.h"
 
 #include <QPainter>
@@ -137,30 +134,14 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
 /// The printed curve sheet of one row, at the catalogue's speed and impeller.
 Page folhaDoModelo(const ModeloBomba& bomba)
 {
-    constexpr std::array tipos{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
-                               TipoGrafico::Rendimento};
     const SessaoCurvas sessao(bomba);
     const CurvasBomba& curvas = sessao.curvas();
-    const DadosFolhaCurvas dados{.familia = bomba.tipo,
-                                 .projeto = "Catálogo",
-                                 .modelo = bomba.modelo,
-                                 .frequencia = QString("%1 Hz").arg(bomba.frequenciaHz),
-                                 .rotacao = QString::number(sessao.rotacao()),
-                                 .codigoProduto = bomba.codigoProduto,
-                                 .bocalSuccao = bomba.bitSuccao,
-                                 .bocalRecalque = bomba.bitRecalque,
-                                 .bocalRetorno = bomba.bitRetorno,
-                                 .potencia = bomba.potenciaProcel,
-                                 .rotor = bomba.textoDiametroRotor};
-    std::array<bool, 4> disponiveis{};
-    for (std::size_t i = 0; i < tipos.size(); ++i)
-        disponiveis[i] = curvas.temGrafico(tipos[i]);
-    const QuadrosFolha quadros = disporQuadrosFolha(disponiveis, bomba.tipo, curvas.temPotencia());
-    std::vector<Page> graficos;
-    for (std::size_t i = 0; i < quadros.size(); ++i)
-        if (quadros[i])
-            graficos.push_back(paginaDe(desenharPapel(sessao.graficoPapel(tipos[i]), *quadros[i])));
-    Page folha = folhaCurvas(dados, graficos);
+    DadosFolhaCurvas dados = dadosDaFolha(sessao);
+    dados.projeto = "Catálogo";
+    dados.rotor = bomba.textoDiametroRotor;
+    const QuadrosFolha quadros =
+        disporQuadrosFolha(graficosDaFolha(curvas), bomba.tipo, curvas.temPotencia());
+    Page folha = folhaCurvas(dados, paginasDaFolha(sessao, quadros));
     // Beside the remarks at the foot of the sheet.
     folha.rightAligned(a4::right, 16110, amostra[0], Font{6});
     folha.rightAligned(a4::right, 16310, amostra[1], Font{6});

@@ -50,12 +50,12 @@ struct Coluna {
     bool estrita;     ///< ticks only strictly inside the plot; else below its top
 };
 
-class Papel {
+class Papel : Plano {
 public:
     Papel(const Grafico& grafico, const QRectF& quadro)
-        : m_grafico(grafico), m_quadro(quadro), m_area(QPointF(quadro.left() + 3000, quadro.top() + 370),
-                                                       QPointF(quadro.right() - 120, quadro.bottom() - 800)),
-          m_unidades(unidadesDoValor(grafico))
+        : Plano{grafico, QRectF(QPointF(quadro.left() + 3000, quadro.top() + 370),
+                                QPointF(quadro.right() - 120, quadro.bottom() - 800))},
+          m_quadro(quadro), m_unidades(unidadesDoValor(grafico))
     {
         m_desenho.area = quadro;
         m_desenho.dpiLarguras = dpiPapel;
@@ -74,23 +74,8 @@ public:
     }
 
 private:
-    bool metros() const
-    {
-        return m_grafico.tipo == TipoGrafico::Altura || m_grafico.tipo == TipoGrafico::Npsh;
-    }
     /// The head chart of a jet pump reads only m c.a. and ft.
-    bool todasUnidades() const { return !m_grafico.jato; }
-    double larguraDivisao() const { return m_area.width() / m_grafico.vazao.divisoes; }
-    double alturaDivisao() const { return m_area.height() / m_grafico.valor.divisoes; }
-    double x(double q) const
-    {
-        return m_area.left() + (q - m_grafico.vazao.inicio) / m_grafico.vazao.passo * larguraDivisao();
-    }
-    double y(double v) const
-    {
-        return m_area.bottom() - (v - m_grafico.valor.inicio) / m_grafico.valor.passo * alturaDivisao();
-    }
-
+    bool todasUnidades() const { return !grafico.jato; }
     void texto(QPointF ancora, const QString& texto, double pontos, bool negrito,
                Alinhamento alinhamento = Alinhamento::Esquerda, bool centrado = false, QColor cor = Qt::black)
     {
@@ -99,20 +84,13 @@ private:
 
     void moldura()
     {
-        for (int i = 1; i < m_grafico.vazao.divisoes; ++i) {
-            const double xi = m_area.left() + i * larguraDivisao();
-            m_desenho.linha({xi, m_area.top()}, {xi, m_area.bottom()}, cinzaGrade);
-        }
-        for (int j = 1; j < m_grafico.valor.divisoes; ++j) {
-            const double yj = m_area.top() + j * alturaDivisao();
-            m_desenho.linha({m_area.left(), yj}, {m_area.right(), yj}, cinzaGrade);
-        }
-        m_desenho.caixas.push_back({m_area});
+        grade(m_desenho, cinzaGrade);
+        m_desenho.caixas.push_back({area});
     }
 
     std::vector<double> colunas() const
     {
-        switch (m_grafico.tipo) {
+        switch (grafico.tipo) {
         case TipoGrafico::Altura:
         case TipoGrafico::Npsh:
             if (todasUnidades())
@@ -128,9 +106,9 @@ private:
 
     void faixaEixosValor()
     {
-        const double l = m_area.left();
-        const double t = m_area.top();
-        const double b = m_area.bottom();
+        const double l = area.left();
+        const double t = area.top();
+        const double b = area.bottom();
         const std::vector<double> distancias = colunas();
         const double largura = distancias.back();
         for (const double d : distancias)
@@ -145,9 +123,9 @@ private:
 
     void faixaVazao()
     {
-        const double l = m_area.left();
-        const double r = m_area.right();
-        const double b = m_area.bottom();
+        const double l = area.left();
+        const double r = area.right();
+        const double b = area.bottom();
         for (const double xi : {l, l - 1150, r})
             m_desenho.linha({xi, b}, {xi, b + alturaFaixaVazao});
         m_desenho.linha({l - 570, b + alturaFaixaVazao / 2}, {r, b + alturaFaixaVazao / 2});
@@ -159,20 +137,20 @@ private:
     void numero(const Coluna& coluna, double yMarca, const QString& texto)
     {
         const double topo = yMarca - alturaZero / 2;
-        if (topo > m_area.top() && topo < coluna.fatorBase * m_area.bottom())
-            this->texto({m_area.left() - larguraPonto - coluna.folga, yMarca}, texto, tamanhoNumeros, false,
+        if (topo > area.top() && topo < coluna.fatorBase * area.bottom())
+            this->texto({area.left() - larguraPonto - coluna.folga, yMarca}, texto, tamanhoNumeros, false,
                         Alinhamento::Direita, true);
     }
 
     bool aceitaMarca(const Coluna& coluna, double yi) const
     {
-        return coluna.estrita ? yi > m_area.top() && yi < m_area.bottom() : yi > m_area.top();
+        return coluna.estrita ? yi > area.top() && yi < area.bottom() : yi > area.top();
     }
 
     /// A column on the chart's own scale, whose values are divided by `divisor` in the numbers.
     void colunaPropria(const Coluna& coluna, double divisor)
     {
-        const EscalaEixo& escala = m_grafico.valor;
+        const EscalaEixo& escala = grafico.valor;
         for (int i = 0; i <= escala.divisoes; ++i) {
             const double yi = y(escala.inicio + i * escala.passo);
             if (aceitaMarca(coluna, yi))
@@ -193,36 +171,33 @@ private:
     void colunaUnidade(const Coluna& coluna, const EscalaUnidade& unidade)
     {
         const EscalaEixo& escala = unidade.escala;
-        const auto yUnidade = [&](double valor) {
-            return m_area.bottom() - unidade.fracao(valor) * m_area.height();
-        };
         for (int i = 1; i <= escala.divisoes; ++i) {
-            const double yi = yUnidade(escala.inicio + i * escala.passo);
+            const double yi = yUnidade(unidade, escala.inicio + i * escala.passo);
             if (aceitaMarca(coluna, yi))
                 m_desenho.linha({coluna.xMarcas, yi}, {coluna.xMarcas + coluna.maior, yi});
         }
         const double deslocamento = escala.inicio - unidade.minimo;
         for (const double menor :
              marcasMenores(escala.passo, escala.divisoes, 1, deslocamento, coluna.estendida)) {
-            const double yi = yUnidade(unidade.minimo + menor);
+            const double yi = yUnidade(unidade, unidade.minimo + menor);
             if (aceitaMarca(coluna, yi))
                 m_desenho.linha({coluna.xMarcas, yi}, {coluna.xMarcas + coluna.menor, yi});
         }
         for (int i = 1; i < escala.divisoes; ++i) {
             const double valor = escala.inicio + i * escala.passo;
-            numero(coluna, yUnidade(valor), rotulo(valor, escala.passo));
+            numero(coluna, yUnidade(unidade, valor), rotulo(valor, escala.passo));
         }
     }
 
     void eixosValor()
     {
-        const double l = m_area.left();
-        const double t = m_area.top();
-        const double b = m_area.bottom();
+        const double l = area.left();
+        const double t = area.top();
+        const double b = area.bottom();
         const auto legenda = [&](const char* texto, double dx, double dy, double pontos) {
             this->texto({l - dx, t - dy}, QString::fromUtf8(texto), pontos, true);
         };
-        switch (m_grafico.tipo) {
+        switch (grafico.tipo) {
         case TipoGrafico::Altura:
             colunaPropria({l, 100, 40, false, 1, 0.985, false}, 1);
             colunaUnidade({l - 570, 100, 40, false, 570, 0.985, true}, m_unidades.pes);
@@ -234,7 +209,7 @@ private:
             }
             legenda("ft", 900, 220, 7);
             legenda("m c.a.", 480, 220, 7);
-            if (m_grafico.jato)
+            if (grafico.jato)
                 titulo(tituloInjetor);
             else
                 texto({l - 2800, (t + b) / 2}, "H", 7, true);
@@ -279,14 +254,14 @@ private:
     void titulo(const TituloVertical& titulo)
     {
         constexpr double margem = 60;
-        const double meio = (m_area.top() + m_area.bottom()) / 2;
+        const double meio = (area.top() + area.bottom()) / 2;
         for (std::size_t i = 0; i < titulo.textos.size(); ++i) {
             const QString& texto = titulo.textos[i];
             const double altura = texto.size() * alturaLinha(titulo.pontos);
             double topo = meio - titulo.fatores[i] * larguraTexto(texto, tamanhoFonteJanela);
             topo = std::min(topo, m_quadro.bottom() - margem - altura);
             topo = std::max(topo, m_quadro.top() + margem);
-            colunaDeLetras(texto, m_area.left() - titulo.distancias[i] + larguraXJanela, topo, titulo.pontos);
+            colunaDeLetras(texto, area.left() - titulo.distancias[i] + larguraXJanela, topo, titulo.pontos);
         }
     }
 
@@ -294,36 +269,27 @@ private:
     void numeroVazao(double xCentro, double topo, const QString& texto)
     {
         const double esquerda = xCentro - larguraTexto(texto, tamanhoNumeros) / 2;
-        if (esquerda > m_area.left() && esquerda < 0.985 * m_area.right())
+        if (esquerda > area.left() && esquerda < 0.985 * area.right())
             this->texto({xCentro, topo}, texto, tamanhoNumeros, false, Alinhamento::Centro);
     }
 
     void eixosVazao()
     {
-        const bool altura = m_grafico.tipo == TipoGrafico::Altura;
+        const bool altura = grafico.tipo == TipoGrafico::Altura;
         const double maior = altura ? 120 : 100;
         const double menor = altura ? 60 : 40;
-        const double l = m_area.left();
-        const double r = m_area.right();
-        const double b = m_area.bottom();
-        const EscalaEixo& vazao = m_grafico.vazao;
-        for (int i = 0; i <= vazao.divisoes; ++i) {
-            const double xi = x(vazao.inicio + i * vazao.passo);
-            if (xi < r)
-                m_desenho.linha({xi, b}, {xi, b - maior});
-        }
-        for (const double passo : marcasMenores(vazao.passo, vazao.divisoes, 0, 0, false)) {
-            const double xi = x(vazao.inicio + passo);
-            if (xi < r)
-                m_desenho.linha({xi, b}, {xi, b - menor});
-        }
+        const double l = area.left();
+        const double r = area.right();
+        const double b = area.bottom();
+        const EscalaEixo& vazao = grafico.vazao;
+        marcasVazao(m_desenho, maior, menor);
 
-        const bool galLongas = altura || m_grafico.tipo == TipoGrafico::Rendimento;
+        const bool galLongas = altura || grafico.tipo == TipoGrafico::Rendimento;
         const double maiorGal = galLongas ? 120 : 100;
         const double menorGal = galLongas ? 60 : 40;
         const double linhaGal = b + alturaFaixaVazao / 2;
         const EscalaUnidade gal = galoesPorMinuto(vazao);
-        const auto xGal = [&](double u) { return l + gal.fracao(u) * m_area.width(); };
+        const auto xGal = [&](double u) { return xUnidade(gal, u); };
         for (int i = 0; i <= gal.escala.divisoes; ++i) {
             const double xi = xGal(gal.escala.inicio + i * gal.escala.passo);
             if (xi > l && xi < r)
@@ -351,7 +317,7 @@ private:
 
     void curvas()
     {
-        for (const Serie& serie : m_grafico.series)
+        for (const Serie& serie : grafico.series)
             for (std::size_t i = 0; i + 1 < serie.pontos.size(); ++i) {
                 const QPointF de = serie.pontos[i];
                 if (de.x() <= 0 || de.y() <= 0 || (serie.faixa && !serie.faixa->contem(de)))
@@ -361,9 +327,7 @@ private:
             }
     }
 
-    const Grafico& m_grafico;
     QRectF m_quadro;
-    QRectF m_area;
     Unidades m_unidades;
     Desenho m_desenho;
 };

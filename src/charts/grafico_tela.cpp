@@ -43,10 +43,10 @@ bool aceita(Limite limite, double y, const QRectF& area)
     return true;
 }
 
-class Tela {
+class Tela : Plano {
 public:
     Tela(const Grafico& grafico, QSizeF tamanho)
-        : m_grafico(grafico), m_area(areaGraficoTela(tamanho)), m_unidades(unidadesDoValor(grafico))
+        : Plano{grafico, areaGraficoTela(tamanho)}, m_unidades(unidadesDoValor(grafico))
     {
         m_desenho.area = QRectF(QPointF(0, 0), tamanho);
     }
@@ -62,21 +62,6 @@ public:
     }
 
 private:
-    double larguraDivisao() const { return m_area.width() / m_grafico.vazao.divisoes; }
-    double alturaDivisao() const { return m_area.height() / m_grafico.valor.divisoes; }
-    double x(double q) const
-    {
-        return m_area.left() + (q - m_grafico.vazao.inicio) / m_grafico.vazao.passo * larguraDivisao();
-    }
-    double y(double v) const
-    {
-        return m_area.bottom() - (v - m_grafico.valor.inicio) / m_grafico.valor.passo * alturaDivisao();
-    }
-    double yUnidade(const EscalaUnidade& unidade, double valor) const
-    {
-        return m_area.bottom() - unidade.fracao(valor) * m_area.height();
-    }
-
     void texto(QPointF ancora, const QString& texto, double pontos,
                Alinhamento alinhamento = Alinhamento::Esquerda, bool centrado = false, bool negrito = false,
                QColor cor = Qt::black)
@@ -86,61 +71,45 @@ private:
 
     void moldura()
     {
-        m_desenho.caixas.push_back({m_area});
-        for (int i = 1; i < m_grafico.vazao.divisoes; ++i) {
-            const double xi = m_area.left() + i * larguraDivisao();
-            m_desenho.linha({xi, m_area.top()}, {xi, m_area.bottom()}, cinzaGrade);
-        }
-        for (int j = 1; j < m_grafico.valor.divisoes; ++j) {
-            const double yj = m_area.top() + j * alturaDivisao();
-            m_desenho.linha({m_area.left(), yj}, {m_area.right(), yj}, cinzaGrade);
-        }
+        m_desenho.caixas.push_back({area});
+        grade(m_desenho, cinzaGrade);
     }
 
     void eixosVazao()
     {
-        const double base = m_area.bottom();
+        const double base = area.bottom();
         const double linhaGal = base + distanciaGalMin;
-        m_desenho.linha({m_area.left(), base}, {m_area.left(), linhaGal});
-        m_desenho.linha({m_area.left(), linhaGal}, {m_area.right(), linhaGal});
+        m_desenho.linha({area.left(), base}, {area.left(), linhaGal});
+        m_desenho.linha({area.left(), linhaGal}, {area.right(), linhaGal});
 
-        const EscalaEixo& vazao = m_grafico.vazao;
-        for (int i = 0; i <= vazao.divisoes; ++i) {
-            const double xi = x(vazao.inicio + i * vazao.passo);
-            if (xi < m_area.right())
-                m_desenho.linha({xi, base}, {xi, base - marcaMaior});
-        }
-        for (const double menor : marcasMenores(vazao.passo, vazao.divisoes, 0, 0, false)) {
-            const double xi = x(vazao.inicio + menor);
-            if (xi < m_area.right())
-                m_desenho.linha({xi, base}, {xi, base - marcaMenor});
-        }
+        marcasVazao(m_desenho, marcaMaior, marcaMenor);
+        const EscalaEixo& vazao = grafico.vazao;
         for (int i = 1; i <= vazao.divisoes; ++i)
-            texto({m_area.left() + i * larguraDivisao(), base + alturaZero / 2 - 30},
+            texto({area.left() + i * larguraDivisao(), base + alturaZero / 2 - 30},
                   rotulo(vazao.inicio + i * vazao.passo, vazao.passo), tamanhoNumeros, Alinhamento::Centro);
 
         const EscalaUnidade gal = galoesPorMinuto(vazao);
-        const auto xGal = [&](double u) { return m_area.left() + gal.fracao(u) * m_area.width(); };
+        const auto xGal = [&](double u) { return xUnidade(gal, u); };
         for (int i = 0; i <= gal.escala.divisoes; ++i) {
             const double xi = xGal(gal.escala.inicio + i * gal.escala.passo);
-            if (xi > m_area.left() && xi < m_area.right())
+            if (xi > area.left() && xi < area.right())
                 m_desenho.linha({xi, linhaGal}, {xi, linhaGal - marcaMaior});
         }
         for (const double menor : marcasMenores(gal.escala.passo, gal.escala.divisoes, 0, 0, false)) {
             const double xi = xGal(gal.escala.inicio + menor);
-            if (xi > m_area.left() && xi < m_area.right())
+            if (xi > area.left() && xi < area.right())
                 m_desenho.linha({xi, linhaGal}, {xi, linhaGal - marcaMenor});
         }
         for (int i = 1; i <= gal.escala.divisoes; ++i) {
             const double valor = gal.escala.inicio + i * gal.escala.passo;
             const QString numero = rotulo(valor, gal.escala.passo, 2);
             const double xi = xGal(valor);
-            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= m_area.right())
+            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= area.right())
                 texto({xi, base + 650 + alturaZero / 2}, numero, tamanhoNumeros, Alinhamento::Centro);
         }
-        texto({m_area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
-        texto({m_area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
-        texto({m_area.right() - 4600, base + 940}, "Q", tamanhoTitulo, Alinhamento::Esquerda, false, true);
+        texto({area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
+        texto({area.right() - 380, base + 250}, "m³/h", tamanhoUnidades);
+        texto({area.right() - 4600, base + 940}, "Q", tamanhoTitulo, Alinhamento::Esquerda, false, true);
     }
 
     /// The ticks and numbers of one vertical axis at `xLinha`; `posicao` maps a value of its unit to y.
@@ -151,19 +120,19 @@ private:
     {
         for (int i = primeira; i <= escala.divisoes; ++i) {
             const double yi = posicao(escala.inicio + i * escala.passo);
-            if (aceita(marcas, yi, m_area))
+            if (aceita(marcas, yi, area))
                 m_desenho.linha({xLinha, yi}, {xLinha + marcaMaior, yi});
         }
         for (const double menor :
              marcasMenores(escala.passo, escala.divisoes, primeira, deslocamento, estendida)) {
             const double yi = posicao(escala.inicio - deslocamento + menor);
-            if (aceita(marcas, yi, m_area))
+            if (aceita(marcas, yi, area))
                 m_desenho.linha({xLinha, yi}, {xLinha + marcaMenor, yi});
         }
         for (int i = 1; i <= escala.divisoes; ++i) {
             const double valor = escala.inicio + i * escala.passo;
             const double yi = posicao(valor);
-            if (aceita(numeros, yi - alturaZero / 2, m_area))
+            if (aceita(numeros, yi - alturaZero / 2, area))
                 texto({xNumeros, yi}, rotulo(valor / divisor, escala.passo / divisor, maximoCasas),
                       tamanhoNumeros, Alinhamento::Direita, true);
         }
@@ -171,22 +140,22 @@ private:
 
     void eixosValor()
     {
-        const double x1 = m_area.left();
-        const double base = m_area.bottom();
-        const TipoGrafico tipo = m_grafico.tipo;
+        const double x1 = area.left();
+        const double base = area.bottom();
+        const TipoGrafico tipo = grafico.tipo;
         const bool metros = tipo == TipoGrafico::Altura || tipo == TipoGrafico::Npsh;
         const auto propria = [&](double v) { return y(v); };
 
         if (metros) {
             for (const double d : {750, 1500, 2250})
-                m_desenho.linha({x1 - d, m_area.top()}, {x1 - d, base});
+                m_desenho.linha({x1 - d, area.top()}, {x1 - d, base});
             m_desenho.linha({x1, base}, {x1 - 2250, base});
         } else if (tipo == TipoGrafico::Potencia) {
-            m_desenho.linha({x1 - 750, m_area.top()}, {x1 - 750, base});
+            m_desenho.linha({x1 - 750, area.top()}, {x1 - 750, base});
             m_desenho.linha({x1, base}, {x1 - 750, base});
         }
 
-        eixoVertical(x1, m_grafico.valor, 0, 0, propria, Limite::AbaixoDoTopo, tabelaEstendida(tipo),
+        eixoVertical(x1, grafico.valor, 0, 0, propria, Limite::AbaixoDoTopo, tabelaEstendida(tipo),
                      x1 - larguraPonto - 30, Limite::Sempre);
         if (metros) {
             const bool altura = tipo == TipoGrafico::Altura;
@@ -201,7 +170,7 @@ private:
             eixoVertical(x1 - 1500, psi.escala, psi.escala.inicio - psi.minimo, 0, unidade(psi),
                          Limite::Dentro, false, x1 - 1520 - larguraPonto,
                          altura ? Limite::AbaixoDoTopo : Limite::Dentro);
-            eixoVertical(x1 - 2250, m_grafico.valor, 0, 0, propria, Limite::Dentro, true,
+            eixoVertical(x1 - 2250, grafico.valor, 0, 0, propria, Limite::Dentro, true,
                          x1 - 2270 - larguraPonto, Limite::AbaixoDoTopo, 5, 1 / units::kgfCm2PorMca);
             texto({x1 - 2770, 30}, "kgf/cm²", tamanhoUnidades);
             texto({x1 - 1800, 30}, "PSI", tamanhoUnidades);
@@ -216,22 +185,22 @@ private:
                 Limite::AbaixoDoTopo);
             texto({x1 - 1100, 30}, "kW", tamanhoUnidades);
             texto({x1 - 250, 30}, "cv", tamanhoUnidades);
-            titulo(tituloPotencia(m_grafico.idioma));
+            titulo(tituloPotencia(grafico.idioma));
         } else {
             texto({x1 - 250, 30}, " %", tamanhoUnidades);
-            titulo(tituloRendimento(m_grafico.idioma));
+            titulo(tituloRendimento(grafico.idioma));
         }
     }
 
     void titulo(const QString& titulo)
     {
-        texto({m_area.left() + 300, 50}, titulo, tamanhoTitulo, Alinhamento::Esquerda, false, true);
+        texto({area.left() + 300, 50}, titulo, tamanhoTitulo, Alinhamento::Esquerda, false, true);
     }
 
     void curvas()
     {
         constexpr double passoRotulo = 950;
-        for (const Serie& serie : m_grafico.series) {
+        for (const Serie& serie : grafico.series) {
             bool desenhou = false;
             for (std::size_t i = 0; i + 1 < serie.pontos.size(); ++i) {
                 const QPointF de = serie.pontos[i];
@@ -242,7 +211,7 @@ private:
                 desenhou = true;
             }
             if (!serie.rotulo.isEmpty())
-                texto({m_area.left() + 800 + passoRotulo * serie.casaRotulo, 50}, serie.rotulo,
+                texto({area.left() + 800 + passoRotulo * serie.casaRotulo, 50}, serie.rotulo,
                       tamanhoRotuloCurva, Alinhamento::Esquerda, false, desenhou,
                       desenhou ? serie.cor : QColor(Qt::black));
         }
@@ -250,21 +219,19 @@ private:
 
     void marca()
     {
-        if (!m_grafico.marca)
+        if (!grafico.marca)
             return;
-        const Marca& marca = *m_grafico.marca;
+        const Marca& marca = *grafico.marca;
         const QRectF& tudo = m_desenho.area;
-        const double xm = posicaoDaVazao(m_area, m_grafico.vazao, marca.vazao);
+        const double xm = posicaoDaVazao(area, grafico.vazao, marca.vazao);
         m_desenho.linha({xm, tudo.top()}, {xm, tudo.bottom()}, marca.cor);
         if (marca.valor) {
-            const double ym = std::floor(m_area.bottom()) - (*marca.valor - m_grafico.valor.inicio) /
-                                                                m_grafico.valor.passo * alturaDivisao();
+            const double ym = std::floor(area.bottom()) -
+                              (*marca.valor - grafico.valor.inicio) / grafico.valor.passo * alturaDivisao();
             m_desenho.linha({tudo.left(), ym}, {tudo.right(), ym}, marca.cor);
         }
     }
 
-    const Grafico& m_grafico;
-    QRectF m_area;
     Unidades m_unidades;
     Desenho m_desenho;
 };

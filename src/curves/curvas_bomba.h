@@ -16,15 +16,6 @@
 
 namespace zirn {
 
-/// One sample: m³/h, m, cv, m and %.
-struct PontoCurva {
-    double vazao = 0;
-    double altura = 0;
-    double potencia = 0;
-    double npsh = 0;
-    double rendimento = 0;
-};
-
 inline constexpr std::size_t maxPontosCurva = 900;
 inline constexpr int numeroProfundidades = static_cast<int>(profundidadesInjetor.size());
 

@@ -81,38 +81,38 @@ void SessaoCurvas::aplicar(const Resposta& resposta, Efeito& efeito)
     m_vazaoCruz = m_ponto->leitura.vazao;
 }
 
-Efeito SessaoCurvas::confirmarAltura(double altura)
+Efeito SessaoCurvas::efeitoDe(const RespostaInjetor& resposta)
 {
     Efeito efeito;
-    if (altura <= 0)
-        return efeito;
-    if (m_curvas.jato()) {
-        RespostaInjetor resposta = pontoPorAlturaInjetor(m_curvas, altura, m_profundidades);
-        for (const ForaDaFaixa& recusa : resposta.recusas)
-            aplicar(recusa, efeito);
-        if (resposta.leitura)
-            aplicar(*resposta.leitura, efeito);
-    } else if (const auto resposta = pontoPorAltura(m_curvas, altura)) {
-        aplicar(*resposta, efeito);
-    }
+    for (const ForaDaFaixa& recusa : resposta.recusas)
+        aplicar(recusa, efeito);
+    if (resposta.leitura)
+        aplicar(*resposta.leitura, efeito);
     return efeito;
+}
+
+Efeito SessaoCurvas::efeitoDe(const std::optional<Resposta>& resposta)
+{
+    Efeito efeito;
+    if (resposta)
+        aplicar(*resposta, efeito);
+    return efeito;
+}
+
+Efeito SessaoCurvas::confirmarAltura(double altura)
+{
+    if (altura <= 0)
+        return {};
+    return m_curvas.jato() ? efeitoDe(pontoPorAlturaInjetor(m_curvas, altura, m_profundidades))
+                           : efeitoDe(pontoPorAltura(m_curvas, altura));
 }
 
 Efeito SessaoCurvas::confirmarVazao(double vazao)
 {
-    Efeito efeito;
     if (vazao <= 0)
-        return efeito;
-    if (m_curvas.jato()) {
-        RespostaInjetor resposta = pontoPorVazaoInjetor(m_curvas, vazao, m_profundidades);
-        for (const ForaDaFaixa& recusa : resposta.recusas)
-            aplicar(recusa, efeito);
-        if (resposta.leitura)
-            aplicar(*resposta.leitura, efeito);
-    } else if (const auto resposta = pontoPorVazao(m_curvas, vazao)) {
-        aplicar(*resposta, efeito);
-    }
-    return efeito;
+        return {};
+    return m_curvas.jato() ? efeitoDe(pontoPorVazaoInjetor(m_curvas, vazao, m_profundidades))
+                           : efeitoDe(pontoPorVazao(m_curvas, vazao));
 }
 
 Efeito SessaoCurvas::lerSonda(double vazao, std::optional<OrigemPonto> origem, int casasVazao)

@@ -83,6 +83,9 @@ private:
     Efeito sondar(TipoGrafico tipo, double x, QSizeF tamanho, bool cruz);
     Efeito lerSonda(double vazao, std::optional<OrigemPonto> origem, int casasVazao);
     void aplicar(const Resposta& resposta, Efeito& efeito);
+    /// A typed value's answer: a jet pump's refusals for each depth, then its reading.
+    Efeito efeitoDe(const RespostaInjetor& resposta);
+    Efeito efeitoDe(const std::optional<Resposta>& resposta);
     void reescalar();
     Grafico base(TipoGrafico tipo) const;
 

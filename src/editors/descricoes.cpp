@@ -1,7 +1,6 @@
 #include "editors/descricoes.h"
 
 #include "base/numbers.h"
-#include "base/rounding.h"
 
 #include <QLocale>
 
@@ -565,11 +564,6 @@ const Descricao<Cultura>& descricao()
         return c;
     }();
     return d;
-}
-
-double paraBase(double mostrado, const UnidadeCampo& unidade, int casas)
-{
-    return roundTo(mostrado / unidade.fator, casas);
 }
 
 QString comSufixoUsuario(const QString& modelo, Idioma idioma)

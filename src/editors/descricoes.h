@@ -127,9 +127,6 @@ qint64 chave(const R& registro)
         return 0;
 }
 
-/// The shown number in the base unit, kept with `casas` decimals.
-double paraBase(double mostrado, const UnidadeCampo& unidade, int casas);
-
 /// The model as the user wrote it, with the suffix of the language once: a name that ends with the suffix
 /// of either language keeps it.
 QString comSufixoUsuario(const QString& modelo, Idioma idioma);

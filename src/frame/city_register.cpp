@@ -15,8 +15,6 @@ namespace {
 constexpr Texto titulo{"Cadastro de Cidades", "Catastro de Ciudades"};
 constexpr Texto estadoPais{"Estado/País", "País"};
 constexpr Texto cidade{"Cidade", "Ciudad"};
-constexpr Texto altitude{" Altitude em Relação ao Nível do Mar", " Altitud sobre el Nivel del Mar"};
-constexpr Texto temperatura{" Maior Temperatura da Água", " Mayor Temperatura del Agua"};
 constexpr Texto sufixoNovo{" (novo)", ""};
 constexpr Texto incompleto{"Dados incompletos. É necessário preencher todos os campos do formulário.",
                            "Datos incompletos. Es necesario rellenar todos los campos del formulario."};
@@ -39,8 +37,9 @@ public:
         auto* form = new QFormLayout;
         form->addRow(label(estadoPais(idioma), "P_Estado"), m_estados);
         form->addRow(label(cidade(idioma), "P_Municipio"), m_municipio);
-        form->addRow(label(altitude(idioma).trimmed(), "P_Altitude"), row({m_altitude, label("m"), spare}));
-        form->addRow(label(temperatura(idioma).trimmed(), "P_Temperatura"),
+        form->addRow(label(words::altitude(idioma).trimmed(), "P_Altitude"),
+                     row({m_altitude, label("m"), spare}));
+        form->addRow(label(words::temperatura(idioma).trimmed(), "P_Temperatura"),
                      row({m_temperatura, label("°C"), spare}));
 
         QPushButton* save = button("Command1", words::salvar(idioma), [this] { salvar(); });

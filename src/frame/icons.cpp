@@ -57,12 +57,7 @@ QIcon icon(Icon which)
         QString("<svg viewBox='0 0 24 24'><g stroke='%1' stroke-width='1.4' stroke-linecap='round' "
                 "stroke-linejoin='round'><path fill='#BBD8F2' d='%2'/><path fill='none' d='%3'/></g></svg>")
             .arg(colors::brand.name(), drawing.filled, drawing.lines);
-    QPixmap picture(renderedSize, renderedSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QSvgRenderer(svg.toUtf8()).render(&painter);
-    painter.end();
-    return picture;
+    return svgPicture(svg, renderedSize);
 }
 
 QLabel* iconLabel(Icon which, int size, const QString& name)
@@ -71,6 +66,16 @@ QLabel* iconLabel(Icon which, int size, const QString& name)
     made->setObjectName(name);
     made->setPixmap(icon(which).pixmap(size));
     return made;
+}
+
+QPixmap svgPicture(const QString& svg, int side, double margin, const QColor& background)
+{
+    QPixmap picture(side, side);
+    picture.fill(background);
+    QPainter painter(&picture);
+    QSvgRenderer(svg.toUtf8()).render(&painter, QRectF(margin, margin, side - 2 * margin, side - 2 * margin));
+    painter.end();
+    return picture;
 }
 
 } // namespace zirn

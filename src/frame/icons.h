@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPixmap>
 
 class QLabel;
 
@@ -37,5 +39,9 @@ enum class Icon {
 QIcon icon(Icon which);
 
 QLabel* iconLabel(Icon which, int size, const QString& name);
+
+/// An SVG drawing on a square of `side` pixels over `background`, `margin` pixels inside its edges.
+QPixmap svgPicture(const QString& svg, int side, double margin = 0,
+                   const QColor& background = Qt::transparent);
 
 } // namespace zirn

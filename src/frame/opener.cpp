@@ -13,7 +13,6 @@ namespace zirn {
 
 namespace {
 
-constexpr Texto arquivoAusente{"Arquivo não encontrado.", "Archivo no encontrado."};
 constexpr Texto programaAusente{"Este programa não está instalado ou não pôde ser iniciado.",
                                 "Este programa no está instalado o no pudo ser iniciado."};
 constexpr Texto semNavegador{"Não foi possível abrir o navegador. O endereço é:",
@@ -88,7 +87,7 @@ void abrirPaginaWeb(QWidget* parent, const EstadoPrograma& estado, const QString
 void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& path)
 {
     if (!isReadableFile(path))
-        return showError(parent, estado.idioma, {arquivoAusente, path});
+        return showError(parent, estado.idioma, {words::arquivoAusente, path});
     writeShortcut(estado.folders, path);
 
     if (isPdfFile(path))

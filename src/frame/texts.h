@@ -27,6 +27,12 @@ inline constexpr Texto txtAspersao{"Aspersão", "Aspersión"};
 inline constexpr Texto txtMicroaspersao{"Microaspersão", "Microaspersión"};
 inline constexpr Texto txtGotejamento{"Gotejamento", "Goteo"};
 
+inline constexpr Texto arquivoAusente{"Arquivo não encontrado.", "Archivo no encontrado."};
+
+/// The captions of a site's figures, which the city register and the selection window both show.
+inline constexpr Texto altitude{" Altitude em Relação ao Nível do Mar", " Altitud sobre el Nivel del Mar"};
+inline constexpr Texto temperatura{" Maior Temperatura da Água", " Mayor Temperatura del Agua"};
+
 inline constexpr Texto substituirArquivo{"O arquivo  %1  já existe. Deseja substituí-lo?",
                                          "El archivo  %1  já existe. Desea sustituilo?"};
 

@@ -17,6 +17,15 @@ constexpr double polinomio(std::span<const double> coeficientes, double x)
     return sum;
 }
 
+/// A pump's curves read at one flow: m³/h, m, cv, m of NPSH and %.
+struct PontoCurva {
+    double vazao = 0;
+    double altura = 0;
+    double potencia = 0;
+    double npsh = 0;
+    double rendimento = 0;
+};
+
 /// One polynomial of a head curve and where it holds. Lower degrees have leading zeros.
 struct SegmentoCurva {
     Limites limites;

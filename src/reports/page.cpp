@@ -26,11 +26,6 @@ Content valueCell(const QString& text, Font font)
     return {.text = text, .font = font};
 }
 
-Content centredCell(const QString& text, Font font)
-{
-    return {.text = text, .align = Align::Centre, .font = font};
-}
-
 void Page::text(double x, double y, const QString& text, Font font, QColor colour)
 {
     placed(x, x, y, text, font, colour, Align::Left);

@@ -24,6 +24,12 @@ inline constexpr double right = 11600; ///< ...to here
 inline constexpr double middle = 6300;
 } // namespace a4
 
+/// The box from (x1, y1) to (x2, y2).
+inline QRectF box(double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
 /// The grey of label cells and bands.
 inline const QColor reportGrey{237, 237, 233};
 
@@ -80,10 +86,9 @@ struct Content {
     QColor colour = Qt::black;
 };
 
-/// A grey cell with a label, a white one with a value, a white one with a centred text.
+/// A grey cell with a label, a white one with a value.
 Content labelCell(const QString& text, Font font = {});
 Content valueCell(const QString& text, Font font = {});
-Content centredCell(const QString& text, Font font = {});
 
 class Page {
 public:

@@ -20,29 +20,14 @@ constexpr const char* rotuloHoras = " horas";
 constexpr const char* rotuloMilimetros = " mm";
 constexpr const char* rotuloPrecipitacao = " milímetros/hora";
 
-QRectF caixa(double x1, double y1, double x2, double y2)
-{
-    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
-}
-
 void cinza(Page& page, double x1, double y1, double x2, double y2)
 {
-    page.greyBox(caixa(x1, y1, x2, y2));
+    page.greyBox(box(x1, y1, x2, y2));
 }
 
 void regua(Page& page, double y, double x1 = a4::left, double x2 = a4::right)
 {
     page.line(x1, y, x2, y);
-}
-
-QString limpo(const QString& texto)
-{
-    return removerZerosDecimais(texto);
-}
-
-QString numero(double valor, int casas)
-{
-    return removerZerosDecimais(formatFixed(valor, casas));
 }
 
 /// The number a summary text holds, whichever separator it was written with.
@@ -77,16 +62,11 @@ void local(Page& page, const RelatorioAspersao& r, Idioma idioma)
     for (double x : {1700, 7620, 11000, 4450, 8380})
         page.line(x, 2750, x, 3050);
     const QString temperatura = r.celsius ? "°C" : "°F";
-    for (const Par& par : {Par{1050, 1700, 4450, Texto{"Cidade", "Ciudad"}(idioma), r.cidade},
-                           Par{4500, 7620, 8380,
-                               Texto{"Altitude em Relação ao Nível do Mar [",
-                                     "Altitud con Relación al Nivel del Mar ["}(idioma) +
-                                   r.unidadeComprimento + "]",
-                               limpo(r.altitude)},
-                           Par{8430, 11000, 11600,
-                               Texto{"Maior Temperatura da Água [", "Mayor Temperatura del Agua ["}(idioma) +
-                                   temperatura + "]",
-                               limpo(r.temperatura)}})
+    for (const Par& par : {Par{1050, 1700, 4450, rotuloCidade(idioma), r.cidade},
+                           Par{4500, 7620, 8380, rotuloAltitude(idioma) + r.unidadeComprimento + "]",
+                               removerZerosDecimais(r.altitude)},
+                           Par{8430, 11000, 11600, rotuloTemperatura(idioma) + temperatura + "]",
+                               removerZerosDecimais(r.temperatura)}})
         imprimir(page, 2820, par, f7);
 }
 
@@ -115,13 +95,13 @@ void area(Page& page, const RelatorioAspersao& r, Idioma idioma)
     const auto direita = [&](double y, const Texto& texto, const QString& valor) {
         imprimir(page, y, {6850, 10200, 11600, rotulo(texto), valor});
     };
-    esquerda(3420, {"Largura da Área", "Ancho de la Área"}, limpo(r.largura));
-    esquerda(3720, {"Comprimento da Área", "Largo de la Área"}, limpo(r.comprimento));
+    esquerda(3420, rotuloLarguraArea, removerZerosDecimais(r.largura));
+    esquerda(3720, rotuloComprimentoArea, removerZerosDecimais(r.comprimento));
     esquerda(4200, same("Área Total"), textoAreaTotal(parseNumber(r.areaTotal)), "²");
-    direita(3420, {"Comprimento de Sucção", "Largo de Succión"}, limpo(r.comprimentoSuccao));
-    direita(3720, {"Altura Vertical de Sucção", "Altura Vertical de Succión"}, limpo(r.alturaSuccao));
-    direita(4020, {"Comprimento de Recalque", "Largo de Descarga"}, limpo(r.comprimentoRecalque));
-    direita(4320, {"Altura Vertical de Recalque", "Altura Vertical de Descarga"}, limpo(r.alturaRecalque));
+    direita(3420, rotuloComprimentoSuccao, removerZerosDecimais(r.comprimentoSuccao));
+    direita(3720, rotuloAlturaSuccao, removerZerosDecimais(r.alturaSuccao));
+    direita(4020, rotuloComprimentoRecalque, removerZerosDecimais(r.comprimentoRecalque));
+    direita(4320, rotuloAlturaRecalque, removerZerosDecimais(r.alturaRecalque));
 }
 
 void culturaSolo(Page& page, const RelatorioAspersao& r, Idioma idioma)
@@ -139,8 +119,12 @@ void culturaSolo(Page& page, const RelatorioAspersao& r, Idioma idioma)
 
     const bool cultura = r.cultura != genericaCultura(idioma);
     const bool solo = r.solo != genericoSolo(idioma);
-    const auto daCultura = [&](const QString& valor) { return cultura ? limpo(valor) : QString("-"); };
-    const auto doSolo = [&](const QString& valor) { return solo ? limpo(valor) : QString("-"); };
+    const auto daCultura = [&](const QString& valor) {
+        return cultura ? removerZerosDecimais(valor) : QString("-");
+    };
+    const auto doSolo = [&](const QString& valor) {
+        return solo ? removerZerosDecimais(valor) : QString("-");
+    };
     const auto t = [idioma](const Texto& texto) { return texto(idioma); };
     const auto comUnidade = [](const QString& rotulo, const QString& unidade) {
         return rotulo + "  [" + unidade + "]";
@@ -153,30 +137,17 @@ void culturaSolo(Page& page, const RelatorioAspersao& r, Idioma idioma)
     };
     // The crop's name prints as chosen: it may end in a zero.
     imprimir(page, 4920, {1050, 3000, 6300, same("Tipo de Cultura")(idioma), r.cultura});
-    esquerda(
-        5220,
-        comUnidade(t({"Profundidade do Sistema Radicular (PSR)", "Profundidad del Sistema Radicular (PSR)"}),
-                   r.unidadePsr),
-        daCultura(r.psr));
-    esquerda(5520,
-             comUnidade(t({"Fator de Resistência Cultural (FRC)", "Factor de Resistencia Cultural (FRC)"}),
-                        r.unidadeFrc),
-             daCultura(r.frc));
+    esquerda(5220, comUnidade(t(rotuloProfundidadeRadicular), r.unidadePsr), daCultura(r.psr));
+    esquerda(5520, comUnidade(t(rotuloFrc), r.unidadeFrc), daCultura(r.frc));
     esquerda(5820, t({"Tipo e Velocidade Média dos Ventos", "Tipo y Velocidad Media de los vientos"}),
              r.ventos);
-    esquerda(6120, comUnidade(t({"Evapotranspiração", "Evapotranspiración"}), r.unidadeEvapotranspiracao),
+    esquerda(6120, comUnidade(t(rotuloEvapotranspiracao), r.unidadeEvapotranspiracao),
              daCultura(r.evapotranspiracao));
-    imprimir(page, 4920, {6850, 8500, 11600, t({"Tipo de Solo", "Tipo de Suelo"}), r.solo});
-    direita(
-        5220,
-        comUnidade(t({"Velocidade Básica de Infiltração (VIB)", "Velocidad Básica de Infiltración (VIB)"}),
-                   r.unidadeVib),
-        doSolo(r.vib));
-    direita(5520, t({"Capacidade de Campo (CC)  [%]", "Capacidad de Campo (CC)  [%]"}), doSolo(r.cc));
-    direita(5820, comUnidade(t({"Densidade Aparente (DA)", "Densidad Aparente (DA)"}), r.unidadeDa),
-            doSolo(r.da));
-    direita(6120, t({"Ponto de Murcha Permanente (PM)  [%]", "Punto de Mustia Permanente (PM)  [%]"}),
-            doSolo(r.pm));
+    imprimir(page, 4920, {6850, 8500, 11600, t(rotuloTipoSolo), r.solo});
+    direita(5220, comUnidade(t(rotuloVib), r.unidadeVib), doSolo(r.vib));
+    direita(5520, t(rotuloCc), doSolo(r.cc));
+    direita(5820, comUnidade(t(rotuloDa), r.unidadeDa), doSolo(r.da));
+    direita(6120, t(rotuloPm), doSolo(r.pm));
 }
 
 void sistema(Page& page, const RelatorioAspersao& r, Idioma idioma)
@@ -216,31 +187,32 @@ void aspersor(Page& page, const RelatorioAspersao& r, Idioma idioma)
     const auto comUnidade = [](const QString& rotulo, const QString& unidade) {
         return rotulo + "   [" + unidade + "]";
     };
-    const QString area = parseNumber(r.areaIrrigada) == 0 ? QString("-") : limpo(r.areaIrrigada);
-    const QString espacamento = numero(r.espacamento1 * r.fatorComprimento, 3) + " x " +
-                                numero(r.espacamento2 * r.fatorComprimento, 3);
+    const QString area =
+        parseNumber(r.areaIrrigada) == 0 ? QString("-") : removerZerosDecimais(r.areaIrrigada);
+    const QString espacamento = formatTrimmed(r.espacamento1 * r.fatorComprimento, 3) + " x " +
+                                formatTrimmed(r.espacamento2 * r.fatorComprimento, 3);
     const Par esquerda[]{
         {1050, 4000, 6800, same("Modelo de Aspersor")(idioma), r.modeloEmissor},
         {1050, 4000, 6800, comUnidade(t({"Pressão do Aspersor", "Presión del Aspersor"}), r.rotuloPressao),
-         limpo(r.pressaoAspersor)},
+         removerZerosDecimais(r.pressaoAspersor)},
         {1050, 4000, 6800, comUnidade(t({"Vazão do Aspersor", "Caudal del Aspersor"}), r.unidadeVazao),
-         limpo(r.vazaoAspersor)},
+         removerZerosDecimais(r.vazaoAspersor)},
         {1050, 4000, 6800, comUnidade(same("Área Irrigada")(idioma), r.rotuloArea), area},
-        {1050, 4000, 6800, comUnidade(t({"Trabalho Diário", "Trabajo Diario"}), rotuloHorasDia(idioma)),
-         limpo(r.horasPorDia)}};
+        {1050, 4000, 6800, comUnidade(t(rotuloTrabalhoDiario), rotuloHorasDia(idioma)),
+         removerZerosDecimais(r.horasPorDia)}};
     const Par direita[]{
         {6850, 10200, 11600,
          comUnidade(t({"Diâmetro dos Bocais", "Diámetro de las Boquillas"}), rotuloMilimetros), r.bocais},
         {6850, 10200, 11600, comUnidade(t({"Alcance ou Raio", "Alcance o Rayo"}), r.rotuloDistancia),
-         limpo(r.alcance)},
+         removerZerosDecimais(r.alcance)},
         {6850, 10200, 11600, comUnidade(t({"Precipitação", "Precipitación"}), rotuloPrecipitacao),
-         limpo(r.precipitacao)},
+         removerZerosDecimais(r.precipitacao)},
         {6850, 10200, 11600, comUnidade(t({"Espaçamento (E1 x E2)", "Espacio (E1 x E2)"}), r.rotuloDistancia),
          espacamento},
         {6850, 10200, 11600,
          comUnidade(t({"Altura entre Aspersor e o Solo", "Altura entre Aspersor y el Suelo"}),
                     r.rotuloDistancia),
-         limpo(r.alturaEmissor)}};
+         removerZerosDecimais(r.alturaEmissor)}};
     for (int i = 0; i < 5; ++i) {
         imprimir(page, 7320 + 300.0 * i, esquerda[i]);
         imprimir(page, 7320 + 300.0 * i, direita[i]);
@@ -256,23 +228,23 @@ void microaspersor(Page& page, const RelatorioAspersao& r, Idioma idioma)
         return valor + " " + unidade;
     };
     // The catalogue gives the flow in litres per hour; it prints in the unit named after it.
-    const QString vazao = r.vazaoEmGaloes ? comUnidade(numero(r.vazaoMicro * galoesPorLitro, 3),
+    const QString vazao = r.vazaoEmGaloes ? comUnidade(formatTrimmed(r.vazaoMicro * galoesPorLitro, 3),
                                                        Texto{"galões/hora", "galones/hora"}(idioma))
-                                          : comUnidade(numero(r.vazaoMicro, 3), "litros/hora");
+                                          : comUnidade(formatTrimmed(r.vazaoMicro, 3), "litros/hora");
     const QString rotulos[][2]{
         {t({"Tipo de Micro-Aspersor", "Tipo de Microaspersor"}), r.modeloEmissor},
         {t({"Vazão do Micro-Aspersor", "Caudal del Microaspersor"}), vazao},
         {t({"Diâmetro do Bocal", "Diámetro de la Boquilla"}),
-         comUnidade(numero(r.diametroBocal, 2), rotuloMilimetros)},
-        {t({"Trabalho Diário", "Trabajo Diario"}), comUnidade(limpo(r.horasPorDia), rotuloHorasDia(idioma))}};
+         comUnidade(formatTrimmed(r.diametroBocal, 2), rotuloMilimetros)},
+        {t(rotuloTrabalhoDiario), comUnidade(removerZerosDecimais(r.horasPorDia), rotuloHorasDia(idioma))}};
     const QString direita[][2]{
         {t({"Pressão do Micro-Aspersor", "Presión del Microaspersor"}),
-         comUnidade(numero(r.pressaoMicro * r.fatorComprimento, 3), r.rotuloPressao)},
+         comUnidade(formatTrimmed(r.pressaoMicro * r.fatorComprimento, 3), r.rotuloPressao)},
         {t({"Cor do Bocal", "Color de la Boquilla"}), r.corBocal},
         {t({"Diâmetro Molhado", "Diámetro Mojado"}),
-         comUnidade(numero(r.diametroMolhado * r.fatorComprimento, 3), r.rotuloDistancia)},
+         comUnidade(formatTrimmed(r.diametroMolhado * r.fatorComprimento, 3), r.rotuloDistancia)},
         {t({"Altura entre Aspersor e o Solo", "Altura entre Aspersor y el Suelo"}),
-         comUnidade(limpo(r.alturaEmissor), r.rotuloDistancia)}};
+         comUnidade(removerZerosDecimais(r.alturaEmissor), r.rotuloDistancia)}};
     for (int i = 0; i < 4; ++i) {
         const double y = 7320 + 300.0 * i;
         page.centre(1000, 3500, y, rotulos[i][0], f8);
@@ -302,16 +274,17 @@ void complementares(Page& page, const RelatorioAspersao& r, Idioma idioma)
                  : Texto{"Tempo do Micro-Aspersor / Posição", "Tiempo del Microaspersor / Posición"};
     const Par esquerda[]{
         {1050, 4700, 6800, t({"N° de Posições por dia por Ramal", "N° de Posiciones por día por Ramal"}),
-         posicoes > 0 ? limpo(r.posicoesPorDia) : QString("-")},
+         posicoes > 0 ? removerZerosDecimais(r.posicoesPorDia) : QString("-")},
         {1050, 4700, 6800, tempo(idioma) + " [" + rotuloHoras + " (min) ]",
-         horas > 0 ? limpo(r.horasPorPosicao) + " (" + numero(horas * 60, 2) + ")" : QString("-")},
+         horas > 0 ? removerZerosDecimais(r.horasPorPosicao) + " (" + formatTrimmed(horas * 60, 2) + ")"
+                   : QString("-")},
         {1050, 4700, 6800,
          t({"Dias para Irrigar a Área [ dias (h) ]", "Días para irrigar la área [ días (h) ]"}),
-         dias > 0 ? numero(dias, 3) + " (" + numero(dias * 24, 2) + ")" : QString("-")},
+         dias > 0 ? formatTrimmed(dias, 3) + " (" + formatTrimmed(dias * 24, 2) + ")" : QString("-")},
         {1050, 4700, 6800, t({"N° de Aspersores por Ramal", "N° Aspersores por Ramal"}),
-         limpo(r.emissoresPorLateral)},
+         removerZerosDecimais(r.emissoresPorLateral)},
         {1050, 4700, 6800, t({"Total de Ramais Laterais", "Total de Ramales Laterales"}),
-         limpo(r.lateraisSimultaneas)}};
+         removerZerosDecimais(r.lateraisSimultaneas)}};
     const Texto diametros[]{{"Diâmetro da Linha de Sucção", "Diámetro de la Línea de Succión"},
                             {"Diâmetro da Linha Adutora", "Diámetro de la Línea Aductora"},
                             {"Diâmetro da Linha Principal", "Diámetro de la Línea Principal"},
@@ -323,7 +296,7 @@ void complementares(Page& page, const RelatorioAspersao& r, Idioma idioma)
             imprimir(page, y,
                      {6850, 10200, 11600,
                       t({"Vazão Requerida", "Caudal Requerido"}) + "   [" + r.unidadeVazao + "]",
-                      limpo(r.vazaoRequerida)});
+                      removerZerosDecimais(r.vazaoRequerida)});
         } else {
             const LinhaRelatorio& linha = r.linhas[std::size_t(i - 1)];
             imprimir(page, y,
@@ -340,9 +313,9 @@ Page paginaRelatorio(const RelatorioAspersao& r)
     desenharMoldura(page, r.moldura);
     desenharFaixaRodape(page);
     imprimirRodapeTecnico(page, idioma, r.moldura.tecnico, r.moldura.espacoRodape);
-    page.outline(caixa(1000, 2150, 11600, 10550));
-    page.outline(caixa(1000, 10650, 11600, 14960));
-    page.outline(caixa(1000, 15060, 11600, 16060));
+    page.outline(box(1000, 2150, 11600, 10550));
+    page.outline(box(1000, 10650, 11600, 14960));
+    page.outline(box(1000, 15060, 11600, 16060));
 
     cinza(page, 1000, 2150, 11600, 2450);
     page.centre(a4::left, a4::right, 2200, tituloInformacoesTecnicas(idioma), bold(9));

@@ -10,15 +10,10 @@ namespace {
 constexpr Font f6{6}, f7{7}, f8{8};
 const QColor vermelho(255, 0, 0);
 
-QRectF caixa(double x1, double x2, double y1, double y2)
-{
-    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
-}
-
 /// A grey cell, outlined.
 void cinza(Page& page, double x1, double x2, double y1, double y2)
 {
-    page.greyBox(caixa(x1, x2, y1, y2));
+    page.greyBox(box(x1, y1, x2, y2));
 }
 
 void regua(Page& page, double y, double x1 = a4::left, double x2 = a4::right)
@@ -34,12 +29,7 @@ void verticais(Page& page, std::initializer_list<double> xs, double y1, double y
 
 void barra(Page& page, double x1, double x2, double y1, double y2)
 {
-    page.add(Cell{.box = caixa(x1, x2, y1, y2), .fill = QColor(Qt::black), .outlined = true});
-}
-
-QString limpo(const QString& texto)
-{
-    return removerZerosDecimais(texto);
+    page.add(Cell{.box = box(x1, y1, x2, y2), .fill = QColor(Qt::black), .outlined = true});
 }
 
 /// "Vazão" + "   [" + unit + "]"
@@ -158,12 +148,12 @@ void secaoInstalacao(Page& page, const RelatorioSelecao& r, Idioma idioma)
                                "Altitud con Relación al Nivel del Mar"}(idioma),
                          " [", r.unidadeAltitude),
               f7);
-    page.centre(7620, 8380, 2520, horizontal ? limpo(r.altitude) : "-", f7);
+    page.centre(7620, 8380, 2520, horizontal ? removerZerosDecimais(r.altitude) : "-", f7);
     page.text(8430, 2520,
               comUnidade(Texto{"Maior Temperatura da Água", "Mayor Temperatura del Agua"}(idioma), " [",
                          r.celsius ? "°C" : "°F"),
               f7);
-    page.centre(10750, 11600, 2520, horizontal || poco ? limpo(r.temperatura) : "-", f7);
+    page.centre(10750, 11600, 2520, horizontal || poco ? removerZerosDecimais(r.temperatura) : "-", f7);
 }
 
 void secaoVazao(Page& page, const RelatorioSelecao& r, Idioma idioma)
@@ -171,14 +161,15 @@ void secaoVazao(Page& page, const RelatorioSelecao& r, Idioma idioma)
     const bool poco = r.sistema == SistemaRelatorio::Submersa;
     const bool amt = !poco && r.modoServico;
     page.text(1050, 2820, comUnidade(Texto{"Vazão", "Caudal"}(idioma), "   [", r.unidadeVazao), f7);
-    page.centre(2600, poco || amt ? 4450 : 8380, 2820, limpo(r.vazao), bold(8));
+    page.centre(2600, poco || amt ? 4450 : 8380, 2820, removerZerosDecimais(r.vazao), bold(8));
     if (amt) {
         page.text(4500, 2820, comUnidade(Texto{"A.M.T.", "A.D.T."}(idioma), "  [", r.unidadeAltura), f7);
-        page.centre(6000, 8380, 2820, limpo(formatFixed(r.alturaManometrica * r.fatorAltura, 2)), f7);
+        page.centre(6000, 8380, 2820,
+                    removerZerosDecimais(formatFixed(r.alturaManometrica * r.fatorAltura, 2)), f7);
     } else if (poco) {
         page.text(4500, 2820,
                   comUnidade(Texto{"Vazão do Poço", "Caudal del Pozo"}(idioma), "  [", r.unidadeVazao), f7);
-        page.centre(6830, 8380, 2820, limpo(r.vazaoPoco), bold(8));
+        page.centre(6830, 8380, 2820, removerZerosDecimais(r.vazaoPoco), bold(8));
     }
     page.text(8430, 2820, Texto{"Frequência [Hz]", "Frecuencia [Hz]"}(idioma), f7);
     page.centre(10000, 11600, 2820, r.frequencia.left(2), f7);
@@ -193,10 +184,10 @@ void secaoAlturas(Page& page, const RelatorioSelecao& r, Idioma idioma)
     const bool submersivel = r.sistema == SistemaRelatorio::Submersivel;
     QString succao = "-", recalque = "-", pressao = "-";
     if (r.sistema == SistemaRelatorio::Horizontal)
-        succao = limpo(calculada ? r.alturaSuccao : r.alturaManometricaSuccao);
+        succao = removerZerosDecimais(calculada ? r.alturaSuccao : r.alturaManometricaSuccao);
     if (calculada) {
-        recalque = limpo(submersivel ? r.alturaRecalque2 : r.alturaRecalque1);
-        pressao = limpo(submersivel ? r.pressao2 : r.pressao1);
+        recalque = removerZerosDecimais(submersivel ? r.alturaRecalque2 : r.alturaRecalque1);
+        pressao = removerZerosDecimais(submersivel ? r.pressao2 : r.pressao1);
     }
     page.text(1050, 3420, comUnidade("Altura", " [", r.unidadeAltura), f7);
     page.centre(2150, 4450, 3420, succao, f7);
@@ -236,7 +227,7 @@ void tabelaTubos(Page& page, const RelatorioSelecao& r, Idioma idioma)
         page.centre(g.x[1], g.x[2], 4320, mostra ? tubo.diametro : "-", f6);
         page.centre(g.x[2], g.x[3], 3720, Texto{"Comprimento", "Largo"}(idioma), f6);
         page.centre(g.x[2], g.x[3], 4020, "( " + r.unidadeAltura + " )", f6);
-        page.centre(g.x[2], g.x[3], 4320, mostra ? limpo(tubo.comprimento) : "-", f6);
+        page.centre(g.x[2], g.x[3], 4320, mostra ? removerZerosDecimais(tubo.comprimento) : "-", f6);
     }
     page.centre(1000, 4500, 4620, Texto{"CONEXÕES - SUCÇÃO", "CONEXIONES - SUCCIÓN"}(idioma), bold(8));
     page.centre(4500, 11600, 4620, Texto{"CONEXÕES - RECALQUE", "CONEXIONES - DESCARGA"}(idioma), bold(8));
@@ -246,24 +237,24 @@ void secaoPoco(Page& page, const RelatorioSelecao& r, Idioma idioma)
 {
     page.text(1050, 10320, Texto{"Diâmetro Interno do Poço  [mm]", "Diámetro Interno del Pozo  [mm]"}(idioma),
               f7);
-    page.centre(3300, 6250, 10320, limpo(r.diametroPoco), f7);
+    page.centre(3300, 6250, 10320, removerZerosDecimais(r.diametroPoco), f7);
     page.text(6300, 10320,
               comUnidade(Texto{"Profundidade do Poço", "Profundidad del Pozo"}(idioma), "  [",
                          r.unidadeAlturaRecalque),
               f7);
-    page.centre(8630, 11600, 10320, limpo(r.profundidadePoco), f7);
+    page.centre(8630, 11600, 10320, removerZerosDecimais(r.profundidadePoco), f7);
 
     page.text(1050, 10620,
               comUnidade(Texto{"Nível Estático", "Nivel Estático"}(idioma), "   [", r.unidadeNivel), f7);
-    page.centre(2790, 4450, 10620, limpo(r.nivelEstatico), f7);
+    page.centre(2790, 4450, 10620, removerZerosDecimais(r.nivelEstatico), f7);
     page.text(4500, 10620,
               comUnidade(Texto{"Nível Dinâmico", "Nivel Dinámico"}(idioma), "   [", r.unidadeNivel), f7);
-    page.centre(6250, 8630, 10620, limpo(r.nivelDinamico), f7);
+    page.centre(6250, 8630, 10620, removerZerosDecimais(r.nivelDinamico), f7);
     page.text(
         8680, 10620,
         comUnidade(Texto{"Profundidade da Bomba", "Profundidad de la Bomba"}(idioma), "   [", r.unidadeNivel),
         f7);
-    page.centre(11000, 11600, 10620, limpo(r.profundidadeBomba), f7);
+    page.centre(11000, 11600, 10620, removerZerosDecimais(r.profundidadeBomba), f7);
 }
 
 /// The ruled frame and every text of the report page.
@@ -276,9 +267,9 @@ Page paginaRelatorio(const RelatorioSelecao& r)
     desenharMoldura(page, r.moldura);
     desenharFaixaRodape(page);
     imprimirRodapeTecnico(page, idioma, r.moldura.tecnico);
-    page.outline(caixa(1000, 11600, 1850, poco ? 10850 : 10250));
-    page.outline(caixa(1000, 11600, 10350 + d, 15360));
-    page.outline(caixa(1000, 11600, 15460, 16060));
+    page.outline(box(1000, 1850, 11600, poco ? 10850 : 10250));
+    page.outline(box(1000, 10350 + d, 11600, 15360));
+    page.outline(box(1000, 15460, 11600, 16060));
 
     // Installation, liquid and site.
     cinza(page, 1000, 11600, 1850, 2150);
@@ -384,20 +375,14 @@ Page paginaRelatorio(const RelatorioSelecao& r)
         .linhas = {poco ? 12700.0 : 12100.0, poco ? 14300.0 : 14105.0},
         .topoFotos = {poco ? 12000.0 : 11600.0, poco ? 13800.0 : 13550.0},
         .esquerdaFoto = esquerdaFoto,
-        .celulasFoto = {caixa(9230, 11600, 11250 + d, divisao), caixa(9230, 11600, divisao, 15360)}};
+        .celulasFoto = {box(9230, 11250 + d, 11600, divisao), box(9230, divisao, 11600, 15360)}};
     imprimirTabelaBombas(page, idioma, layout, r.bombas);
 
     page.centre(a4::left, a4::right, 15550,
                 Texto{"Atenção: Estas informações são meramente teórico orientativas.",
                       "Estas informaciones son meramente teórico-orientadoras."}(idioma),
                 f8, vermelho);
-    page.centre(
-        a4::left, a4::right, 15800,
-        Texto{
-            "A confirmação do projeto de instalação deverá ser efetuada por técnico devidamente habilitado.",
-            "La confirmación del proyecto de instalación deberá ser realizado por técnico debidamente "
-            "habilitado."}(idioma),
-        f8, vermelho);
+    page.centre(a4::left, a4::right, 15800, confirmacaoPorTecnico(idioma), f8, vermelho);
     return page;
 }
 

@@ -1,15 +1,11 @@
 #include "reports/secoes_irrigacao.h"
 
 #include "base/numbers.h"
+#include "reports/texts.h"
 
 namespace zirn {
 
 namespace {
-
-QRectF caixa(double x1, double y1, double x2, double y2)
-{
-    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
-}
 
 constexpr Font f8{8};
 const QColor vermelho(255, 0, 0);
@@ -18,7 +14,7 @@ const QColor vermelho(255, 0, 0);
 
 void faixaSecao(Page& page, double y1, double y2, double y, const QString& titulo)
 {
-    page.greyBox(caixa(a4::left, y1, a4::right, y2));
+    page.greyBox(box(a4::left, y1, a4::right, y2));
     page.text(1050, y, titulo, bold(8));
 }
 
@@ -34,7 +30,7 @@ void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao
     const double fimCabecalho = topo + 600;
     const double meio = (fimCabecalho + secao.base) / 2;
     faixaSecao(page, secao.faixa, topo, secao.faixa + secao.recuo, tituloResultadoBombas(idioma));
-    page.greyBox(caixa(a4::left, topo, a4::right, fimCabecalho));
+    page.greyBox(box(a4::left, topo, a4::right, fimCabecalho));
     page.line(a4::left, fimCabecalho, a4::right, fimCabecalho);
     page.line(a4::left, secao.base, a4::right, secao.base);
     for (double x : {2530, 3750, 6690, 7960, 9230})
@@ -48,7 +44,7 @@ void imprimirResultadoBombas(Page& page, Idioma idioma, const SecaoBombas& secao
         .linhas = secao.linhas,
         .topoFotos = {fimCabecalho + 60, meio + 60},
         .esquerdaFoto = 9290,
-        .celulasFoto = {caixa(9230, fimCabecalho, a4::right, meio), caixa(9230, meio, a4::right, secao.base)},
+        .celulasFoto = {box(9230, fimCabecalho, a4::right, meio), box(9230, meio, a4::right, secao.base)},
         .fonteLinhas = Font{7}};
     imprimirTabelaBombas(page, idioma, layout, bombas);
 }
@@ -72,13 +68,7 @@ void imprimirNotasIrrigacao(Page& page, Idioma idioma)
                 Texto{"Estas informações são meramente teórico orientativas.",
                       "Estas informaciones son meramente teórico-orientadoras."}(idioma),
                 f8, vermelho);
-    page.centre(
-        a4::left, a4::right, 15730,
-        Texto{
-            "A confirmação do projeto de instalação deverá ser efetuada por técnico devidamente habilitado.",
-            "La confirmación del proyecto de instalación deberá ser realizado por técnico debidamente "
-            "habilitado."}(idioma),
-        f8, vermelho);
+    page.centre(a4::left, a4::right, 15730, confirmacaoPorTecnico(idioma), f8, vermelho);
 }
 
 } // namespace zirn

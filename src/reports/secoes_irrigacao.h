@@ -6,8 +6,8 @@
 
 #include <array>
 
-// What the sprinkler and the drip project reports print alike: the section bands, the total area, the
-// table of the proposed pumps and the two standing notes under it.
+// What the sprinkler and the drip project reports print alike: the section bands, their shared labels, the
+// total area, the table of the proposed pumps and the two standing notes under it.
 
 namespace zirn {
 
@@ -21,6 +21,31 @@ inline constexpr Texto tituloSistemaIrrigacao{"SISTEMA DE IRRIGAÇÃO", "SISTEMA
 inline constexpr Texto tituloComplementares{"INFORMAÇÕES COMPLEMENTARES", "INFORMACIONES COMPLEMENTARES"};
 inline constexpr Texto tituloResultadoBombas{"SELEÇÃO DA MOTOBOMBA - RESULTADO FINAL",
                                              "SELECCIÓN DE LA MOTOBOMBA - RESULTADO FINAL"};
+
+/// The labels that both reports print.
+inline constexpr Texto rotuloCidade{"Cidade", "Ciudad"};
+inline constexpr Texto rotuloAltitude{"Altitude em Relação ao Nível do Mar [",
+                                      "Altitud con Relación al Nivel del Mar ["};
+inline constexpr Texto rotuloTemperatura{"Maior Temperatura da Água [", "Mayor Temperatura del Agua ["};
+inline constexpr Texto rotuloLarguraArea{"Largura da Área", "Ancho de la Área"};
+inline constexpr Texto rotuloComprimentoArea{"Comprimento da Área", "Largo de la Área"};
+inline constexpr Texto rotuloComprimentoSuccao{"Comprimento de Sucção", "Largo de Succión"};
+inline constexpr Texto rotuloAlturaSuccao{"Altura Vertical de Sucção", "Altura Vertical de Succión"};
+inline constexpr Texto rotuloComprimentoRecalque{"Comprimento de Recalque", "Largo de Descarga"};
+inline constexpr Texto rotuloAlturaRecalque{"Altura Vertical de Recalque", "Altura Vertical de Descarga"};
+inline constexpr Texto rotuloProfundidadeRadicular{"Profundidade do Sistema Radicular (PSR)",
+                                                   "Profundidad del Sistema Radicular (PSR)"};
+inline constexpr Texto rotuloFrc{"Fator de Resistência Cultural (FRC)",
+                                 "Factor de Resistencia Cultural (FRC)"};
+inline constexpr Texto rotuloEvapotranspiracao{"Evapotranspiração", "Evapotranspiración"};
+inline constexpr Texto rotuloTipoSolo{"Tipo de Solo", "Tipo de Suelo"};
+inline constexpr Texto rotuloVib{"Velocidade Básica de Infiltração (VIB)",
+                                 "Velocidad Básica de Infiltración (VIB)"};
+inline constexpr Texto rotuloCc{"Capacidade de Campo (CC)  [%]", "Capacidad de Campo (CC)  [%]"};
+inline constexpr Texto rotuloDa{"Densidade Aparente (DA)", "Densidad Aparente (DA)"};
+inline constexpr Texto rotuloPm{"Ponto de Murcha Permanente (PM)  [%]",
+                                "Punto de Mustia Permanente (PM)  [%]"};
+inline constexpr Texto rotuloTrabalhoDiario{"Trabalho Diário", "Trabajo Diario"};
 
 /// A grey band across the page, from `y1` to `y2`, and its title in bold 8 at x 1050, its top at `y`.
 void faixaSecao(Page& page, double y1, double y2, double y, const QString& titulo);

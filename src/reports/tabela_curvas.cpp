@@ -35,11 +35,11 @@ const QString unidades[]{"m3/h", "gal/min", "m c.a.", "ft",  "PSI",     "kgf/cm2
 
 using Linha = std::array<QString, 13>;
 
-std::vector<Linha> linhas(const std::vector<PontoTabela>& pontos, bool jato, bool comPotencia)
+std::vector<Linha> linhas(const std::vector<PontoCurva>& pontos, bool jato, bool comPotencia)
 {
     std::vector<Linha> result;
     double anterior = 0; // a first point at flow 0 is left out, as the charts leave it
-    for (const PontoTabela& p : pontos) {
+    for (const PontoCurva& p : pontos) {
         if (p.vazao == anterior)
             continue;
         anterior = p.vazao;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hydraulics/curva_bomba.h"
 #include "reports/moldura.h"
 
 #include <array>
@@ -9,15 +10,6 @@
 // once, with a cover; a jet pump gets one run of tables for each injector depth.
 
 namespace zirn {
-
-/// One sampled point, in base units: m³/h, m, cv, m, %.
-struct PontoTabela {
-    double vazao = 0;
-    double altura = 0;
-    double potencia = 0;
-    double npsh = 0;
-    double rendimento = 0;
-};
 
 struct DadosTabelaCurvas {
     Moldura moldura; ///< of the table layout
@@ -33,9 +25,9 @@ struct DadosTabelaCurvas {
     QString bocalRetorno;
     QString submergencia;
     bool temCurvaPotencia = true;
-    std::vector<PontoTabela> pontos;
+    std::vector<PontoCurva> pontos;
     /// A jet pump's head curves at 2, 4, 6, 8 and 10 m; empty for any other pump.
-    std::vector<std::vector<PontoTabela>> profundidades;
+    std::vector<std::vector<PontoCurva>> profundidades;
 };
 
 Document tabelaCurvas(const DadosTabelaCurvas& dados);

@@ -25,6 +25,11 @@ inline constexpr Texto tituloAspersao{"ASPERSÃO", "ASPERSIÓN"};
 inline constexpr Texto tituloMicroaspersao{"MICROASPERSÃO", "MICROASPERSIÓN"};
 inline constexpr Texto tituloGotejamento{"GOTEJAMENTO", "GOTEO"};
 
+/// The red notice under a design report's pumps.
+inline constexpr Texto confirmacaoPorTecnico{
+    "A confirmação do projeto de instalação deverá ser efetuada por técnico devidamente habilitado.",
+    "La confirmación del proyecto de instalación deberá ser realizado por técnico debidamente habilitado."};
+
 inline constexpr Texto naoFoiPossivelGerarPdf{"Não foi possível gerar o arquivo PDF.",
                                               "No fue posible generar el archivo PDF."};
 

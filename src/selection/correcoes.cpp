@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "selection/textos.h"
 
 #include <cmath>
 
@@ -9,22 +10,6 @@ namespace zirn::selecao {
 
 namespace {
 
-constexpr Texto succaoAcima8{
-    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
-    "mesmas são aplicadas em instalações onde esta altura não seja maior que 8 metros. Quando ultrapassar 8 "
-    "metros, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
-    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
-    "las mismas son utilizadas en instalaciones donde esta altura no sea mayor que 8 metros. Cuando "
-    "sobrepasar 8 metros consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
-    "Bombas Inyectoras."};
-constexpr Texto succaoAcima8Pes{
-    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
-    "mesmas são aplicadas em instalações onde esta altura não seja maior que 26,25 pés. Quando ultrapassar "
-    "26,25 pés, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
-    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
-    "las mismas son utilizadas en instalaciones donde esta altura no sea mayor que 26,25 pies. Cuando "
-    "sobrepasar 26,25 pies consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de "
-    "Bombas Inyectoras."};
 constexpr Texto succaoChorume{
     "O valor informado para a ALTURA MANOMÉTRICA DE SUCÇÃO extrapolou o máximo permitido, que é de 3 metros "
     "(9,843 pés), para as bombas que atendem esta aplicação.",
@@ -52,7 +37,6 @@ constexpr Texto alturaAcima8Pes{
 constexpr Texto alturaChorume{
     "Para o Tipo de Líquido - CHORUME - a Altura de Sucção não pode ser MAIOR que ",
     "Para el Tipo de Líquido - ABONO/AGUA CON ESTIÉRCOL - la Altura de Succión no puede ser MAYOR que "};
-constexpr Texto tituloSuccao{"Aviso Altura Manométrica de Sucção", "Aviso Altura Dinámica de Succión"};
 constexpr Texto tituloTotal{"Aviso Altura Manométrica Total", "Aviso Altura Dinámica Total"};
 constexpr Texto tituloAlturaSuccao{"Informações de Altura de Sucção", "Informaciones de Altura de Succión"};
 constexpr Texto tituloAltura = same("Aviso de Altura");
@@ -71,9 +55,6 @@ constexpr Texto profundidadeBomba{
     "A profundidade da bomba não pode ser maior que profundidade do poço menos",
     "La profundidad de la bomba no puede ser mayor que la profundidad del pozo menos"};
 constexpr Texto tituloProfundidadeBomba{"Aviso: Profundidade da bomba", "Aviso: Profundidad de la bomba"};
-constexpr Texto vazaoPoco{"A vazão requerida não pode ser maior que a vazão do poço.",
-                          "El caudal requerido no puede ser mayor que el caudal del pozo."};
-constexpr Texto tituloVazaoPoco{"Aviso: Vazão Requerida", "Aviso: Caudal Requerido"};
 
 constexpr Texto chorume5PerguntaMinimo{
     "A família de bombas Varnholt desenvolvida para bombeamento de chorume com sólidos até 5 mm de diâmetro "
@@ -259,10 +240,11 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
     std::optional<Correcao> correcao;
     if (!chorume(e) && e.alturaManometricaSuccao > succaoMaxima) {
         e.alturaManometricaSuccao = succaoMaxima;
-        correcao = Correcao{emPes(e) ? succaoAcima8Pes : succaoAcima8, tituloSuccao};
+        correcao =
+            Correcao{emPes(e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros, textos::tituloSuccao};
     } else if (chorume(e) && e.alturaManometricaSuccao > succaoMaximaChorume) {
         e.alturaManometricaSuccao = succaoMaximaChorume;
-        correcao = Correcao{succaoChorume, tituloSuccao};
+        correcao = Correcao{succaoChorume, textos::tituloSuccao};
     }
     e.alturaManometricaTotal = std::max(e.alturaManometricaTotal, e.alturaManometricaSuccao);
     return correcao;
@@ -341,7 +323,7 @@ std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
     if (e.sistema != Sistema::Submersa || e.poco.vazao >= e.vazao)
         return std::nullopt;
     e.vazao = e.poco.vazao;
-    return Correcao{vazaoPoco, tituloVazaoPoco};
+    return Correcao{textos::vazaoAcimaDoPoco, textos::tituloVazaoPoco};
 }
 
 constexpr std::string_view nomes[]{"V_MTADA",         "A_M_S", "A_M_T", "AlturaS", "AlturaRecalque1",
@@ -359,11 +341,6 @@ std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas
         if (nomes[i] == campo)
             return regras[i](entradas, idioma);
     return std::nullopt;
-}
-
-std::span<const std::string_view> camposComRegra()
-{
-    return nomes;
 }
 
 std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)

@@ -18,9 +18,6 @@ struct Correcao {
 /// fields without a rule give nothing.
 std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma);
 
-/// The fields that have a rule, in the order in which the full check runs them.
-std::span<const std::string_view> camposComRegra();
-
 /// The requested flow, m³/h, above which no pump of the catalogue is made.
 inline constexpr double vazaoMaxima = 174;
 

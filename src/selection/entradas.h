@@ -63,7 +63,6 @@ inline constexpr int aguaParticulas = 2; ///< of the surface pump
 inline constexpr int aguaChorume = 3;    ///< of the surface pump: leachate
 
 inline constexpr Texto aguaSemParticulas{"Água sem partículas sólidas", "Agua sin partículas sólidas"};
-inline constexpr Texto aguaComParticulas{"Água com partículas sólidas", "Agua con partículas sólidas"};
 
 /// The water kinds that a system's list offers, in its order. The surface pump's are the first rows of the
 /// catalogue's surface table, the submersible pump's the first of its own; the well takes clean water.

@@ -7,6 +7,7 @@
 #include "hydraulics/ordenacao.h"
 #include "selection/conferencia.h"
 #include "selection/memoria_selecao.h"
+#include "selection/textos.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -43,34 +44,11 @@ bool mensagemEmPes(const Entradas& entradas)
     return true;
 }
 
-constexpr Texto tituloSuccao{"Aviso Altura Manométrica de Sucção", "Aviso Altura Dinámica de Succión"};
-constexpr Texto succaoMetros{
-    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
-    "mesmas são aplicadas em instalações onde esta altura não seja maior que 8 metros. Quando ultrapassar 8 "
-    "metros, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
-    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
-    "las "
-    "mismas son utilizadas en instalaciones donde esta altura no sea mayor que 8 metros. Cuando sobrepasar 8 "
-    "metros consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de Bombas "
-    "Inyectoras."};
-constexpr Texto succaoPes{
-    "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
-    "mesmas são aplicadas em instalações onde esta altura não seja maior que 26,25 pés. Quando ultrapassar "
-    "26,25 pés, consulte nos menus Catálogo e Curvas as informações técnicas da linha de Bombas Injetoras.",
-    "LA ALTURA DINÁMICA DE SUCCIÓN calculada no posibilita la elección de Bombas Centrífugas Normales, pues "
-    "las "
-    "mismas son utilizadas en instalaciones donde esta altura no sea mayor que 26,25 pies. Cuando sobrepasar "
-    "26,25 pies consulte en los menus Catálogo y Curvas las informaciones técnicas de la línea de Bombas "
-    "Inyectoras."};
 constexpr Texto succaoChorume{
     "O valor calculado para a ALTURA MANOMÉTRICA DE SUCÇÃO extrapolou o máximo permitido que é de 3 metros "
     "(9,843 pés). Reavaliar os dados de Sucção.",
     "El valor calculado para la ALTURA DINÁMICA DE SUCCIÓN extrapoló el máximo permitido que es de 3 metros "
     "(9,843 pés). Verifique los datos de Succión."};
-
-constexpr Texto vazaoDoPoco{"A vazão requerida não pode ser maior que a vazão do poço.",
-                            "El caudal requerido no puede ser mayor que el caudal del pozo."};
-constexpr Texto tituloVazaoDoPoco{"Aviso: Vazão Requerida", "Aviso: Caudal Requerido"};
 
 /// The notice of a total head above every pump of a kind, in its metric and its gallon page.
 struct AlturaExcessiva {
@@ -306,14 +284,14 @@ std::optional<Passo> Execucao::limiteSuccaoExcedido() const
     const Passo passo{.aba = Aba::Succao, .campo = "AlturaS"};
     if (!chorume && succao > limiteSuccao) {
         Passo excedido = passo;
-        excedido.mensagem = mensagemEmPes(m_e) ? succaoPes : succaoMetros;
-        excedido.titulo = tituloSuccao;
+        excedido.mensagem = mensagemEmPes(m_e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros;
+        excedido.titulo = textos::tituloSuccao;
         return excedido;
     }
     if (chorume && succao > limiteSuccaoChorume) {
         Passo excedido = passo;
         excedido.mensagem = succaoChorume;
-        excedido.titulo = tituloSuccao;
+        excedido.titulo = textos::tituloSuccao;
         return excedido;
     }
     return std::nullopt;
@@ -424,8 +402,8 @@ void Execucao::explicarTriagemVazia()
         conferir(ConferenciaSolidos::ComSolidos, avisos::bns3);
     if (m_e.sistema == Sistema::Submersa && m_e.vazao > m_e.poco.vazao)
         m_r.passos.push_back({.aba = Aba::Configuracao,
-                              .mensagem = vazaoDoPoco,
-                              .titulo = tituloVazaoDoPoco,
+                              .mensagem = textos::vazaoAcimaDoPoco,
+                              .titulo = textos::tituloVazaoPoco,
                               .novaVazao = m_e.poco.vazao});
     if (comSolidos && calculada() && (classe(5) || classe(10)))
         conferir(ConferenciaSolidos::ComSolidos, avisos::bns3);

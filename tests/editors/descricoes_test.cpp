@@ -1,5 +1,7 @@
 #include "editors/descricoes.h"
 
+#include "base/rounding.h"
+
 #include <gtest/gtest.h>
 
 namespace zirn::editores {
@@ -62,7 +64,7 @@ TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
         {10, unidade<Cultura>("V_PSRMX", "pol"), 1, 25.4},
     };
     for (const Caso& caso : casos)
-        EXPECT_DOUBLE_EQ(paraBase(caso.digitado, caso.unidade, caso.casas), caso.base)
+        EXPECT_DOUBLE_EQ(roundTo(caso.digitado / caso.unidade.fator, caso.casas), caso.base)
             << caso.unidade.nome(Idioma::Portugues).toStdString();
 }
 

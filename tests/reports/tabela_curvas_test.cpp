@@ -12,9 +12,9 @@ namespace zirn::test {
 namespace {
 
 /// Flows 0, 0.5, 1, ... with a repeated one at 2.
-std::vector<PontoTabela> pontos(int quantos)
+std::vector<PontoCurva> pontos(int quantos)
 {
-    std::vector<PontoTabela> result;
+    std::vector<PontoCurva> result;
     for (int i = 0; i < quantos; ++i)
         result.push_back(
             {.vazao = 0.5 * i, .altura = 30 - 0.1 * i, .potencia = 2, .npsh = 1.5, .rendimento = 50});

@@ -55,6 +55,19 @@ Entradas direta(double vazao, double altura, double succao)
     return entradas;
 }
 
+/// A calculated selection of 10 m³/h whose heights, with the 5 % of unlisted fittings and no losses,
+/// make 43.1 m.
+Entradas calculada()
+{
+    Entradas entradas;
+    entradas.vazao = 10;
+    entradas.succao.comprimento = 5;
+    entradas.recalque[0].comprimento = 20;
+    entradas.alturaRecalque = 43.1 / 1.05 - 2;
+    entradas.alturaSuccao = 2;
+    return entradas;
+}
+
 TEST(Selecao, DirectModeRanksTheSampleCatalogue)
 {
     const auto& bombas = test::sampleCatalogue().bombas;
@@ -343,12 +356,7 @@ TEST(Selecao, AnEmptyResultSaysWhy)
     ModeloBomba cavita = bombaB;
     cavita.npsh = {0, 0, 8.5};
     const std::vector<ModeloBomba> soCavita{cavita};
-    Entradas entradas;
-    entradas.vazao = 10;
-    entradas.succao.comprimento = 5;
-    entradas.recalque[0].comprimento = 20;
-    entradas.alturaRecalque = 43.1 / 1.05 - 2;
-    entradas.alturaSuccao = 2;
+    Entradas entradas = calculada();
     Hidraulica hidraulica;
     hidraulica.perdaSuccao = [](double, Memoria*) { return 0; };
     hidraulica.perdaRecalque = [](double, Memoria*) { return 0; };
@@ -405,12 +413,7 @@ TEST(Selecao, TheServiceModeTracesTheRun)
     EXPECT_THAT(linhas, Contains(QString("VAZÃO NO PONTO DE EQUILÍBRIO = 11,00 m³/h")));
 
     // The pipes write their own lines at each trial, between the pump's head and the system's.
-    Entradas entradas;
-    entradas.vazao = 10;
-    entradas.succao.comprimento = 5;
-    entradas.recalque[0].comprimento = 20;
-    entradas.alturaRecalque = 43.1 / 1.05 - 2;
-    entradas.alturaSuccao = 2;
+    Entradas entradas = calculada();
     Hidraulica hidraulica;
     hidraulica.perdaSuccao = [](double, Memoria* m) {
         if (m)

@@ -579,8 +579,6 @@ void GraficosP::escolherFrequenciaCatalogo(int hz)
 void GraficosP::escolherTipoCatalogo()
 {
     Cascata& c = m_catalogo;
-    c.legendaPotencia->setText(
-        text(c.tipo->value() == TipoBomba::Submersas ? textos::potenciaCvSubmersa : textos::potenciaCv));
     c.serie->reset();
     c.modelo->reset();
     c.potencia->reset();
@@ -701,8 +699,6 @@ void GraficosP::escolherTipoSimulador()
     Cascata& c = m_simulador;
     reiniciarSimulador();
     const std::optional<TipoBomba> tipo = c.tipo->value();
-    c.legendaPotencia->setText(
-        text(tipo == TipoBomba::Submersas ? textos::potenciaCvSubmersa : textos::potenciaCv));
     m_telas[1]->setEnabled(tipo != TipoBomba::Injetoras);
     c.serie->reset();
     c.modelo->reset();

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "charts/desenhar.h"
+#include "curves/folha.h"
 #include "curves/ui/textos.h"
 #include "frame/widgets.h"
 #include "reports/desenho_pagina.h"
@@ -12,14 +13,6 @@
 namespace zirn::curves {
 
 namespace {
-
-constexpr std::array tiposFolha{TipoGrafico::Altura, TipoGrafico::Npsh, TipoGrafico::Potencia,
-                                TipoGrafico::Rendimento};
-
-QString frequenciaDe(const ModeloBomba& bomba)
-{
-    return QString("%1 Hz").arg(bomba.frequenciaHz);
-}
 
 /// The impeller in force, or the catalogue's text for a pump whose impeller is not a number.
 QString rotorDe(const SessaoCurvas& sessao)
@@ -75,30 +68,11 @@ void BotoesImpressaoCurvas::imprimirFolha()
     if (!contexto.sessao)
         return;
     const SessaoCurvas& sessao = *contexto.sessao;
-    const CurvasBomba& curvas = sessao.curvas();
-    const ModeloBomba& bomba = curvas.bomba();
-    const DadosFolhaCurvas dados{.familia = bomba.tipo,
-                                 .modelo = bomba.modelo,
-                                 .frequencia = frequenciaDe(bomba),
-                                 .rotacao = QString::number(sessao.rotacao()),
-                                 .codigoProduto = bomba.codigoProduto,
-                                 .bocalSuccao = bomba.bitSuccao,
-                                 .bocalRecalque = bomba.bitRecalque,
-                                 .bocalRetorno = bomba.bitRetorno,
-                                 .potencia = bomba.potenciaProcel,
-                                 .rotor = rotorDe(sessao)};
-    std::array<bool, 4> disponiveis{};
-    for (std::size_t i = 0; i < tiposFolha.size(); ++i)
-        disponiveis[i] = curvas.temGrafico(tiposFolha[i]);
+    DadosFolhaCurvas dados = dadosDaFolha(sessao);
+    dados.rotor = rotorDe(sessao);
     mostrarDialogoFolhaCurvas(
-        this, m_estado, dados, disponiveis, curvas.temPotencia(), [&sessao](const QuadrosFolha& quadros) {
-            std::vector<Page> graficos;
-            for (std::size_t i = 0; i < quadros.size(); ++i)
-                if (quadros[i])
-                    graficos.push_back(
-                        paginaDe(desenharPapel(sessao.graficoPapel(tiposFolha[i]), *quadros[i])));
-            return graficos;
-        });
+        this, m_estado, dados, graficosDaFolha(sessao.curvas()), sessao.curvas().temPotencia(),
+        [&sessao](const QuadrosFolha& quadros) { return paginasDaFolha(sessao, quadros); });
 }
 
 void BotoesImpressaoCurvas::imprimirTabelas()
@@ -108,25 +82,24 @@ void BotoesImpressaoCurvas::imprimirTabelas()
         return;
     const SessaoCurvas& sessao = *contexto.sessao;
     const CurvasBomba& curvas = sessao.curvas();
-    const ModeloBomba& bomba = curvas.bomba();
-    DadosTabelaCurvas dados{.modelo = bomba.modelo,
-                            .frequencia = frequenciaDe(bomba),
-                            .rotacao = QString::number(sessao.rotacao()),
+    const DadosFolhaCurvas folha = dadosDaFolha(sessao);
+    DadosTabelaCurvas dados{.modelo = folha.modelo,
+                            .frequencia = folha.frequencia,
+                            .rotacao = folha.rotacao,
                             .potencia = contexto.potencia,
                             .rotor = rotorDe(sessao),
-                            .bocalSuccao = bomba.bitSuccao,
-                            .bocalRecalque = bomba.bitRecalque,
-                            .bocalRetorno = bomba.bitRetorno,
+                            .bocalSuccao = folha.bocalSuccao,
+                            .bocalRecalque = folha.bocalRecalque,
+                            .bocalRetorno = folha.bocalRetorno,
                             .temCurvaPotencia = curvas.temPotencia()};
     if (curvas.jato()) {
         for (int k = 0; k < numeroProfundidades; ++k) {
-            std::vector<PontoTabela>& pontos = dados.profundidades.emplace_back();
+            std::vector<PontoCurva>& pontos = dados.profundidades.emplace_back();
             for (const QPointF& p : curvas.injetor(k))
                 pontos.push_back({.vazao = p.x(), .altura = p.y()});
         }
     } else {
-        for (const PontoCurva& p : curvas.pontos())
-            dados.pontos.push_back({p.vazao, p.altura, p.potencia, p.npsh, p.rendimento});
+        dados.pontos.assign(curvas.pontos().begin(), curvas.pontos().end());
     }
     mostrarDialogoTabelaCurvas(this, m_estado, std::move(dados));
 }

@@ -35,7 +35,6 @@ inline constexpr Texto tipo = same("Tipo");
 inline constexpr Texto serie{"Série", "Serie"};
 inline constexpr Texto modeloCaption = same("Modelo");
 inline constexpr Texto potenciaCv{"Potência (cv)", "Potencia (cv)"};
-inline constexpr Texto potenciaCvSubmersa{"Potência (cv)", "Potencia (cv)"};
 
 inline constexpr Texto selecioneCurva{"Selecione no Painel a Curva Desejada.",
                                       "Seleccione en el Panel la curva deseada."};

@@ -82,4 +82,27 @@ private:
     QString m_ultimo;
 };
 
+/// Runs the dialog of a project report: each save prints `relatorio` in the user's language, with the
+/// dialog's options, project fields and pump pictures and the technician's footer.
+template <class Relatorio>
+void mostrarDialogoRelatorio(QWidget* parent, EstadoPrograma& estado, const ConfiguracaoDialogo& configuracao,
+                             const Relatorio& relatorio, Document (*gerar)(const Relatorio&))
+{
+    DialogoImpressao dialog(
+        estado, configuracao,
+        [&](const PedidoImpressao& pedido) -> Result<Document> {
+            Relatorio r = relatorio;
+            r.moldura.idioma = estado.idioma;
+            r.moldura.projeto = pedido.projeto;
+            r.moldura.tecnico = estado.tecnico;
+            r.capa = pedido.opcoes[0];
+            r.relatorio = pedido.opcoes[1];
+            for (std::size_t i = 0; i < r.bombas.size(); ++i)
+                r.bombas[i].foto = pedido.fotos[i];
+            return gerar(r);
+        },
+        parent);
+    dialog.exec();
+}
+
 } // namespace zirn

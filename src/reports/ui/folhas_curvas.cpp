@@ -85,27 +85,14 @@ void mostrarDialogoTabelaCurvas(QWidget* parent, EstadoPrograma& estado, DadosTa
 void mostrarDialogoSelecao(QWidget* parent, EstadoPrograma& estado, RelatorioSelecao relatorio,
                            const QStringList& fotos)
 {
-    const ConfiguracaoDialogo configuracao{.nome = "Print_Selecao",
-                                           .tipo = TipoDialogo::Relatorio,
-                                           .projetoInicial = texts::projetoSelecao,
-                                           .lembraPasta = false,
-                                           .fotos = fotos};
-    DialogoImpressao dialog(
-        estado, configuracao,
-        [&](const PedidoImpressao& pedido) -> Result<Document> {
-            RelatorioSelecao r = relatorio;
-            r.moldura = {.layout = LayoutMoldura::Selecao,
-                         .idioma = estado.idioma,
-                         .projeto = pedido.projeto,
-                         .tecnico = estado.tecnico};
-            r.capa = pedido.opcoes[0];
-            r.relatorio = pedido.opcoes[1];
-            for (std::size_t i = 0; i < r.bombas.size(); ++i)
-                r.bombas[i].foto = pedido.fotos[i];
-            return relatorioSelecao(r);
-        },
-        parent);
-    dialog.exec();
+    relatorio.moldura = {.layout = LayoutMoldura::Selecao};
+    mostrarDialogoRelatorio(parent, estado,
+                            {.nome = "Print_Selecao",
+                             .tipo = TipoDialogo::Relatorio,
+                             .projetoInicial = texts::projetoSelecao,
+                             .lembraPasta = false,
+                             .fotos = fotos},
+                            relatorio, &relatorioSelecao);
 }
 
 FolhaPontosJanela::FolhaPontosJanela(EstadoPrograma& estado, const DadosPontos& dados, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/opener.h"
+#include "frame/texts.h"
 #include "frame/viewer.h"
 #include "frame/widgets.h"
 #include "reports/ui/texts.h"
@@ -149,7 +150,7 @@ void NavegadorPdf::abrirSelecionados()
     atualizar();
     for (const QString& caminho : caminhos) {
         if (!QFile::exists(caminho))
-            showError(this, m_estado.idioma, {texts::arquivoAusente, caminho});
+            showError(this, m_estado.idioma, {words::arquivoAusente, caminho});
         else if (!m_estado.desktop.hasPdfReader() || !m_estado.desktop.open(QUrl::fromLocalFile(caminho)))
             showInViewer(this, m_estado.idioma, caminho);
     }

@@ -7,30 +7,12 @@ namespace zirn {
 
 namespace {
 
-/// Runs the dialog `nome`; each save prints `relatorio` with the dialog's options, fields and photos.
-template <class Relatorio>
-void mostrarDialogo(QWidget* parent, EstadoPrograma& estado, const QString& nome, const Relatorio& relatorio,
-                    const QStringList& fotos, Document (*gerar)(const Relatorio&))
+ConfiguracaoDialogo configuracao(const QString& nome, const QStringList& fotos)
 {
-    const ConfiguracaoDialogo configuracao{.nome = nome,
-                                           .tipo = TipoDialogo::Relatorio,
-                                           .projetoInicial = texts::projetoIrrigacao,
-                                           .fotos = fotos};
-    DialogoImpressao dialog(
-        estado, configuracao,
-        [&](const PedidoImpressao& pedido) -> Result<Document> {
-            Relatorio r = relatorio;
-            r.moldura.idioma = estado.idioma;
-            r.moldura.projeto = pedido.projeto;
-            r.moldura.tecnico = estado.tecnico;
-            r.capa = pedido.opcoes[0];
-            r.relatorio = pedido.opcoes[1];
-            for (std::size_t i = 0; i < r.bombas.size(); ++i)
-                r.bombas[i].foto = pedido.fotos[i];
-            return gerar(r);
-        },
-        parent);
-    dialog.exec();
+    return {.nome = nome,
+            .tipo = TipoDialogo::Relatorio,
+            .projetoInicial = texts::projetoIrrigacao,
+            .fotos = fotos};
 }
 
 } // namespace
@@ -39,14 +21,15 @@ void mostrarDialogoAspersao(QWidget* parent, EstadoPrograma& estado, RelatorioAs
                             const QStringList& fotos)
 {
     relatorio.moldura.layout = LayoutMoldura::Tabela;
-    mostrarDialogo(parent, estado, "Print_Irrigacao", relatorio, fotos, &relatorioAspersao);
+    mostrarDialogoRelatorio(parent, estado, configuracao("Print_Irrigacao", fotos), relatorio,
+                            &relatorioAspersao);
 }
 
 void mostrarDialogoGotejo(QWidget* parent, EstadoPrograma& estado, RelatorioGotejo relatorio,
                           const QStringList& fotos)
 {
     relatorio.moldura.layout = LayoutMoldura::Gotejo;
-    mostrarDialogo(parent, estado, "Print_Gotejo", relatorio, fotos, &relatorioGotejo);
+    mostrarDialogoRelatorio(parent, estado, configuracao("Print_Gotejo", fotos), relatorio, &relatorioGotejo);
 }
 
 } // namespace zirn

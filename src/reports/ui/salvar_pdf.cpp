@@ -14,8 +14,6 @@ namespace zirn {
 
 namespace {
 
-constexpr auto instaladorConversor = "Aplicativos/Converter.exe";
-
 QString escolherArquivo(QWidget* parent, Idioma idioma, const QString& pasta, const QString& nome)
 {
     QFileDialog dialog(parent, texts::salvarComo(idioma), pasta, texts::filtroPdf(idioma));
@@ -34,7 +32,7 @@ bool prepararImpressoraPdf(QWidget* parent, EstadoPrograma& estado)
     if (usarImpressoraPdf(estado.printers))
         return true;
     if (askYesNo(parent, texts::avisoImpressao(estado.idioma), texts::instalarPdf(estado.idioma)))
-        executarPrograma(parent, estado, instaladorConversor);
+        instalarImpressoraPDF(parent, estado);
     return false;
 }
 

@@ -12,7 +12,8 @@ namespace zirn {
 QString imprimirPdf(QWidget* parent, EstadoPrograma& estado, const Document& document, const QString& pasta,
                     const QString& nome);
 
-/// The printer switch alone, with the question for a missing PDF printer: whether printing may go on.
+/// The printer switch alone: whether printing may go on. A missing PDF printer is asked about, and on
+/// Yes offered for installation.
 bool prepararImpressoraPdf(QWidget* parent, EstadoPrograma& estado);
 
 } // namespace zirn

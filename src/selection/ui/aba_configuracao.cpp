@@ -3,6 +3,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/picture.h"
+#include "frame/texts.h"
 #include "selection/ui/textos_janela.h"
 
 #include <QGridLayout>
@@ -16,8 +17,6 @@ constexpr Texto tipoLiquido = same("Tipo de Líquido");
 constexpr Texto diametroSolidos{"Diâmetro dos Sólidos", "Diámetro de los Sólidos"};
 constexpr Texto estadoCidade{"       Estado / País                             Cidade",
                              "               País                                   Ciudad"};
-constexpr Texto altitude{" Altitude em Relação ao Nível do Mar", " Altitud sobre el Nivel del Mar"};
-constexpr Texto temperatura{" Maior Temperatura da Água", " Mayor Temperatura del Agua"};
 constexpr Texto unidadeTemperatura{"Unidade de Temperatura", "Unidad de Temperatura"};
 constexpr Texto unidadeVazao{"Unidade de Vazão", "Unidad de Caudal"};
 constexpr Texto unidadeAltura{"Unidade de Altura e Distância", "Unidad de Altura y Distancia"};
@@ -91,8 +90,8 @@ QWidget* AbaConfiguracao::buildLocal()
     QWidget* local = group(
         texto(estadoCidade),
         row({{m_local->stateList(), 1}, {m_local->cityList(), 2}, m_cadastrar, m_excluirCidade}), "P_Estado");
-    QWidget* alt = group(texto(altitude), row({m_altitude, m_unidadeAltitude}), "P_ARM_D");
-    QWidget* temp = group(texto(temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
+    QWidget* alt = group(texto(words::altitude), row({m_altitude, m_unidadeAltitude}), "P_ARM_D");
+    QWidget* temp = group(texto(words::temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
     m_painelLocal = panel(row({{local, 3}, {alt, 1}, {temp, 1}}), "Painel_Direto1");
     return m_painelLocal;
 }

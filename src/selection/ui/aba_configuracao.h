@@ -30,7 +30,6 @@ public:
     void escolherFrequencia(int hz);
     /// A new or an opened selection may ask again whether the suction head is zero.
     void reiniciar() { m_perguntouSuccaoZero = false; }
-    QComboBox* listaModo() const { return m_modo; }
 
 signals:
     /// The user chose a flow or height unit, or typed a flow: the window reacts beyond the inputs.

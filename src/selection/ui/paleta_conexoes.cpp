@@ -1,12 +1,11 @@
 #include "selection/ui/paleta_conexoes.h"
 
+#include "frame/icons.h"
 #include "frame/look.h"
 #include "frame/widgets.h"
 #include "selection/ui/textos_tubos.h"
 
 #include <QLineEdit>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 namespace zirn::selecao {
@@ -57,17 +56,8 @@ QPixmap figuraConexao(Conexao tipo, bool pressionada)
                 "<path stroke='%1' stroke-width='1.3' fill='%2' d='%4'/>"
                 "<path stroke='%1' stroke-width='1.3' d='%5'/></g></svg>")
             .arg(tinta, cheio, desenho.tubo, desenho.corpo, desenho.detalhe);
-    return figuraSvg(svg, tamanhoFigura, pressionada ? colors::brand : QColor(Qt::transparent));
-}
-
-QPixmap figuraSvg(const QString& svg, int lado, const QColor& fundo)
-{
-    QPixmap figura(lado, lado);
-    figura.fill(fundo);
-    QPainter painter(&figura);
-    const double margem = lado / 16.0;
-    QSvgRenderer(svg.toUtf8()).render(&painter, QRectF(margem, margem, lado - 2 * margem, lado - 2 * margem));
-    return figura;
+    return svgPicture(svg, tamanhoFigura, tamanhoFigura / 16.0,
+                      pressionada ? colors::brand : QColor(Qt::transparent));
 }
 
 PaletaConexoes::PaletaConexoes(Idioma idioma, QWidget* parent)

@@ -22,9 +22,6 @@ public:
     /// Enables the buttons of the kinds that the side takes; none without a side.
     void habilitar(std::optional<LadoTrecho> lado);
 
-    /// The material menu, which tests work through.
-    QMenu* menuMaterial() const { return m_menu; }
-
 signals:
     void escolhida(zirn::Peca peca);
 
@@ -42,8 +39,5 @@ private:
 
 /// The palette's picture of a kind of fitting, 32 pixels square; `pressionada` for the pressed face.
 QPixmap figuraConexao(Conexao tipo, bool pressionada);
-
-/// An SVG drawing on a square of `lado` pixels, over `fundo`.
-QPixmap figuraSvg(const QString& svg, int lado, const QColor& fundo = Qt::transparent);
 
 } // namespace zirn::selecao

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/texto.h"
+#include "selection/textos.h"
 
 // The captions of the selection window that more than one of its files shows.
 
@@ -30,7 +31,6 @@ inline constexpr Texto semSuccao{
 
 inline constexpr Texto succaoZero{"A Altura Manométrica de Sucção é ZERO?",
                                   "¿La Altura Dinámica de Succión es realmente CERO?"};
-inline constexpr Texto tituloSuccao{"Aviso Altura Manométrica de Sucção", "Aviso Altura Dinámica de Succión"};
 inline constexpr Texto minimoDiametroPoco{"O valor mínimo do Diâmetro Interno do Poço é 101,6 mm.",
                                           "El valor mínimo del Diámetro Interno del Pozo es 101,6 mm."};
 inline constexpr Texto tituloDip = same("Aviso DIP");

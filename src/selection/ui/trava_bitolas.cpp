@@ -1,9 +1,9 @@
 #include "selection/ui/trava_bitolas.h"
 
+#include "frame/icons.h"
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/widgets.h"
-#include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/textos_tubos.h"
 
 namespace zirn::selecao {
@@ -20,7 +20,7 @@ QIcon cadeado(bool fechado)
                 "<path fill='%2' d='M5 11h14v10H5z'/><path fill='none' d='%3M12 15v2.5'/></g></svg>")
             .arg(colors::brand.name(), fechado ? colors::alert.name() : QString("#9BD49B"),
                  fechado ? "M8 11V7a4 4 0 0 1 8 0v4" : "M8 11V7a4 4 0 0 1 8 0");
-    return figuraSvg(svg, 4 * tamanhoCadeado);
+    return svgPicture(svg, 4 * tamanhoCadeado, 4 * tamanhoCadeado / 16.0);
 }
 
 } // namespace

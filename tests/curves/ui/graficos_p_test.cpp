@@ -1,5 +1,7 @@
 #include "curves/ui/graficos_p.h"
 
+#include "escolher_bomba.h"
+
 #include "base/numbers.h"
 
 #include "support/program.h"
@@ -155,17 +157,6 @@ TEST(GraficosP, ValueCellsTakeDigitsAndOneSeparator)
 } // namespace zirn::test
 
 namespace zirn::test {
-
-void choosePump(GraficosP& window, const QString& tipo, const QString& serie, const QString& modelo,
-                const QString& potencia)
-{
-    turnTab(window, "SSTab2", 1);
-    choose(window, "cmbTipoS", tipo);
-    choose(window, "cmbSerieS", serie);
-    choose(window, "cmbModeloS", modelo);
-    if (textOf(window, "cmbPotenciaS") != potencia)
-        choose(window, "cmbPotenciaS", potencia);
-}
 
 void typeValue(GraficosP& window, const QString& grid, int row, const QString& value)
 {

@@ -1,4 +1,6 @@
 #include "curves/ui/graficos_p.h"
+
+#include "escolher_bomba.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -16,17 +18,6 @@ namespace zirn::test {
 namespace {
 
 using curves::GraficosP;
-
-void escolherBomba(GraficosP& window, const QString& tipo, const QString& serie, const QString& modelo,
-                   const QString& potencia)
-{
-    turnTab(window, "SSTab2", 1);
-    choose(window, "cmbTipoS", tipo);
-    choose(window, "cmbSerieS", serie);
-    choose(window, "cmbModeloS", modelo);
-    if (textOf(window, "cmbPotenciaS") != potencia)
-        choose(window, "cmbPotenciaS", potencia);
-}
 
 /// Saves, in the print dialog `name` that `open` shows, a PDF file at `path`.
 void salvar(Dialogs& dialogs, const QString& name, const QString& path, const QString& botao = "SSCommand1")
@@ -75,7 +66,7 @@ TEST(ImpressaoCurvas, TheCurveSheetAndThePointSheetPrintFromTheCurvesWindow)
     GraficosP window(program.estado);
     show(window, {1280, 800});
     EXPECT_FALSE(child(window, "Registrar")->isEnabled());
-    escolherBomba(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
     EXPECT_TRUE(child(window, "Registrar")->isEnabled());
     EXPECT_FALSE(child(window, "cmdImprimirPontos")->isEnabled());
 
@@ -120,7 +111,7 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     program.estado.pastaRelatorios = program.path("");
     GraficosP window(program.estado);
     show(window, {1280, 800});
-    escolherBomba(window, "Inyectoras", "JT Injetora", "JT 01-115", "1");
+    choosePump(window, "Inyectoras", "JT Injetora", "JT 01-115", "1");
     Dialogs dialogs;
     const QString tabelas = program.path("tablas.pdf");
     salvar(dialogs, "Print_Grafico_DG", tabelas);
@@ -148,11 +139,7 @@ TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
     program.estado.pastaRelatorios = program.path("");
     GraficosP window(program.estado);
     show(window, {1280, 800});
-    turnTab(window, "SSTab2", 1);
-    choose(window, "cmbTipoS", "Monoestágio");
-    choose(window, "cmbSerieS", "CM Monobloco");
-    choose(window, "cmbModeloS", "CM 05-125");
-    choose(window, "cmbPotenciaS", "1");
+    choosePump(window, "Monoestágio", "CM Monobloco", "CM 05-125", "1");
     Dialogs dialogs;
     const QString padrao = program.path("padrao.pdf");
     salvar(dialogs, "Print_Grafico_DG", padrao);

@@ -146,6 +146,14 @@ TEST(DialogoImpressao, WithoutThePdfPrinterNothingIsPrinted)
     click(*f.dialog, "SSCommand1");
     EXPECT_TRUE(f.pedidos.empty());
     EXPECT_EQ(f.program.estado.printers.impressoraPadrao(), "Laser");
+
+    // Yes offers the printer's installation; cancelling it starts nothing and prints nothing.
+    f.dialogs.expectMessage("CutePDF Writer", QMessageBox::Yes);
+    f.dialogs.expect("Instalar_PDF_1", [](QWidget& dialog) { click(dialog, "SSCommand2"); });
+    click(*f.dialog, "SSCommand1");
+    EXPECT_TRUE(f.dialogs.allSeen());
+    EXPECT_TRUE(f.pedidos.empty());
+    EXPECT_TRUE(f.program.desktop.opened.isEmpty());
 }
 
 TEST(NavegadorPdf, ListsOpensAndDeletesThePdfFilesOfAFolder)

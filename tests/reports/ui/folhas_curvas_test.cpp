@@ -1,4 +1,6 @@
 #include "reports/ui/folhas_curvas.h"
+
+#include "../tabelas_ponto.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -8,21 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace zirn::test {
-
-namespace {
-
-TabelasPonto tabelas()
-{
-    return {
-        {{"Rotação", "Unidade", {{"3500", "rpm"}}},
-         {"Vazão (Q)", "Unidade", {{"12,5", "m³/h"}, {"55,04", "gal/min"}}},
-         {"Altura (H)", "Unidade", {{"30", "m c.a."}, {"98,43", "ft"}, {"42,67", "PSI"}, {"3", "kgf/cm²"}}},
-         {"NPSH", "Unidade", {{"2,1", "m c.a."}, {"6,89", "ft"}, {"2,99", "PSI"}, {"0,21", "kgf/cm²"}}},
-         {"Potência", "Unidade", {{"2,45", "cv"}, {"1,8", "kW"}}},
-         {"Eficiência", "Unidade", {{"56,7", "%"}}}}};
-}
-
-} // namespace
 
 TEST(FolhasCurvas, ThePointSheetClosesOnlyOnceItIsPrinted)
 {
