@@ -205,6 +205,12 @@ QWidget* Gotejo::abaEmissores()
         quadro(text(tj::espacamento), {m_espacamentoGotejadores, label({}, "U_Espacamento")},
                "P_Espacamento_Gotejo");
     m_painelEspacamento->setEnabled(false);
+    // An empty model list reads as a prompt to choose one.
+    for (auto [lista, aviso] :
+         {std::pair{m_modeloTubo, tj::selecioneTubo}, {m_modeloGotejador, tj::selecioneGotejador}}) {
+        lista->setPlaceholderText(text(aviso));
+        lista->setMinimumWidth(lista->fontMetrics().horizontalAdvance(text(aviso)) + 40);
+    }
     auto* layout = column(
         {row({quadro(text(tj::tipoEquipamento), {m_tipoEmissor}, "P_MA"),
               group(text(tj::modeloTubo),

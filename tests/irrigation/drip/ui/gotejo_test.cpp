@@ -6,6 +6,7 @@
 #include "support/user.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QTabWidget>
 
@@ -26,6 +27,15 @@ TEST(JanelaGotejo, ShowsEveryTab)
             turnTab(janela, "TabSecundario", aba);
             screenshot(janela, QString("gotejo_%1_%2").arg(sufixo).arg(aba));
         }
+        // A new design has no model chosen: the lists prompt for one.
+        const auto* tubo = child<QComboBox>(janela, "ASPERSOR");
+        EXPECT_EQ(tubo->currentIndex(), -1);
+        EXPECT_EQ(tubo->placeholderText(), idioma == Idioma::Portugues
+                                               ? QString("selecione o tubo gotejador...")
+                                               : QString("seleccione el tubo gotero..."));
+        EXPECT_EQ(child<QComboBox>(janela, "Gotejador")->placeholderText(),
+                  idioma == Idioma::Portugues ? QString("selecione o gotejador...")
+                                              : QString("seleccione el gotero..."));
         turnTab(janela, "TabSecundario", 0);
         turnTab(janela, "TabSecundario2", 1);
         screenshot(janela, "gotejo_" + sufixo + "_0b");
