@@ -88,7 +88,8 @@ struct Lamina {
 Result<Lamina, Recusa> laminas(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas,
                                double eficiencia)
 {
-    const int umidade = toInteger(entradas.solo.capacidadeCampo) - toInteger(entradas.solo.pontoMurcha);
+    // The water the soil holds is one whole number: the difference is rounded, not each value.
+    const int umidade = toInteger(entradas.solo.capacidadeCampo - entradas.solo.pontoMurcha);
     if (umidade <= 0)
         return recusa(mensagens::umidade, Aba::CulturaSolo, "CC");
     if (!(entradas.solo.evapotranspiracao > 0))

@@ -33,6 +33,15 @@ TEST(Agronomia, DepthsIntervalAndPositionsOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(a.vazaoLateral, 8);
     EXPECT_DOUBLE_EQ(a.vazaoSistema, 16);
     EXPECT_FALSE(excedeTurnoRega(a));
+
+    // Typed with halves, the difference is rounded once, half to even: 30.5 - 15.5 gives 15, where 30 - 16
+    // would give 14.
+    EntradasAspersao meios = convencional();
+    meios.solo.capacidadeCampo = 30.5;
+    meios.solo.pontoMurcha = 15.5;
+    EXPECT_DOUBLE_EQ(calcular(meios).laminaLiquida, 39);   // 15 × 1.3 × 40 × 0.5 / 10
+    meios.solo.pontoMurcha = 15.0;                         // 15.5 rounds to 16
+    EXPECT_DOUBLE_EQ(calcular(meios).laminaLiquida, 41.6); // 16 × 1.3 × 40 × 0.5 / 10
 }
 
 TEST(Agronomia, EmittersAndLateralsByCharacteristic)
