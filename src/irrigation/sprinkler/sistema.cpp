@@ -53,8 +53,7 @@ void selecionarCaracteristica(EntradasAspersao& entradas, Caracteristica caracte
     entradas.caracteristica = caracteristica;
     entradas.lateraisDigitadas = 1;
     largarEmissor(entradas);
-    if (!entradas.micro())
-        trocarKitPrincipal(entradas.linha(TipoLinha::Principal), kitPrincipal(caracteristica));
+    trocarKitPrincipal(entradas.linha(TipoLinha::Principal), kitPrincipal(caracteristica));
 }
 
 void selecionarTipoEmissor(EntradasAspersao& entradas, TipoEmissor tipo)

@@ -85,6 +85,16 @@ TEST(KitPadrao, AnotherLayoutSwitchesOnlyTheMainLinesTees)
     EXPECT_EQ(e.linha(Lateral).conexoes.size(), 4u);
     selecionarCaracteristica(e, Caracteristica::SemiFixo);
     EXPECT_EQ(e.linha(Principal).conexoes[1].codigo, "TSBLFP");
+
+    // A micro design's main line swaps its tees the same way.
+    EntradasAspersao micro;
+    micro.sistema = Sistema::Microaspersao;
+    micro.linhas = linhasDoSistema(Sistema::Microaspersao, Caracteristica::Portatil, tabelas());
+    micro.linha(Principal).conexoes.push_back({"TSBLFM", "", 2});
+    selecionarCaracteristica(micro, Caracteristica::Fixo);
+    EXPECT_EQ(micro.linha(Principal).conexoes.back().codigo, "CRLFM");
+    selecionarCaracteristica(micro, Caracteristica::SemiPortatil);
+    EXPECT_EQ(micro.linha(Principal).conexoes.back().codigo, "TSBLFM");
 }
 
 TEST(KitMontagem, QuantitiesFollowTheEmittersAndLaterals)
