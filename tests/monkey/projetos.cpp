@@ -2,6 +2,7 @@
 
 #include "base/line_file.h"
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/fixture.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "selection/arquivo.h"
 #include "support/sample_data.h"
@@ -59,22 +60,7 @@ irrigation::gotejo::DadosProjeto gotejo(const SampleData& sample, const TabelasA
     using namespace irrigation::gotejo;
     DadosProjeto p;
     Entradas& e = p.entradas;
-    e.cultura.selecionarCultura(t.findCultura("Abacate"));
-    e.cultura.profundidadeRaizes = 60;
-    e.cultura.espacamentoPlantas = 7;
-    e.cultura.espacamentoRuas = 8;
-    e.cultura.diametroSombra = 4;
-    e.cultura.eficiencia = 85;
-    e.solo.selecionarSolo(&t.solos.at(1));
-    e.solo.evapotranspiracao = 5.5;
-    e.solo.textura = t.faixasMolhadas.at(3).textura;
-    e.solo.estratificacao = t.faixasMolhadas.at(3).estratificacao;
-    e.area = {.largura = 100,
-              .comprimento = 200,
-              .comprimentoAdutora = 50,
-              .alturaRecalque = 5,
-              .comprimentoSuccao = 10,
-              .alturaSuccao = 2};
+    test::plantarPomar(e, t);
     e.tubo = must(TabelaCatalogo<TuboGotejador>::carregar(sample.database)).at(0);
     e.horasPorDia = 18;
     return p;

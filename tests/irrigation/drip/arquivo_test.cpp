@@ -1,3 +1,4 @@
+#include "fixture.h"
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/resumo.h"
 #include "support/sample_data.h"
@@ -24,22 +25,7 @@ DadosProjeto projetoExterno(const TabelasAgronomicas& t)
     e.local.frequencia = 50;
     e.local.altitude = 610;
     e.local.temperatura = 30;
-    e.cultura.selecionarCultura(t.findCultura("Abacate"));
-    e.cultura.profundidadeRaizes = 60;
-    e.cultura.espacamentoPlantas = 7;
-    e.cultura.espacamentoRuas = 8;
-    e.cultura.diametroSombra = 4;
-    e.cultura.eficiencia = 85;
-    e.solo.selecionarSolo(&t.solos.at(1));
-    e.solo.evapotranspiracao = 5.5;
-    e.solo.textura = t.faixasMolhadas.at(3).textura;
-    e.solo.estratificacao = t.faixasMolhadas.at(3).estratificacao;
-    e.area = {.largura = 100,
-              .comprimento = 200,
-              .comprimentoAdutora = 50,
-              .alturaRecalque = 5,
-              .comprimentoSuccao = 10,
-              .alturaSuccao = 2};
+    test::plantarPomar(e, t);
     e.orientacao = Orientacao::Vertical;
     e.cabecal = PosicaoCabecal::M;
     e.doisBlocos = true;
