@@ -182,31 +182,15 @@ Result<Agronomia, Recusa> micro(const EntradasAspersao& entradas, const TabelasA
     const MicroAspersor& micro = entradas.microaspersor.value();
     if (!(micro.vazao > 0))
         return recusa(mensagens::micro, Aba::Emissores);
-    const Caracteristica caracteristica = entradas.caracteristica;
-
-    Agronomia a;
-    const long long linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
-    a.numeroTotalLinhas = lateraisNosDoisLados(caracteristica) ? 2 * linhas : linhas;
-    a.lateraisSimultaneas =
-        caracteristicaFixa(caracteristica)
-            ? a.numeroTotalLinhas
-            : std::min(static_cast<long long>(entradas.lateraisDigitadas), a.numeroTotalLinhas);
-    if (a.lateraisSimultaneas < 1)
-        a.lateraisSimultaneas = a.numeroTotalLinhas = 1;
-
-    const double distancia = entradas.distanciaMicroaspersores;
-    const long long porLinha = inteiro(entradas.area.largura / distancia);
-    a.emissoresPorLateral = lateraisNosDoisLados(caracteristica) ? porLinha / 2 : porLinha;
-    a.emissoresOperando = a.lateraisSimultaneas * a.emissoresPorLateral;
+    Agronomia a = contarMicro(entradas);
     if (a.emissoresOperando < 1)
         return recusa(mensagens::microPorLinha, Aba::Emissores, "Diam_Copa");
-    a.vazaoSistema = micro.vazao / units::litrosHoraPorM3h * a.emissoresOperando;
-    a.vazaoLateral = a.vazaoSistema / a.lateraisSimultaneas;
 
     if (entradas.comAgronomia()) {
         const double eficiencia = eficienciaSistema(tabelas.sistemas, entradas.sistema);
         if (!(eficiencia > 0))
             return recusa(mensagens::eficiencia, Aba::Sistema, "SistemaIR");
+        const double distancia = entradas.distanciaMicroaspersores;
         const double area =
             distancia * distancia * (pi / 4) * fatorAreaMicro(contagem(distancia / entradas.alturaAspersor));
         a.volumeDiario =
@@ -221,6 +205,27 @@ Result<Agronomia, Recusa> micro(const EntradasAspersao& entradas, const TabelasA
 }
 
 } // namespace
+
+Agronomia contarMicro(const EntradasAspersao& entradas)
+{
+    const Caracteristica caracteristica = entradas.caracteristica;
+    Agronomia a;
+    const long long linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
+    a.numeroTotalLinhas = lateraisNosDoisLados(caracteristica) ? 2 * linhas : linhas;
+    a.lateraisSimultaneas =
+        caracteristicaFixa(caracteristica)
+            ? a.numeroTotalLinhas
+            : std::min(static_cast<long long>(entradas.lateraisDigitadas), a.numeroTotalLinhas);
+    if (a.lateraisSimultaneas < 1)
+        a.lateraisSimultaneas = a.numeroTotalLinhas = 1;
+
+    const long long porLinha = inteiro(entradas.area.largura / entradas.distanciaMicroaspersores);
+    a.emissoresPorLateral = lateraisNosDoisLados(caracteristica) ? porLinha / 2 : porLinha;
+    a.emissoresOperando = a.lateraisSimultaneas * a.emissoresPorLateral;
+    a.vazaoSistema = entradas.microaspersor.value().vazao / units::litrosHoraPorM3h * a.emissoresOperando;
+    a.vazaoLateral = a.vazaoSistema / a.lateraisSimultaneas;
+    return a;
+}
 
 double eficienciaSistema(std::span<const SistemaAspersao> sistemas, Sistema sistema)
 {

@@ -47,6 +47,12 @@ struct TabelasAgronomia {
     const TabelasAgronomicas* agronomicas = nullptr; ///< for the crop-group factor
 };
 
+/// A micro-sprinkler design's distribution lines, lines at once, micro-sprinklers on a line and at work, and
+/// the flows of one line and of the system: what follows from the layout and the chosen micro-sprinkler
+/// alone, without the crop, the soil or the system's efficiency. The rest stays 0. It takes the positive
+/// lengths and spacings that the input checks ask for.
+Agronomia contarMicro(const EntradasAspersao& entradas);
+
 /// Runs the design of the inputs' system. A generic crop or soil skips the depths, hours, positions and days,
 /// which stay 0. Refuses, with the field to mend, a missing input and what would divide by zero or give a
 /// negative depth.

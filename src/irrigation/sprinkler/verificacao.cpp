@@ -234,10 +234,23 @@ Result<Agronomia, Recusa> reavaliarEmissor(const EntradasAspersao& entradas, con
     if (!alcanceCompativel(entradas))
         return Recusa{
             .texto = entradas.micro() ? rMicro : rAspersor, .titulo = tituloEntrada, .aba = Emissores};
+    // A micro-sprinkler's mark redoes only its lines and flow; the depths wait for the calculation.
+    if (entradas.micro())
+        return contarMicro(entradas);
     auto agronomia = calcularAgronomia(entradas, tabelas);
-    if (agronomia && !entradas.micro() && entradas.comAgronomia() && excedeTurnoRega(*agronomia))
+    if (agronomia && entradas.comAgronomia() && excedeTurnoRega(*agronomia))
         return Recusa{.aviso = avisos::rega, .aba = Emissores};
     return agronomia;
+}
+
+Result<Agronomia, Recusa> agronomiaDoEmissor(const EntradasAspersao& entradas,
+                                             const TabelasAgronomia& tabelas)
+{
+    if (!entradas.micro())
+        return calcularAgronomia(entradas, tabelas);
+    if (auto falta = verificarEntradas(entradas, Verificacao::Calculo))
+        return *falta;
+    return contarMicro(entradas);
 }
 
 } // namespace zirn::irrigation

@@ -18,9 +18,15 @@ std::optional<Recusa> verificarEntradas(const EntradasAspersao& entradas, Verifi
 /// leave to both sides.
 bool alcanceCompativel(const EntradasAspersao& entradas);
 
-/// What the window does before it marks the chosen emitter: the inputs, the emitter's presence and reach, the
-/// agronomy, and for a conventional design with a crop and a soil, the days against the irrigation interval
-/// (`avisos::rega`). Any refusal drops the emitter.
+/// What the window does before it marks the chosen emitter: the inputs, the emitter's presence and reach;
+/// then for a sprinkler design the agronomy and, with a crop and a soil, the days against the irrigation
+/// interval (`avisos::rega`); for a micro-sprinkler design only its lines and flow (`contarMicro`). Any
+/// refusal drops the emitter.
 Result<Agronomia, Recusa> reavaliarEmissor(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas);
+
+/// The lines and flows of the design as it stands with its chosen emitter, for the pipe tab and the diameter
+/// change between calculations: a sprinkler design's agronomy, a micro-sprinkler design's counts and flow.
+Result<Agronomia, Recusa> agronomiaDoEmissor(const EntradasAspersao& entradas,
+                                             const TabelasAgronomia& tabelas);
 
 } // namespace zirn::irrigation

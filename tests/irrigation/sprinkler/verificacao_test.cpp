@@ -108,5 +108,40 @@ TEST(Verificacao, AnEmitterIsDroppedWhenItDoesNotFitOrNeedsTooManyDays)
     EXPECT_TRUE(reavaliarEmissor(lento, tabelas));
 }
 
+TEST(Verificacao, MarkingAMicroSprinklerRedoesOnlyItsLinesAndFlow)
+{
+    // 100 m / 4 m = 25 lines, counted twice for laterals on both sides: 50, all 50 at once since 80 were
+    // typed; 50 m / 3 m = 16 on a line, 8 on each half: 400 micro-sprinklers of 35 l/h, 14 m³/h.
+    EntradasAspersao e = micro();
+    e.cultura.fatorFRC = 0; // the calculation refuses a zero daily depth
+    const TabelasAgronomicas agronomicasTeste = agronomicas();
+    for (const TabelasAgronomia& tabelas :
+         {TabelasAgronomia{tabelaSistemas, &agronomicasTeste}, TabelasAgronomia{{}, nullptr}}) {
+        const auto a = reavaliarEmissor(e, tabelas);
+        ASSERT_TRUE(a) << textoDe(a.error()).toStdString();
+        EXPECT_EQ(a->numeroTotalLinhas, 50);
+        EXPECT_EQ(a->lateraisSimultaneas, 50);
+        EXPECT_EQ(a->emissoresPorLateral, 8);
+        EXPECT_EQ(a->emissoresOperando, 400);
+        EXPECT_DOUBLE_EQ(a->vazaoSistema, 14);
+        EXPECT_DOUBLE_EQ(a->vazaoLateral, 0.28);
+        EXPECT_EQ(a->laminaBruta, 0);
+        EXPECT_EQ(a->horasPorPosicao, 0);
+        const auto corrente = agronomiaDoEmissor(e, tabelas);
+        ASSERT_TRUE(corrente);
+        EXPECT_EQ(*corrente, *a);
+        // The calculation still refuses: without a system row, its efficiency; then the zero depth.
+        EXPECT_FALSE(calcularAgronomia(e, tabelas));
+    }
+    // The reach is still checked, and a missing input still named.
+    e.microaspersor->diametroMolhado = 26;
+    EXPECT_TRUE(
+        textoDe(reavaliarEmissor(e, {tabelaSistemas, nullptr}).error()).startsWith("O Diâmetro Molhado"));
+    e = micro();
+    e.distanciaEntreLinhas = 0;
+    EXPECT_EQ(reavaliarEmissor(e, {tabelaSistemas, nullptr}).error().campo, "DistanciaEntreLinhas");
+    EXPECT_EQ(agronomiaDoEmissor(e, {tabelaSistemas, nullptr}).error().campo, "DistanciaEntreLinhas");
+}
+
 } // namespace
 } // namespace zirn::irrigation

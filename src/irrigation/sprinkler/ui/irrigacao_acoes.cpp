@@ -12,6 +12,7 @@
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "irrigation/sprinkler/ui/painel_emissor.h"
 #include "irrigation/sprinkler/ui/texts.h"
+#include "irrigation/sprinkler/verificacao.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -251,7 +252,7 @@ void Irrigacao::trocarDiametros()
 {
     if (!temEmissor())
         return;
-    if (auto agronomia = calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+    if (auto agronomia = agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
         if (!m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
             m_painelEmissor->desfazer();
             e().aspersor.reset();
@@ -331,7 +332,7 @@ void Irrigacao::mostrarTubulacao()
     double vazaoSistema = 0;
     if (temEmissor())
         if (auto agronomia =
-                calcularAgronomia(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
+                agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
             vazaoSistema = agronomia->vazaoSistema;
             // The assembly rows count the emitters and laterals of the design as it stands.
             m_abasLinhas->ajustarMontagem(*agronomia);

@@ -514,6 +514,38 @@ TEST(JanelaIrrigacao, TheLinesFollowTheEmittersAndLateralsOfTheDesign)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(JanelaIrrigacao, AMicroSprinklerIsMarkedWithItsLinesAndFlowBeforeTheAgronomyIsChecked)
+{
+    Program program;
+    // A systems table without a micro-sprinkler row: the design has no application efficiency.
+    Catalogo catalogo = program.estado.catalogo;
+    std::erase_if(catalogo.sistemasAspersao, [](const SistemaAspersao& linha) {
+        return linha.tipo.pt.contains("Micro", Qt::CaseInsensitive);
+    });
+    EstadoPrograma estado{.folders = program.folders,
+                          .database = program.database,
+                          .catalogo = catalogo,
+                          .desktop = program.desktop,
+                          .tecnico = program.estado.tecnico,
+                          .pastaRelatorios = program.estado.pastaRelatorios};
+    Irrigacao janela(estado, Sistema::Microaspersao);
+    show(janela);
+    Dialogs dialogs;
+    preencher(janela);
+    ASSERT_TRUE(janela.entradas().microaspersor.has_value());
+    // Portable lines 4 m apart on 100 m, 2 at once; 60 m / 3 m = 20 micro-sprinklers on each: 40 at work.
+    const double litrosHora = janela.entradas().microaspersor->vazao;
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"),
+              formatFixed(40 * litrosHora / 1000 * janela.entradas().unidades.deVazao().factor, 2));
+    EXPECT_TRUE(dialogs.allSeen());
+    // The calculation names what the design lacks.
+    dialogs.expectMessage("eficiência de aplicação");
+    turnTab(janela, "TabSecundario", 5);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(janela.calculo() && janela.calculo()->bombas);
+}
+
 TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
 {
     Program program;
