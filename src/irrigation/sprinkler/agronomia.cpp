@@ -227,6 +227,13 @@ Agronomia contarMicro(const EntradasAspersao& entradas)
     return a;
 }
 
+void limitarLaterais(EntradasAspersao& entradas, const Agronomia& agronomia)
+{
+    if (!caracteristicaFixa(entradas.caracteristica) && agronomia.lateraisSimultaneas >= 1 &&
+        agronomia.lateraisSimultaneas < entradas.lateraisDigitadas)
+        entradas.lateraisDigitadas = static_cast<int>(agronomia.lateraisSimultaneas);
+}
+
 double eficienciaSistema(std::span<const SistemaAspersao> sistemas, Sistema sistema)
 {
     const bool micro = sistema == Sistema::Microaspersao;

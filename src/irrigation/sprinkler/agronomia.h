@@ -53,6 +53,10 @@ struct TabelasAgronomia {
 /// lengths and spacings that the input checks ask for.
 Agronomia contarMicro(const EntradasAspersao& entradas);
 
+/// Writes back a portable layout's laterals (micro: lines) at once as the counts took them: the typed number
+/// capped at the positions of the design, so the field and the file show what the design uses.
+void limitarLaterais(EntradasAspersao& entradas, const Agronomia& agronomia);
+
 /// Runs the design of the inputs' system. A generic crop or soil skips the depths, hours, positions and days,
 /// which stay 0. Refuses, with the field to mend, a missing input and what would divide by zero or give a
 /// negative depth.

@@ -111,7 +111,7 @@ QWidget* AbaConfiguracao::buildVazao()
     m_captionTotal = label({}, "L_AMT_D");
     m_painelSuccao = group({}, column({m_captionSuccao, m_succao}), "P_AMS_D");
     m_selecionarDireta =
-        button("cmdSelecaoDireta", texto(selecionar), [this] { m_editor.selecionarBombas(); });
+        button("cmdSelecaoDireta", texto(selecionar), [this] { m_editor.mostrarAba(Aba::Selecao); });
     m_painelTotal = group({}, column({m_captionTotal, row({m_total, m_selecionarDireta})}), "P_AMT_D");
     return panel(row({group(texto(vazaoRequerida), row({m_vazao, m_rotuloVazao}), "Painel_Vazao"),
                       m_painelVazaoPoco, m_painelSuccao, m_painelTotal, spare}));

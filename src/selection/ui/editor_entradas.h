@@ -18,9 +18,8 @@ public:
     virtual void editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca) = 0;
     virtual EstadoPrograma& estadoPrograma() const = 0;
     virtual Idioma idiomaJanela() const = 0;
+    /// Turning to the results tab checks the inputs and selects, unless the result shown is of these inputs.
     virtual void mostrarAba(Aba aba) = 0;
-    /// The full check of the inputs and the selection.
-    virtual void selecionarBombas() = 0;
 
 protected:
     ~EditorEntradas() = default;

@@ -32,9 +32,6 @@ public:
     /// The inputs of the result shown, when there is one.
     const std::optional<Entradas>& calculadas() const { return m_calculadas; }
 
-    /// The full check of the inputs and the selection, as turning to the last tab does.
-    void selecionarBombas() override;
-
 protected:
     /// Lists change only by a choice: a typed character would pick another entry.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +57,8 @@ private:
     void mostrarStatus();
 
     void abaMudou(int indice);
+    /// The select button's full check of the inputs and the selection, which always runs.
+    void selecionarBombas();
     bool vazaoRecusada();
     void conferirVazaoMaxima();
     bool conferirSolidos();

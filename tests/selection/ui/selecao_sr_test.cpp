@@ -132,6 +132,13 @@ TEST(SelecaoSR, DirectModeListsPumps)
     EXPECT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
     screenshot(window, "selecao_resultado");
 
+    // The duty's own button turns to the results, which stand, marks and all, while nothing changed.
+    doubleClickCell(window, "Grade_Selecao", 1, 1);
+    turnTab(window, "SSTab1", 0);
+    click(window, "cmdSelecaoDireta");
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 3);
+    EXPECT_EQ(cellsOf(window, "Grade_Selecao")[1][0], "  X");
+
     turnTab(window, "SSTab1", 0);
     type(window, "A_M_T", "300");
     Dialogs dialogs;

@@ -238,6 +238,7 @@ void Irrigacao::avaliarEmissor()
         return;
     }
     m_entradas = std::move(candidata);
+    limitarLaterais(e(), *agronomia);
     m_painelEmissor->confirmar();
     if (!m_abasLinhas->travado() && !m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
         // No diameter of a line's class carries its flow: the emitter cannot be used.
@@ -252,12 +253,14 @@ void Irrigacao::trocarDiametros()
 {
     if (!temEmissor())
         return;
-    if (auto agronomia = agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia}))
+    if (auto agronomia = agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
+        limitarLaterais(e(), *agronomia);
         if (!m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
             m_painelEmissor->desfazer();
             e().aspersor.reset();
             e().microaspersor.reset();
         }
+    }
 }
 
 void Irrigacao::mostrarTudo()

@@ -546,6 +546,30 @@ TEST(JanelaIrrigacao, AMicroSprinklerIsMarkedWithItsLinesAndFlowBeforeTheAgronom
     EXPECT_FALSE(janela.calculo() && janela.calculo()->bombas);
 }
 
+TEST(JanelaIrrigacao, TheLinesAtOnceAreCappedAtTheLinesOfThePlotInTheFieldAndTheFile)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    Dialogs dialogs;
+    preencher(janela);
+    // 100 m / 4 m: 25 portable lines; 80 typed run as 25, of 20 micro-sprinklers each.
+    turnTab(janela, "TabSecundario", 0);
+    type(janela, "NLL", "80");
+    turnTab(janela, "TabSecundario", 4);
+    const double litrosHora = janela.entradas().microaspersor->vazao;
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"),
+              formatFixed(25 * 20 * litrosHora / 1000 * janela.entradas().unidades.deVazao().factor, 2));
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 25);
+    turnTab(janela, "TabSecundario", 0);
+    EXPECT_EQ(textOf(janela, "NLL"), "25");
+    // A number within the plot stays as typed.
+    type(janela, "NLL", "7");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 7);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
 {
     Program program;
