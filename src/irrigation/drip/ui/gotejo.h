@@ -60,6 +60,8 @@ private:
     void mostrarLayout();
     void mostrarEmissor();
     void mostrarTubulacao();
+    /// The pipes of the pipe tab: the user's when locked, else those that the flows of the last run take.
+    Tubulacao tubulacaoMostrada() const;
     void mostrarResultado();
 
     // What the user does.

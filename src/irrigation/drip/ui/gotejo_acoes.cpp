@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -164,7 +165,12 @@ void Gotejo::ligarCampos()
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
     m_perdasConexoes->onChosen([this](int v) { e().percentualConexoes = v; });
-    connect(m_abas, &QTabWidget::tabBarClicked, this, [this](int aba) { trocarAba(aba); });
+    connect(m_abas, &QTabWidget::tabBarClicked, this, [this] {
+        NumberField::commitAll(this);
+        m_abaSelecao->mostrarBombas();
+    });
+    // Any change of page, the user's or a stop's, runs what the new page needs.
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) { trocarAba(aba); });
 }
 
 void Gotejo::resetProject()
@@ -485,13 +491,25 @@ void Gotejo::escolherLinhaEmissor(int linha)
     mostrarTudo();
 }
 
+Tubulacao Gotejo::tubulacaoMostrada() const
+{
+    const Entradas& x = entradas();
+    if (x.tubulacaoManual)
+        return *x.tubulacaoManual;
+    // Released pipes are those that the flows of the last run take, also when that run had them locked.
+    const std::optional<EmissorGotejo> emissor = x.emissor();
+    const double vazao = m_resultado ? de(m_resultado->linhas.vazao, Linha::Derivacao) : 0;
+    const double lateral = emissor       ? emissor->diametroNominal
+                           : m_resultado ? m_resultado->tubulacao.diametroLateral
+                                         : 0;
+    return tubulacaoPorVazao(vazao, lateral);
+}
+
 void Gotejo::mostrarTubulacao()
 {
     const Entradas& x = entradas();
     const std::optional<EmissorGotejo> emissor = x.emissor();
-    const Tubulacao tubulacao = x.tubulacaoManual ? *x.tubulacaoManual
-                                : m_resultado     ? m_resultado->tubulacao
-                                              : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
+    const Tubulacao tubulacao = tubulacaoMostrada();
     QList<QStringList> linhasGrade;
     for (std::size_t i = 0; i < 4; ++i) {
         const Tubo& tubo = tubulacao.tubos.at(i);
@@ -536,34 +554,25 @@ void Gotejo::alterarCasasVazao(int passo)
 
 void Gotejo::alterarTrava()
 {
-    if (!e().tubulacaoManual) {
-        const std::optional<EmissorGotejo> emissor = e().emissor();
-        e().tubulacaoManual = m_resultado ? m_resultado->tubulacao
-                                          : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
-    } else if (askOkCancel(this, text(tj::avisoDiametro), text(tj::verificacaoDiametros))) {
+    if (!e().tubulacaoManual)
+        e().tubulacaoManual = tubulacaoMostrada();
+    else if (askOkCancel(this, text(tj::avisoDiametro), text(tj::verificacaoDiametros)))
         e().tubulacaoManual.reset();
-    }
     mostrarTubulacao();
 }
 
 void Gotejo::editarTubulacao(std::optional<Linha> linha)
 {
-    const std::optional<EmissorGotejo> emissor = e().emissor();
-    const Tubulacao atual = e().tubulacaoManual ? *e().tubulacaoManual
-                            : m_resultado       ? m_resultado->tubulacao
-                                          : tubulacaoPorVazao(0, emissor ? emissor->diametroNominal : 0);
-    if (const auto editada = gotejo::editarTubulacao(this, idioma(), atual, linha))
+    if (const auto editada = gotejo::editarTubulacao(this, idioma(), tubulacaoMostrada(), linha))
         e().tubulacaoManual = *editada;
     mostrarTubulacao();
 }
 
 void Gotejo::trocarAba(int aba)
 {
-    NumberField::commitAll(this);
-    m_abaSelecao->mostrarBombas();
-    if (aba == 4)
+    if (aba == static_cast<int>(Aba::Tubulacao))
         calcular(Ate::Diametros);
-    else if (aba == 5)
+    else if (aba == static_cast<int>(Aba::Selecao))
         calcular(Ate::Bombas);
 }
 
@@ -610,7 +619,11 @@ void Gotejo::calcular(Ate ate)
     if (parada)
         apresentarParada(*parada);
     else if (m_resultado->bombas && ate == Ate::Bombas) {
-        m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
+        {
+            // The pumps are worked out: showing their page must not run them again.
+            const QSignalBlocker semRecalculo(m_abas);
+            m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
+        }
         apresentarSelecao(this, estado(), *m_abaSelecao, m_abas, irrigation::Projeto::Gotejo,
                           *m_resultado->bombas, m_resultado->avisoClasse, unidades());
     }
@@ -655,8 +668,10 @@ void Gotejo::projectOpened()
 {
     // An opened design is taken to its pipes, which asks for the sector count again.
     const int tubulacao = static_cast<int>(Aba::Tubulacao);
-    m_abas->setCurrentIndex(tubulacao);
-    trocarAba(tubulacao);
+    if (m_abas->currentIndex() == tubulacao)
+        trocarAba(tubulacao);
+    else
+        m_abas->setCurrentIndex(tubulacao);
 }
 
 bool Gotejo::restaurarEmissor(Entradas& x)

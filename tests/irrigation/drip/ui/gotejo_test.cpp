@@ -461,3 +461,81 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
 }
 
 } // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, AStopReachedFromATabShowsThePageOfTheInputToCorrect)
+{
+    for (int aba : {4, 5}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.expectMessage("o Tipo de Cultura.");
+        turnTab(janela, "TabSecundario", aba);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 1) << aba;
+        EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario3")->currentIndex(), 0) << aba;
+    }
+}
+
+TEST(JanelaGotejo, NoPumpTakesTheDesignBackToItsPipesAndSectors)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Distancia_Bomba_Area", "90000"); // a supply far beyond any pump's head
+
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expectNotice("Aviso_BNSG");
+    // Coming to the pipes sizes them again, and so asks for the sectors once more.
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "CMDPROJETO");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 4);
+}
+
+TEST(JanelaGotejo, ReleasedPipesAreSizedAgainByTheFlowsOfTheLastRun)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    Dialogs dialogs;
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    const QList<QStringList> porVazao = cellsOf(janela, "Grade_MAT_DIA");
+    ASSERT_EQ(porVazao.value(1).value(1), "PVC Marrom");
+
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    dialogs.expect("Diam_GOT", [](QWidget& d) {
+        turnTab(d, "P_Bitola_Material", 1);
+        choose(d, "cmbMaterial_AD", "PVC Azul");
+        choose(d, "cmbPN_AD", "PN 40");
+        choose(d, "C_Bitola_AD", "DN 35");
+        click(d, "Trocar_AD");
+        click(d, "SSCommand2");
+    });
+    click(janela, "cmdAlterar_diam");
+    calcularEscolhendo(janela, dialogs, false);
+    ASSERT_TRUE(janela.resultado() && !janela.resultado()->parada);
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(1).value(2), "PN 40/DN 35");
+
+    // The same flows as the first run: releasing gives back its brown PVC sizes at once.
+    dialogs.expectMessage("verificará", QMessageBox::Cancel);
+    click(janela, "B_ONOFF");
+    EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(1).value(2), "PN 40/DN 35");
+    dialogs.expectMessage("verificará", QMessageBox::Ok);
+    click(janela, "B_ONOFF");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(janela.entradas().tubulacaoManual);
+    EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA"), porVazao);
+}
+
+} // namespace zirn::irrigation::gotejo
