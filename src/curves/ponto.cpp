@@ -15,6 +15,10 @@ namespace {
 /// decimals, and a user who types a quoted end must get a point.
 constexpr double folgaLimite = 0.0005;
 
+/// The catalogue gives a curve's head limits to the centimetre, so that a limit may pass the head at the
+/// curve's end by up to half a centimetre (and a little for binary fractions).
+constexpr double arredondamentoAlturas = 0.0051;
+
 bool dentro(double valor, double minimo, double maximo)
 {
     return valor >= minimo - folgaLimite && valor <= maximo + folgaLimite;
@@ -23,6 +27,17 @@ bool dentro(double valor, double minimo, double maximo)
 double limitar(double valor, double minimo, double maximo)
 {
     return std::min(std::max(valor, minimo), maximo);
+}
+
+/// The flow at the end of a falling curve (flow against head) that `altura` passes by no more than the
+/// catalogue's rounding, or none.
+std::optional<double> pontaDaCurva(double altura, QPointF inicio, QPointF fim)
+{
+    if (altura > inicio.y() && altura - inicio.y() <= arredondamentoAlturas)
+        return inicio.x();
+    if (altura < fim.y() && fim.y() - altura <= arredondamentoAlturas)
+        return fim.x();
+    return std::nullopt;
 }
 
 /// The flow at which a quadratic gives `altura`: the root on the falling branch, or the straight line's.
@@ -39,7 +54,7 @@ std::optional<double> raizQuadratica(const SegmentoCurva& segmento, double altur
     return (-b - std::sqrt(discriminante)) / (2 * a);
 }
 
-/// The flow in the segment's range at which the falling curve gives `altura`.
+/// The flow in the segment's range at which the falling curve gives `altura`, or the end that it passes.
 std::optional<double> raizDescendente(const SegmentoCurva& segmento, double altura)
 {
     constexpr int intervalos = 256;
@@ -58,17 +73,21 @@ std::optional<double> raizDescendente(const SegmentoCurva& segmento, double altu
         }
         return (lo + hi) / 2;
     }
-    return std::nullopt;
+    const auto ponta = [&](double vazao) { return QPointF(vazao, segmento.altura(vazao)); };
+    return pontaDaCurva(altura, ponta(segmento.limites.vazaoMin), ponta(segmento.limites.vazaoMax));
 }
 
 /// The sampled curve at the catalogue's speed: the middle of the first pair of samples that brackets the
-/// head from above, so that a rising pair never does.
+/// head from above, so that a rising pair never does; or the end that the head passes.
 std::optional<double> buscaAmostrada(std::span<const PontoCurva> pontos, double altura)
 {
     for (std::size_t i = 0; i + 1 < pontos.size(); ++i)
         if (pontos[i + 1].altura <= altura && altura <= pontos[i].altura)
             return (pontos[i].vazao + pontos[i + 1].vazao) / 2;
-    return std::nullopt;
+    if (pontos.empty())
+        return std::nullopt;
+    const auto ponta = [](const PontoCurva& ponto) { return QPointF(ponto.vazao, ponto.altura); };
+    return pontaDaCurva(altura, ponta(pontos.front()), ponta(pontos.back()));
 }
 
 ForaDaFaixa faixaAltura(const Limites& limites, double k2d2)

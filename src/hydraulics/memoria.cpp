@@ -4,8 +4,8 @@
 
 namespace zirn {
 
-Memoria::Memoria(Projeto projeto, Unidade altura, Unidade vazao)
-    : m_projeto(projeto), m_altura(std::move(altura)), m_vazao(std::move(vazao))
+Memoria::Memoria(Projeto projeto, Unidade altura, Unidade vazao, Idioma idioma)
+    : m_projeto(projeto), m_altura(std::move(altura)), m_vazao(std::move(vazao)), m_idioma(idioma)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/texto.h"
+
 #include <QStringList>
 
 namespace zirn {
@@ -16,9 +18,12 @@ public:
         QString rotulo;
     };
 
-    Memoria(Projeto projeto, Unidade altura, Unidade vazao);
+    /// `idioma` is the window's: the names that the lines quote from its lists (materials, units) are in it,
+    /// while the lines' own words are Portuguese.
+    Memoria(Projeto projeto, Unidade altura, Unidade vazao, Idioma idioma = Idioma::Portugues);
 
     Projeto projeto() const { return m_projeto; }
+    Idioma idioma() const { return m_idioma; }
     const Unidade& unidadeAltura() const { return m_altura; }
     const QStringList& lines() const { return m_lines; }
 
@@ -42,6 +47,7 @@ private:
     Projeto m_projeto;
     Unidade m_altura;
     Unidade m_vazao;
+    Idioma m_idioma;
     QStringList m_lines;
 };
 

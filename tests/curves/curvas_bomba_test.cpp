@@ -138,6 +138,35 @@ TEST(PontoPorAltura, CubicsSearchTheSampledCurve)
     EXPECT_EQ(std::get<Leitura>(*pontoPorAltura(curvas, 40)).vazao, 10);
 }
 
+TEST(PontoPorAltura, TheQuotedLimitsGiveTheCurvesEndsThoughTheCatalogueRoundsThem)
+{
+    // The curve's end heads are 39.9964 and 35.0036 m; the catalogue gives them to the centimetre.
+    ModeloBomba bomba{.tipo = "FAM01", .rotacao = "3500", .equacao = Equacao::Cubica};
+    bomba.limitesB1 = {10, 14, 35, 40};
+    bomba.cubica = {0, 0, -1.2482, 52.4784};
+    const auto vazao = [](const CurvasBomba& curvas, double altura) {
+        return std::get<Leitura>(*pontoPorAltura(curvas, altura)).vazao;
+    };
+    CurvasBomba curvas(bomba);
+    EXPECT_EQ(vazao(curvas, 40), 10);
+    EXPECT_EQ(vazao(curvas, 35), 14);
+    curvas.reescalar(0.9, 1);
+    EXPECT_DOUBLE_EQ(vazao(curvas, 32.4), 9) << "0.81 × 40, as the message quotes it";
+    EXPECT_DOUBLE_EQ(vazao(curvas, 28.35), 12.6);
+
+    bomba.limitesB1.alturaMax = 40.5; // beyond the curve's top by more than the rounding
+    EXPECT_TRUE(std::holds_alternative<ForaDaFaixa>(*pontoPorAltura(CurvasBomba(bomba), 40.5)));
+
+    ModeloBomba jato{.tipo = "FAM17", .rotacao = "3450"};
+    for (auto& injetor : jato.injetor)
+        injetor = {{1, 6, 34, 39}, {0, 0, -1, 39.9964}}; // 38.9964 m at 1 m³/h
+    Profundidades dois;
+    dois.marcadas[0] = true;
+    const RespostaInjetor resposta = pontoPorAlturaInjetor(CurvasBomba(jato), 39, dois);
+    ASSERT_TRUE(resposta.leitura);
+    EXPECT_EQ(resposta.leitura->vazao, 1);
+}
+
 TEST(PontoPorVazao, RangeAtTheCurrentSpeedAndItsMessage)
 {
     CurvasBomba curvas(quadratica());

@@ -199,7 +199,8 @@ Memoria novaMemoria(Projeto projeto, const Unidades& unidades, Idioma idioma)
 {
     return {projeto == Projeto::Gotejo ? Memoria::Projeto::Gotejo : Memoria::Projeto::Aspersao,
             {unidades.deAltura().factor, unidades.deAltura().pressao(idioma)},
-            {unidades.deVazao().factor, unidades.deVazao().simbolo(idioma)}};
+            {unidades.deVazao().factor, unidades.deVazao().simbolo(idioma)},
+            idioma};
 }
 
 QString arquivoMemoria(Projeto projeto)

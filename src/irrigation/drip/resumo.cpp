@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idioma)
+Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idioma, int casasVazao)
 {
     const Entradas& e = projeto.entradas;
     const auto& altura = e.unidades.deAltura();
@@ -167,7 +167,7 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
           formatTrimmed(a.tempoIrrigacao, 2) + " (" + formatTrimmed(a.tempoIrrigacao * 60, 2) + ")");
     l.lacuna();
     l.add({"Vazão Requerida", "Caudal Requerido"}, vazao.simbolo(idioma),
-          formatTrimmed(r.linhas.vazaoTubo() * vazao.factor, 2));
+          formatTrimmed(r.linhas.vazaoTubo() * vazao.factor, casasVazao));
     l.add({"Percentual de Perdas nas Conexões", "Porcentual de Perdas en las Conexiones"}, "%",
           QString::number(e.percentualConexoes));
     l.add({"Número de Setores", "Número de Sectores"}, nada,

@@ -7,6 +7,8 @@ namespace zirn::irrigation::gotejo {
 
 /// The project summary: every input and result of the design, each with its unit, as the window shows
 /// them. Rows are grouped by gaps, and an in-line tube and an on-line dripper have blocks of their own.
-Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& resultado, Idioma idioma);
+/// `casasVazao` are the decimals with which the window shows the required flow.
+Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& resultado, Idioma idioma,
+                     int casasVazao = 2);
 
 } // namespace zirn::irrigation::gotejo

@@ -67,7 +67,7 @@ void memoriaAMTReal(Memoria& m, const EntradasAspersao& e, const Perdas& perdas,
         m.altura("ALTURA DO ASPERSOR =", e.alturaAspersor);
         m.altura("PRESSÃO DO ASPERSOR =", pressaoEmissor(e)).blank();
         m.value("PRESSÃO DISPONÍVEL =", e.pressaoDisponivel * unidade.factor, 2,
-                "  " + unidade.name(Idioma::Portugues));
+                "  " + unidade.name(m.idioma()));
     }
     m.altura("PERDA TOTAL DE SUCÇÃO =", perdas.succao);
     m.altura("PERDA TOTAL DE RECALQUE =", perdas.recalque).blank();

@@ -12,6 +12,12 @@ QString classe(const Tubo& tubo)
     return tubo.azul() ? "PVC AZUL" : "PVC";
 }
 
+/// As the window's material list names it.
+QString nomeMaterial(const Memoria& memoria, const Tubo& tubo)
+{
+    return entryOf(materiaisTubo, tubo.material).name(memoria.idioma());
+}
+
 double milimetros(const Tubo& tubo)
 {
     return tubo.diametro() * 1000;
@@ -105,7 +111,7 @@ struct MemoriaConvencional : EscritaPerdas {
         regra(m, 42, " RAMAL ", 79);
         regra(m, 41, "TUBULAÇÃO", 73);
         m.blank().value("DIÂMETRO DO RAMAL (mm) = ", milimetros(tubo)).blank(projeto ? 1 : 2);
-        m.line("TIPO DE MATERIAL DA TUBULAÇÃO DO RAMAL = " + nome(tubo)).blank();
+        m.line("TIPO DE MATERIAL DA TUBULAÇÃO DO RAMAL = " + nomeMaterial(m, tubo)).blank();
     }
     void perdaLateral(const Tubo& tubo, const PerdaLinha& t)
     {
@@ -136,7 +142,7 @@ struct MemoriaConvencional : EscritaPerdas {
         m.blank();
         if (projeto) {
             m.value(QString("DIÂMETRO %1 (mm) = ").arg(de), milimetros(tubo)).blank();
-            m.line(QString("TIPO DE MATERIAL DA TUBULAÇÃO %1 = ").arg(de) + nome(tubo)).blank();
+            m.line(QString("TIPO DE MATERIAL DA TUBULAÇÃO %1 = ").arg(de) + nomeMaterial(m, tubo)).blank();
         }
     }
     void tituloConexoesAdutoraPrincipal()
@@ -167,7 +173,7 @@ struct MemoriaConvencional : EscritaPerdas {
         m.blank();
         if (projeto) {
             m.value("DIÂMETRO DA SUCÇÃO (mm) = ", milimetros(tubo), 4).blank();
-            m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = " + nome(tubo)).blank();
+            m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = " + nomeMaterial(m, tubo)).blank();
         }
     }
     void fimSuccao(const PerdaLinha& t)
@@ -175,11 +181,6 @@ struct MemoriaConvencional : EscritaPerdas {
         conexoesSuccao(t);
         if (!projeto)
             m.rule(136).blank();
-    }
-
-    static QString nome(const Tubo& tubo)
-    {
-        return entryOf(materiaisTubo, tubo.material).name(Idioma::Portugues);
     }
 };
 
@@ -201,8 +202,7 @@ struct MemoriaMicro : EscritaPerdas {
     void tuboDistribuidora(const Tubo& tubo)
     {
         m.value("DIÂMETRO LINHA DISTRIBUIDORA (mm) = ", milimetros(tubo)).blank();
-        m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA DISTRIBUIDORA = " + MemoriaConvencional::nome(tubo))
-            .blank();
+        m.line("TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA DISTRIBUIDORA = " + nomeMaterial(m, tubo)).blank();
     }
     void perdaDistribuidora(const Tubo& tubo, const PerdaLinha& t)
     {

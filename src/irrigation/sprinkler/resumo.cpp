@@ -106,7 +106,8 @@ RotulosUnidade::RotulosUnidade(const Unidades& unidades, Idioma idioma)
     diametro = ' ' + unidades.deAltura().diametro(idioma);
 }
 
-TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto)
+TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto,
+                                  int casasVazao)
 {
     const Unidades& u = entradas.unidades;
     const double altura = u.deAltura().factor;
@@ -118,7 +119,7 @@ TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const Projet
     t.diasParaIrrigar = formatFixed(a.diasParaIrrigar, entradas.micro() ? 2 : 1);
     t.emissoresPorLateral = formatFixed(a.emissoresPorLateral, 1);
     t.lateraisSimultaneas = formatFixed(a.lateraisSimultaneas, 1);
-    t.vazaoRequerida = formatFixed(projeto.vazaoProjeto() * vazao, 2);
+    t.vazaoRequerida = formatFixed(projeto.vazaoProjeto() * vazao, entradas.micro() ? casasVazao : 2);
     if (entradas.micro()) {
         const MicroAspersor& m = *entradas.microaspersor;
         t.pressaoEmissor = formatFixed(m.pressao * altura, 3);
@@ -134,7 +135,8 @@ TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const Projet
     return t;
 }
 
-Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo, Idioma idioma)
+Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo, Idioma idioma,
+                      int casasVazao)
 {
     namespace r = rotulos;
     const Unidades& u = e.unidades;
@@ -142,7 +144,7 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     const RotulosUnidade unidade(u, idioma);
     const bool micro = e.micro();
     const ProjetoAspersao& p = calculo.projeto;
-    const TextosResumoAspersao t = textosResumo(e, p);
+    const TextosResumoAspersao t = textosResumo(e, p, casasVazao);
     const auto comprimento = [&](double metros) { return numero(metros * fator) + unidade.comprimento; };
     const auto nomeCultura = [&] {
         return e.cultura.escolhida ? e.cultura.escolhida->nome(idioma)

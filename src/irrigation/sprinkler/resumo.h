@@ -35,10 +35,14 @@ struct RotulosUnidade {
     RotulosUnidade(const Unidades& unidades, Idioma idioma);
 };
 
-TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto);
+/// `casasVazao` are the decimals with which the window shows the design's flow: a micro-sprinkler design's
+/// required flow is that text.
+TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto,
+                                  int casasVazao = 2);
 
 /// Rows 1 to 44 of the summary after a calculation; the pump suggested is the first listed one.
-Resumo resumoAspersao(const EntradasAspersao& entradas, const CalculoAspersao& calculo, Idioma idioma);
+Resumo resumoAspersao(const EntradasAspersao& entradas, const CalculoAspersao& calculo, Idioma idioma,
+                      int casasVazao = 2);
 
 /// The descriptions of a sprinkler design with every result empty, before its first calculation.
 Resumo resumoAspersaoVazio(Idioma idioma);

@@ -154,5 +154,36 @@ TEST(CalculoAspersao, MemoryHoldsEveryStep)
     }
 }
 
+TEST(CalculoAspersao, MemoryNamesMaterialsAndThePressureUnitAsTheWindowsListsDo)
+{
+    // The labels stay Portuguese; the pipe materials and the available pressure's unit are the lists' texts.
+    const struct {
+        Idioma idioma;
+        const char* lateral;
+        const char* succao;
+        const char* principal;
+        const char* pressao;
+    } casos[]{{Idioma::Portugues, "PVC Branco", "PVC Marrom", "Ferro Fundido", "14,22  lb/pol²(PSI)"},
+              {Idioma::Espanhol, "PVC Blanco", "PVC Marrón", "Hierro Fundido", "14,22  lb/pulg²(PSI)"}};
+    for (const auto& caso : casos) {
+        EntradasAspersao e = convencional();
+        e.unidadePressao = UnidadePressao::Psi;
+        e.pressaoDisponivel = 10; // m, 14.22 psi
+        Memoria memoria = novaMemoria(Projeto::Aspersao, {}, caso.idioma);
+        calcular(e, &memoria);
+        const QStringList& linhas = memoria.lines();
+        const auto tem = [&](const QString& linha) { return linhas.contains(linha); };
+        EXPECT_TRUE(tem(QString("TIPO DE MATERIAL DA TUBULAÇÃO DO RAMAL = ") + caso.lateral)) << caso.lateral;
+        EXPECT_TRUE(tem(QString("TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = ") + caso.succao)) << caso.succao;
+        EXPECT_TRUE(tem(QString("TIPO DE MATERIAL DA TUBULAÇÃO DO PRINCIPAL = ") + caso.principal));
+        EXPECT_TRUE(tem(QString("PRESSÃO DISPONÍVEL =") + caso.pressao)) << caso.pressao;
+
+        Memoria doMicro = novaMemoria(Projeto::Aspersao, {}, caso.idioma);
+        calcular(micro(), &doMicro);
+        EXPECT_TRUE(doMicro.lines().contains(
+            QString("TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA DISTRIBUIDORA = ") + caso.lateral));
+    }
+}
+
 } // namespace
 } // namespace zirn::irrigation

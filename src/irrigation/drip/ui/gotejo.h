@@ -82,6 +82,8 @@ private:
     void editarTubulacao(std::optional<Linha> linha);
     void trocarAba(int aba);
     void alterarCasasVazao(int passo);
+    /// The decimals of the tube flow as `V_Vazao_TUB` shows it.
+    int casasVazao() const;
 
     /// Runs the design, asks what it asks, and presents its end.
     void calcular(Ate ate);

@@ -534,8 +534,13 @@ void Gotejo::mostrarTubulacao()
         p->setTitle(text(tj::dimensaoSetores) + " ( " + unidadeAltura() + " )");
     const auto& vazao = unidades().deVazao();
     m_rotuloVazaoTubo->setText(text(tj::vazaoTotal) + "(" + vazao.simbolo(idioma()) + ")");
-    const int casas = std::max(0, static_cast<int>(m_formatoVazao.size()) - 2);
-    m_vazaoTubo->setText(m_resultado ? formatTrimmed(m_projeto.vazaoTubo * vazao.factor, casas) : QString());
+    m_vazaoTubo->setText(m_resultado ? formatTrimmed(m_projeto.vazaoTubo * vazao.factor, casasVazao())
+                                     : QString());
+}
+
+int Gotejo::casasVazao() const
+{
+    return std::max(0, static_cast<int>(m_formatoVazao.size()) - 2);
 }
 
 void Gotejo::alterarCasasVazao(int passo)
@@ -577,8 +582,9 @@ void Gotejo::mostrarResultado()
         m_abaSelecao->resultado().mostrar(m_resultado->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
-    const Resumo resumo =
-        m_resultado && m_resultado->bombas ? resumoProjeto(m_projeto, *m_resultado, idioma()) : Resumo{};
+    const Resumo resumo = m_resultado && m_resultado->bombas
+                              ? resumoProjeto(m_projeto, *m_resultado, idioma(), casasVazao())
+                              : Resumo{};
     m_abaSelecao->resumo().mostrar(resumo, text({"Descrição", "Descripción"}), text({"Unidade", "Unidad"}),
                                    text(same("Resultado")));
 }

@@ -67,6 +67,7 @@ private:
     void mostrarEmissor();
     void mostrarTubulacao();
     void mostrarResultado();
+    void mostrarResumo();
 
     // What the user does.
     void escolherSistema(Sistema sistema);

@@ -347,6 +347,7 @@ void Irrigacao::alterarCasasVazao(int passo)
 {
     m_casasVazao = std::max(0, m_casasVazao + passo);
     mostrarTubulacao();
+    mostrarResumo();
 }
 
 void Irrigacao::mostrarResultado()
@@ -355,9 +356,14 @@ void Irrigacao::mostrarResultado()
         m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
+    mostrarResumo();
+}
+
+void Irrigacao::mostrarResumo()
+{
     // The summary tells the design that was calculated: the inputs may have changed since, their emitter too.
     const Resumo resumo = m_calculo && m_calculo->bombas && m_calculadas
-                              ? resumoAspersao(*m_calculadas, *m_calculo, idioma())
+                              ? resumoAspersao(*m_calculadas, *m_calculo, idioma(), m_casasVazao)
                               : resumoAspersaoVazio(idioma());
     m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
 }

@@ -22,7 +22,7 @@ void Irrigacao::printReport()
 
     const EntradasAspersao& x = *m_calculadas;
     const Idioma i = idioma();
-    const TextosResumoAspersao t = textosResumo(x, m_calculo->projeto);
+    const TextosResumoAspersao t = textosResumo(x, m_calculo->projeto, m_casasVazao);
     const RotulosUnidade unidade(x.unidades, i);
     const auto rotulo = [this](const char* nome) {
         const auto* label = findChild<QLabel*>(nome);

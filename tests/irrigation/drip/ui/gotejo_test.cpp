@@ -148,6 +148,19 @@ TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)
     screenshot(janela, "gotejo_pt_5b");
     turnTab(janela, "TabSecundario", 3);
     screenshot(janela, "gotejo_pt_3b");
+
+    // The required flow is the tube flow as the pipes' tab shows it, to as many decimals: 1,64 m³/h as 1,6.
+    turnTab(janela, "TabSecundario", 0);
+    choose(janela, "cmbUnidades", "metros³/hora");
+    for (int aba = 4; aba <= 5; ++aba)
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    click(janela, "cmdDiminuir");
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), "1,6");
+    turnTab(janela, "TabSecundario", 5);
+    turnTab(janela, "Tab_Selecao", 1);
+    EXPECT_EQ(cellsOf(janela, "Grade_Resumo_1").value(51), (QStringList{"Vazão Requerida", "m³/h", "1,6"}));
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 } // namespace zirn::irrigation::gotejo

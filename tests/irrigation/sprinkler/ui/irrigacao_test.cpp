@@ -468,6 +468,15 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
         turnTab(janela, "TabSecundario", 0);
         turnTab(janela, "TabSecundario", 5);
         EXPECT_EQ(&*janela.calculo(), antes);
+        // A micro-sprinkler design requires the flow that the lines show, to as many decimals.
+        if (sistema == Sistema::Microaspersao) {
+            turnTab(janela, "TabSecundario", 4);
+            click(janela, "cmdAumentar");
+            const QString mostrada = textOf(janela, "V_Vazao_TUB");
+            EXPECT_EQ(mostrada.section(',', 1).size(), 3);
+            turnTab(janela, "TabSecundario", 5);
+            EXPECT_EQ(cellsOf(janela, "Grade_Resumo_1").value(40).value(1), mostrada + " litros/hora");
+        }
         EXPECT_TRUE(dialogs.allSeen());
     }
 }
