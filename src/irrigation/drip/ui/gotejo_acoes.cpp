@@ -570,10 +570,27 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
-    if (aba == static_cast<int>(Aba::Tubulacao))
+    // Each page opens on its first inner page, the emitters on their kind; the pipes and the pumps are
+    // worked out again.
+    switch (static_cast<Aba>(aba)) {
+    case Aba::Sistema:
+        findChild<QTabWidget*>("TabSecundario2")->setCurrentIndex(0);
+        return;
+    case Aba::CulturaSolo:
+        findChild<QTabWidget*>("TabSecundario3")->setCurrentIndex(0);
+        return;
+    case Aba::Area:
+        return;
+    case Aba::Emissores:
+        m_tipoEmissor->setFocus();
+        return;
+    case Aba::Tubulacao:
         calcular(Ate::Diametros);
-    else if (aba == static_cast<int>(Aba::Selecao))
+        return;
+    case Aba::Selecao:
         calcular(Ate::Bombas);
+        return;
+    }
 }
 
 void Gotejo::mostrarResultado()

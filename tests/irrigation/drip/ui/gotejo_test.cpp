@@ -479,6 +479,20 @@ TEST(JanelaGotejo, AStopReachedFromATabShowsThePageOfTheInputToCorrect)
     }
 }
 
+TEST(JanelaGotejo, EachPageOpensOnItsFirstInnerPage)
+{
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    for (const auto& [aba, dentro] : {std::pair{0, "TabSecundario2"}, std::pair{1, "TabSecundario3"}}) {
+        turnTab(janela, "TabSecundario", aba);
+        turnTab(janela, dentro, 1);
+        turnTab(janela, "TabSecundario", 2);
+        turnTab(janela, "TabSecundario", aba);
+        EXPECT_EQ(child<QTabWidget>(janela, dentro)->currentIndex(), 0) << dentro;
+    }
+}
+
 TEST(JanelaGotejo, NoPumpTakesTheDesignBackToItsPipesAndSectors)
 {
     Program program;
