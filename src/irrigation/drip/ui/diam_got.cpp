@@ -1,5 +1,6 @@
 #include "irrigation/drip/ui/diam_got.h"
 
+#include "base/numbers.h"
 #include "frame/choice.h"
 #include "frame/grid.h"
 #include "frame/widgets.h"
@@ -200,14 +201,18 @@ std::optional<Tubulacao> editarTubulacao(QWidget* parent, Idioma idioma, const T
     const QString tituloLateral = entryOf(linhas, Linha::Lateral).name(idioma);
     auto* gradeLateral = new Grid("Grade_Diam_LL");
     gradeLateral->setHeadings({tipoMaterial(idioma), diametroEmMm(idioma)});
-    const QString tamanhoLateral = QString::number(editada.diametroLateral);
+    // As the pipe grid shows it; no drip tube chosen yet leaves it empty.
+    const QString tamanhoLateral =
+        editada.diametroLateral > 0 ? formatFixed(editada.diametroLateral, 0) : QString();
+    QPushButton* confirmarLateral = button("Trocar_LL", texts_ui::confirmar(idioma), [] {});
+    confirmarLateral->setEnabled(!tamanhoLateral.isEmpty());
     gradeLateral->setRows({{materialLateral(idioma), tamanhoLateral}}, -1);
     lateral->setLayout(
         column({group(tubulacaoDa(idioma) + tituloLateral, column({gradeLateral}), "P_Grade_LL"),
                 group(texts_ui::material(idioma),
                       row({somenteLeitura("cmbMaterial_LL", materialLateral(idioma)), spare})),
                 group(milimetros(idioma), row({somenteLeitura("C_Bitola_MM_LL", tamanhoLateral), spare})),
-                row({spare, button("Trocar_LL", texts_ui::confirmar(idioma), [] {})}), spare}));
+                row({spare, confirmarLateral}), spare}));
     paginas->addTab(lateral, tituloLateral);
     if (primeira)
         paginas->setCurrentIndex(static_cast<int>(*primeira));

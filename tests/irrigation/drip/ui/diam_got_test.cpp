@@ -61,4 +61,22 @@ TEST(DiamGot, ConfirmedLinesComeBackOnOkAndNothingOnCancel)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(DiamGot, TheLateralShowsTheSizeOfThePipeGrid)
+{
+    for (const auto& [nominal, texto] : {std::pair{16.0, "16"}, std::pair{0.0, ""}}) {
+        Dialogs dialogs;
+        dialogs.expect("Diam_GOT", [&](QWidget& d) {
+            turnTab(d, "P_Bitola_Material", 4);
+            EXPECT_EQ(textOf(d, "C_Bitola_MM_LL"), texto);
+            EXPECT_EQ(cellsOf(d, "Grade_Diam_LL").value(0), (QStringList{"PEBD", texto}));
+            // A lateral without a size cannot be confirmed.
+            EXPECT_EQ(child<QPushButton>(d, "Trocar_LL")->isEnabled(), nominal > 0);
+            click(d, "SSCommand3");
+        });
+        EXPECT_FALSE(
+            editarTubulacao(nullptr, Idioma::Portugues, tubulacaoPorVazao(0, nominal), Linha::Lateral));
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 } // namespace zirn::irrigation::gotejo
