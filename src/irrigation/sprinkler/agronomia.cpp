@@ -138,7 +138,9 @@ void contarLaterais(const EntradasAspersao& entradas, double espacamento, Agrono
     a.lateraisSimultaneas = std::min(a.lateraisSimultaneas, a.numeroTotalLinhas);
 }
 
-Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas)
+/// Sprinklers on a lateral, positions and laterals at once, and the flows: all that the sprinkler and the
+/// layout give without the crop, the soil or the efficiency.
+Result<Agronomia, Recusa> contarConvencional(const EntradasAspersao& entradas)
 {
     const Aspersor& aspersor = entradas.aspersor.value();
     if (!(aspersor.vazao > 0 && aspersor.precipitacao > 0 && aspersor.espacamentoA > 0 &&
@@ -149,31 +151,58 @@ Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const T
         return recusa(mensagens::vento, Aba::Sistema, "Ventos");
 
     Agronomia a;
-    if (entradas.comAgronomia()) {
-        const auto lamina = laminas(entradas, tabelas, eficienciaSistema(tabelas.sistemas, entradas.sistema));
-        if (!lamina)
-            return lamina.error();
-        a.laminaLiquida = lamina->liquida;
-        a.laminaBruta = lamina->bruta;
-        // Interval and time per position both take the net depth.
-        a.turnoRega = roundTo(a.laminaLiquida / entradas.solo.evapotranspiracao, 1);
-        a.horasPorPosicao = roundTo(a.laminaLiquida / aspersor.precipitacao, 1);
-        if (a.horasPorPosicao <= 0)
-            return recusa(mensagens::tempoPosicao, Aba::Emissores);
-        a.posicoesPorDia = entradas.horasPorDia / a.horasPorPosicao;
-    }
-
     const double espacamento = aspersor.espacamentoA * vento;
     const double lateral = entradas.area.largura;
     a.emissoresPorLateral =
         std::max(1LL, contagem(lateraisNosDoisLados(entradas.caracteristica) ? lateral * 0.5 / espacamento - 1
                                                                              : lateral / espacamento - 1));
     contarLaterais(entradas, aspersor.espacamentoL * vento, a);
-
-    if (entradas.comAgronomia())
-        a.diasParaIrrigar = roundTo(a.numeroTotalLinhas / (a.lateraisSimultaneas * a.posicoesPorDia), 1);
     a.vazaoLateral = aspersor.vazao * a.emissoresPorLateral;
     a.vazaoSistema = a.lateraisSimultaneas * a.vazaoLateral;
+    return a;
+}
+
+Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas)
+{
+    auto contada = contarConvencional(entradas);
+    if (!contada || !entradas.comAgronomia())
+        return contada;
+    Agronomia& a = *contada;
+    const auto lamina = laminas(entradas, tabelas, eficienciaSistema(tabelas.sistemas, entradas.sistema));
+    if (!lamina)
+        return lamina.error();
+    a.laminaLiquida = lamina->liquida;
+    a.laminaBruta = lamina->bruta;
+    // Interval and time per position both take the net depth.
+    a.turnoRega = roundTo(a.laminaLiquida / entradas.solo.evapotranspiracao, 1);
+    a.horasPorPosicao = roundTo(a.laminaLiquida / entradas.aspersor->precipitacao, 1);
+    if (a.horasPorPosicao <= 0)
+        return recusa(mensagens::tempoPosicao, Aba::Emissores);
+    a.posicoesPorDia = entradas.horasPorDia / a.horasPorPosicao;
+    a.diasParaIrrigar = roundTo(a.numeroTotalLinhas / (a.lateraisSimultaneas * a.posicoesPorDia), 1);
+    return contada;
+}
+
+/// Distribution lines, lines at once, micro-sprinklers on a line and at work, and the flows of one line and
+/// of the system.
+Agronomia contarMicro(const EntradasAspersao& entradas)
+{
+    const Caracteristica caracteristica = entradas.caracteristica;
+    Agronomia a;
+    const long long linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
+    a.numeroTotalLinhas = lateraisNosDoisLados(caracteristica) ? 2 * linhas : linhas;
+    a.lateraisSimultaneas =
+        caracteristicaFixa(caracteristica)
+            ? a.numeroTotalLinhas
+            : std::min(static_cast<long long>(entradas.lateraisDigitadas), a.numeroTotalLinhas);
+    if (a.lateraisSimultaneas < 1)
+        a.lateraisSimultaneas = a.numeroTotalLinhas = 1;
+
+    const long long porLinha = inteiro(entradas.area.largura / entradas.distanciaMicroaspersores);
+    a.emissoresPorLateral = lateraisNosDoisLados(caracteristica) ? porLinha / 2 : porLinha;
+    a.emissoresOperando = a.lateraisSimultaneas * a.emissoresPorLateral;
+    a.vazaoSistema = entradas.microaspersor.value().vazao / units::litrosHoraPorM3h * a.emissoresOperando;
+    a.vazaoLateral = a.vazaoSistema / a.lateraisSimultaneas;
     return a;
 }
 
@@ -206,25 +235,11 @@ Result<Agronomia, Recusa> micro(const EntradasAspersao& entradas, const TabelasA
 
 } // namespace
 
-Agronomia contarMicro(const EntradasAspersao& entradas)
+Result<Agronomia, Recusa> contarEmissores(const EntradasAspersao& entradas)
 {
-    const Caracteristica caracteristica = entradas.caracteristica;
-    Agronomia a;
-    const long long linhas = contagem(entradas.area.comprimento / entradas.distanciaEntreLinhas);
-    a.numeroTotalLinhas = lateraisNosDoisLados(caracteristica) ? 2 * linhas : linhas;
-    a.lateraisSimultaneas =
-        caracteristicaFixa(caracteristica)
-            ? a.numeroTotalLinhas
-            : std::min(static_cast<long long>(entradas.lateraisDigitadas), a.numeroTotalLinhas);
-    if (a.lateraisSimultaneas < 1)
-        a.lateraisSimultaneas = a.numeroTotalLinhas = 1;
-
-    const long long porLinha = inteiro(entradas.area.largura / entradas.distanciaMicroaspersores);
-    a.emissoresPorLateral = lateraisNosDoisLados(caracteristica) ? porLinha / 2 : porLinha;
-    a.emissoresOperando = a.lateraisSimultaneas * a.emissoresPorLateral;
-    a.vazaoSistema = entradas.microaspersor.value().vazao / units::litrosHoraPorM3h * a.emissoresOperando;
-    a.vazaoLateral = a.vazaoSistema / a.lateraisSimultaneas;
-    return a;
+    if (entradas.micro())
+        return contarMicro(entradas);
+    return contarConvencional(entradas);
 }
 
 void limitarLaterais(EntradasAspersao& entradas, const Agronomia& agronomia)

@@ -47,11 +47,12 @@ struct TabelasAgronomia {
     const TabelasAgronomicas* agronomicas = nullptr; ///< for the crop-group factor
 };
 
-/// A micro-sprinkler design's distribution lines, lines at once, micro-sprinklers on a line and at work, and
-/// the flows of one line and of the system: what follows from the layout and the chosen micro-sprinkler
-/// alone, without the crop, the soil or the system's efficiency. The rest stays 0. It takes the positive
-/// lengths and spacings that the input checks ask for.
-Agronomia contarMicro(const EntradasAspersao& entradas);
+/// The emitter and lateral counts and the flows that the layout and the chosen emitter give alone, without
+/// the crop, the soil or the system's efficiency; the depths, hours, positions and days stay 0. Sprinklers:
+/// on a lateral, lateral positions and laterals at once; micro-sprinklers: distribution lines, lines at once,
+/// on a line and at work. It takes the positive lengths and spacings that the input checks ask for, and
+/// refuses a sprinkler without flow, precipitation or spacings, or a wind factor of 0.
+Result<Agronomia, Recusa> contarEmissores(const EntradasAspersao& entradas);
 
 /// Writes back a portable layout's laterals (micro: lines) at once as the counts took them: the typed number
 /// capped at the positions of the design, so the field and the file show what the design uses.

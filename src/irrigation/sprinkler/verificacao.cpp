@@ -236,21 +236,18 @@ Result<Agronomia, Recusa> reavaliarEmissor(const EntradasAspersao& entradas, con
             .texto = entradas.micro() ? rMicro : rAspersor, .titulo = tituloEntrada, .aba = Emissores};
     // A micro-sprinkler's mark redoes only its lines and flow; the depths wait for the calculation.
     if (entradas.micro())
-        return contarMicro(entradas);
+        return contarEmissores(entradas);
     auto agronomia = calcularAgronomia(entradas, tabelas);
     if (agronomia && entradas.comAgronomia() && excedeTurnoRega(*agronomia))
         return Recusa{.aviso = avisos::rega, .aba = Emissores};
     return agronomia;
 }
 
-Result<Agronomia, Recusa> agronomiaDoEmissor(const EntradasAspersao& entradas,
-                                             const TabelasAgronomia& tabelas)
+Result<Agronomia, Recusa> contarProjeto(const EntradasAspersao& entradas)
 {
-    if (!entradas.micro())
-        return calcularAgronomia(entradas, tabelas);
     if (auto falta = verificarEntradas(entradas, Verificacao::Calculo))
         return *falta;
-    return contarMicro(entradas);
+    return contarEmissores(entradas);
 }
 
 } // namespace zirn::irrigation

@@ -24,9 +24,8 @@ bool alcanceCompativel(const EntradasAspersao& entradas);
 /// refusal drops the emitter.
 Result<Agronomia, Recusa> reavaliarEmissor(const EntradasAspersao& entradas, const TabelasAgronomia& tabelas);
 
-/// The lines and flows of the design as it stands with its chosen emitter, for the pipe tab and the diameter
-/// change between calculations: a sprinkler design's agronomy, a micro-sprinkler design's counts and flow.
-Result<Agronomia, Recusa> agronomiaDoEmissor(const EntradasAspersao& entradas,
-                                             const TabelasAgronomia& tabelas);
+/// The counts and flows of the design as it stands with its chosen emitter (`contarEmissores`), once its
+/// inputs are all there: what the pipe tab and the diameter change take between calculations.
+Result<Agronomia, Recusa> contarProjeto(const EntradasAspersao& entradas);
 
 } // namespace zirn::irrigation

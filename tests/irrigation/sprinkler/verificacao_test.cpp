@@ -127,7 +127,7 @@ TEST(Verificacao, MarkingAMicroSprinklerRedoesOnlyItsLinesAndFlow)
         EXPECT_DOUBLE_EQ(a->vazaoLateral, 0.28);
         EXPECT_EQ(a->laminaBruta, 0);
         EXPECT_EQ(a->horasPorPosicao, 0);
-        const auto corrente = agronomiaDoEmissor(e, tabelas);
+        const auto corrente = contarProjeto(e);
         ASSERT_TRUE(corrente);
         EXPECT_EQ(*corrente, *a);
         // The calculation still refuses: without a system row, its efficiency; then the zero depth.
@@ -140,7 +140,26 @@ TEST(Verificacao, MarkingAMicroSprinklerRedoesOnlyItsLinesAndFlow)
     e = micro();
     e.distanciaEntreLinhas = 0;
     EXPECT_EQ(reavaliarEmissor(e, {tabelaSistemas, nullptr}).error().campo, "DistanciaEntreLinhas");
-    EXPECT_EQ(agronomiaDoEmissor(e, {tabelaSistemas, nullptr}).error().campo, "DistanciaEntreLinhas");
+    EXPECT_EQ(contarProjeto(e).error().campo, "DistanciaEntreLinhas");
+}
+
+TEST(Verificacao, ASprinklerDesignCountsItsFlowWithoutTheDepths)
+{
+    // 4 sprinklers of 2 m³/h on each of 2 laterals: 16 m³/h, whatever the soil says.
+    EntradasAspersao e = convencional();
+    e.solo.evapotranspiracao = 0;
+    const auto contada = contarProjeto(e);
+    ASSERT_TRUE(contada);
+    EXPECT_EQ(contada->emissoresPorLateral, 4);
+    EXPECT_EQ(contada->lateraisSimultaneas, 2);
+    EXPECT_DOUBLE_EQ(contada->vazaoSistema, 16);
+    EXPECT_EQ(contada->laminaLiquida, 0);
+    const TabelasAgronomicas agronomicasTeste = agronomicas();
+    EXPECT_TRUE(textoDe(calcularAgronomia(e, {tabelaSistemas, &agronomicasTeste}).error())
+                    .startsWith("A Evapotranspiração deve ser maior que zero."));
+    // The sprinkler and the wind are still needed.
+    e.local.vento.fator = 0;
+    EXPECT_EQ(contarProjeto(e).error().campo, "Ventos");
 }
 
 } // namespace

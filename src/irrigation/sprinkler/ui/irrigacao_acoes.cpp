@@ -253,7 +253,7 @@ void Irrigacao::trocarDiametros()
 {
     if (!temEmissor())
         return;
-    if (auto agronomia = agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
+    if (auto agronomia = contarProjeto(entradas())) {
         limitarLaterais(e(), *agronomia);
         if (!m_abasLinhas->trocarDiametros(vazoesLinhas(*agronomia))) {
             m_painelEmissor->desfazer();
@@ -334,8 +334,7 @@ void Irrigacao::mostrarTubulacao()
     // The flow of the design as it stands, once its emitter is chosen.
     double vazaoSistema = 0;
     if (temEmissor())
-        if (auto agronomia =
-                agronomiaDoEmissor(entradas(), {estado().catalogo.sistemasAspersao, &m_agronomia})) {
+        if (auto agronomia = contarProjeto(entradas())) {
             vazaoSistema = agronomia->vazaoSistema;
             // The assembly rows count the emitters and laterals of the design as it stands.
             m_abasLinhas->ajustarMontagem(*agronomia);
