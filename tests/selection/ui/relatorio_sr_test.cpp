@@ -47,6 +47,8 @@ TEST(RelatorioSR, TheReportDescribesTheInputsInForce)
     const QString texto = textOfPdf(primeiro);
     EXPECT_TRUE(texto.contains("DIRETA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
+    // The altitude label carries the unit as the window's label names it.
+    EXPECT_TRUE(texto.contains("Altitude em Relação ao Nível do Mar [metros]")) << texto.toStdString();
     keepPdf(primeiro, "janela_selecao");
 
     // A changed flow is selected again before it is reported.
