@@ -47,8 +47,9 @@ TEST(RelatorioSR, TheReportDescribesTheInputsInForce)
     const QString texto = textOfPdf(primeiro);
     EXPECT_TRUE(texto.contains("DIRETA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
-    // The altitude label carries the unit as the window's label names it.
+    // The altitude and flow labels carry the units as the window's label and list name them.
     EXPECT_TRUE(texto.contains("Altitude em Relação ao Nível do Mar [metros]")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("[metros³/hora]"));
     keepPdf(primeiro, "janela_selecao");
 
     // A changed flow is selected again before it is reported.
