@@ -6,7 +6,8 @@ namespace zirn::selecao {
 
 namespace {
 
-constexpr int casas = 2; ///< of the heights, lengths and pressures the fields show
+constexpr int casas = 3; ///< of the heights, levels, lengths, typed diameters and pressures the fields show
+constexpr int casasAltitude = 2; ///< of the altitude, the direct suction head and the well's diameter
 
 QString diametroDe(const Trecho& trecho)
 {
@@ -42,8 +43,11 @@ RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
     const LinhaUnidadeVazao& vazao = e.unidades.deVazao();
     const LinhaUnidadeAltura& altura = e.unidades.deAltura();
     const LinhaUnidadePressao& pressao = entryOf(unidadesPressao, e.unidadePressao);
-    const auto emVazao = [&](double v) { return formatTrimmed(v * vazao.factor, vazao.decimais); };
-    const auto emAltura = [&](double v) { return formatTrimmed(v * altura.factor, casas); };
+    // The flow fields show two decimals more than the unit's own.
+    const auto emVazao = [&](double v) { return formatTrimmed(v * vazao.factor, vazao.decimais + 2); };
+    const auto emAltura = [&](double v, int decimais = casas) {
+        return formatTrimmed(v * altura.factor, decimais);
+    };
     const QString textoPressao = formatTrimmed(e.pressaoRequerida * pressao.factor, casas);
     const QString unidadeAltura = altura.name(idioma);
 
@@ -55,12 +59,12 @@ RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
         .tipoAgua = nomeAgua(catalogo, e.sistema, e.tipoAgua, idioma),
         .solidos = entryOf(classesSolidos, e.solidos).name(idioma),
         .cidade = e.local.municipio,
-        .altitude = emAltura(e.local.altitude),
-        .unidadeAltitude = altura.comprimento(idioma),
+        .altitude = emAltura(e.local.altitude, casasAltitude),
+        .unidadeAltitude = unidadeAltura,
         .temperatura = formatTrimmed(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1),
         .celsius = e.unidades.temperatura == UnidadeTemperatura::Celsius,
         .vazao = emVazao(e.vazao),
-        .unidadeVazao = vazao.simbolo(idioma),
+        .unidadeVazao = vazao.name(idioma),
         .vazaoPoco = emVazao(e.poco.vazao),
         .frequencia = QString("%1 Hz").arg(e.frequencia),
         .alturaManometrica = alturaManometrica,
@@ -69,14 +73,14 @@ RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
         .unidadeAlturaRecalque = unidadeAltura,
         .unidadeNivel = unidadeAltura,
         .alturaSuccao = emAltura(e.alturaSuccao),
-        .alturaManometricaSuccao = emAltura(e.alturaManometricaSuccao),
+        .alturaManometricaSuccao = emAltura(e.alturaManometricaSuccao, casasAltitude),
         .alturaRecalque1 = emAltura(e.alturaRecalque),
         .alturaRecalque2 = emAltura(e.alturaRecalque),
         .pressao1 = textoPressao,
         .pressao2 = textoPressao,
         .unidadePressao1 = pressao.name(idioma),
         .unidadePressao2 = pressao.name(idioma),
-        .diametroPoco = formatTrimmed(e.poco.diametro, casas),
+        .diametroPoco = formatTrimmed(e.poco.diametro, casasAltitude),
         .profundidadePoco = emAltura(e.poco.profundidade),
         .nivelEstatico = emAltura(e.poco.nivelEstatico),
         .nivelDinamico = emAltura(e.poco.nivelDinamico),

@@ -47,6 +47,9 @@ TEST(RelatorioSR, TheReportDescribesTheInputsInForce)
     const QString texto = textOfPdf(primeiro);
     EXPECT_TRUE(texto.contains("DIRETA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("SELEÇÃO DE MOTOBOMBAS VARNHOLT"));
+    // The altitude and flow labels carry the units as the window's label and list name them.
+    EXPECT_TRUE(texto.contains("Altitude em Relação ao Nível do Mar [metros]")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("[metros³/hora]"));
     keepPdf(primeiro, "janela_selecao");
 
     // A changed flow is selected again before it is reported.
@@ -99,6 +102,44 @@ TEST(RelatorioSR, AWellReportInSpanishHasTheWellsBandsAndFittings)
     EXPECT_TRUE(texto.contains("Dentro del Pozo"));
     EXPECT_TRUE(texto.contains("Profundidad del Pozo [pies]"));
     EXPECT_TRUE(texto.contains("ESPECIFICACIÓN DE LA MOTOBOMBA VARNHOLT PARA EL SISTEMA PROPUESTO"));
+}
+
+TEST(RelatorioSR, TheReportPrintsTheValuesWithTheDecimalsTheFieldsShow)
+{
+    Program program(Idioma::Espanhol);
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    choose(window, "Sistema", "Motobomba Submergible");
+    choose(window, "cmbUnidadeAltura", "pies");
+    type(window, "Vazao_Poco", "9,125");
+    type(window, "Vazao", "8");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", "150,125");
+    type(window, "CompCanalizacao_R1", "160,375");
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "2");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
+    turnTab(window, "SSTab2", 1);
+    type(window, "CompCanalizacao_R2", "30");
+    turnTab(window, "P_Altura_R", 1);
+    type(window, "Pressao_Requerida", "20,625");
+    type(window, "V_PP", "200");
+    type(window, "V_PB", "150,875");
+    type(window, "V_NE", "60");
+    type(window, "V_ND", "90,5");
+    type(window, "V_DIP", "152,4");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+
+    const QString path = program.path("decimais.pdf");
+    imprimir(dialogs, window, path, false);
+    const QString texto = textOfPdf(path);
+    for (const char* valor : {"9,125", "150,125", "160,375", "20,625", "150,875", "90,5"})
+        EXPECT_TRUE(texto.contains(valor)) << valor << "\n" << texto.toStdString();
 }
 
 } // namespace zirn::test
