@@ -238,8 +238,11 @@ void SelecaoSR::abaMudou(int indice)
         m_ultimaAba = aba;
         return;
     }
+    // The discharge tab holds the flow to the well's yield again, as the flow may have grown since; a yield
+    // not given yet lowers nothing (the selection asks for it).
+    const bool acimaDoPoco = aba == Aba::Recalque && m_entradas.poco.vazao > 0 && conferirVazaoPoco();
     conferirVazaoMaxima();
-    if (vazaoRecusada()) {
+    if (acimaDoPoco || vazaoRecusada()) {
         mostrarAba(Aba::Configuracao);
         m_configuracao->campoVazao()->setFocus();
         m_ultimaAba = Aba::Configuracao;
@@ -265,6 +268,14 @@ bool SelecaoSR::vazaoRecusada()
     const Texto& recusa = m_entradas.vazao < faixa->minimo ? faixa->recusaMinimo : faixa->recusaMaximo;
     inform(this, text(faixa->titulo), text(recusa));
     return true;
+}
+
+/// Lowers a flow above the well's yield to it, with the well field's message; true when it did.
+bool SelecaoSR::conferirVazaoPoco()
+{
+    const double antes = m_entradas.vazao;
+    editar("Vazao_Poco", [](Entradas&) {});
+    return m_entradas.vazao != antes;
 }
 
 void SelecaoSR::conferirVazaoMaxima()

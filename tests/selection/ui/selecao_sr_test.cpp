@@ -503,3 +503,34 @@ TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    choose(window, "Sistema", "Motobomba Submersa");
+    type(window, "Vazao", "12");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_EQ(window.entradas().vazao, 12) << "a yield not given yet takes nothing from the flow";
+    turnTab(window, "SSTab1", 0);
+    type(window, "Vazao", "8");
+    type(window, "Vazao_Poco", "9");
+    type(window, "Vazao", "12"); // the flow's own check leaves the well alone
+    EXPECT_EQ(window.entradas().vazao, 12);
+
+    dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 9);
+    EXPECT_EQ(textOf(window, "Vazao"), "9");
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2);
+}
+
+} // namespace zirn::test
