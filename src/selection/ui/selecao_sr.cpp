@@ -286,7 +286,14 @@ void SelecaoSR::conferirVazaoMaxima()
     if (!aviso)
         return;
     showNotice(this, estado(), *aviso);
-    m_entradas.vazao = vazaoMaxima;
+    // The limit as the notice's unit counts it (whole gallons, thousandths of m³/s), and the flow is then
+    // the number shown.
+    const UnidadeVazao unidade = m_entradas.unidades.vazao;
+    const int casas = unidade == UnidadeVazao::GaloesMinuto           ? 0
+                      : unidade == UnidadeVazao::MetrosCubicosSegundo ? 3
+                                                                      : 1;
+    const double fator = m_entradas.unidades.deVazao().factor;
+    m_entradas.vazao = roundTo(vazaoMaxima * fator, casas) / fator;
     mostrar();
     mostrarAba(Aba::Configuracao);
 }

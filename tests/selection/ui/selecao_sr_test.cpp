@@ -309,6 +309,24 @@ TEST(SelecaoSR, AFlowAboveTheCatalogueIsHeldAtItsLimit)
     EXPECT_EQ(window.entradas().vazao, 174);
     EXPECT_EQ(textOf(window, "Vazao"), "174");
 
+    // The limit is put into the field as the notice's unit counts it, and the flow is what the field shows.
+    const struct {
+        const char* unidade;
+        const char* pagina;
+        const char* digitada;
+        const char* mostrada;
+        double vazao; // m³/h
+    } casos[]{{"galões/minuto", "UNIDGMP.HTM", "800", "766", 766 / 4.403},
+              {"metros³/segundo", "UNIDM3SP.HTM", "0.06", "0,048", 0.048 / 0.0002778}};
+    for (const auto& caso : casos) {
+        choose(window, "cmbUnidades", caso.unidade);
+        dialogs.expectNotice("AvisoVAZMAIOR", caso.pagina);
+        type(window, "Vazao", caso.digitada);
+        EXPECT_TRUE(dialogs.allSeen()) << caso.unidade;
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_NEAR(window.entradas().vazao, caso.vazao, 1e-9) << caso.unidade;
+    }
+
     choose(window, "cmbUnidades", "litros/segundo");
     type(window, "Vazao", "60");
     EXPECT_DOUBLE_EQ(window.entradas().vazao, 60 / 0.2778) << "the litre units have no notice, and pass";
