@@ -238,8 +238,11 @@ void SelecaoSR::abaMudou(int indice)
         m_ultimaAba = aba;
         return;
     }
+    // The discharge tab holds the flow to the well's yield again, as the flow may have grown since; a yield
+    // not given yet lowers nothing (the selection asks for it).
+    const bool acimaDoPoco = aba == Aba::Recalque && m_entradas.poco.vazao > 0 && conferirVazaoPoco();
     conferirVazaoMaxima();
-    if (vazaoRecusada()) {
+    if (acimaDoPoco || vazaoRecusada()) {
         mostrarAba(Aba::Configuracao);
         m_configuracao->campoVazao()->setFocus();
         m_ultimaAba = Aba::Configuracao;
@@ -267,6 +270,14 @@ bool SelecaoSR::vazaoRecusada()
     return true;
 }
 
+/// Lowers a flow above the well's yield to it, with the well field's message; true when it did.
+bool SelecaoSR::conferirVazaoPoco()
+{
+    const double antes = m_entradas.vazao;
+    editar("Vazao_Poco", [](Entradas&) {});
+    return m_entradas.vazao != antes;
+}
+
 void SelecaoSR::conferirVazaoMaxima()
 {
     if (m_entradas.vazao <= vazaoMaxima)
@@ -275,7 +286,14 @@ void SelecaoSR::conferirVazaoMaxima()
     if (!aviso)
         return;
     showNotice(this, estado(), *aviso);
-    m_entradas.vazao = vazaoMaxima;
+    // The limit as the notice's unit counts it (whole gallons, thousandths of m³/s), and the flow is then
+    // the number shown.
+    const UnidadeVazao unidade = m_entradas.unidades.vazao;
+    const int casas = unidade == UnidadeVazao::GaloesMinuto           ? 0
+                      : unidade == UnidadeVazao::MetrosCubicosSegundo ? 3
+                                                                      : 1;
+    const double fator = m_entradas.unidades.deVazao().factor;
+    m_entradas.vazao = roundTo(vazaoMaxima * fator, casas) / fator;
     mostrar();
     mostrarAba(Aba::Configuracao);
 }

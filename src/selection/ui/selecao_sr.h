@@ -60,6 +60,7 @@ private:
     /// The select button's full check of the inputs and the selection, which always runs.
     void selecionarBombas();
     bool vazaoRecusada();
+    bool conferirVazaoPoco();
     void conferirVazaoMaxima();
     bool conferirSolidos();
     void executarSelecao();

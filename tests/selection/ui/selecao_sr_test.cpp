@@ -309,6 +309,24 @@ TEST(SelecaoSR, AFlowAboveTheCatalogueIsHeldAtItsLimit)
     EXPECT_EQ(window.entradas().vazao, 174);
     EXPECT_EQ(textOf(window, "Vazao"), "174");
 
+    // The limit is put into the field as the notice's unit counts it, and the flow is what the field shows.
+    const struct {
+        const char* unidade;
+        const char* pagina;
+        const char* digitada;
+        const char* mostrada;
+        double vazao; // m³/h
+    } casos[]{{"galões/minuto", "UNIDGMP.HTM", "800", "766", 766 / 4.403},
+              {"metros³/segundo", "UNIDM3SP.HTM", "0.06", "0,048", 0.048 / 0.0002778}};
+    for (const auto& caso : casos) {
+        choose(window, "cmbUnidades", caso.unidade);
+        dialogs.expectNotice("AvisoVAZMAIOR", caso.pagina);
+        type(window, "Vazao", caso.digitada);
+        EXPECT_TRUE(dialogs.allSeen()) << caso.unidade;
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_NEAR(window.entradas().vazao, caso.vazao, 1e-9) << caso.unidade;
+    }
+
     choose(window, "cmbUnidades", "litros/segundo");
     type(window, "Vazao", "60");
     EXPECT_DOUBLE_EQ(window.entradas().vazao, 60 / 0.2778) << "the litre units have no notice, and pass";
@@ -500,6 +518,37 @@ TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
     choose(window, "cmbUnidadeAltura", "pés");
     EXPECT_EQ(window.entradas().local, local) << "the site outlives the reset of a height unit";
     EXPECT_EQ(textOf(window, "V_ARAM"), formatTrimmed(local.altitude * 3.281, 2));
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    choose(window, "Sistema", "Motobomba Submersa");
+    type(window, "Vazao", "12");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_EQ(window.entradas().vazao, 12) << "a yield not given yet takes nothing from the flow";
+    turnTab(window, "SSTab1", 0);
+    type(window, "Vazao", "8");
+    type(window, "Vazao_Poco", "9");
+    type(window, "Vazao", "12"); // the flow's own check leaves the well alone
+    EXPECT_EQ(window.entradas().vazao, 12);
+
+    dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+    turnTab(window, "SSTab1", 2);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(window.entradas().vazao, 9);
+    EXPECT_EQ(textOf(window, "Vazao"), "9");
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
+
+    turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
+    EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2);
 }
 
 } // namespace zirn::test
