@@ -123,9 +123,9 @@ Texto avisoAgua(Agua agua)
                 "Mecánico ESPECIAL."};
     case Agua::SalinidadeAlta:
     case Agua::SalinidadeBaixa:
-    case Agua::SalinidadeMedia:
         return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
                 "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
+    case Agua::SalinidadeMedia:
     case Agua::SodioMedio:
         return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
     case Agua::SodioAlto:

@@ -7,6 +7,7 @@
 #include "support/user.h"
 
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,26 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     // A typed temperature is in the unit shown.
     type(painel, "C_Temperatura", "86");
     EXPECT_NEAR(local.temperatura, 30, 1e-9);
+}
+
+TEST(PainelLocal, EachWaterShowsItsNotice)
+{
+    // The kinds of water of a project file too, which the list does not offer.
+    const std::pair<Agua, const char*> casos[]{
+        {Agua::SalinidadeAlta, "Selo Mecânico ESPECIAL."}, {Agua::SalinidadeBaixa, "Selo Mecânico ESPECIAL."},
+        {Agua::SalinidadeMedia, "da  Bomba: NORMAL."},     {Agua::SodioMedio, "da  Bomba: NORMAL."},
+        {Agua::SodioBaixo, "Consultar a FÁBRICA"},         {Agua::Neutra, "Bomba: NORMAIS."},
+    };
+    Program programa;
+    const Unidades unidades;
+    const TabelasAgronomicas t = tabelas();
+    for (const auto& [agua, aviso] : casos) {
+        Local local{.agua = agua};
+        PainelLocal painel(programa.estado, local, unidades, t,
+                           [](const Unidades&) { return PainelLocal::Legendas{}; });
+        painel.mostrar();
+        EXPECT_TRUE(child<QPlainTextEdit>(painel, "AvisoCA")->toPlainText().contains(aviso)) << aviso;
+    }
 }
 
 } // namespace
