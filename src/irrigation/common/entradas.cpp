@@ -139,9 +139,19 @@ Texto avisoAgua(Agua agua)
             "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
 }
 
+QString textoLimite(double valor)
+{
+    return normalizarNumeroDigitado(formatTrimmed(valor, 2));
+}
+
 QString textoFaixa(double min, double max)
 {
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
+    return textoLimite(min) + " - " + textoLimite(max);
+}
+
+QString textoFaixaProfundidade(double min, double max)
+{
+    return formatTrimmed(min, 4) + " - " + formatTrimmed(max, 4);
 }
 
 } // namespace zirn::irrigation

@@ -1,4 +1,5 @@
 #include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_cultura.h"
 #include "irrigation/common/ui/painel_local.h"
 #include "irrigation/common/ui/painel_solo.h"
 
@@ -87,7 +88,9 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
 
         QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
         choose(painel, "Solo", "ARENOSO");
-        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2,5 - 25");
+        // The ranges' ends are written with a point.
+        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2.5 - 25");
+        EXPECT_EQ(textOf(painel, "FAIXA_DA"), "1.55 - 1.8");
         EXPECT_EQ(textOf(painel, "DA"), "1,65");
         type(painel, "VIB", "30");
         type(painel, "PM", "1");
@@ -98,6 +101,35 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
         choose(painel, "cmdEvapo", "Campinas");
         EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
         EXPECT_EQ(solo.cidadeEvapotranspiracao, "Campinas");
+    }
+}
+
+TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChosen)
+{
+    Program programa;
+    TabelasAgronomicas t;
+    t.culturas.push_back({.nome = {"MILHO", "MAIZ"},
+                          .kc1 = 0.4,
+                          .kc2 = 1.15,
+                          .profundidadeInicial = 20,
+                          .profundidadeFinal = 40,
+                          .faixaProfundidade = "20 - 40"});
+    DadosCultura cultura;
+    PainelCultura painel(programa.estado, cultura, t, {});
+    show(painel);
+    QObject::connect(&painel, &PainelCultura::alterado, &painel, [&painel] { painel.mostrar(); });
+    painel.mostrar();
+    choose(painel, "Cultura", "MILHO");
+    EXPECT_EQ(textOf(painel, "FRC"), "0,4");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC1"), "0.4");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC2"), "1.15");
+    EXPECT_EQ(textOf(painel, "FAIXA_PSR"), "20 - 40");
+    // Each depth times the unit's factor, to four decimals: 20 x 0.03281, 20 / 2.54, 20 x 10.
+    const std::pair<const char*, const char*> unidades[]{
+        {"pés", "0,6562 - 1,3124"}, {"pol", "7,874 - 15,748"}, {"mm", "200 - 400"}};
+    for (const auto& [unidade, faixa] : unidades) {
+        choose(painel, "CmdUN_PSR", unidade);
+        EXPECT_EQ(textOf(painel, "FAIXA_PSR"), faixa) << unidade;
     }
 }
 
