@@ -124,7 +124,7 @@ void Irrigacao::ligarCampos()
     });
 
     // Enter walks each group of fields.
-    chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
+    chainEnter({m_frequencia, m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
     onEnterFocus(m_painelCultura->lista(), [this]() -> QWidget* {
         return entradas().micro() ? m_diamCopa : static_cast<QWidget*>(m_painelCultura->profundidade());

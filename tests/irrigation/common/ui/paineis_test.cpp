@@ -7,9 +7,11 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,25 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     // A typed temperature is in the unit shown.
     type(painel, "C_Temperatura", "86");
     EXPECT_NEAR(local.temperatura, 30, 1e-9);
+}
+
+TEST(PainelLocal, EnterWalksTheSiteInARing)
+{
+    Program programa;
+    Local local;
+    const Unidades unidades;
+    const TabelasAgronomicas t = tabelas();
+    PainelLocal painel(programa.estado, local, unidades, t,
+                       [](const Unidades&) { return PainelLocal::Legendas{}; });
+    show(painel);
+    painel.mostrar();
+    const QStringList ordem{"Agua",          "V_EstadoIR", "V_MunicipioIR", "C_Altitude",
+                            "C_Temperatura", "Ventos",     "TipoFonte",     "Agua"};
+    child<QWidget>(painel, ordem.front())->setFocus();
+    for (qsizetype i = 1; i < ordem.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusOf(painel), ordem[i]) << "after " << ordem[i - 1].toStdString();
+    }
 }
 
 TEST(PainelLocal, EachWaterShowsItsNotice)

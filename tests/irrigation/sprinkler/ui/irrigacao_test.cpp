@@ -414,6 +414,9 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
         QTest::mouseDClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
         EXPECT_EQ(focusOf(janela), campo);
     }
+    // Enter goes from the mains frequency to the temperature's unit.
+    QTest::keyClick(child(janela, "FrequenciaI"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "Temperatura");
 
     turnTab(janela, "TabSecundario", 2);
     const auto* esquema = child<Picture>(janela, "Image4");
