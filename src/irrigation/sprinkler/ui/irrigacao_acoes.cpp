@@ -132,6 +132,8 @@ void Irrigacao::ligarCampos()
     chainEnter({m_diamCopa, m_distanciaLinhas});
     onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
     onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
+    onEnterFocus(m_horas,
+                 [this] { return findChild<QWidget*>(entradas().micro() ? "MICROASPERSOR" : "ASPERSOR"); });
 
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) { trocarAba(aba); });
     connect(m_abas, &QTabWidget::tabBarClicked, this, [this] {

@@ -427,6 +427,11 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
     // A model is only picked from the list; Enter goes on to the riser height.
     QTest::keyClick(child(janela, "ASPERSOR"), Qt::Key_Return);
     EXPECT_EQ(focusOf(janela), "Altura_Asper");
+    // The riser height goes on to the hours of work a day, and these back to the list.
+    QTest::keyClick(child(janela, "Altura_Asper"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "Aspersor_HorasDias");
+    QTest::keyClick(child(janela, "Aspersor_HorasDias"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "ASPERSOR");
     turnTab(janela, "TabSecundario", 2);
     EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
 }
