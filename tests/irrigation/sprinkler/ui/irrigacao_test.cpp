@@ -202,6 +202,7 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_TRUE(dialogs.allSeen());
     turnTab(janela, "Tab_SUC_REC", 1);
     type(janela, "Pressao_DISP", "2");
+    EXPECT_EQ(focusOf(janela), "UnidadePressao");
     choose(janela, "UnidadePressao", "kgf/cm²");
     EXPECT_NEAR(janela.entradas().pressaoDisponivel, 20, 1e-9);
     EXPECT_EQ(textOf(janela, "Pressao_DISP"), "2");
