@@ -69,6 +69,7 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
         m_dados.fatorFRC = v;
         m_dados.limitar();
     });
+    refuseTyping({m_cultura});
     chainEnter({m_psr, m_frc, m_cultura});
 }
 

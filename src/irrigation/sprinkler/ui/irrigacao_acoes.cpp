@@ -124,6 +124,7 @@ void Irrigacao::ligarCampos()
     });
 
     // Enter walks each group of fields.
+    refuseTyping({m_frequencia});
     chainEnter({m_frequencia, m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
     onEnterFocus(m_painelCultura->lista(), [this]() -> QWidget* {

@@ -209,6 +209,28 @@ TEST(PainelLocal, EnterWalksTheSiteInARing)
     }
 }
 
+TEST(PainelLocal, TypingInTheSiteListsChangesNothing)
+{
+    Program programa;
+    Local local;
+    const Unidades unidades;
+    const TabelasAgronomicas t = tabelas();
+    PainelLocal painel(programa.estado, local, unidades, t,
+                       [](const Unidades&) { return PainelLocal::Legendas{}; });
+    show(painel);
+    QObject::connect(&painel, &PainelLocal::alterado, &painel, [&painel] { painel.mostrar(); });
+    painel.mostrar();
+    for (const char* lista : {"Agua", "TipoFonte", "Ventos", "V_EstadoIR"}) {
+        const QString antes = textOf(painel, lista);
+        auto* combo = child<QWidget>(painel, lista);
+        combo->setFocus();
+        QTest::keyClicks(combo, "cpla");
+        EXPECT_EQ(textOf(painel, lista), antes) << lista;
+    }
+    EXPECT_EQ(local.agua, Agua::Neutra);
+    EXPECT_EQ(local.fonte, TipoFonte::Rio);
+}
+
 TEST(PainelLocal, EachWaterShowsItsNotice)
 {
     // The kinds of water of a project file too, which the list does not offer.
