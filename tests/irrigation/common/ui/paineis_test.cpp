@@ -190,26 +190,7 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     EXPECT_NEAR(local.temperatura, 30, 1e-9);
 }
 
-TEST(PainelLocal, EnterWalksTheSiteInARing)
-{
-    Program programa;
-    Local local;
-    const Unidades unidades;
-    const TabelasAgronomicas t = tabelas();
-    PainelLocal painel(programa.estado, local, unidades, t,
-                       [](const Unidades&) { return PainelLocal::Legendas{}; });
-    show(painel);
-    painel.mostrar();
-    const QStringList ordem{"Agua",          "V_EstadoIR", "V_MunicipioIR", "C_Altitude",
-                            "C_Temperatura", "Ventos",     "TipoFonte",     "Agua"};
-    child<QWidget>(painel, ordem.front())->setFocus();
-    for (qsizetype i = 1; i < ordem.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focusOf(painel), ordem[i]) << "after " << ordem[i - 1].toStdString();
-    }
-}
-
-TEST(PainelLocal, TypingInTheSiteListsChangesNothing)
+TEST(PainelLocal, TheSiteListsAreOnlyPickedAndEnterWalksTheSiteInARing)
 {
     Program programa;
     Local local;
@@ -229,6 +210,14 @@ TEST(PainelLocal, TypingInTheSiteListsChangesNothing)
     }
     EXPECT_EQ(local.agua, Agua::Neutra);
     EXPECT_EQ(local.fonte, TipoFonte::Rio);
+
+    const QStringList ordem{"Agua",          "V_EstadoIR", "V_MunicipioIR", "C_Altitude",
+                            "C_Temperatura", "Ventos",     "TipoFonte",     "Agua"};
+    child<QWidget>(painel, ordem.front())->setFocus();
+    for (qsizetype i = 1; i < ordem.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusOf(painel), ordem[i]) << "after " << ordem[i - 1].toStdString();
+    }
 }
 
 TEST(PainelLocal, EachWaterShowsItsNotice)
