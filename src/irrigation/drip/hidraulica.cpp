@@ -95,8 +95,10 @@ double perdaUnitaria(Linha linha, const Tubulacao& tubulacao, double vazao, doub
         memoria->line("       --------------------------------TUBULAÇÃO-------------------------------------")
             .blank();
         memoria->value(r.diametro, diametro, 4).blank();
-        const QString material = lateral ? toQString(materialLateral.pt)
-                                         : toQString(entryOf(materiaisTubo, tubo->material).name.pt);
+        // As the window's lists name it.
+        const Idioma idioma = memoria->idioma();
+        const QString material =
+            lateral ? materialLateral(idioma) : entryOf(materiaisTubo, tubo->material).name(idioma);
         memoria->line(r.material + material).blank();
     }
 

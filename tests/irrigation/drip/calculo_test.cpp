@@ -440,6 +440,15 @@ TEST(CalculoGotejo, ServiceModeTracesTheWholeRun)
                 Contains(QString("       INÍCIO DO CÁLCULO DA VAZÃO REAL DAS MOTOBOMBAS SELECIONADAS")));
     EXPECT_THAT(linhas, Contains(QString("       Altura Manometrica Total Real")));
 
+    EXPECT_THAT(linhas, Contains(QString("       TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = PVC Marrom")));
+    EXPECT_THAT(linhas, Contains(QString("       TIPO DE MATERIAL DA TUBULAÇÃO DA LINHA LATERAL = PEBD")));
+    // A Spanish window's memory names the materials as its lists do; its labels stay as they are.
+    Memoria espanhol = novaMemoria(Projeto::Gotejo, {}, Idioma::Espanhol);
+    (void)calcular(exemplo(), {test::sampleCatalogue(), tabelas}, usuario.perguntas(), estado, Ate::Bombas,
+                   &espanhol);
+    EXPECT_THAT(espanhol.lines(),
+                Contains(QString("       TIPO DE MATERIAL DA TUBULAÇÃO DA SUCÇÃO = PVC Marrón")));
+
     // The shorter run up to the diameters writes nothing.
     Memoria vazia = novaMemoria(Projeto::Gotejo, {}, Idioma::Portugues);
     (void)calcular(exemplo(), {catalogo(), tabelas}, usuario.perguntas(), estado, Ate::Diametros, &vazia);

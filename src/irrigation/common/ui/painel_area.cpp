@@ -67,6 +67,9 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     aoConfirmar(m_campos[0], [this](double v) {
+        // The area that the field showed on entry, typed again, leaves the sides as they are.
+        if (v == m_areaAoEntrar)
+            return;
         // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
         const double h = m_unidades.deAltura().factor;
         const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
@@ -142,6 +145,8 @@ bool PainelArea::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         if (const auto campo = std::ranges::find(m_campos, watched); campo != m_campos.end()) {
             m_campoAtivo = static_cast<int>(campo - m_campos.begin());
+            if (m_campoAtivo == 0)
+                m_areaAoEntrar = m_campos[0]->value();
             mostrarEsquema(m_campoAtivo);
         }
     return QWidget::eventFilter(watched, event);

@@ -61,6 +61,7 @@ private:
     Picture* m_esquema;
     int m_campoAtivo = 0;                 ///< which field the sketch and its help explain
     std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
+    double m_areaAoEntrar = 0;            ///< m², what the area showed when it last took the focus
 };
 
 } // namespace zirn::irrigation

@@ -161,6 +161,12 @@ TEST(PainelArea, TheWidthChangesByItselfOrByATypedAreaAndHeightsStopAtTheirLimit
     EXPECT_DOUBLE_EQ(area.alturaSuccao, 8);
     EXPECT_DOUBLE_EQ(area.alturaRecalque, 200);
     EXPECT_EQ(alterado.count(), 5);
+
+    // The area typed again as it stands is no new square: the sides stay.
+    painel.mostrar();
+    type(painel, "V_AreaTotal", "750");
+    EXPECT_DOUBLE_EQ(area.largura, 25);
+    EXPECT_DOUBLE_EQ(area.comprimento, 30);
 }
 
 TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
