@@ -42,6 +42,20 @@ private:
     Command m_command;
 };
 
+/// Swallows the characters typed into the widget it watches.
+class TypingFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || isEnter(event))
+            return false;
+        const QString typed = static_cast<const QKeyEvent*>(event)->text();
+        return !typed.isEmpty() && typed.front().isPrint();
+    }
+};
+
 void commitFocusedField()
 {
     if (auto* field = qobject_cast<NumberField*>(QApplication::focusWidget()))
@@ -207,6 +221,12 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next)
         if (QWidget* target = from->window()->focusWidget() == from ? next() : nullptr)
             target->setFocus(Qt::TabFocusReason);
     });
+}
+
+void refuseTyping(std::initializer_list<QWidget*> lists)
+{
+    for (QWidget* list : lists)
+        list->installEventFilter(new TypingFilter(list));
 }
 
 void chainEnter(const QList<QWidget*>& widgets)

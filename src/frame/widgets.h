@@ -65,6 +65,9 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next);
 /// the end to make a ring.
 void chainEnter(const QList<QWidget*>& widgets);
 
+/// Typing into these lists changes nothing: only a pick from them does, and Enter still moves on.
+void refuseTyping(std::initializer_list<QWidget*> lists);
+
 /// Turns every tab and stack that hides `widget`, and gives it the focus.
 void reveal(QWidget* widget);
 

@@ -123,9 +123,9 @@ Texto avisoAgua(Agua agua)
                 "Mecánico ESPECIAL."};
     case Agua::SalinidadeAlta:
     case Agua::SalinidadeBaixa:
-    case Agua::SalinidadeMedia:
         return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
                 "Características de la Bomba:con Impulsores en Bronce o Hierro y Sello Mecánico ESPECIAL."};
+    case Agua::SalinidadeMedia:
     case Agua::SodioMedio:
         return {"Características  da  Bomba: NORMAL.", "Características  de la Bomba: NORMAL."};
     case Agua::SodioAlto:
@@ -139,9 +139,19 @@ Texto avisoAgua(Agua agua)
             "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
 }
 
+QString textoLimite(double valor)
+{
+    return normalizarNumeroDigitado(formatTrimmed(valor, 2));
+}
+
 QString textoFaixa(double min, double max)
 {
-    return formatTrimmed(min, 2) + " - " + formatTrimmed(max, 2);
+    return textoLimite(min) + " - " + textoLimite(max);
+}
+
+QString textoFaixaProfundidade(double min, double max)
+{
+    return formatTrimmed(min, 4) + " - " + formatTrimmed(max, 4);
 }
 
 } // namespace zirn::irrigation

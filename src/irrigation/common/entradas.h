@@ -146,8 +146,14 @@ struct DadosSolo {
 std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
                                      Idioma idioma);
 
-/// A range of a crop or a soil, as its label shows it: "0.4 - 1.15".
+/// An end of a crop's or a soil's range as its label shows it, to two decimals with a point: "0.4", "1.15".
+QString textoLimite(double valor);
+
+/// A soil's range as its label shows it: "2.5 - 25".
 QString textoFaixa(double min, double max);
+
+/// The crop's root depths in the unit shown, to four decimals: "20 - 40", "0,6562 - 1,3124".
+QString textoFaixaProfundidade(double min, double max);
 
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);

@@ -89,8 +89,8 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
         l << numero(e.distanciaMicroaspersores * h) << numero(e.distanciaEntreLinhas * h);
     l << numero(c.profundidadeRaizes * fatorPsr)
       << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
-      << (c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
-                                   c.escolhida->profundidadeFinal * fatorPsr)
+      << (c.escolhida ? textoFaixaProfundidade(c.escolhida->profundidadeInicial * fatorPsr,
+                                               c.escolhida->profundidadeFinal * fatorPsr)
                       : QString())
       << numero(c.fatorFRC) << mmDia(idioma) << (c.escolhida ? numero(c.escolhida->kc1) : QString())
       << (c.escolhida ? numero(c.escolhida->kc2) : QString());

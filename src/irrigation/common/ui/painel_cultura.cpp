@@ -69,6 +69,7 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
         m_dados.fatorFRC = v;
         m_dados.limitar();
     });
+    refuseTyping({m_cultura});
     chainEnter({m_psr, m_frc, m_cultura});
 }
 
@@ -117,12 +118,12 @@ void PainelCultura::mostrar()
     m_quadroPsr->setTitle(tp::profundidadeRadicular(idioma) + " (" + m_unidadePsr->currentText() + ")");
     m_quadroFrc->setTitle(m_unidadesNosTitulos ? tp::frc(idioma) + " (" + tp::mmDia(idioma) + ")"
                                                : tp::frc(idioma));
-    m_faixaPsr->setText(c.escolhida ? textoFaixa(c.escolhida->profundidadeInicial * fatorPsr,
-                                                 c.escolhida->profundidadeFinal * fatorPsr)
+    m_faixaPsr->setText(c.escolhida ? textoFaixaProfundidade(c.escolhida->profundidadeInicial * fatorPsr,
+                                                             c.escolhida->profundidadeFinal * fatorPsr)
                                     : QString());
     m_frc->setValue(c.fatorFRC);
-    m_faixaFrc1->setText(c.escolhida ? formatTrimmed(c.escolhida->kc1, 2) : QString());
-    m_faixaFrc2->setText(c.escolhida ? formatTrimmed(c.escolhida->kc2, 2) : QString());
+    m_faixaFrc1->setText(c.escolhida ? textoLimite(c.escolhida->kc1) : QString());
+    m_faixaFrc2->setText(c.escolhida ? textoLimite(c.escolhida->kc2) : QString());
     for (QWidget* w : std::initializer_list<QWidget*>{m_psr, m_unidadePsr, m_frc})
         w->setEnabled(c.escolhida.has_value());
 }

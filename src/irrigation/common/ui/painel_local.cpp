@@ -67,6 +67,11 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
         m_local.agua = agua;
         emit alterado();
     });
+
+    refuseTyping({m_sitio->stateList(), m_ventos, m_fonte, m_agua});
+    // Enter walks the site in a ring.
+    chainEnter({m_agua, m_sitio->stateList(), m_sitio->cityList(), m_altitude, m_temperatura, m_ventos,
+                m_fonte, m_agua});
 }
 
 void PainelLocal::mostrar()

@@ -132,6 +132,7 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
             m_dados.limitar();
         });
 
+    refuseTyping({m_solo, m_fonteEvapo});
     // Enter walks the soil, then its values, and back to the soil.
     chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
     onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {

@@ -209,6 +209,7 @@ QWidget* AbasLinhas::painelConexoes()
     QWidget* upDown = panel(setas, "UpDown1");
     m_incluir = button("cmdIncluir", t(incluirTexto), [this] { incluir(); });
     onEnterFocus(m_quantidade, [this] { return m_incluir; });
+    onEnterFocus(m_pressao, [this] { return m_unidadePressao; });
     m_incluir->setEnabled(false);
     m_excluir = button("cmdExcluir", t(excluirTexto), [this] { excluir(); });
     m_excluir->setEnabled(false);

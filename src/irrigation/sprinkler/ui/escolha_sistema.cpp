@@ -3,7 +3,6 @@
 #include "frame/widgets.h"
 #include "irrigation/sprinkler/sistema.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace zirn::irrigation {
@@ -47,8 +46,7 @@ EscolhaSistema::EscolhaSistema(Idioma idioma, QWidget* parent)
                 m_tipo, label(rotuloCaracteristica(idioma), "L_CaracteristicaIR"), m_caracteristica});
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
-    for (QWidget* lista : std::initializer_list<QWidget*>{m_sistema, m_tipo, m_caracteristica})
-        lista->installEventFilter(this);
+    refuseTyping({m_sistema, m_tipo, m_caracteristica});
     onEnterFocus(m_sistema, [this] { return m_tipo; });
     onEnterFocus(m_tipo, [this] { return m_caracteristica; });
     m_sistema->onChosen([this](Sistema sistema) { emit sistemaEscolhido(sistema); });
@@ -79,17 +77,6 @@ void EscolhaSistema::adicionarEntradas(QMenu* sistemas, QMenu* caracteristicas, 
 void EscolhaSistema::seguirCom(QWidget* nll, QWidget* frequencia)
 {
     onEnterFocus(m_caracteristica, [nll, frequencia] { return nll->isEnabled() ? nll : frequencia; });
-}
-
-bool EscolhaSistema::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (!enter && !tecla->text().isEmpty() && tecla->text().front().isPrint())
-            return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 void EscolhaSistema::mostrar(const EntradasAspersao& entradas)

@@ -38,10 +38,6 @@ signals:
     void tipoEscolhido(TipoEmissor tipo);
     void caracteristicaEscolhida(Caracteristica caracteristica);
 
-protected:
-    /// Nothing can be typed into the lists.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void preencher();
 

@@ -124,7 +124,8 @@ void Irrigacao::ligarCampos()
     });
 
     // Enter walks each group of fields.
-    chainEnter({m_temperatura, m_unidadeVazao, m_unidadeAltura});
+    refuseTyping({m_frequencia});
+    chainEnter({m_frequencia, m_temperatura, m_unidadeVazao, m_unidadeAltura});
     onEnterFocus(m_nll, [this] { return m_frequencia; });
     onEnterFocus(m_painelCultura->lista(), [this]() -> QWidget* {
         return entradas().micro() ? m_diamCopa : static_cast<QWidget*>(m_painelCultura->profundidade());
@@ -132,6 +133,8 @@ void Irrigacao::ligarCampos()
     chainEnter({m_diamCopa, m_distanciaLinhas});
     onEnterFocus(m_distanciaLinhas, [this] { return m_horas; });
     onEnterFocus(m_alturaAspersor, [this] { return m_diamCopa->isVisible() ? m_diamCopa : m_horas; });
+    onEnterFocus(m_horas,
+                 [this] { return findChild<QWidget*>(entradas().micro() ? "MICROASPERSOR" : "ASPERSOR"); });
 
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) { trocarAba(aba); });
     connect(m_abas, &QTabWidget::tabBarClicked, this, [this] {

@@ -1,4 +1,5 @@
 #include "irrigation/common/ui/painel_area.h"
+#include "irrigation/common/ui/painel_cultura.h"
 #include "irrigation/common/ui/painel_local.h"
 #include "irrigation/common/ui/painel_solo.h"
 
@@ -6,8 +7,11 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +90,9 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
 
         QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
         choose(painel, "Solo", "ARENOSO");
-        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2,5 - 25");
+        // The ranges' ends are written with a point.
+        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2.5 - 25");
+        EXPECT_EQ(textOf(painel, "FAIXA_DA"), "1.55 - 1.8");
         EXPECT_EQ(textOf(painel, "DA"), "1,65");
         type(painel, "VIB", "30");
         type(painel, "PM", "1");
@@ -97,6 +103,35 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
         choose(painel, "cmdEvapo", "Campinas");
         EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
         EXPECT_EQ(solo.cidadeEvapotranspiracao, "Campinas");
+    }
+}
+
+TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChosen)
+{
+    Program programa;
+    TabelasAgronomicas t;
+    t.culturas.push_back({.nome = {"MILHO", "MAIZ"},
+                          .kc1 = 0.4,
+                          .kc2 = 1.15,
+                          .profundidadeInicial = 20,
+                          .profundidadeFinal = 40,
+                          .faixaProfundidade = "20 - 40"});
+    DadosCultura cultura;
+    PainelCultura painel(programa.estado, cultura, t, {});
+    show(painel);
+    QObject::connect(&painel, &PainelCultura::alterado, &painel, [&painel] { painel.mostrar(); });
+    painel.mostrar();
+    choose(painel, "Cultura", "MILHO");
+    EXPECT_EQ(textOf(painel, "FRC"), "0,4");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC1"), "0.4");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC2"), "1.15");
+    EXPECT_EQ(textOf(painel, "FAIXA_PSR"), "20 - 40");
+    // Each depth times the unit's factor, to four decimals: 20 x 0.03281, 20 / 2.54, 20 x 10.
+    const std::pair<const char*, const char*> unidades[]{
+        {"pés", "0,6562 - 1,3124"}, {"pol", "7,874 - 15,748"}, {"mm", "200 - 400"}};
+    for (const auto& [unidade, faixa] : unidades) {
+        choose(painel, "CmdUN_PSR", unidade);
+        EXPECT_EQ(textOf(painel, "FAIXA_PSR"), faixa) << unidade;
     }
 }
 
@@ -159,6 +194,56 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     // A typed temperature is in the unit shown.
     type(painel, "C_Temperatura", "86");
     EXPECT_NEAR(local.temperatura, 30, 1e-9);
+}
+
+TEST(PainelLocal, TheSiteListsAreOnlyPickedAndEnterWalksTheSiteInARing)
+{
+    Program programa;
+    Local local;
+    const Unidades unidades;
+    const TabelasAgronomicas t = tabelas();
+    PainelLocal painel(programa.estado, local, unidades, t,
+                       [](const Unidades&) { return PainelLocal::Legendas{}; });
+    show(painel);
+    QObject::connect(&painel, &PainelLocal::alterado, &painel, [&painel] { painel.mostrar(); });
+    painel.mostrar();
+    for (const char* lista : {"Agua", "TipoFonte", "Ventos", "V_EstadoIR"}) {
+        const QString antes = textOf(painel, lista);
+        auto* combo = child<QWidget>(painel, lista);
+        combo->setFocus();
+        QTest::keyClicks(combo, "cpla");
+        EXPECT_EQ(textOf(painel, lista), antes) << lista;
+    }
+    EXPECT_EQ(local.agua, Agua::Neutra);
+    EXPECT_EQ(local.fonte, TipoFonte::Rio);
+
+    const QStringList ordem{"Agua",          "V_EstadoIR", "V_MunicipioIR", "C_Altitude",
+                            "C_Temperatura", "Ventos",     "TipoFonte",     "Agua"};
+    child<QWidget>(painel, ordem.front())->setFocus();
+    for (qsizetype i = 1; i < ordem.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusOf(painel), ordem[i]) << "after " << ordem[i - 1].toStdString();
+    }
+}
+
+TEST(PainelLocal, EachWaterShowsItsNotice)
+{
+    // The kinds of water of a project file too, which the list does not offer.
+    const std::pair<Agua, const char*> casos[]{
+        {Agua::SalinidadeAlta, "Selo Mecânico ESPECIAL."}, {Agua::SalinidadeBaixa, "Selo Mecânico ESPECIAL."},
+        {Agua::SalinidadeMedia, "da  Bomba: NORMAL."},     {Agua::SodioMedio, "da  Bomba: NORMAL."},
+        {Agua::SodioBaixo, "Consultar a FÁBRICA"},         {Agua::Neutra, "Bomba: NORMAIS."},
+    };
+    Program programa;
+    const Unidades unidades;
+    const TabelasAgronomicas t = tabelas();
+    for (const auto& [agua, aviso] : casos) {
+        Local local{.agua = agua};
+        PainelLocal painel(programa.estado, local, unidades, t,
+                           [](const Unidades&) { return PainelLocal::Legendas{}; });
+        painel.mostrar();
+        EXPECT_TRUE(child<QPlainTextEdit>(painel, "AvisoCA")->toPlainText().contains(aviso)) << aviso;
+    }
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_TRUE(dialogs.allSeen());
     turnTab(janela, "Tab_SUC_REC", 1);
     type(janela, "Pressao_DISP", "2");
+    EXPECT_EQ(focusOf(janela), "UnidadePressao");
     choose(janela, "UnidadePressao", "kgf/cm²");
     EXPECT_NEAR(janela.entradas().pressaoDisponivel, 20, 1e-9);
     EXPECT_EQ(textOf(janela, "Pressao_DISP"), "2");
@@ -414,6 +415,9 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
         QTest::mouseDClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
         EXPECT_EQ(focusOf(janela), campo);
     }
+    // Enter goes from the mains frequency to the temperature's unit.
+    QTest::keyClick(child(janela, "FrequenciaI"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "Temperatura");
 
     turnTab(janela, "TabSecundario", 2);
     const auto* esquema = child<Picture>(janela, "Image4");
@@ -424,6 +428,11 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
     // A model is only picked from the list; Enter goes on to the riser height.
     QTest::keyClick(child(janela, "ASPERSOR"), Qt::Key_Return);
     EXPECT_EQ(focusOf(janela), "Altura_Asper");
+    // The riser height goes on to the hours of work a day, and these back to the list.
+    QTest::keyClick(child(janela, "Altura_Asper"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "Aspersor_HorasDias");
+    QTest::keyClick(child(janela, "Aspersor_HorasDias"), Qt::Key_Return);
+    EXPECT_EQ(focusOf(janela), "ASPERSOR");
     turnTab(janela, "TabSecundario", 2);
     EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
 }
