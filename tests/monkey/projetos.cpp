@@ -4,6 +4,7 @@
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/fixture.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "irrigation/sprinkler/milho.h"
 #include "selection/arquivo.h"
 #include "support/sample_data.h"
 
@@ -33,17 +34,7 @@ irrigation::EntradasAspersao aspersao(const SampleData& sample, irrigation::Sist
     using namespace irrigation;
     EntradasAspersao e;
     e.sistema = sistema;
-    e.caracteristica = Caracteristica::Portatil;
-    e.lateraisDigitadas = 2;
-    e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
-    e.solo.selecionarSolo(&agronomia.solos.at(1));
-    e.area = {.largura = 60,
-              .comprimento = 100,
-              .comprimentoAdutora = 50,
-              .alturaRecalque = 10,
-              .comprimentoSuccao = 6,
-              .alturaSuccao = 2};
-    e.horasPorDia = 20;
+    plantarMilho(e, agronomia);
     if (sistema == irrigation::Sistema::Aspersao) {
         e.aspersor = must(TabelaCatalogo<Aspersor>::carregar(sample.database)).at(0);
     } else {

@@ -27,6 +27,43 @@ void imprimir(Dialogs& dialogs, SelecaoSR& window, const QString& path, bool cap
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+/// What the user types for a well pump in feet, with a valve among the discharge's fittings.
+struct Poco {
+    QString vazaoPoco = "9";
+    QString recalque = "150";
+    QString comprimento = "160";
+    QString pressao = "20";
+    QString bomba = "150"; ///< depth of the pump
+    QString dinamico = "90";
+};
+
+/// A well selection of 8 m³/h typed tab by tab, ending on the results.
+void selecionarPoco(SelecaoSR& window, Dialogs& dialogs, const Poco& poco)
+{
+    choose(window, "Sistema", "Motobomba Submergible");
+    choose(window, "cmbUnidadeAltura", "pies");
+    type(window, "Vazao_Poco", poco.vazaoPoco);
+    type(window, "Vazao", "8");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", poco.recalque);
+    type(window, "CompCanalizacao_R1", poco.comprimento);
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "2");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
+    turnTab(window, "SSTab2", 1);
+    type(window, "CompCanalizacao_R2", "30");
+    turnTab(window, "P_Altura_R", 1);
+    type(window, "Pressao_Requerida", poco.pressao);
+    type(window, "V_PP", "200");
+    type(window, "V_PB", poco.bomba);
+    type(window, "V_NE", "60");
+    type(window, "V_ND", poco.dinamico);
+    type(window, "V_DIP", "152,4");
+    turnTab(window, "SSTab1", 3);
+}
+
 } // namespace
 
 TEST(RelatorioSR, TheReportDescribesTheInputsInForce)
@@ -68,28 +105,7 @@ TEST(RelatorioSR, AWellReportInSpanishHasTheWellsBandsAndFittings)
     SelecaoSR window(program.estado);
     show(window);
     Dialogs dialogs;
-    choose(window, "Sistema", "Motobomba Submergible");
-    choose(window, "cmbUnidadeAltura", "pies");
-    type(window, "Vazao_Poco", "9");
-    type(window, "Vazao", "8");
-    turnTab(window, "SSTab1", 2);
-    type(window, "AlturaRecalque1", "150");
-    type(window, "CompCanalizacao_R1", "160");
-    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
-        type(dialogo, "V_Quantidade", "2");
-        click(dialogo, "B_OK");
-    });
-    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
-    turnTab(window, "SSTab2", 1);
-    type(window, "CompCanalizacao_R2", "30");
-    turnTab(window, "P_Altura_R", 1);
-    type(window, "Pressao_Requerida", "20");
-    type(window, "V_PP", "200");
-    type(window, "V_PB", "150");
-    type(window, "V_NE", "60");
-    type(window, "V_ND", "90");
-    type(window, "V_DIP", "152,4");
-    turnTab(window, "SSTab1", 3);
+    selecionarPoco(window, dialogs, {});
     ASSERT_TRUE(dialogs.allSeen());
     ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
 
@@ -110,28 +126,13 @@ TEST(RelatorioSR, TheReportPrintsTheValuesWithTheDecimalsTheFieldsShow)
     SelecaoSR window(program.estado);
     show(window);
     Dialogs dialogs;
-    choose(window, "Sistema", "Motobomba Submergible");
-    choose(window, "cmbUnidadeAltura", "pies");
-    type(window, "Vazao_Poco", "9,125");
-    type(window, "Vazao", "8");
-    turnTab(window, "SSTab1", 2);
-    type(window, "AlturaRecalque1", "150,125");
-    type(window, "CompCanalizacao_R1", "160,375");
-    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
-        type(dialogo, "V_Quantidade", "2");
-        click(dialogo, "B_OK");
-    });
-    emit child<selecao::PaletaConexoes>(window, {})->escolhida({Conexao::VRV, TipoMaterial::Metal});
-    turnTab(window, "SSTab2", 1);
-    type(window, "CompCanalizacao_R2", "30");
-    turnTab(window, "P_Altura_R", 1);
-    type(window, "Pressao_Requerida", "20,625");
-    type(window, "V_PP", "200");
-    type(window, "V_PB", "150,875");
-    type(window, "V_NE", "60");
-    type(window, "V_ND", "90,5");
-    type(window, "V_DIP", "152,4");
-    turnTab(window, "SSTab1", 3);
+    selecionarPoco(window, dialogs,
+                   {.vazaoPoco = "9,125",
+                    .recalque = "150,125",
+                    .comprimento = "160,375",
+                    .pressao = "20,625",
+                    .bomba = "150,875",
+                    .dinamico = "90,5"});
     ASSERT_TRUE(dialogs.allSeen());
     ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
 

@@ -178,6 +178,23 @@ void calcularEscolhendo(Gotejo& janela, Dialogs& dialogs, bool perguntaArea)
     ASSERT_TRUE(dialogs.allSeen());
 }
 
+/// On the pipe tab, after the sectors are accepted, the user sets the adductor to blue PVC PN 40/DN 35 in the
+/// pipe editor, which locks the pipes.
+void travarAdutoraAzul(Gotejo& janela, Dialogs& dialogs)
+{
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    turnTab(janela, "TabSecundario", 4);
+    dialogs.expect("Diam_GOT", [](QWidget& d) {
+        turnTab(d, "P_Bitola_Material", 1);
+        choose(d, "cmbMaterial_AD", "PVC Azul");
+        choose(d, "cmbPN_AD", "PN 40");
+        choose(d, "C_Bitola_AD", "DN 35");
+        click(d, "Trocar_AD");
+        click(d, "SSCommand2");
+    });
+    click(janela, "cmdAlterar_diam");
+}
+
 } // namespace
 
 TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
@@ -268,17 +285,7 @@ TEST(JanelaGotejo, LockedBluePvcSupplyChangesTheHead)
     ASSERT_TRUE(janela.resultado());
     const double antes = janela.resultado()->hidraulica.alturaManometrica;
 
-    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-    turnTab(janela, "TabSecundario", 4);
-    dialogs.expect("Diam_GOT", [](QWidget& d) {
-        turnTab(d, "P_Bitola_Material", 1);
-        choose(d, "cmbMaterial_AD", "PVC Azul");
-        choose(d, "cmbPN_AD", "PN 40");
-        choose(d, "C_Bitola_AD", "DN 35");
-        click(d, "Trocar_AD");
-        click(d, "SSCommand2");
-    });
-    click(janela, "cmdAlterar_diam");
+    travarAdutoraAzul(janela, dialogs);
     EXPECT_TRUE(dialogs.allSeen());
     ASSERT_TRUE(janela.entradas().tubulacaoManual);
     EXPECT_TRUE(child<QWidget>(janela, "P_Diam_Bloq")->isVisible());
@@ -524,17 +531,7 @@ TEST(JanelaGotejo, ReleasedPipesAreSizedAgainByTheFlowsOfTheLastRun)
     const QList<QStringList> porVazao = cellsOf(janela, "Grade_MAT_DIA");
     ASSERT_EQ(porVazao.value(1).value(1), "PVC Marrom");
 
-    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-    turnTab(janela, "TabSecundario", 4);
-    dialogs.expect("Diam_GOT", [](QWidget& d) {
-        turnTab(d, "P_Bitola_Material", 1);
-        choose(d, "cmbMaterial_AD", "PVC Azul");
-        choose(d, "cmbPN_AD", "PN 40");
-        choose(d, "C_Bitola_AD", "DN 35");
-        click(d, "Trocar_AD");
-        click(d, "SSCommand2");
-    });
-    click(janela, "cmdAlterar_diam");
+    travarAdutoraAzul(janela, dialogs);
     calcularEscolhendo(janela, dialogs, false);
     ASSERT_TRUE(janela.resultado() && !janela.resultado()->parada);
     dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });

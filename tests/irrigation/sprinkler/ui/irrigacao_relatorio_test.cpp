@@ -1,5 +1,6 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
+#include "irrigation/sprinkler/milho.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -25,17 +26,7 @@ QString projeto(Program& program, Sistema sistema, const QString& nome,
     EntradasAspersao e;
     e.sistema = sistema;
     e.unidades = unidades;
-    e.caracteristica = Caracteristica::Portatil;
-    e.lateraisDigitadas = 2;
-    e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
-    e.solo.selecionarSolo(&agronomia.solos.at(1));
-    e.area = {.largura = 60,
-              .comprimento = 100,
-              .comprimentoAdutora = 50,
-              .alturaRecalque = 10,
-              .comprimentoSuccao = 6,
-              .alturaSuccao = 2};
-    e.horasPorDia = 20;
+    plantarMilho(e, agronomia);
     if (sistema == Sistema::Aspersao) {
         e.aspersor = must(TabelaCatalogo<Aspersor>::carregar(program.estado.database)).at(0);
         e.aspersor->id = 0;

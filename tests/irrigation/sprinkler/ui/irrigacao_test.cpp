@@ -1,6 +1,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "frame/picture.h"
+#include "irrigation/sprinkler/milho.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -31,17 +32,7 @@ EntradasAspersao milho(Program& program)
     EntradasAspersao e;
     e.unidades.altura = UnidadeAltura::Pes;
     e.local.frequencia = 50;
-    e.caracteristica = Caracteristica::Portatil;
-    e.lateraisDigitadas = 2;
-    e.cultura.selecionarCultura(agronomia.findCultura("Milho"));
-    e.solo.selecionarSolo(&agronomia.solos.at(1));
-    e.area = {.largura = 60,
-              .comprimento = 100,
-              .comprimentoAdutora = 50,
-              .alturaRecalque = 10,
-              .comprimentoSuccao = 6,
-              .alturaSuccao = 2};
-    e.horasPorDia = 20;
+    plantarMilho(e, agronomia);
     e.aspersor = aspersores.at(0);
     e.aspersor->id = 0;
     return e;
