@@ -93,8 +93,15 @@ private:
     void editarGotejadores();
     void novoTubo();
     void editarTubo();
+    /// Reads the emitter tables and lists their models again; each list keeps the model it showed.
     Status listarModelos();
     void reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao);
+    enum class TabelaEditada { Tubos, Gotejadores, Laterais };
+    /// What the window does once an editor of `tabela` has closed: nothing when the table is as it was;
+    /// else the lists are read again, and the choices of that table start again from `modelo`, the
+    /// record written, at `pressao`.
+    void seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<QString>& modelo = {},
+                      std::optional<double> pressao = {});
 
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
     bool restaurarEmissor(Entradas& entradas);

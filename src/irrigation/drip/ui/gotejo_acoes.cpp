@@ -79,12 +79,19 @@ Status Gotejo::listarModelos()
     first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
     first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
     first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+    // A refilled list would show its prompt, or its first model, over the model the design still uses.
+    const std::optional<QString> tubo = m_modeloTubo->value();
+    const std::optional<QString> gotejador = m_modeloGotejador->value();
     m_modeloTubo->reset();
     for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
         m_modeloTubo->add(modelo, modelo);
     m_modeloGotejador->reset();
     for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
         m_modeloGotejador->add(modelo, modelo);
+    if (tubo)
+        m_modeloTubo->setValue(*tubo);
+    if (gotejador)
+        m_modeloGotejador->setValue(*gotejador);
     return first.status();
 }
 
