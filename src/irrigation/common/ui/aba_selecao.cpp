@@ -35,6 +35,15 @@ void AbaSelecao::retranslate()
     m_resultado->retranslate();
 }
 
+bool relatorioPronto(QWidget* janela, Idioma idioma, bool temBombas, bool calculoAtual)
+{
+    if (temBombas && calculoAtual)
+        return true;
+    warn(janela, texts_projeto::relatorio(idioma),
+         (temBombas ? texts_projeto::relatorioDesatualizado : texts_projeto::semBombasRelatorio)(idioma));
+    return false;
+}
+
 bool apresentarSelecao(QWidget* janela, const EstadoPrograma& estado, AbaSelecao& aba, QTabWidget* abas,
                        Projeto projeto, const Result<SelecaoBombas, FalhaSelecao>& selecao,
                        const std::optional<Aviso>& avisoClasse, const Unidades& unidades)

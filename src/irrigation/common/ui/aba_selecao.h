@@ -40,6 +40,10 @@ bool apresentarSelecao(QWidget* janela, const EstadoPrograma& estado, AbaSelecao
                        Projeto projeto, const Result<SelecaoBombas, FalhaSelecao>& selecao,
                        const std::optional<Aviso>& avisoClasse, const Unidades& unidades);
 
+/// Whether a design's report may be printed: it needs the pumps of a calculation of the inputs as they now
+/// stand. Otherwise the user is told to calculate, or to calculate again.
+bool relatorioPronto(QWidget* janela, Idioma idioma, bool temBombas, bool calculoAtual = true);
+
 /// Writes the service mode's calculation memory of a design to its file in the working folder, and tells
 /// the user when it cannot.
 void gravarMemoria(QWidget* janela, const EstadoPrograma& estado, Projeto projeto, const Memoria& memoria);

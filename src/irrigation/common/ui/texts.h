@@ -77,6 +77,18 @@ inline constexpr Texto horasDia{"horas/dia", "horas/día"};
 inline constexpr Texto calcular = same("Calcular");
 inline constexpr Texto calcularDica{"Calcular Projeto e Selecionar Motobomba",
                                     "Calcular Proyecto y Seleccionar Motobomba"};
+inline constexpr Texto relatorio{"Relatório", "Informe"};
+inline constexpr Texto semBombasRelatorio{"Não há bombas escolhidas para este projeto. Clique em "
+                                          "\"Calcular\" para calcular o projeto e escolher as "
+                                          "bombas; depois, em \"Relatório\".",
+                                          "No hay bombas elegidas para este proyecto. Haga clic en "
+                                          "\"Calcular\" para calcular el proyecto y elegir las "
+                                          "bombas; después, en \"Informe\"."};
+inline constexpr Texto relatorioDesatualizado{
+    "Os dados do projeto mudaram depois do último cálculo. Clique em \"Calcular\" para calcular o projeto de "
+    "novo; depois, em \"Relatório\".",
+    "Los datos del proyecto cambiaron después del último cálculo. Haga clic en \"Calcular\" para calcular el "
+    "proyecto de nuevo; después, en \"Informe\"."};
 inline constexpr Texto fecharDica{"Fechar Módulo Projeto Irrigação", "Cerrar Módulo Proyecto Irrigación"};
 inline constexpr Texto fecharCalculo{"&Fechar Cálculo", "&Cerrar Cálculo"};
 inline constexpr Texto esquema{"ESQUEMA ILUSTRATIVO DA ÁREA A IRRIGAR",

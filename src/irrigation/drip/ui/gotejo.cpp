@@ -270,7 +270,13 @@ QWidget* Gotejo::abaSelecao()
 
 void Gotejo::construirMenus()
 {
-    addFileMenu(tj::fecharCalculo, "Ctrl+N");
+    // The menu's report is of the selection tab, whose turn calculates the design; a run that stopped has
+    // said why.
+    addFileMenu(tj::fecharCalculo, "Ctrl+N", [this] {
+        m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
+        if (!m_resultado || !m_resultado->parada)
+            printReport();
+    });
 
     QMenu* editar = addMenu("mnuEditar", text({"&Editar", "&Editar"}));
     QMenu* tipo = addSubmenu(editar, "mnuTipo", text(tj::tipoEquipamento));

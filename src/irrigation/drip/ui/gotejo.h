@@ -85,16 +85,26 @@ private:
     /// The decimals of the tube flow as `V_Vazao_TUB` shows it.
     int casasVazao() const;
 
-    /// Runs the design, asks what it asks, and presents its end.
+    /// Runs the design, asks what it asks, and presents its end. A run to the pipes keeps the pumps of the
+    /// last whole run when it comes to the same sectors from the same inputs.
     void calcular(Ate ate);
+    /// Whether the listed pumps were chosen for the inputs as they now stand, whatever units show them.
+    bool bombasAtuais() const;
     void apresentarParada(const Parada& parada);
     // The catalogue editors, and the lists and choices that follow what they wrote.
     void novoEmissor();
     void editarGotejadores();
     void novoTubo();
     void editarTubo();
+    /// Reads the emitter tables and lists their models again; each list keeps the model it showed.
     Status listarModelos();
     void reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao);
+    enum class TabelaEditada { Tubos, Gotejadores, Laterais };
+    /// What the window does once an editor of `tabela` has closed: nothing when the table is as it was;
+    /// else the lists are read again, and the choices of that table start again from `modelo`, the
+    /// record written, at `pressao`.
+    void seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<QString>& modelo = {},
+                      std::optional<double> pressao = {});
 
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
     bool restaurarEmissor(Entradas& entradas);
@@ -108,6 +118,7 @@ private:
     QStringList m_salvo; ///< the lines last saved, opened or started
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
+    std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists
     TabelasAgronomicas m_agronomia;
     std::vector<TuboGotejador> m_tubos;
     std::vector<Gotejador> m_gotejadores;

@@ -79,12 +79,19 @@ Status Gotejo::listarModelos()
     first.take(m_tubos, TabelaCatalogo<TuboGotejador>::carregar(estado().database));
     first.take(m_gotejadores, TabelaCatalogo<Gotejador>::carregar(estado().database));
     first.take(m_laterais, TabelaCatalogo<TuboLateral>::carregar(estado().database));
+    // A refilled list would show its prompt, or its first model, over the model the design still uses.
+    const std::optional<QString> tubo = m_modeloTubo->value();
+    const std::optional<QString> gotejador = m_modeloGotejador->value();
     m_modeloTubo->reset();
     for (const QString& modelo : distintos(m_tubos, &TuboGotejador::modelo))
         m_modeloTubo->add(modelo, modelo);
     m_modeloGotejador->reset();
     for (const QString& modelo : distintos(m_gotejadores, &Gotejador::modelo))
         m_modeloGotejador->add(modelo, modelo);
+    if (tubo)
+        m_modeloTubo->setValue(*tubo);
+    if (gotejador)
+        m_modeloGotejador->setValue(*gotejador);
     return first.status();
 }
 
@@ -180,6 +187,7 @@ void Gotejo::resetProject()
     e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_calculadas.reset();
     m_painelArea->esquecerDigitada();
     listarEscolhido();
     m_abas->setCurrentIndex(0);
@@ -606,9 +614,22 @@ void Gotejo::mostrarResultado()
                                    text(same("Resultado")));
 }
 
+bool Gotejo::bombasAtuais() const
+{
+    if (!m_resultado || !m_resultado->bombas || !m_calculadas)
+        return false;
+    // Units only show the design; the calculation does not read them.
+    Entradas calculadas = *m_calculadas;
+    calculadas.unidades = entradas().unidades;
+    calculadas.cultura.unidadeProfundidade = entradas().cultura.unidadeProfundidade;
+    return calculadas == entradas();
+}
+
 void Gotejo::calcular(Ate ate)
 {
     NumberField::commitAll(this);
+    const bool bombasValem = bombasAtuais();
+    std::optional<Resultado> anterior = std::move(m_resultado);
     m_resultado.reset();
     const Perguntas perguntas{
         [this](const AvisoMolhamento& aviso) {
@@ -630,8 +651,18 @@ void Gotejo::calcular(Ate ate)
     if (resultado.setores)
         m_projeto.setores = resultado.setores;
     m_projeto.vazaoTubo = resultado.linhas.vazaoTubo();
+    if (ate == Ate::Diametros && !resultado.parada && bombasValem && resultado.setores == anterior->setores) {
+        // The same inputs and sectors give the same flows, head and pumps: those of the last run stand.
+        resultado.hidraulica = anterior->hidraulica;
+        resultado.bombas = std::move(anterior->bombas);
+        resultado.avisoClasse = anterior->avisoClasse;
+    }
     const std::optional<Parada> parada = resultado.parada;
     m_resultado = std::move(resultado);
+    if (m_resultado->bombas)
+        m_calculadas = entradas();
+    else
+        m_calculadas.reset();
     mostrarTudo();
     if (parada)
         apresentarParada(*parada);
@@ -675,6 +706,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_projeto = std::move(*lido);
     m_estadoCalculo = {};
     m_resultado.reset();
+    m_calculadas.reset();
     m_painelArea->esquecerDigitada();
     listarEscolhido();
     mostrarTudo();

@@ -30,43 +30,58 @@ void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional
     }
 }
 
+void Gotejo::seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<QString>& modelo,
+                          std::optional<double> pressao)
+{
+    // An editor closed without a change leaves the lists, the choices, the rows and the mark as they were.
+    if (!mudou)
+        return;
+    succeeded(this, idioma(), listarModelos());
+    const bool interno = e().tipoEmissor == TipoEmissor::Interno;
+    if (tabela == TabelaEditada::Laterais) {
+        // The lateral tubes that suit the dripper shown are listed again, none chosen.
+        if (!interno)
+            listarEmissores();
+        return;
+    }
+    const bool tubos = tabela == TabelaEditada::Tubos;
+    Choice<QString>* lista = tubos ? m_modeloTubo : m_modeloGotejador;
+    if (tubos != interno) {
+        // A table of the other emitter kind: the design's emitter, rows and mark stay; only its list shows
+        // the record written.
+        if (modelo)
+            lista->setValue(*modelo);
+        return;
+    }
+    reescolherModelo(tubos, modelo.value_or(lista->value().value_or(QString())), pressao);
+}
+
 void Gotejo::novoEmissor()
 {
-    const bool interno = e().tipoEmissor == TipoEmissor::Interno;
-    const QString anterior = (interno ? m_modeloTubo : m_modeloGotejador)->value().value_or(QString());
-    std::optional<QString> modelo;
-    std::optional<double> pressao;
-    if (interno) {
-        const auto fim = editores::novoRegistro<TuboGotejador>(this, estado(), unidadesDoEditor(unidades()));
-        if (fim.registro) {
-            modelo = fim.registro->modelo;
-            pressao = fim.registro->pressao;
-        }
+    const auto unidadesEditor = unidadesDoEditor(unidades());
+    if (e().tipoEmissor == TipoEmissor::Interno) {
+        const auto fim = editores::novoRegistro<TuboGotejador>(this, estado(), unidadesEditor);
+        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(),
+                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
+                     fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
     } else {
-        const auto fim = editores::novoRegistro<Gotejador>(this, estado(), unidadesDoEditor(unidades()));
-        if (fim.registro) {
-            modelo = fim.registro->modelo;
-            pressao = fim.registro->pressao;
-        }
+        const auto fim = editores::novoRegistro<Gotejador>(this, estado(), unidadesEditor);
+        seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(),
+                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
+                     fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
     }
-    succeeded(this, idioma(), listarModelos());
-    reescolherModelo(interno, modelo.value_or(anterior), pressao);
 }
 
 void Gotejo::editarGotejadores()
 {
-    const QString anterior = m_modeloGotejador->value().value_or(QString());
+    const QString modelo = m_modeloGotejador->value().value_or(QString());
     // The editor lists the rows of the chosen model: without one it would edit a record that is not there.
-    if (std::ranges::none_of(m_gotejadores, [&](const Gotejador& g) { return g.modelo == anterior; }))
+    if (std::ranges::none_of(m_gotejadores, [&](const Gotejador& g) { return g.modelo == modelo; }))
         return;
-    const auto fim = editores::editarGotejadores(this, estado(), anterior, unidadesDoEditor(unidades()));
-    succeeded(this, idioma(), listarModelos());
-    if (!fim.mudouTabela()) {
-        m_modeloGotejador->setValue(anterior);
-        return;
-    }
-    reescolherModelo(false, fim.registro ? fim.registro->modelo : anterior,
-                     fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
+    const auto fim = editores::editarGotejadores(this, estado(), modelo, unidadesDoEditor(unidades()));
+    seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(),
+                 fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
+                 fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
 }
 
 void Gotejo::novoTubo()
@@ -75,11 +90,8 @@ void Gotejo::novoTubo()
         novoEmissor();
         return;
     }
-    if (editores::novoRegistro<TuboLateral>(this, estado(), unidadesDoEditor(unidades())).mudouTabela()) {
-        succeeded(this, idioma(), listarModelos());
-        m_modeloGotejador->setValue(m_modeloGotejador->value().value_or(QString()));
-        listarEmissores();
-    }
+    const auto fim = editores::novoRegistro<TuboLateral>(this, estado(), unidadesDoEditor(unidades()));
+    seguirEditor(TabelaEditada::Laterais, fim.mudouTabela());
 }
 
 void Gotejo::editarTubo()
@@ -91,26 +103,18 @@ void Gotejo::editarTubo()
     if (e().tipoEmissor == TipoEmissor::Interno) {
         if (indice >= m_tubosListados.size())
             return;
-        const QString anterior = m_modeloTubo->value().value_or(QString());
         const std::optional<double> pressaoAnterior = m_pressao->value();
         const auto fim = editores::editarRegistro<TuboGotejador>(this, estado(), m_tubosListados[indice].id,
                                                                  unidadesDoEditor(unidades()));
-        if (!fim.mudouTabela())
-            return;
-        succeeded(this, idioma(), listarModelos());
-        reescolherModelo(true, fim.registro ? fim.registro->modelo : anterior,
-                         fim.registro ? std::optional(fim.registro->pressao) : pressaoAnterior);
+        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(),
+                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
+                     fim.registro ? std::optional(fim.registro->pressao) : pressaoAnterior);
     } else {
         if (indice >= m_lateraisListados.size())
             return;
-        const QString modelo = m_modeloGotejador->value().value_or(QString());
         const auto fim = editores::editarRegistro<TuboLateral>(this, estado(), m_lateraisListados[indice].id,
                                                                unidadesDoEditor(unidades()));
-        if (!fim.mudouTabela())
-            return;
-        succeeded(this, idioma(), listarModelos());
-        m_modeloGotejador->setValue(modelo);
-        listarEmissores();
+        seguirEditor(TabelaEditada::Laterais, fim.mudouTabela());
     }
 }
 

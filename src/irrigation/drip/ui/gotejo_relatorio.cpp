@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "frame/grid.h"
+#include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/bombas_relatorio.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/selecao_setores.h"
@@ -20,7 +21,10 @@ QString mostrado(double valor, int casas = 5)
 
 void Gotejo::printReport()
 {
-    if (!m_resultado || !m_resultado->bombas || m_resultado->bombas->listadas.empty())
+    // The report reads the window's inputs: it prints only the pumps chosen for them.
+    if (!relatorioPronto(this, idioma(),
+                         m_resultado && m_resultado->bombas && !m_resultado->bombas->listadas.empty(),
+                         bombasAtuais()))
         return;
     m_abaSelecao->resultado().garantirEscolha();
     const std::vector<BombaAceita> escolhidas = m_abaSelecao->resultado().escolhidas();

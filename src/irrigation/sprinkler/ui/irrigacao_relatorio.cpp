@@ -1,3 +1,4 @@
+#include "irrigation/common/ui/aba_selecao.h"
 #include "irrigation/common/ui/bombas_relatorio.h"
 #include "irrigation/sprinkler/resumo.h"
 #include "irrigation/sprinkler/ui/escolha_sistema.h"
@@ -15,7 +16,9 @@ namespace zirn::irrigation::aspersao {
 
 void Irrigacao::printReport()
 {
-    if (!m_calculo || !m_calculo->bombas || m_calculo->bombas->listadas.empty() || !m_calculadas)
+    if (!relatorioPronto(this, idioma(),
+                         m_calculo && m_calculo->bombas && !m_calculo->bombas->listadas.empty() &&
+                             m_calculadas))
         return;
     m_abaSelecao->resultado().garantirEscolha();
     const std::vector<BombaAceita> escolhidas = m_abaSelecao->resultado().escolhidas();

@@ -72,6 +72,75 @@ TEST(CatalogoGotejo, AnEditedTubeIsListedAgainUnderItsNewName)
     EXPECT_EQ(cellsOf(janela, "GradeAspersor").size(), 1);
 }
 
+/// What the emitter page shows of the design, and the design itself.
+struct Emissor {
+    QString tubo, gotejador, pressao;
+    QList<QStringList> linhas, escolhido;
+    Entradas entradas;
+
+    explicit Emissor(const Gotejo& janela)
+        : tubo(textOf(janela, "ASPERSOR")), gotejador(textOf(janela, "Gotejador")),
+          pressao(textOf(janela, "Pressao_SERV")), linhas(cellsOf(janela, "GradeAspersor")),
+          escolhido(cellsOf(janela, "GradeAspersor_Escolhido")), entradas(janela.entradas())
+    {
+    }
+};
+
+TEST(CatalogoGotejo, AnEditorThatLeavesTheDesignsTableAsItWasLeavesTheDesignAndItsSavedState)
+{
+    struct Caso {
+        const char* tipo;
+        const char* botao;
+        const char* editor;
+        const char* fim; ///< the editor's button that closes it
+    };
+    // Cancelled, each editor of both kinds; and drippers saved while the design runs on a drip tube.
+    const Caso casos[]{
+        {"Interno", "Editar_GOT", "Gravar_EDIT_GOT", "SSCommand2"},
+        {"Interno", "Novo_GOT", "Gravar_Tubo_GOT", "SSCommand4"},
+        {"Interno", "Editar_Tubo_GOT", "Gravar_Tubo_GOT_Edit", "SSCommand4"},
+        {"Interno", "Editar_GOT", "Gravar_EDIT_GOT", "cmdGravar"},
+        {"Externo", "Novo_GOT", "Gravar_GOT", "SSCommand2"},
+        {"Externo", "Editar_GOT", "Gravar_EDIT_GOT", "SSCommand2"},
+        {"Externo", "Novo_Tubo_GOT", "Gravar_Tubo_GOT_EXT", "SSCommand2"},
+        {"Externo", "Editar_Tubo_GOT", "Gravar_Tubo_GOT_EXT_Edit", "SSCommand4"},
+    };
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const auto& [tipo, botao, editor, fim] : casos) {
+            const std::string caso = std::string(tipo) + " " + botao + " " + fim;
+            Program program(idioma);
+            Gotejo janela(program.estado);
+            show(janela);
+            turnTab(janela, "TabSecundario", 3);
+            const bool interno = QString(tipo) == "Interno";
+            choose(janela, "TIPO_GOTEJADOR", tipo);
+            choose(janela, interno ? "ASPERSOR" : "Gotejador", interno ? "Linha 16/2" : "Botão 2");
+            const int marcada = interno ? 2 : 3;
+            doubleClickCell(janela, "GradeAspersor", marcada);
+            ASSERT_TRUE(interno ? janela.entradas().tubo.has_value() : janela.entradas().externo.has_value());
+            Dialogs dialogs;
+            dialogs.expectFile(program.path("gotas"));
+            click(janela, "cmdSalvar");
+            clickCell(janela, "GradeAspersor", marcada, 1);
+            const Emissor antes(janela);
+
+            dialogs.expect(editor, [fim](QWidget& d) { click(d, fim); });
+            click(janela, botao);
+            ASSERT_TRUE(dialogs.allSeen()) << caso;
+            const Emissor depois(janela);
+            EXPECT_EQ(depois.tubo, antes.tubo) << caso;
+            if (QString(fim) != "cmdGravar") {
+                EXPECT_EQ(depois.gotejador, antes.gotejador) << caso;
+            }
+            EXPECT_EQ(depois.pressao, antes.pressao) << caso;
+            EXPECT_EQ(depois.linhas, antes.linhas) << caso;
+            EXPECT_EQ(depois.linhas.value(marcada).value(0), " X") << caso;
+            EXPECT_EQ(depois.escolhido, antes.escolhido) << caso;
+            EXPECT_EQ(depois.entradas, antes.entradas) << caso;
+            EXPECT_TRUE(janela.close()) << caso; // any save question would be unexpected
+        }
+}
+
 TEST(CatalogoGotejo, AnAddedCropIsChosenInTheWindow)
 {
     Program program(Idioma::Espanhol);

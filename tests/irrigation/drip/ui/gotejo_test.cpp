@@ -51,11 +51,11 @@ namespace zirn::irrigation::gotejo {
 
 namespace {
 
-/// An orchard of avocados on a drip tube, typed as a user would.
+/// An orchard of avocados on a drip tube, typed as a user would, in the window's language.
 void preencherPomar(Gotejo& janela, Dialogs& dialogs)
 {
     turnTab(janela, "TabSecundario", 1);
-    choose(janela, "Cultura", "Abacate");
+    choose(janela, "Cultura", entriesOf(janela, "Cultura").contains("Abacate") ? "Abacate" : "Aguacate");
     type(janela, "DiamSombra", "4");
     turnTab(janela, "TabSecundario3", 1);
     choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
@@ -547,6 +547,74 @@ TEST(JanelaGotejo, ReleasedPipesAreSizedAgainByTheFlowsOfTheLastRun)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_FALSE(janela.entradas().tubulacaoManual);
     EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA"), porVazao);
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, ThePumpsStayWhileTheInputsThatChoseThemDoAndTheReportSaysWhenToCalculateAgain)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        const bool pt = idioma == Idioma::Portugues;
+        Gotejo janela(program.estado);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.expectMessage(pt ? "Clique em \"Calcular\"" : "Haga clic en \"Calcular\"");
+        click(janela, "cmdRelatorio"); // nothing calculated yet
+        ASSERT_TRUE(dialogs.allSeen());
+
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        const QList<QStringList> bombas = cellsOf(janela, "Grade_Selecao");
+        ASSERT_FALSE(bombas.isEmpty());
+        const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+
+        // The pipes' tab sizes the pipes again from the same inputs and sectors: the pumps stand, and print.
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        turnTab(janela, "TabSecundario", 4);
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+        EXPECT_EQ(cellsOf(janela, "Grade_Resumo_1"), resumo);
+        dialogs.expect("Print_Gotejo", [](QWidget&) {});
+        click(janela, "cmdRelatorio");
+        ASSERT_TRUE(dialogs.allSeen());
+
+        // Another count of sectors changes the flows that chose them: they go, and the report says so.
+        dialogs.expect("SelecaoSetores", [](QWidget& d) {
+            ASSERT_GT(entriesOf(d, "NumSetores").size(), 1);
+            choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+            click(d, "SSCommand1");
+        });
+        click(janela, "Alterar_NS");
+        EXPECT_TRUE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        dialogs.expectMessage(pt ? "Clique em \"Calcular\"" : "Haga clic en \"Calcular\"");
+        click(janela, "cmdRelatorio");
+        ASSERT_TRUE(dialogs.allSeen());
+
+        // The menu's report calculates the design first, from any tab.
+        turnTab(janela, "TabSecundario", 0);
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        dialogs.expect("Print_Gotejo", [](QWidget&) {});
+        trigger(janela, "mnuImprimir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 5);
+
+        // Another unit shows the same design; pumps listed for other inputs are not printed with them.
+        turnTab(janela, "TabSecundario", 0);
+        choose(janela, "cmbUnidades", "metros³/hora");
+        dialogs.expect("Print_Gotejo", [](QWidget&) {});
+        click(janela, "cmdRelatorio");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(janela, "TabSecundario", 3);
+        type(janela, "Aspersor_HorasDias", "18");
+        EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        dialogs.expectMessage(pt ? "mudaram depois do último cálculo"
+                                 : "cambiaron después del último cálculo");
+        click(janela, "cmdRelatorio");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
 }
 
 } // namespace zirn::irrigation::gotejo

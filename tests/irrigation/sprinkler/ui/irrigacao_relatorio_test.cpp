@@ -120,3 +120,28 @@ TEST(RelatorioIrrigacao, AMicroSprinklerFlowPrintsInGallonsPerHourWithTheGallonU
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(RelatorioIrrigacao, TheReportButtonSaysToCalculateWhileNoPumpIsListedAndPrintsThemAfterATabTurn)
+{
+    Program program(Idioma::Espanhol);
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectMessage("No hay bombas elegidas para este proyecto. Haga clic en \"Calcular\"");
+    click(janela, "cmdRelatorio");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    dialogs.expectFile(projeto(program, Sistema::Aspersao, "aspersao.ie5"));
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas) << "no pump";
+    const QList<QStringList> bombas = cellsOf(janela, "Grade_Selecao");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+    dialogs.expect("Print_Irrigacao", [](QWidget&) {});
+    click(janela, "cmdRelatorio");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+} // namespace zirn::irrigation::aspersao
