@@ -227,6 +227,39 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
         esperado);
 }
 
+TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Millimetres)
+{
+    test::Program program;
+    MicroAspersor micro{.marca = "Marca", .modelo = "M", .diametroBocal = 254};
+    micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC_Edit", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "Diametro_Direto"), "Diâmetro do Bocal (pol)");
+        EXPECT_EQ(test::textOf(w, "Diametro_Asper"), "10");
+        test::type(w, "Diametro_Asper", "0.04");
+        test::click(w, "cmdGravar");
+    });
+    const auto microSalvo = editarRegistro<MicroAspersor>(nullptr, program.estado, micro.id, {.pes = true});
+    ASSERT_EQ(microSalvo.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(microSalvo.registro->diametroBocal, 1.016);
+
+    program.estado.idioma = Idioma::Espanhol;
+    TuboGotejador tubo{.marca = "Marca", .modelo = "T", .diametroNominal = 254, .diametroInterno = 127};
+    tubo.id = must(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, tubo));
+    dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "U_Diametro_DN"), "Diámetro (DN) (pulg)");
+        EXPECT_EQ(test::textOf(w, "V_Diametro_DN"), "10");
+        EXPECT_EQ(test::textOf(w, "V_Diametro_IN"), "5");
+        test::type(w, "V_Diametro_IN", "100");
+        test::click(w, "cmdGravar");
+    });
+    const auto tuboSalvo = editarRegistro<TuboGotejador>(nullptr, program.estado, tubo.id, {.pes = true});
+    ASSERT_EQ(tuboSalvo.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(tuboSalvo.registro->diametroNominal, 254);
+    EXPECT_DOUBLE_EQ(tuboSalvo.registro->diametroInterno, 2540);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeticalOrder)
 {
     test::Program program;
