@@ -73,6 +73,44 @@ TEST(Editores, EveryWindowOpensInBothLanguagesAndCancelsWithoutAWrite)
     }
 }
 
+/// The edit window of the table's first record asks before it deletes; a No keeps the window and the row.
+template <class R>
+void perguntaAntesDeExcluir(test::Program& program)
+{
+    const Descricao<R>& d = descricao<R>();
+    const auto antes = tabela<R>(program);
+    const QString pergunta = program.estado.idioma == Idioma::Portugues
+                                 ? "Os dados serão perdidos. Deseja continuar?"
+                                 : "Los datos serán perdidos. ¿Desea continuar?";
+    test::Dialogs dialogs;
+    dialogs.expect(d.janelaEdicao, [&](QWidget& w) {
+        dialogs.expectMessage(pergunta, QMessageBox::No, QMessageBox::NoIcon);
+        test::click(w, d.botaoExcluir);
+        EXPECT_TRUE(w.isVisible()) << d.janelaEdicao;
+        test::click(w, d.botaoCancelarEdicao);
+    });
+    Fim fim = Fim::Gravado;
+    if constexpr (std::is_same_v<R, Gotejador>)
+        fim = editarGotejadores(nullptr, program.estado, antes.front().modelo).fim;
+    else
+        fim = editarRegistro<R>(nullptr, program.estado, antes.front().id).fim;
+    EXPECT_EQ(fim, Fim::Nada) << d.janelaEdicao;
+    EXPECT_EQ(tabela<R>(program), antes) << d.janelaEdicao;
+    EXPECT_TRUE(dialogs.allSeen()) << d.janelaEdicao;
+}
+
+TEST(Editores, EveryEditWindowAsksBeforeADeleteWithNoIcon)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        perguntaAntesDeExcluir<Aspersor>(program);
+        perguntaAntesDeExcluir<MicroAspersor>(program);
+        perguntaAntesDeExcluir<Gotejador>(program);
+        perguntaAntesDeExcluir<TuboGotejador>(program);
+        perguntaAntesDeExcluir<TuboLateral>(program);
+    }
+}
+
 TEST(Editores, APastedNegativeNumberIsRefused)
 {
     test::Program program;
