@@ -63,6 +63,8 @@ void Calendario::showMonths(int rows, int columns)
             }
         });
     setCentralWidget(panel(grid, "MonthView1"));
+    // The focus frame lies on a day of the month that has the focus: it must be today, and no other day.
+    months[count == 1 ? 0 : today.month() - 1]->setFocus();
     m_anual->setEnabled(count == 1);
     m_mensal->setEnabled(count > 1);
 }

@@ -66,6 +66,8 @@ void marcaHoje(QWidget& calendario, Idioma idioma)
     EXPECT_EQ(marcados(**doMes), QStringList{QString::number(hoje.day()) + " " + nome})
         << lingua.name().toStdString() << (anual ? " year" : " month");
     EXPECT_EQ((*doMes)->firstDayOfWeek(), lingua.firstDayOfWeek());
+    // The focus frame is on today as well.
+    EXPECT_TRUE((*doMes)->isAncestorOf(calendario.focusWidget()));
 }
 
 } // namespace
