@@ -187,7 +187,7 @@ Descricao<Aspersor> aspersores()
                         {{"Vazão (gal/min)", "Caudal (gal/min)"}, galoesPorMetroCubico},
                         {{"Vazão (l/h)", "Caudal (l/h)"}, 1000}},
                        3,
-                       2, // a changed flow keeps two decimals
+                       2, // in the edit window, two decimals
                        vazaoDoDesenho},
         mostrando(CampoNumero<A>{&qDados, "Espaca_Asper", "Espacamento_A_Direto", numero<A, &A::espacamentoA>,
                                  comprimentos({"Espaçamento entre Aspersores (A) (m)",
