@@ -13,23 +13,27 @@ constexpr Texto arquivo{"Arquivo", "Archivo"};
 constexpr Texto localeName{"pt_BR", "es"};
 } // namespace
 
-Calendario::Calendario(Idioma idioma, QWidget* parent) : QMainWindow(parent), m_idioma(idioma)
+Calendario::Calendario(const EstadoPrograma& estado, QWidget* parent)
+    : QMainWindow(parent), m_estado(estado), m_menu(menuBar()->addMenu(QString()))
 {
     setObjectName("Calendario");
-    setWindowTitle(texts::calendario(idioma));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    QMenu* menu = menuBar()->addMenu(arquivo(idioma));
-    menu->setObjectName("mnuArquivo");
-    m_anual = addCommand(menu, "mnuZG", "Anual", [this] { showMonths(3, 4); });
-    m_mensal = addCommand(menu, "mnuZP", "Mensal", [this] { showMonths(1, 1); });
-    menu->addSeparator();
-    addCommand(menu, "mnuSair", "Sai&r", [this] { close(); });
+    m_menu->setObjectName("mnuArquivo");
+    m_anual = addCommand(m_menu, "mnuZG", "Anual", [this] { showMonths(3, 4); });
+    m_mensal = addCommand(m_menu, "mnuZP", "Mensal", [this] { showMonths(1, 1); });
+    m_menu->addSeparator();
+    addCommand(m_menu, "mnuSair", "Sai&r", [this] { close(); });
     showMonths(1, 1);
 }
 
 void Calendario::showMonths(int rows, int columns)
 {
+    const Idioma idioma = m_estado.idioma;
+    setWindowTitle(texts::calendario(idioma));
+    m_menu->setTitle(arquivo(idioma));
+    const QLocale locale(localeName(idioma));
+
     const int count = rows * columns;
     const QDate today = QDate::currentDate();
     const QDate first = count == 1 ? today : QDate(today.year(), 1, 1);
@@ -38,7 +42,10 @@ void Calendario::showMonths(int rows, int columns)
     QList<QCalendarWidget*> months;
     for (int i = 0; i < count; ++i) {
         auto* month = new QCalendarWidget;
-        month->setLocale(QLocale(localeName(m_idioma)));
+        // The month view places its marked day when the first day of the week is set, and not when a new
+        // locale moves that day: set alone, a Sunday-first locale would mark the cell before today.
+        month->setFirstDayOfWeek(locale.firstDayOfWeek());
+        month->setLocale(locale);
         month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         month->setHorizontalHeaderFormat(count == 1 ? QCalendarWidget::ShortDayNames
                                                     : QCalendarWidget::SingleLetterDayNames);
@@ -56,6 +63,8 @@ void Calendario::showMonths(int rows, int columns)
             }
         });
     setCentralWidget(panel(grid, "MonthView1"));
+    // The focus frame lies on a day of the month that has the focus: it must be today, and no other day.
+    months[count == 1 ? 0 : today.month() - 1]->setFocus();
     m_anual->setEnabled(count == 1);
     m_mensal->setEnabled(count > 1);
 }

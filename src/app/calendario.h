@@ -1,20 +1,22 @@
 #pragma once
 
-#include "base/texto.h"
+#include "frame/estado_programa.h"
 
 #include <QMainWindow>
 
 namespace zirn {
 
-/// A calendar of one month, or of twelve in three rows.
+/// A calendar of one month, or of twelve in three rows. Each view is built anew in the program's language of
+/// the moment; a language switch leaves the view that is shown as it is.
 class Calendario : public QMainWindow {
 public:
-    Calendario(Idioma idioma, QWidget* parent);
+    Calendario(const EstadoPrograma& estado, QWidget* parent);
 
 private:
     void showMonths(int rows, int columns);
 
-    Idioma m_idioma;
+    const EstadoPrograma& m_estado;
+    QMenu* m_menu;
     QAction* m_anual;
     QAction* m_mensal;
 };

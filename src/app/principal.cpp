@@ -183,7 +183,7 @@ void Principal::abrir(Destino destino)
         }).exec();
         return;
     case Destino::Calendario:
-        return m_workspace->showBeside(calendario, [this] { return new Calendario(m_estado.idioma, this); });
+        return m_workspace->showBeside(calendario, [this] { return new Calendario(m_estado, this); });
     case Destino::ManualBombas:
         return abrirPaginaWeb(this, m_estado, "WEBS/MANUAL/MANUALIP.PDF");
     case Destino::ManualSubmersas:

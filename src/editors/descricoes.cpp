@@ -10,7 +10,9 @@ namespace {
 
 constexpr Texto sufixoUsuario{" (Usuário)", " (Usuario)"};
 constexpr double galoesPorMetroCubico = 4.4027; ///< the editors' own figure
+/// Inches per millimetre where a window divides a typed inch by it; others multiply by `mmPorPolegada`.
 constexpr double polegadasPorMm = 0.03937;
+constexpr double mmPorPolegada = 25.4;
 constexpr double pesPorMetro = 3.281;
 constexpr double psiPorMca = 1.422;
 constexpr double barPorMca = 0.1; ///< as kgf/cm²
@@ -131,9 +133,16 @@ const std::vector<UnidadeCampo> vazaoEmissor{
     {{"Vazão (l/h)", "Caudal (l/h)"}, 1},
 };
 
+/// Millimetres, metres and inches, an inch read alike in both windows.
 std::vector<UnidadeCampo> diametros(Texto mm, Texto m, Texto pol)
 {
     return {{mm, 1}, {m, 0.001}, {pol, polegadasPorMm}};
+}
+
+/// The same, but the edit window reads an inch as 25.4 mm.
+std::vector<UnidadeCampo> diametrosPolegadaExataAoEditar(Texto mm, Texto m, Texto pol)
+{
+    return {{mm, 1}, {m, 0.001}, {pol, polegadasPorMm, Modo::Novo}, {pol, 1 / mmPorPolegada, Modo::Edicao}};
 }
 
 std::vector<UnidadeCampo> comprimentos(Texto m, Texto pes)
@@ -178,7 +187,7 @@ Descricao<Aspersor> aspersores()
                         {{"Vazão (gal/min)", "Caudal (gal/min)"}, galoesPorMetroCubico},
                         {{"Vazão (l/h)", "Caudal (l/h)"}, 1000}},
                        3,
-                       3,
+                       2, // in the edit window, two decimals
                        vazaoDoDesenho},
         mostrando(CampoNumero<A>{&qDados, "Espaca_Asper", "Espacamento_A_Direto", numero<A, &A::espacamentoA>,
                                  comprimentos({"Espaçamento entre Aspersores (A) (m)",
@@ -252,16 +261,20 @@ Descricao<MicroAspersor> microaspersores()
                        vazaoDoDesenho},
         CampoNumero<M>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<M, &M::pressao>, pressao, 1, 2,
                        comprimentoDoDesenho},
-        CampoNumero<M>{&qDados,
-                       "Diametro_Asper",
-                       "Diametro_Direto",
-                       numero<M, &M::diametroBocal>,
-                       {{{"Diâmetro do Bocal (mm)", "Diámetro de la Boquilla (mm)"}, 1},
-                        {{"Diâmetro do Bocal (m)", "Diámetro de la Boquilla (m)"}, 0.001, true},
-                        {{"Diâmetro do Bocal (pol)", "Diámetro de la Boquilla (pulg)"}, polegadasPorMm}},
-                       1,
-                       3,
-                       pesAoEditar},
+        CampoNumero<M>{
+            &qDados,
+            "Diametro_Asper",
+            "Diametro_Direto",
+            numero<M, &M::diametroBocal>,
+            {{{"Diâmetro do Bocal (mm)", "Diámetro de la Boquilla (mm)"}, 1},
+             {{"Diâmetro do Bocal (m)", "Diámetro de la Boquilla (m)"}, 0.001, Modo::Novo},
+             {{"Diâmetro do Bocal (pol)", "Diámetro de la Boquilla (pulg)"}, polegadasPorMm, Modo::Novo},
+             {{"Diâmetro do Bocal (pol)", "Diámetro de la Boquilla (pulg)"},
+              1 / mmPorPolegada,
+              Modo::Edicao}},
+            1,
+            3,
+            pesAoEditar},
         CampoNumero<M>{&qDados, "Diametro_Mol_Asper", "Diametro_Mol_Direto", numero<M, &M::diametroMolhado>,
                        comprimentos({"Diâmetro Molhado (m)", "Diámetro Mojado (m)"},
                                     {"Diâmetro Molhado (pés)", "Diámetro Mojado (pies)"}),
@@ -310,14 +323,14 @@ Descricao<TuboGotejador> tubosGotejadores()
         CampoTexto<T>{&qFabricanteGot, "V_Marca_GOT", texto<T, &T::marca>, marcas<T>},
         CampoTexto<T>{&qModeloGot, "V_Modelo_GOT", texto<T, &T::modelo>, modelos<T>, "GENÉRICO", true},
         CampoNumero<T>{&qDados, "V_Diametro_DN", "U_Diametro_DN", numero<T, &T::diametroNominal>,
-                       diametros({"Diâmetro (DN) (mm)", "Diámetro (DN) (mm)"},
-                                 {"Diâmetro (DN) (m)", "Diámetro (DN) (m)"},
-                                 {"Diâmetro (DN) (pol)", "Diámetro (DN) (pulg)"}),
+                       diametrosPolegadaExataAoEditar({"Diâmetro (DN) (mm)", "Diámetro (DN) (mm)"},
+                                                      {"Diâmetro (DN) (m)", "Diámetro (DN) (m)"},
+                                                      {"Diâmetro (DN) (pol)", "Diámetro (DN) (pulg)"}),
                        2, 2, diametroDoDesenho},
         CampoNumero<T>{&qDados, "V_Diametro_IN", "U_Diametro_IN", numero<T, &T::diametroInterno>,
-                       diametros({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
-                                 {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
-                                 {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
+                       diametrosPolegadaExataAoEditar({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
+                                                      {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
+                                                      {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
                        2, 2, diametroDoDesenho},
         CampoNumero<T>{&qDados, "V_VAZAO", "U_Vazao", numero<T, &T::vazao>, vazaoEmissor, 4, 4,
                        vazaoDoDesenho},
@@ -483,7 +496,7 @@ std::vector<UnidadeCampo> CampoNumero<R>::unidadesDe(Modo modo) const
 {
     std::vector<UnidadeCampo> lista;
     for (const UnidadeCampo& unidade : unidades)
-        if (modo == Modo::Novo || !unidade.soNovo)
+        if (!unidade.so || *unidade.so == modo)
             lista.push_back(unidade);
     return lista;
 }

@@ -24,8 +24,8 @@ struct UnidadesIniciais {
 /// One entry of a unit list.
 struct UnidadeCampo {
     Texto nome;
-    double fator;        ///< shown units per base unit
-    bool soNovo = false; ///< offered only when a record is added
+    double fator;                          ///< shown units per base unit
+    std::optional<Modo> so = std::nullopt; ///< offered only in that window
 };
 
 /// A titled frame of the window; the controls that name the same one in a row share it.

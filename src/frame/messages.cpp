@@ -35,10 +35,10 @@ void showError(QWidget* parent, Idioma idioma, const Error& error)
     warn(parent, words::aviso(idioma), error.text(idioma));
 }
 
-bool askYesNo(QWidget* parent, const QString& title, const QString& text)
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, QuestionIcon icon)
 {
-    return showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return showBox(parent, icon == QuestionIcon::Shown ? QMessageBox::Question : QMessageBox::NoIcon, title,
+                   text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool askOkCancel(QWidget* parent, const QString& title, const QString& text)

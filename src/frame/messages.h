@@ -14,7 +14,11 @@ void inform(QWidget* parent, const QString& title, const QString& text);
 void warn(QWidget* parent, const QString& title, const QString& text);
 void showError(QWidget* parent, Idioma idioma, const Error& error);
 
-bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+/// Whether a question shows the question mark; a few plain ones show no icon at all.
+enum class QuestionIcon { Shown, None };
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text,
+              QuestionIcon icon = QuestionIcon::Shown);
 bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
 Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text);
 

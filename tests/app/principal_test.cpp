@@ -1,4 +1,5 @@
 #include "app/running_program.h"
+#include "app/texts.h"
 #include "base/line_file.h"
 #include "catalogue/cidades.h"
 #include "catalogue/tecnico.h"
@@ -6,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCalendarWidget>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTableView>
 #include <QToolBar>
 
 namespace zirn::test {
@@ -36,7 +39,64 @@ QStringList menuCaptions(const Principal& principal)
     return captions;
 }
 
+/// The cells that a month of the calendar marks: the day each shows and the name over its column.
+QStringList marcados(const QCalendarWidget& mes)
+{
+    const auto* tabela = child<QTableView>(mes, "qt_calendar_calendarview");
+    QStringList dias;
+    for (const QModelIndex& celula : tabela->selectionModel()->selectedIndexes())
+        dias << celula.data().toString() + " " + tabela->model()->index(0, celula.column()).data().toString();
+    return dias;
+}
+
+/// The open calendar marks today, under the name of its day of the week, in the month of today.
+void marcaHoje(QWidget& calendario, Idioma idioma)
+{
+    const QDate hoje = QDate::currentDate();
+    const QLocale lingua(idioma == Idioma::Portugues ? "pt_BR" : "es");
+    const QList<QCalendarWidget*> meses = calendario.findChildren<QCalendarWidget*>();
+    const auto doMes = std::ranges::find_if(meses, [&](const QCalendarWidget* mes) {
+        return mes->yearShown() == hoje.year() && mes->monthShown() == hoje.month();
+    });
+    ASSERT_NE(doMes, meses.end());
+    const bool anual = meses.size() > 1;
+    // One letter over each column in the year view.
+    const QString nome =
+        lingua.dayName(hoje.dayOfWeek(), anual ? QLocale::NarrowFormat : QLocale::ShortFormat);
+    EXPECT_EQ(marcados(**doMes), QStringList{QString::number(hoje.day()) + " " + nome})
+        << lingua.name().toStdString() << (anual ? " year" : " month");
+    EXPECT_EQ((*doMes)->firstDayOfWeek(), lingua.firstDayOfWeek());
+    // The focus frame is on today as well.
+    EXPECT_TRUE((*doMes)->isAncestorOf(calendario.focusWidget()));
+}
+
 } // namespace
+
+TEST_F(PrincipalTest, TheCalendarMarksTodayInEitherViewAndLanguageAndThroughASwitch)
+{
+    ASSERT_TRUE(start());
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        const Idioma outro = idioma == Idioma::Portugues ? Idioma::Espanhol : Idioma::Portugues;
+        speak(idioma);
+        trigger(principal(), "mnuCalendario");
+        marcaHoje(window("Calendario"), idioma);
+        trigger(window("Calendario"), "mnuZG");
+        marcaHoje(window("Calendario"), idioma);
+        trigger(window("Calendario"), "mnuZP");
+        marcaHoje(window("Calendario"), idioma);
+
+        // The switch leaves the calendar as it was built; its next view is in the new language.
+        speak(outro);
+        marcaHoje(window("Calendario"), idioma);
+        EXPECT_EQ(window("Calendario").windowTitle(), texts::calendario(idioma));
+        trigger(window("Calendario"), "mnuZG");
+        marcaHoje(window("Calendario"), outro);
+        EXPECT_EQ(window("Calendario").windowTitle(), texts::calendario(outro));
+        EXPECT_EQ(child<QMenu>(window("Calendario"), "mnuArquivo")->title(),
+                  QString(outro == Idioma::Portugues ? "Arquivo" : "Archivo"));
+        trigger(window("Calendario"), "mnuSair");
+    }
+}
 
 TEST_F(PrincipalTest, WhatTheUserSetsOutlivesARestartAndTheLanguageSwitchDoesNot)
 {

@@ -1,5 +1,6 @@
 #include "editors/descricoes.h"
 
+#include "base/numbers.h"
 #include "base/rounding.h"
 
 #include <gtest/gtest.h>
@@ -17,55 +18,89 @@ TEST(Descricoes, TheUserSuffixIsAddedOnceInEitherLanguage)
     EXPECT_EQ(nomeDigitado("  ", "GENÉRICO"), "GENÉRICO");
 }
 
-/// The unit of `nome` in the field `campo` of the table of `R`.
+/// The number field `campo` of the table of `R`.
 template <class R>
-UnidadeCampo unidade(const char* campo, const QString& nome, Modo modo = Modo::Novo)
+const CampoNumero<R>& campoNumero(const char* campo)
 {
     for (const Controle<R>& controle : descricao<R>().controles)
         if (const auto* numero = std::get_if<CampoNumero<R>>(&controle);
             numero && QString(numero->nome) == campo)
-            for (const UnidadeCampo& u : numero->unidadesDe(modo))
-                if (u.nome(Idioma::Portugues) == nome)
-                    return u;
+            return *numero;
+    throw std::runtime_error("no such field");
+}
+
+/// The unit of `nome` in the field `campo` of the table of `R`.
+template <class R>
+UnidadeCampo unidade(const char* campo, const QString& nome, Modo modo = Modo::Novo)
+{
+    for (const UnidadeCampo& u : campoNumero<R>(campo).unidadesDe(modo))
+        if (u.nome(Idioma::Portugues) == nome)
+            return u;
     throw std::runtime_error("no such unit");
+}
+
+/// A number typed in that unit, as the window of `modo` keeps it in the base unit of its column.
+template <class R>
+double guardado(const char* campo, const QString& nome, Modo modo, double digitado)
+{
+    return roundTo(digitado / unidade<R>(campo, nome, modo).fator, campoNumero<R>(campo).casas(modo));
+}
+
+/// A stored number, as the window of `modo` shows it in that unit.
+template <class R>
+QString mostrado(const char* campo, const QString& nome, Modo modo, double base)
+{
+    return formatTrimmed(base * unidade<R>(campo, nome, modo).fator, campoNumero<R>(campo).casasVisiveis);
 }
 
 TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
 {
+    constexpr Modo novo = Modo::Novo;
+    constexpr Modo edicao = Modo::Edicao;
     struct Caso {
-        double digitado;
-        UnidadeCampo unidade;
-        int casas;
-        double base;
+        double guardado;
+        double esperado;
     };
-    // Expected by hand from the catalogue's factors.
+    // Expected by hand from the catalogue's factors, which differ between some windows of one table.
     const Caso casos[]{
-        {2, unidade<Aspersor>("Pressao_Asper", "Pressão (bar)"), 1, 20},
-        {30, unidade<Aspersor>("Pressao_Asper", "Pressão (Lb/pol²(PSI))"), 1, 21.1},
-        {10, unidade<Aspersor>("Vazao_Asper", "Vazão (gal/min)"), 3, 2.271},
-        {500, unidade<Aspersor>("Vazao_Asper", "Vazão (l/h)"), 3, 0.5},
-        {40, unidade<Aspersor>("Espaca_Asper", "Espaçamento entre Aspersores (A) (pés)"), 0, 12},
-        {100, unidade<Aspersor>("Area_Asper", "Área Irrigada (pés²)"), 0, 9},
-        {50, unidade<Aspersor>("Alcance_Asper", "Alcance ou Raio (pés)"), 2, 15.24},
-        {1, unidade<MicroAspersor>("Vazao_Asper", "Vazão (gal/min)"), 2, 227.13},
-        {0.05, unidade<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)"), 1, 1.3},
-        {0.002, unidade<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (m)"), 1, 2},
-        {20, unidade<MicroAspersor>("Diametro_Mol_Asper", "Diâmetro Molhado (pés)"), 1, 6.1},
-        {1, unidade<Gotejador>("V_VazaoGOT", "Vazão (gal/min)"), 4, 227.1333},
-        {10, unidade<Gotejador>("V_PressaoGOT", "Pressão (bar)"), 1, 100},
-        {1, unidade<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)"), 2, 25.4},
-        {0.63, unidade<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)"), 2, 16},
-        {1, unidade<TuboGotejador>("V_Espacamento", "Espaçamento (Se) (pés)"), 2, 0.30},
-        {328.1, unidade<TuboGotejador>("V_Comprimento", "Comprimento Máximo Recomendado (pés)"), 2, 100},
-        {0.5, unidade<TuboGotejador>("V_VAZAO", "Vazão (gal/min)"), 4, 113.5667},
-        {10, unidade<TuboLateral>("V_PressaoMinTGOT", "Pressão Mínima (Lb/pol²(PSI))"), 1, 7},
-        {300, unidade<Cultura>("V_PSRMN", "mm"), 1, 30},
-        {1, unidade<Cultura>("V_PSRMN", "pés"), 1, 30.5},
-        {10, unidade<Cultura>("V_PSRMX", "pol"), 1, 25.4},
+        {guardado<Aspersor>("Pressao_Asper", "Pressão (bar)", novo, 2), 20},
+        {guardado<Aspersor>("Pressao_Asper", "Pressão (Lb/pol²(PSI))", novo, 30), 21.1},
+        {guardado<Aspersor>("Vazao_Asper", "Vazão (gal/min)", novo, 10), 2.271},
+        {guardado<Aspersor>("Vazao_Asper", "Vazão (gal/min)", edicao, 10), 2.27},
+        {guardado<Aspersor>("Vazao_Asper", "Vazão (l/h)", novo, 500), 0.5},
+        {guardado<Aspersor>("Espaca_Asper", "Espaçamento entre Aspersores (A) (pés)", novo, 40), 12},
+        {guardado<Aspersor>("Area_Asper", "Área Irrigada (pés²)", novo, 100), 9},
+        {guardado<Aspersor>("Alcance_Asper", "Alcance ou Raio (pés)", novo, 50), 15.24},
+        {guardado<MicroAspersor>("Vazao_Asper", "Vazão (gal/min)", novo, 1), 227.13},
+        {guardado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)", novo, 0.05), 1.3},
+        {guardado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)", edicao, 10), 254},
+        {guardado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)", edicao, 0.04), 1.016},
+        {guardado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (m)", novo, 0.002), 2},
+        {guardado<MicroAspersor>("Diametro_Mol_Asper", "Diâmetro Molhado (pés)", novo, 20), 6.1},
+        {guardado<Gotejador>("V_VazaoGOT", "Vazão (gal/min)", novo, 1), 227.1333},
+        {guardado<Gotejador>("V_PressaoGOT", "Pressão (bar)", novo, 10), 100},
+        {guardado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", novo, 1), 25.4},
+        {guardado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", novo, 0.63), 16},
+        {guardado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 0.63), 16},
+        {guardado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", novo, 100), 2540.01},
+        {guardado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 100), 2540},
+        {guardado<TuboGotejador>("V_Diametro_IN", "Diâmetro Interno (pol)", edicao, 100), 2540},
+        {guardado<TuboGotejador>("V_Espacamento", "Espaçamento (Se) (pés)", novo, 1), 0.30},
+        {guardado<TuboGotejador>("V_Comprimento", "Comprimento Máximo Recomendado (pés)", novo, 328.1), 100},
+        {guardado<TuboGotejador>("V_VAZAO", "Vazão (gal/min)", novo, 0.5), 113.5667},
+        {guardado<TuboLateral>("V_PressaoMinTGOT", "Pressão Mínima (Lb/pol²(PSI))", novo, 10), 7},
+        {guardado<TuboLateral>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 100), 2540.01},
+        {guardado<Cultura>("V_PSRMN", "mm", novo, 300), 30},
+        {guardado<Cultura>("V_PSRMN", "pés", novo, 1), 30.5},
+        {guardado<Cultura>("V_PSRMX", "pol", novo, 10), 25.4},
     };
-    for (const Caso& caso : casos)
-        EXPECT_DOUBLE_EQ(roundTo(caso.digitado / caso.unidade.fator, caso.casas), caso.base)
-            << caso.unidade.nome(Idioma::Portugues).toStdString();
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_DOUBLE_EQ(casos[i].guardado, casos[i].esperado) << "case " << i;
+
+    // An edit window shows a stored diameter in inches by the factor with which it reads one.
+    EXPECT_EQ(mostrado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)", edicao, 254),
+              QString("10"));
+    EXPECT_EQ(mostrado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 254), QString("10"));
 }
 
 TEST(Descricoes, OnlyANewMicroSprinklerOffersNozzleMetres)

@@ -206,11 +206,13 @@ Dialogs::~Dialogs()
         ADD_FAILURE() << "never shown: " << expected.description;
 }
 
-void Dialogs::expectMessage(const QString& text, QMessageBox::StandardButton answer)
+void Dialogs::expectMessage(const QString& text, QMessageBox::StandardButton answer,
+                            std::optional<QMessageBox::Icon> icon)
 {
     m_expected.push_back({"message \"" + text + '"', [=](QWidget& dialog) {
                               auto& box = as<QMessageBox>(dialog);
                               require(box.text().contains(text), "its text differs");
+                              require(!icon || box.icon() == *icon, "its icon differs");
                               require(box.button(answer), "it lacks that button");
                               box.button(answer)->click();
                           }});

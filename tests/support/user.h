@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 // Works the real widgets as a user would, finding them by name. A control that is missing, hidden or
 // disabled fails the test by an exception.
@@ -55,8 +56,9 @@ public:
     Dialogs();
     ~Dialogs();
 
-    /// A message box whose text contains `text`.
-    void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
+    /// A message box whose text contains `text`, with that icon when one is given.
+    void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok,
+                       std::optional<QMessageBox::Icon> icon = std::nullopt);
     /// A notice window, showing the page of that file name when one is given.
     void expectNotice(const QString& name, const QString& page = {});
     /// A file dialog; an empty path cancels it.

@@ -375,7 +375,7 @@ private:
 
     void excluirRegistro()
     {
-        if (!askYesNo(this, text(tituloExcluir), text(confirmarExclusao)))
+        if (!askYesNo(this, text(tituloExcluir), text(confirmarExclusao), QuestionIcon::None))
             return;
         if (!succeeded(this, idioma(), d.excluir(m_estado.database, chave(m_registro))))
             return;

@@ -12,7 +12,7 @@ namespace {
 const AparenciaSistema aparencias[]{
     {{"Irrigacao Campo.jpg", "F_IR_C2.jpg", "Pivot.jpg"},
      {"Dados do Aspersor Escolhido", "Datos del Aspersor Elegido"},
-     {"Altura do Aspersor do Solo", "Altura del Aspersor do Suelo"},
+     {"Altura do Aspersor do Solo", "Altura del Aspersor al Suelo"},
      {"Tabela de Aspersores", "Tabla de Aspersores"},
      {"Cadastrar Novo Aspersor", "Catastrar Nuevo Aspersor"},
      same("Aspersor confirmado."),

@@ -73,6 +73,44 @@ TEST(Editores, EveryWindowOpensInBothLanguagesAndCancelsWithoutAWrite)
     }
 }
 
+/// The edit window of the table's first record asks before it deletes; a No keeps the window and the row.
+template <class R>
+void perguntaAntesDeExcluir(test::Program& program)
+{
+    const Descricao<R>& d = descricao<R>();
+    const auto antes = tabela<R>(program);
+    const QString pergunta = program.estado.idioma == Idioma::Portugues
+                                 ? "Os dados serão perdidos. Deseja continuar?"
+                                 : "Los datos serán perdidos. ¿Desea continuar?";
+    test::Dialogs dialogs;
+    dialogs.expect(d.janelaEdicao, [&](QWidget& w) {
+        dialogs.expectMessage(pergunta, QMessageBox::No, QMessageBox::NoIcon);
+        test::click(w, d.botaoExcluir);
+        EXPECT_TRUE(w.isVisible()) << d.janelaEdicao;
+        test::click(w, d.botaoCancelarEdicao);
+    });
+    Fim fim = Fim::Gravado;
+    if constexpr (std::is_same_v<R, Gotejador>)
+        fim = editarGotejadores(nullptr, program.estado, antes.front().modelo).fim;
+    else
+        fim = editarRegistro<R>(nullptr, program.estado, antes.front().id).fim;
+    EXPECT_EQ(fim, Fim::Nada) << d.janelaEdicao;
+    EXPECT_EQ(tabela<R>(program), antes) << d.janelaEdicao;
+    EXPECT_TRUE(dialogs.allSeen()) << d.janelaEdicao;
+}
+
+TEST(Editores, EveryEditWindowAsksBeforeADeleteWithNoIcon)
+{
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        perguntaAntesDeExcluir<Aspersor>(program);
+        perguntaAntesDeExcluir<MicroAspersor>(program);
+        perguntaAntesDeExcluir<Gotejador>(program);
+        perguntaAntesDeExcluir<TuboGotejador>(program);
+        perguntaAntesDeExcluir<TuboLateral>(program);
+    }
+}
+
 TEST(Editores, APastedNegativeNumberIsRefused)
 {
     test::Program program;
@@ -225,6 +263,39 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
     EXPECT_EQ(
         *std::find_if(lidos.begin(), lidos.end(), [&](const Aspersor& a) { return a.id == aspersor.id; }),
         esperado);
+}
+
+TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Millimetres)
+{
+    test::Program program;
+    MicroAspersor micro{.marca = "Marca", .modelo = "M", .diametroBocal = 254};
+    micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC_Edit", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "Diametro_Direto"), "Diâmetro do Bocal (pol)");
+        EXPECT_EQ(test::textOf(w, "Diametro_Asper"), "10");
+        test::type(w, "Diametro_Asper", "0.04");
+        test::click(w, "cmdGravar");
+    });
+    const auto microSalvo = editarRegistro<MicroAspersor>(nullptr, program.estado, micro.id, {.pes = true});
+    ASSERT_EQ(microSalvo.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(microSalvo.registro->diametroBocal, 1.016);
+
+    program.estado.idioma = Idioma::Espanhol;
+    TuboGotejador tubo{.marca = "Marca", .modelo = "T", .diametroNominal = 254, .diametroInterno = 127};
+    tubo.id = must(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, tubo));
+    dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) {
+        EXPECT_EQ(test::textOf(w, "U_Diametro_DN"), "Diámetro (DN) (pulg)");
+        EXPECT_EQ(test::textOf(w, "V_Diametro_DN"), "10");
+        EXPECT_EQ(test::textOf(w, "V_Diametro_IN"), "5");
+        test::type(w, "V_Diametro_IN", "100");
+        test::click(w, "cmdGravar");
+    });
+    const auto tuboSalvo = editarRegistro<TuboGotejador>(nullptr, program.estado, tubo.id, {.pes = true});
+    ASSERT_EQ(tuboSalvo.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(tuboSalvo.registro->diametroNominal, 254);
+    EXPECT_DOUBLE_EQ(tuboSalvo.registro->diametroInterno, 2540);
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeticalOrder)

@@ -92,6 +92,9 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_TRUE(micro.findChild<QAction*>("mnuImprimir")->isVisible());
     Irrigacao aspersao(program.estado, Sistema::Aspersao);
     EXPECT_EQ(textOf(aspersao, "cmbUnidades"), "metros³/hora");
+    EXPECT_EQ(textOf(aspersao, "P_AAS"), "Altura del Aspersor al Suelo");
+    program.estado.idioma = Idioma::Portugues;
+    EXPECT_EQ(textOf(Irrigacao(program.estado, Sistema::Aspersao), "P_AAS"), "Altura do Aspersor do Solo");
 }
 
 TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
