@@ -19,7 +19,7 @@ const AparenciaSistema aparencias[]{
      {Texto{"Linha Principal", "Línea Principal"}, Texto{"Ramal", "Línea Lateral"}}},
     {{"F_IR_M1.jpg", "F_IR_M2.jpg", "Estufa.jpg"},
      {"Dados do Micro-Aspersor Escolhido", "Datos del Microaspersor Elegido"},
-     {"Altura do Micro-Aspersor do Solo", "Altura del Microaspersor do Suelo"},
+     {"Altura do Micro-Aspersor do Solo", "Altura del Microaspersor al Suelo"},
      {"Tabela de Micro-Aspersores", "Tabla de Microaspersores"},
      {"Cadastrar Novo Micro-Aspersor", "Catastrar Nuevo Microaspersor"},
      {"Microaspersor confirmado.", "Micro Aspersor confirmado."},

@@ -87,6 +87,7 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
     EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
     EXPECT_EQ(textOf(micro, "CaracteristicaIR"), "Semi Portátil");
     EXPECT_EQ(textOf(micro, "NLL"), "1");
+    EXPECT_EQ(textOf(micro, "P_AAS"), "Altura del Microaspersor al Suelo");
     // New is Ctrl+N here; the report has its menu entry.
     EXPECT_EQ(micro.findChild<QAction*>("mnuNovo")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_TRUE(micro.findChild<QAction*>("mnuImprimir")->isVisible());
