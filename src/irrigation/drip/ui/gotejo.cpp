@@ -205,6 +205,8 @@ QWidget* Gotejo::abaEmissores()
         quadro(text(tj::espacamento), {m_espacamentoGotejadores, label({}, "U_Espacamento")},
                "P_Espacamento_Gotejo");
     m_painelEspacamento->setEnabled(false);
+    m_editarGotejadores = button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); });
+    m_editarTubo = button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); });
     // An empty model list reads as a prompt to choose one.
     for (auto [lista, aviso] :
          {std::pair{m_modeloTubo, tj::selecioneTubo}, {m_modeloGotejador, tj::selecioneGotejador}}) {
@@ -215,14 +217,12 @@ QWidget* Gotejo::abaEmissores()
         {row({quadro(text(tj::tipoEquipamento), {m_tipoEmissor}, "P_MA"),
               group(text(tj::modeloTubo),
                     row({m_modeloTubo, m_modeloGotejador, m_marca,
-                         button("Novo_GOT", text(tj::novo), [this] { novoEmissor(); }),
-                         button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); })}),
+                         button("Novo_GOT", text(tj::novo), [this] { novoEmissor(); }), m_editarGotejadores}),
                     "Painel_Aspersor"),
               quadro(text(tj::pressaoServico), {m_pressao, label({}, "U_Pressao_Serv")}, "P_PRESSAO_DISP"),
               m_painelEspacamento}),
          {tabela, 1},
-         row({button("Novo_Tubo_GOT", text(tj::novo), [this] { novoTubo(); }),
-              button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); }), spare}),
+         row({button("Novo_Tubo_GOT", text(tj::novo), [this] { novoTubo(); }), m_editarTubo, spare}),
          m_quadro,
          label(text(tj::dadosTubo), "L_DADOS_ASPERSOR"),
          m_gradeEscolhido,

@@ -73,6 +73,9 @@ private:
     void listarPressoes();
     /// Lists the rows of the model and pressure shown; the chosen emitter stays.
     void listarLinhas();
+    /// The edit buttons serve only while there is something to edit: drippers of the model shown, and a
+    /// listed row.
+    void habilitarEdicao();
     /// Lists the chosen emitter's model, pressure and rows, as after an open or a reset.
     void listarEscolhido();
     /// Lists the rows of the model and pressure shown, with none chosen.
@@ -158,6 +161,8 @@ private:
     NumberField* m_espacamentoGotejadores;
     QWidget* m_painelEspacamento = nullptr;
     Grid* m_gradeEmissores = nullptr;
+    QPushButton* m_editarGotejadores = nullptr;
+    QPushButton* m_editarTubo = nullptr;
     Grid* m_gradeEscolhido = nullptr;
     QLabel* m_quadro;
     Choice<int>* m_linhasPorFileira;

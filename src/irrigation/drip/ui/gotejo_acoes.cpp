@@ -374,6 +374,7 @@ void Gotejo::mostrarEmissor()
     else
         m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : m_modeloListado);
     m_quadro->setVisible(!m_quadro->text().isEmpty());
+    habilitarEdicao();
 }
 
 void Gotejo::escolherTipoEmissor(TipoEmissor tipo)
@@ -476,6 +477,17 @@ void Gotejo::listarLinhas()
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
     m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
+    habilitarEdicao();
+}
+
+void Gotejo::habilitarEdicao()
+{
+    const std::optional<QString> gotejador = m_modeloGotejador->value();
+    m_editarGotejadores->setEnabled(gotejador && std::ranges::any_of(m_gotejadores, [&](const Gotejador& g) {
+                                        return g.modelo == *gotejador;
+                                    }));
+    m_editarTubo->setEnabled(e().tipoEmissor == TipoEmissor::Interno ? !m_tubosListados.empty()
+                                                                     : !m_lateraisListados.empty());
 }
 
 void Gotejo::escolherLinhaEmissor(int linha)

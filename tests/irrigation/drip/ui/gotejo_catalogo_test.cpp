@@ -37,18 +37,26 @@ TEST(CatalogoGotejo, ANewDripperIsChosenWithItsPressureAndACancelledEditKeepsThe
     EXPECT_EQ(textOf(janela, "Gotejador"), "Gota (Usuário)");
 }
 
-TEST(CatalogoGotejo, NoDripperModelChosenOpensNoEditor)
+TEST(CatalogoGotejo, TheEditButtonsServeOnlyWhileThereIsSomethingToEdit)
 {
     Program program;
     Gotejo janela(program.estado);
     show(janela);
     turnTab(janela, "TabSecundario", 3);
+    const auto usavel = [&](const char* nome) { return child<QPushButton>(janela, nome)->isEnabled(); };
     choose(janela, "TIPO_GOTEJADOR", "Externo");
     ASSERT_EQ(textOf(janela, "Gotejador"), "");
-    Dialogs dialogs;
-    click(janela, "Editar_GOT"); // any editor that opened would be unexpected
-    EXPECT_TRUE(dialogs.allSeen());
-    EXPECT_FALSE(janela.entradas().externo);
+    EXPECT_FALSE(usavel("Editar_GOT"));
+    EXPECT_FALSE(usavel("Editar_Tubo_GOT"));
+    choose(janela, "TIPO_GOTEJADOR", "Interno");
+    ASSERT_EQ(textOf(janela, "ASPERSOR"), "");
+    EXPECT_FALSE(usavel("Editar_Tubo_GOT"));
+    choose(janela, "ASPERSOR", "Linha 16/2");
+    EXPECT_TRUE(usavel("Editar_Tubo_GOT"));
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    choose(janela, "Gotejador", entriesOf(janela, "Gotejador").front());
+    EXPECT_TRUE(usavel("Editar_GOT"));
+    EXPECT_TRUE(usavel("Editar_Tubo_GOT"));
 }
 
 TEST(CatalogoGotejo, AnEditedTubeIsListedAgainUnderItsNewName)
