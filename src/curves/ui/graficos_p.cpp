@@ -998,7 +998,8 @@ void GraficosP::lerFatorAjuste()
 
 void GraficosP::tratar(const Efeito& efeito, bool pressao)
 {
-    mostrarSessao();
+    // A refused value stays in its grid beside what the grids showed, for the user to correct it.
+    mostrarSessao(!efeito.recusado());
     for (const ForaDaFaixa& fora : efeito.mensagens)
         warn(this, fora.titulo(idioma()), fora.mensagem(idioma()));
     if (efeito.bipe)
@@ -1008,7 +1009,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
         inform(this, text(texts::tituloSubmergencia), text(texts::escolherSubmergencia));
 }
 
-void GraficosP::mostrarSessao()
+void GraficosP::mostrarSessao(bool grades)
 {
     m_impressao->atualizar(sessao());
     atualizarMenus();
@@ -1024,6 +1025,8 @@ void GraficosP::mostrarSessao()
     if (m_sessao && m_sessao->curvas().jato())
         for (QCheckBox* caixa : m_profundidades)
             caixa->setVisible(!aviso);
+    if (!grades)
+        return;
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();
