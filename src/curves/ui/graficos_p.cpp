@@ -317,7 +317,7 @@ QWidget* GraficosP::construirSelecaoSimulador()
                               text(textos::dicaRestaurar), [this] { escolherPotenciaSimulador(); });
     m_painelB = panel(row({m_restaurar, spare}), "Painel_B");
     QPushButton* leitor =
-        smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] { abrirLeitorPdf(this, estado()); });
+        smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] { abrirPdf(this, estado()); });
     QPushButton* ajuda = helpButton("cmdAjuda", [this] { abrirAjuda(); });
     QPushButton* filme = smallButton("Demo_Sel", "Demo", {}, [this] { abrirFilme(filmeSelecao); });
     m_impressao = new BotoesImpressaoCurvas(estado(), m_grades, [this] {

@@ -322,6 +322,26 @@ TEST(GraficosP, HelpAndFilmsOpenOrSayWhyNot)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(GraficosP, ThePdfButtonStartsTheReaderOrSaysThereIsNone)
+{
+    for (const auto& [idioma, aviso] :
+         {std::pair{Idioma::Portugues, "Não foi possível iniciar o leitor de PDF."},
+          std::pair{Idioma::Espanhol, "No fue posible iniciar el lector de PDF."}}) {
+        Program program(idioma);
+        GraficosP window(program.estado);
+        show(window);
+        turnTab(window, "SSTab2", 1);
+        click(window, "B_Imprimir");
+        EXPECT_EQ(program.desktop.opened, QStringList{"pdf reader"});
+        // No reader on the desktop and no installer in the data folder.
+        program.desktop.pdfReader = false;
+        Dialogs dialogs;
+        dialogs.expectMessage(aviso);
+        click(window, "B_Imprimir");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 TEST(GraficosP, ServiceModeUncoversTheImpellerOfPumpsThatHaveARange)
 {
     Program program;
