@@ -79,6 +79,7 @@ void SessaoCurvas::aplicar(const Resposta& resposta, Efeito& efeito)
     }
     m_ponto = PontoTrabalho{std::get<Leitura>(resposta), OrigemPonto::Digitado};
     m_vazaoCruz = m_ponto->leitura.vazao;
+    efeito.leu = true;
 }
 
 Efeito SessaoCurvas::efeitoDe(const RespostaInjetor& resposta)

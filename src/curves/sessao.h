@@ -32,6 +32,11 @@ struct Efeito {
     bool bipe = false;
     /// All depths are chosen on a jet pump's head chart, so a probe cannot tell which to read.
     bool escolherProfundidade = false;
+
+    /// A typed value was refused, every depth of it: the duty point is as it was.
+    bool recusado() const { return !mensagens.empty() && !leu; }
+    /// The action read a new duty point.
+    bool leu = false;
 };
 
 class SessaoCurvas {

@@ -66,6 +66,16 @@ void NumberField::setValue(double value, int decimals)
         display(formatTrimmed(value * m_factor, decimals));
 }
 
+void NumberField::setFixedValue(double value, int decimals)
+{
+    const QString shown = formatFixed(value * m_factor, decimals);
+    if (m_edited || shown == text())
+        return;
+    setText(shown);
+    if (hasFocus())
+        selectAll();
+}
+
 void NumberField::commit()
 {
     // Cleared first: a message box shown by a slot takes the focus and so commits again.

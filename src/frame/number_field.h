@@ -33,6 +33,8 @@ public:
     void setValue(double value);
     /// The same with at most `decimals` decimals.
     void setValue(double value, int decimals);
+    /// The same with `decimals` decimals exactly, trimmed or not: a figure as a table writes it.
+    void setFixedValue(double value, int decimals);
 
     /// Ends an edit in progress, as leaving the field does.
     void commit();

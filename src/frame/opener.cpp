@@ -23,6 +23,8 @@ constexpr Texto desejaInstalar{"Para acessar informações do Catálogo 5.0 é n
                                "Para accesar informaciones del Catálogo 5.0 es necesario instalar el "
                                "programa Adobe Acrobat Reader. Desea instalar?"};
 constexpr Texto tituloInstalar{"Aviso de Instalação", "Aviso de Instalación"};
+constexpr Texto leitorAusente{"Não foi possível iniciar o leitor de PDF.",
+                              "No fue posible iniciar el lector de PDF."};
 
 constexpr auto instaladorLeitor = "Aplicativos/AdbeRdr812_pt_BR.exe";
 constexpr auto instaladorConversor = "Aplicativos/Converter.exe";
@@ -53,7 +55,7 @@ void showPrinterStep(Dialog& dialog, Idioma idioma, Texto line, QLayout* buttons
 }
 constexpr auto calculadora = "calc.exe";
 
-void showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
+bool showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
 {
     Dialog dialog("INSTALAR_ADOBE", parent);
     auto* option = new QRadioButton("Adobe Acrobat Reader 8.0 (21.800 kb)");
@@ -68,13 +70,24 @@ void showReaderInstaller(QWidget* parent, const EstadoPrograma& estado)
                 row({iconLabel(Icon::Document, 48, "Image1"), {group({}, column({option}), "SSPanel1"), 1}}),
                 row({spare, button("cmdInstalar", "&Instalar", install),
                      button("cmdCancelar", words::cancelar(estado.idioma), [&] { dialog.reject(); })})}));
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 /// The shortcut only records the last target, so a failure to write it does not stop the opening.
 void writeShortcut(const Folders& folders, const QString& target)
 {
     (void)writeLines(folders.workingFile("TEMP.URL"), {"[InternetShortcut]", "URL=" + target});
+}
+
+/// A readable file, in the desktop's program for it, else in the program's viewer.
+void mostrarArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& path)
+{
+    writeShortcut(estado.folders, path);
+    const bool isText = path.endsWith(".txt", Qt::CaseInsensitive);
+    const bool desktopCan =
+        isPdfFile(path) ? estado.desktop.hasPdfReader() : !isText && estado.desktop.hasBrowser();
+    if (!desktopCan || !estado.desktop.open(QUrl::fromLocalFile(path)))
+        showInViewer(parent, estado.idioma, path);
 }
 
 } // namespace
@@ -88,15 +101,26 @@ void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& 
 {
     if (!isReadableFile(path))
         return showError(parent, estado.idioma, {words::arquivoAusente, path});
-    writeShortcut(estado.folders, path);
-
     if (isPdfFile(path))
-        perguntarInstalarAcrobat(parent, estado);
-    const bool isText = path.endsWith(".txt", Qt::CaseInsensitive);
-    const bool desktopCan =
-        isPdfFile(path) ? estado.desktop.hasPdfReader() : !isText && estado.desktop.hasBrowser();
-    if (!desktopCan || !estado.desktop.open(QUrl::fromLocalFile(path)))
-        showInViewer(parent, estado.idioma, path);
+        return abrirPdf(parent, estado, {path});
+    mostrarArquivo(parent, estado, path);
+}
+
+void abrirPdf(QWidget* parent, const EstadoPrograma& estado, const QStringList& documentos)
+{
+    const bool instalando = perguntarInstalarAcrobat(parent, estado);
+    if (documentos.isEmpty()) {
+        // A reader whose installer has just started is on its way; any other failure is said.
+        if (!instalando && !(estado.desktop.hasPdfReader() && estado.desktop.startPdfReader()))
+            showError(parent, estado.idioma, {leitorAusente, {}});
+        return;
+    }
+    for (const QString& documento : documentos) {
+        if (!isReadableFile(documento))
+            showError(parent, estado.idioma, {words::arquivoAusente, documento});
+        else
+            mostrarArquivo(parent, estado, documento);
+    }
 }
 
 void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado)
@@ -107,11 +131,11 @@ void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado)
         showError(parent, estado.idioma, {semNavegador, address});
 }
 
-void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado)
+bool perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado)
 {
-    if (isReadableFile(estado.folders.dataFile(instaladorLeitor)) && !estado.desktop.hasPdfReader() &&
-        askYesNo(parent, tituloInstalar(estado.idioma), desejaInstalar(estado.idioma)))
-        showReaderInstaller(parent, estado);
+    return isReadableFile(estado.folders.dataFile(instaladorLeitor)) && !estado.desktop.hasPdfReader() &&
+           askYesNo(parent, tituloInstalar(estado.idioma), desejaInstalar(estado.idioma)) &&
+           showReaderInstaller(parent, estado);
 }
 
 void instalarImpressoraPDF(QWidget* parent, const EstadoPrograma& estado)

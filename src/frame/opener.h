@@ -2,6 +2,8 @@
 
 #include "frame/estado_programa.h"
 
+#include <QStringList>
+
 class QWidget;
 
 // Opening pages, documents and other programs. Each of these tells the user when it cannot.
@@ -16,8 +18,14 @@ void abrirArquivo(QWidget* parent, const EstadoPrograma& estado, const QString& 
 
 void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado);
 
-/// Offers the PDF reader of the data folder, when there is one and the desktop has none.
-void perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado);
+/// Offers the PDF reader of the data folder, when there is one and the desktop has none. True when its
+/// installer was started.
+bool perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado);
+
+/// Every PDF the user asks for comes here. The data folder's reader is offered first, once, when the desktop
+/// has none; then each document opens in the desktop's reader, else in the program's own viewer. With no
+/// document the reader is started alone, and the user is told when there is none to start.
+void abrirPdf(QWidget* parent, const EstadoPrograma& estado, const QStringList& documentos = {});
 
 /// Installs the PDF printer from the data folder: its converter first, then, once that has succeeded, the
 /// printer itself. For a printer list that lacks the program's own.

@@ -8,6 +8,9 @@ namespace zirn {
 
 QPixmap loadPicture(const QString& path)
 {
+    // No name is no picture: an empty slot, such as a second pump that is not marked, asks for no file.
+    if (path.isEmpty())
+        return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())

@@ -5,7 +5,7 @@
 
 namespace zirn {
 
-/// The picture in a file, whatever its extension says; a null one when it cannot be read.
+/// The picture in a file, whatever its extension says; a null one when it cannot be read or has no name.
 QPixmap loadPicture(const QString& path);
 
 /// Fills `area` with `picture`, undistorted, cutting off what is left over.

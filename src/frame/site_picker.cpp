@@ -2,6 +2,7 @@
 
 #include "frame/city_register.h"
 #include "frame/messages.h"
+#include "frame/number_field.h"
 
 #include <QFocusEvent>
 
@@ -59,6 +60,15 @@ std::optional<Cidade> SitePicker::cidade() const
     const Cidade* found =
         findCidade(m_tabela, m_estados->value().value_or(QString()), m_cidades->value().value_or(QString()));
     return found ? std::optional(*found) : std::nullopt;
+}
+
+bool SitePicker::showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const
+{
+    const std::optional<Cidade> escolhida = cidade();
+    if (unidade != UnidadeTemperatura::Fahrenheit || !escolhida || escolhida->maiorTemperatura != celsius)
+        return false;
+    field.setFixedValue(temperaturaNaUnidade(celsius, unidade), 1);
+    return true;
 }
 
 void SitePicker::registerCity()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/units.h"
 #include "catalogue/cidades.h"
 #include "frame/choice.h"
 #include "frame/estado_programa.h"
 
 namespace zirn {
+
+class NumberField;
 
 /// The state list and the city list of a design window, which places the two in its own layout.
 class SitePicker : public QObject {
@@ -27,6 +30,11 @@ public:
 
     /// The table's row for the site shown.
     std::optional<Cidade> cidade() const;
+
+    /// Shows the city's own water temperature in °F as the table converts it, with one decimal ("77,0"), when
+    /// `celsius` is that temperature. False, showing nothing, for °C or another temperature: the field
+    /// shows those in its own form.
+    bool showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const;
 
     /// Opens the city register and chooses the city saved there.
     void registerCity();

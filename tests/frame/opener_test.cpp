@@ -5,6 +5,8 @@
 #include "support/user.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -43,6 +45,73 @@ TEST(Opener, TheReaderIsOfferedOnlyWhenItIsMissingAndCanBeInstalled)
     dialogs.expect("INSTALAR_ADOBE", [](QWidget& dialog) { click(dialog, "cmdInstalar"); });
     perguntarInstalarAcrobat(nullptr, program.estado);
     EXPECT_EQ(program.desktop.opened, QStringList{installer});
+}
+
+TEST(Opener, APdfOffersTheReaderOnceAndOpensInTheDesktopOrTheViewer)
+{
+    Program program;
+    Dialogs dialogs;
+    const QString a = program.path("a.pdf");
+    const QString b = program.path("b.pdf");
+    for (const QString& path : {a, b}) {
+        QPdfWriter writer(path);
+        QPainter(&writer).drawText(100, 100, "Sucção");
+    }
+    abrirPdf(nullptr, program.estado, {a, b});
+    EXPECT_EQ(program.desktop.opened, (QStringList{a, b}));
+
+    // Without a reader, one question for all, then the program's own viewer for each.
+    program.desktop.pdfReader = false;
+    program.desktop.opened.clear();
+    QDir(program.folders.pastaDados()).mkpath("Aplicativos");
+    must(writeLines(program.folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+    dialogs.expectMessage("Deseja instalar?", QMessageBox::No);
+    dialogs.expect("Visualizador", [](QWidget&) {});
+    dialogs.expect("Visualizador", [](QWidget&) {});
+    abrirPdf(nullptr, program.estado, {a, b});
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(program.desktop.opened.isEmpty());
+}
+
+TEST(Opener, TheReaderAloneStartsOrTheUserIsToldThereIsNone)
+{
+    struct Caso {
+        Idioma idioma;
+        bool leitor, funciona, instalador;
+        QMessageBox::StandardButton resposta; ///< to the offer of the installer
+        QString aviso;                        ///< empty: none
+        QStringList iniciados;
+    };
+    const QString pt = "Não foi possível iniciar o leitor de PDF.";
+    const QString es = "No fue posible iniciar el lector de PDF.";
+    for (const Caso& caso : {
+             Caso{Idioma::Portugues, true, true, false, {}, {}, {"pdf reader"}},
+             Caso{Idioma::Portugues, true, false, false, {}, pt, {}},
+             Caso{Idioma::Portugues, false, true, false, {}, pt, {}},
+             Caso{Idioma::Espanhol, false, true, false, {}, es, {}},
+             Caso{Idioma::Espanhol, false, true, true, QMessageBox::No, es, {}},
+             Caso{Idioma::Portugues, false, true, true, QMessageBox::Yes, {}, {"installer"}},
+         }) {
+        Program program(caso.idioma);
+        program.desktop.pdfReader = caso.leitor;
+        program.desktop.works = caso.funciona;
+        const QString instalador = program.folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe");
+        if (caso.instalador) {
+            QDir(program.folders.pastaDados()).mkpath("Aplicativos");
+            must(writeLines(instalador, {}));
+        }
+        Dialogs dialogs;
+        if (caso.instalador)
+            dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja instalar?" : "Desea instalar?",
+                                  caso.resposta);
+        if (caso.resposta == QMessageBox::Yes)
+            dialogs.expect("INSTALAR_ADOBE", [](QWidget& dialog) { click(dialog, "cmdInstalar"); });
+        if (!caso.aviso.isEmpty())
+            dialogs.expectMessage(caso.aviso);
+        abrirPdf(nullptr, program.estado);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(program.desktop.opened.replaceInStrings(instalador, "installer"), caso.iniciados);
+    }
 }
 
 TEST(Opener, ThePrinterIsInstalledOnlyAfterItsConverterSucceeded)

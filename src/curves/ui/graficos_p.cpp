@@ -317,7 +317,7 @@ QWidget* GraficosP::construirSelecaoSimulador()
                               text(textos::dicaRestaurar), [this] { escolherPotenciaSimulador(); });
     m_painelB = panel(row({m_restaurar, spare}), "Painel_B");
     QPushButton* leitor =
-        smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] { abrirLeitorPdf(this, estado()); });
+        smallButton("B_Imprimir", "PDF", "Adobe Acrobat Reader", [this] { abrirPdf(this, estado()); });
     QPushButton* ajuda = helpButton("cmdAjuda", [this] { abrirAjuda(); });
     QPushButton* filme = smallButton("Demo_Sel", "Demo", {}, [this] { abrirFilme(filmeSelecao); });
     m_impressao = new BotoesImpressaoCurvas(estado(), m_grades, [this] {
@@ -998,7 +998,8 @@ void GraficosP::lerFatorAjuste()
 
 void GraficosP::tratar(const Efeito& efeito, bool pressao)
 {
-    mostrarSessao();
+    // A refused value stays in its grid beside what the grids showed, for the user to correct it.
+    mostrarSessao(!efeito.recusado());
     for (const ForaDaFaixa& fora : efeito.mensagens)
         warn(this, fora.titulo(idioma()), fora.mensagem(idioma()));
     if (efeito.bipe)
@@ -1008,7 +1009,7 @@ void GraficosP::tratar(const Efeito& efeito, bool pressao)
         inform(this, text(texts::tituloSubmergencia), text(texts::escolherSubmergencia));
 }
 
-void GraficosP::mostrarSessao()
+void GraficosP::mostrarSessao(bool grades)
 {
     m_impressao->atualizar(sessao());
     atualizarMenus();
@@ -1024,6 +1025,8 @@ void GraficosP::mostrarSessao()
     if (m_sessao && m_sessao->curvas().jato())
         for (QCheckBox* caixa : m_profundidades)
             caixa->setVisible(!aviso);
+    if (!grades)
+        return;
     const PontoTrabalho* ponto = m_sessao && m_sessao->ponto() ? &*m_sessao->ponto() : nullptr;
     if (!ponto)
         return limparGradesValores();

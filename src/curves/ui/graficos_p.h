@@ -101,7 +101,8 @@ private:
     void lerFatorAjuste();
     void tratar(const Efeito& efeito, bool pressao);
     void carregar(ModeloBomba bomba);
-    void mostrarSessao();
+    /// Shows the pump and its duty point; with `grades` false the point's grids keep what they show.
+    void mostrarSessao(bool grades = true);
     void ajustarBotoesConfirmar(bool vazao, bool altura);
     bool todasProfundidades() const;
 

@@ -1,7 +1,6 @@
 #include "reports/ui/folhas_curvas.h"
 
 #include "frame/messages.h"
-#include "frame/opener.h"
 #include "frame/texts.h"
 #include "reports/painting.h"
 #include "reports/ui/dialogo_impressao.h"
@@ -133,14 +132,6 @@ void PreviaCaptura::imprimir()
     if (prepararImpressoraPdf(this, m_estado) &&
         !imprimirPdf(this, m_estado, m_document, m_estado.pastaRelatorios, m_nome).isEmpty())
         accept();
-}
-
-void abrirLeitorPdf(QWidget* parent, EstadoPrograma& estado)
-{
-    if (!estado.desktop.hasPdfReader())
-        return perguntarInstalarAcrobat(parent, estado);
-    if (!estado.desktop.startPdfReader())
-        showError(parent, estado.idioma, {texts::leitorAusente, {}});
 }
 
 } // namespace zirn

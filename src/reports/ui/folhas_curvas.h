@@ -71,7 +71,4 @@ private:
     QString m_nome;
 };
 
-/// Starts the desktop's PDF reader, or offers to install one.
-void abrirLeitorPdf(QWidget* parent, EstadoPrograma& estado);
-
 } // namespace zirn

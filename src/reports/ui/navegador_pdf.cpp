@@ -3,7 +3,6 @@
 #include "frame/messages.h"
 #include "frame/opener.h"
 #include "frame/texts.h"
-#include "frame/viewer.h"
 #include "frame/widgets.h"
 #include "reports/ui/texts.h"
 
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QStorageInfo>
-#include <QUrl>
 
 namespace zirn {
 
@@ -145,15 +143,10 @@ QStringList NavegadorPdf::selecionados() const
 
 void NavegadorPdf::abrirSelecionados()
 {
-    perguntarInstalarAcrobat(this, m_estado);
     const QStringList caminhos = selecionados();
     atualizar();
-    for (const QString& caminho : caminhos) {
-        if (!QFile::exists(caminho))
-            showError(this, m_estado.idioma, {words::arquivoAusente, caminho});
-        else if (!m_estado.desktop.hasPdfReader() || !m_estado.desktop.open(QUrl::fromLocalFile(caminho)))
-            showInViewer(this, m_estado.idioma, caminho);
-    }
+    if (!caminhos.isEmpty())
+        abrirPdf(this, m_estado, caminhos);
 }
 
 void NavegadorPdf::excluirSelecionados()

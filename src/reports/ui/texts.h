@@ -46,7 +46,5 @@ inline constexpr Texto confirmarExclusao{"Confirmar Exclusão de Arquivo(s)",
 inline constexpr Texto naoExcluido{"Não foi possível excluir o arquivo.",
                                    "No fue posible excluir el archivo."};
 inline constexpr Texto pastaAusente{"A pasta não existe mais.", "La carpeta ya no existe."};
-inline constexpr Texto leitorAusente{"Não foi possível iniciar o leitor de PDF.",
-                                     "No fue posible iniciar el lector de PDF."};
 
 } // namespace zirn::texts

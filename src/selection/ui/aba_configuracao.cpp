@@ -281,7 +281,8 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_altitude->setFactor(e.unidades.deAltura().factor);
     if (e.temLocal()) {
         m_altitude->setValue(e.local.altitude, 2);
-        m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
+        if (!m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, e.unidades.temperatura))
+            m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
     } else {
         m_altitude->clear();
         if (e.sistema == Sistema::Submersa)

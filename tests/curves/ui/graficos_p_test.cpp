@@ -322,6 +322,26 @@ TEST(GraficosP, HelpAndFilmsOpenOrSayWhyNot)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(GraficosP, ThePdfButtonStartsTheReaderOrSaysThereIsNone)
+{
+    for (const auto& [idioma, aviso] :
+         {std::pair{Idioma::Portugues, "Não foi possível iniciar o leitor de PDF."},
+          std::pair{Idioma::Espanhol, "No fue posible iniciar el lector de PDF."}}) {
+        Program program(idioma);
+        GraficosP window(program.estado);
+        show(window);
+        turnTab(window, "SSTab2", 1);
+        click(window, "B_Imprimir");
+        EXPECT_EQ(program.desktop.opened, QStringList{"pdf reader"});
+        // No reader on the desktop and no installer in the data folder.
+        program.desktop.pdfReader = false;
+        Dialogs dialogs;
+        dialogs.expectMessage(aviso);
+        click(window, "B_Imprimir");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 TEST(GraficosP, ServiceModeUncoversTheImpellerOfPumpsThatHaveARange)
 {
     Program program;
@@ -365,6 +385,41 @@ TEST(GraficosP, AHeadOutOfRangeIsRefusedWithItsRangeAndLeavesNoPoint)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_FALSE(window.sessao()->ponto());
     EXPECT_FALSE(child(window, "AjusteMenorA")->isEnabled());
+}
+
+TEST(GraficosP, ARefusedHeadOrFlowStaysInItsGridToBeCorrected)
+{
+    struct Caso {
+        Idioma idioma;
+        QString tipo, serie, alturaFora, vazaoFora;
+    };
+    for (const Caso& caso : {Caso{Idioma::Portugues, "Autoaspirantes", "AE Autoescorvante",
+                                  "O Valor da Altura está fora", "O Valor da Vazão está fora"},
+                             Caso{Idioma::Espanhol, "Autocebantes", "AE Autoescorvante",
+                                  "El valor de la altura está fuera", "El valor del caudal está fuera"}}) {
+        Program program(caso.idioma);
+        GraficosP window(program.estado);
+        show(window, {1280, 800});
+        choosePump(window, caso.tipo, caso.serie, "AE-05", "1,5");
+        Dialogs dialogs;
+        typeValue(window, "Grade_Altura", 2, "300,5"); // PSI, far above the curve
+        dialogs.expectMessage(caso.alturaFora);
+        click(window, "Confirmar_Altura");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_FALSE(window.sessao()->ponto());
+        EXPECT_EQ(cellsOf(window, "Grade_Altura")[2][0], "300.5");
+
+        typeValue(window, "Grade_Vazao", 0, "500");
+        dialogs.expectMessage(caso.vazaoFora);
+        click(window, "Confirmar_Vazao");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "500");
+        // The value is still there to be confirmed again, and is refused again.
+        dialogs.expectMessage(caso.vazaoFora);
+        click(window, "Confirmar_Vazao");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "500");
+    }
 }
 
 } // namespace zirn::test

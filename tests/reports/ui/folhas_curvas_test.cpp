@@ -136,15 +136,4 @@ TEST(FolhasCurvas, TheSelectionReportTakesItsPhotosAndOptions)
     EXPECT_TRUE(text.contains("BC-21 R 1/2"));
 }
 
-TEST(FolhasCurvas, TheReaderStartsOrIsOffered)
-{
-    Program program;
-    Dialogs dialogs;
-    abrirLeitorPdf(nullptr, program.estado);
-    EXPECT_EQ(program.desktop.opened, QStringList{"pdf reader"});
-    program.desktop.works = false;
-    dialogs.expectMessage("leitor de PDF");
-    abrirLeitorPdf(nullptr, program.estado);
-}
-
 } // namespace zirn::test

@@ -1,6 +1,7 @@
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
+#include "support/console.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -118,6 +119,27 @@ TEST(RelatorioSR, AWellReportInSpanishHasTheWellsBandsAndFittings)
     EXPECT_TRUE(texto.contains("Dentro del Pozo"));
     EXPECT_TRUE(texto.contains("Profundidad del Pozo [pies]"));
     EXPECT_TRUE(texto.contains("ESPECIFICACIÓN DE LA MOTOBOMBA VARNHOLT PARA EL SISTEMA PROPUESTO"));
+}
+
+TEST(RelatorioSR, WithOnePumpMarkedTheDialogAsksForNoSecondPicture)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", idioma == Idioma::Portugues ? "Direta" : "Directa");
+        type(window, "Vazao", "20");
+        type(window, "A_M_T", "30");
+        turnTab(window, "SSTab1", 3);
+        doubleClickCell(window, "Grade_Selecao", 0);
+        ASSERT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->marcadas()[1].foto, QString());
+        Dialogs dialogs;
+        const ConsoleLines console;
+        dialogs.expect("Print_Selecao", [](QWidget& dialog) { click(dialog, "SSCommand2"); });
+        click(window, "cmdRelatorio");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(console.containing("No file name"), QStringList{});
+    }
 }
 
 TEST(RelatorioSR, TheReportPrintsTheValuesWithTheDecimalsTheFieldsShow)

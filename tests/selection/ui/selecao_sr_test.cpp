@@ -514,7 +514,7 @@ TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
 
     choose(window, "Temperatura", "°Farenhait");
     EXPECT_EQ(window.entradas().local, local) << "a unit only changes what is shown";
-    EXPECT_EQ(textOf(window, "V_MTADA"), formatTrimmed(local.temperatura * 1.8 + 32, 1));
+    EXPECT_EQ(textOf(window, "V_MTADA"), formatFixed(local.temperatura * 1.8 + 32, 1));
     choose(window, "cmbUnidadeAltura", "pés");
     EXPECT_EQ(window.entradas().local, local) << "the site outlives the reset of a height unit";
     EXPECT_EQ(textOf(window, "V_ARAM"), formatTrimmed(local.altitude * 3.281, 2));
@@ -523,6 +523,39 @@ TEST(SelecaoSR, ACityFillsTheSiteInTheUnitsShown)
 } // namespace zirn::test
 
 namespace zirn::test {
+
+TEST(SelecaoSR, AFahrenheitTemperatureShowsAsTheCityTableOrTheFieldWritesIt)
+{
+    struct Caso {
+        Idioma idioma;
+        QString sistema, pes;
+    };
+    for (const Caso& caso : {Caso{Idioma::Portugues, "Motobomba Submersa", "pés"},
+                             Caso{Idioma::Espanhol, "Motobomba Submergible", "pies"}}) {
+        Program program(caso.idioma);
+        SelecaoSR window(program.estado);
+        show(window);
+        // The generic city's 25 °C, converted by the city table with one decimal.
+        choose(window, "Temperatura", "°Farenhait");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
+        choose(window, "cmbUnidadeAltura", caso.pes);
+        EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
+        type(window, "V_MTADA", "86");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "86") << "a typed temperature loses its zero decimals";
+        choose(window, "Temperatura", "°Celsius");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "30");
+
+        // A well has no city: its converted temperature loses its zero decimals as a typed one does.
+        choose(window, "Sistema", caso.sistema);
+        choose(window, "cmbUnidadeAltura", caso.pes);
+        choose(window, "Temperatura", "°Farenhait");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+        EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
+        type(window, "V_MTADA", "80,6");
+        choose(window, "Temperatura", "°Celsius");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "27");
+    }
+}
 
 TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
 {

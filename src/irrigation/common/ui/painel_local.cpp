@@ -79,7 +79,8 @@ void PainelLocal::mostrar()
     m_sitio->show(m_local.estado, m_local.municipio);
     m_altitude->setFactor(m_unidades.deAltura().factor);
     m_altitude->setValue(m_local.altitude);
-    m_temperatura->setValue(temperaturaNaUnidade(m_local.temperatura, m_unidades.temperatura));
+    if (!m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura))
+        m_temperatura->setValue(temperaturaNaUnidade(m_local.temperatura, m_unidades.temperatura));
     const Legendas legendas = m_legendar(m_unidades);
     m_quadroAltitude->setTitle(legendas.altitude);
     m_quadroTemperatura->setTitle(legendas.temperatura);

@@ -141,16 +141,13 @@ void ResultadoBombas::menuBomba(const QPoint& posicao)
     QAction* curva = menu.addAction(curvaCaracteristica(idioma));
     curva->setObjectName("mnuCurva");
     connect(ficha, &QAction::triggered, this, [this, &bomba, idioma] {
-        perguntarInstalarAcrobat(this, m_estado);
         if (const auto arquivo = arquivoFichaTecnica(bomba.codigoModelo))
             abrirPaginaWeb(this, m_estado, *arquivo);
         else
             inform(this, tituloFicha(idioma), semFicha(idioma));
     });
-    connect(curva, &QAction::triggered, this, [this, &bomba] {
-        perguntarInstalarAcrobat(this, m_estado);
-        abrirPaginaWeb(this, m_estado, arquivoFolhaCurva(bomba));
-    });
+    connect(curva, &QAction::triggered, this,
+            [this, &bomba] { abrirPaginaWeb(this, m_estado, arquivoFolhaCurva(bomba)); });
     menu.exec(m_selecao->viewport()->mapToGlobal(posicao));
 }
 

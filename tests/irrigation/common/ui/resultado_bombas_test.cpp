@@ -1,9 +1,13 @@
 #include "irrigation/common/ui/resultado_bombas.h"
 
+#include "base/line_file.h"
+#include "catalogue/modelos.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QDir>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +90,35 @@ TEST(ResultadoBombas, GridsFollowTheUnitsAndOnlyTheServiceModeSeesThePoints)
     programa.enterServiceMode();
     QTest::mouseDClick(child<QWidget>(resultado, "Painel_Resumo"), Qt::LeftButton);
     EXPECT_EQ(stack->currentIndex(), 1);
+}
+
+} // namespace
+} // namespace zirn::irrigation
+
+namespace zirn::irrigation {
+namespace {
+
+using namespace zirn::test;
+
+TEST(ResultadoBombas, ThePumpsCurveSheetOffersAMissingReaderOnceAndShowsTheSheet)
+{
+    Program programa;
+    programa.desktop.pdfReader = false;
+    ResultadoBombas resultado(programa.estado, Projeto::Aspersao, "ANUNCIOAP.jpg");
+    show(resultado);
+    const std::vector<BombaAceita> lista = bombas(programa.estado.catalogo, 1);
+    resultado.mostrar(lista, {});
+    ASSERT_TRUE(isReadableFile(programa.folders.dataFile(arquivoFolhaCurva(*lista[0].bomba))));
+    QDir(programa.folders.pastaDados()).mkpath("Aplicativos");
+    must(writeLines(programa.folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+
+    Dialogs dialogs;
+    dialogs.expectMenu("mnuCurva");
+    dialogs.expectMessage("Deseja instalar?", QMessageBox::No);
+    dialogs.expect("Visualizador", [](QWidget&) {});
+    auto* grade = child<QTableWidget>(resultado, "Grade_Selecao");
+    emit grade->customContextMenuRequested(grade->visualRect(grade->model()->index(0, 1)).center());
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 } // namespace

@@ -188,7 +188,8 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     turnTab(janela, "TabSecundario", 0);
     choose(janela, "Temperatura", "°Farenhait");
     turnTab(janela, "TabSecundario2", 1);
-    EXPECT_EQ(textOf(janela, "C_Temperatura"), "77");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,0")
+        << "the generic city's 25 °C, as the table converts it";
     type(janela, "C_Temperatura", "86");
     EXPECT_NEAR(janela.entradas().local.temperatura, 30, 1e-9);
 
