@@ -56,6 +56,41 @@ public:
     }
 };
 
+/// Finds the item that holds `widget` in `layout` or in the layouts inside it.
+QLayoutItem* itemOf(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return item;
+        if (QLayoutItem* inner = item->layout() ? itemOf(item->layout(), widget) : nullptr)
+            return inner;
+    }
+    return nullptr;
+}
+
+/// Places the field it watches at the left of its layout's room, once it is shown in one. An item
+/// aligned in its row keeps the room a stretching one has, so nothing around it moves; only the field
+/// stays at its own width.
+class LeftInRoom : public QObject {
+public:
+    explicit LeftInRoom(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* field = static_cast<QWidget*>(watched);
+        QLayout* layout = field->parentWidget() ? field->parentWidget()->layout() : nullptr;
+        if (QLayoutItem* item = layout ? itemOf(layout, field) : nullptr;
+            item && !(item->alignment() & Qt::AlignHorizontal_Mask)) {
+            item->setAlignment(item->alignment() | Qt::AlignLeft);
+            field->updateGeometry(); // the item keeps its sizes until the field says they changed
+        }
+        return false;
+    }
+};
+
 void commitFocusedField()
 {
     if (auto* field = qobject_cast<NumberField*>(QApplication::focusWidget()))
@@ -221,6 +256,14 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next)
         if (QWidget* target = from->window()->focusWidget() == from ? next() : nullptr)
             target->setFocus(Qt::TabFocusReason);
     });
+}
+
+void fitToContent(QWidget* field)
+{
+    QSizePolicy policy = field->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Maximum);
+    field->setSizePolicy(policy);
+    new LeftInRoom(field);
 }
 
 void refuseTyping(std::initializer_list<QWidget*> lists)

@@ -1,5 +1,7 @@
 #include "support/layout.h"
 
+#include "frame/number_field.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -70,6 +72,14 @@ bool isControl(const QWidget* widget)
            isComposite(widget);
 }
 
+/// A list or a number field: it needs the room of its entries or digits, and no more. Grids, charts, text
+/// views, pictures and the boxes of typed or shown sentences are left to grow.
+bool fitsItsContent(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const NumberField*>(widget);
+}
+
 /// A scroll area's content may be larger than what shows of it.
 bool scrolls(const QWidget* parent)
 {
@@ -108,6 +118,7 @@ private:
                 !room.contains(widget->geometry()))
                 fault(where(widget) + " sticks out of " + nameOf(&parent));
             text(widget);
+            width(widget);
             if (isControl(widget))
                 controls << widget;
             if (!isComposite(widget))
@@ -178,6 +189,23 @@ private:
                     fault(where(bar) + " cuts its tab \"" + bar->tabText(i) + '"');
             }
         }
+    }
+
+    /// A field may be a little wider than it needs, to line up with its neighbours, but a wide screen
+    /// must not stretch it.
+    void width(const QWidget* widget)
+    {
+        if (!fitsItsContent(widget))
+            return;
+        // A window may ask for more room than the entries need, as a least width.
+        const int needed =
+            std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+        constexpr int allowance = 24;
+        if (widget->width() > needed + allowance)
+            fault(QString("%1 is %2 px wide for a content of %3 px")
+                      .arg(where(widget))
+                      .arg(widget->width())
+                      .arg(needed));
     }
 
     QSize m_screen;

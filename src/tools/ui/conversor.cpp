@@ -175,7 +175,6 @@ QLayout* Conversor::buildValores()
         made->setFixedWidth(44);
         return made;
     };
-    m_valorAC->setMaximumWidth(QWIDGETSIZE_MAX);
     m_valorC->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLabel* simbolo : {m_simboloAC, m_simboloC})
         simbolo->setFixedWidth(70);
