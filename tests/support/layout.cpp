@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,48 @@ bool fitsItsContent(const QWidget* widget)
 {
     return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const NumberField*>(widget);
+}
+
+/// The room that `widget` needs: its content's, or what the window asks for as its least width.
+int neededWidth(const QWidget* widget)
+{
+    return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+}
+
+/// The grid, if any, that holds `widget` in `layout` or in a layout inside it, and the widget's index there.
+std::pair<const QGridLayout*, int> gridOf(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return {qobject_cast<const QGridLayout*>(layout), i};
+        if (const auto inner =
+                item->layout() ? gridOf(item->layout(), widget) : std::pair<const QGridLayout*, int>{};
+            inner.first)
+            return inner;
+    }
+    return {nullptr, 0};
+}
+
+/// What `widget` needs to line up with the lists and fields above and below it in a grid: the most that
+/// any of them needs.
+int columnWidth(const QWidget* widget)
+{
+    const QLayout* top = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr;
+    const auto [grid, index] = top ? gridOf(top, widget) : std::pair<const QGridLayout*, int>{};
+    if (!grid)
+        return 0;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    int widest = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int c = 0;
+        grid->getItemPosition(i, &row, &c, &rows, &columns);
+        const QWidget* other = grid->itemAt(i)->widget();
+        if (c == column && other && other->isVisible() && fitsItsContent(other))
+            widest = std::max(widest, neededWidth(other));
+    }
+    return widest;
 }
 
 /// A scroll area's content may be larger than what shows of it.
@@ -197,9 +240,7 @@ private:
     {
         if (!fitsItsContent(widget))
             return;
-        // A window may ask for more room than the entries need, as a least width.
-        const int needed =
-            std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+        const int needed = std::max(neededWidth(widget), columnWidth(widget));
         constexpr int allowance = 24;
         if (widget->width() > needed + allowance)
             fault(QString("%1 is %2 px wide for a content of %3 px")

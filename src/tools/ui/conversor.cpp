@@ -187,7 +187,7 @@ QLayout* Conversor::buildValores()
     unidades->setColumnStretch(1, 1);
 
     return column({group(Texto{"Valor a Converter", "Valor a Convertir"}(m_idioma),
-                         column({row({{m_valorAC, 1}, m_simboloAC}), m_nomeAC}), "SSFrame2"),
+                         column({row({m_valorAC, m_simboloAC, spare}), m_nomeAC}), "SSFrame2"),
                    group(Texto{"Unidade", "Unidad"}(m_idioma), unidades, "SSFrame3"),
                    group("Valor Convertido",
                          column({row({{m_valorC, 1}, m_simboloC}),
