@@ -123,6 +123,7 @@ private:
             int row = 0, rows = 0, columns = 0;
             grid->getItemPosition(index, &row, &m_column, &rows, &columns);
             m_layout = grid;
+            m_least = m_field->minimumWidth();
             m_grid = m_field->parentWidget();
             m_grid->installEventFilter(this);
         }
@@ -132,13 +133,15 @@ private:
     void lineUp()
     {
         if (m_layout && m_layout->indexOf(m_field) >= 0)
-            m_field->setMinimumWidth(std::min(widestInColumn(*m_layout, m_column), m_field->maximumWidth()));
+            m_field->setMinimumWidth(
+                std::max(m_least, std::min(widestInColumn(*m_layout, m_column), m_field->maximumWidth())));
     }
 
     QWidget* m_field;
     QPointer<QWidget> m_grid; ///< the widget whose layout holds the grid
     QPointer<QGridLayout> m_layout;
     int m_column = 0;
+    int m_least = 0; ///< the least width that the window asks for
 };
 
 void commitFocusedField()
