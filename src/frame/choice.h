@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/texto.h"
+#include "frame/widgets.h"
 
 #include <QComboBox>
 
@@ -19,6 +20,7 @@ public:
         setMaxVisibleItems(20);
         setSizeAdjustPolicy(AdjustToContents);
         setFocusPolicy(Qt::StrongFocus);
+        fitToContent(this);
     }
 
     /// With the entries of a `Named` or `Unit` table.

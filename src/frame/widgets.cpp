@@ -5,7 +5,10 @@
 #include "frame/texts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -54,6 +57,91 @@ public:
         const QString typed = static_cast<const QKeyEvent*>(event)->text();
         return !typed.isEmpty() && typed.front().isPrint();
     }
+};
+
+/// Finds the layout that holds `widget`, `layout` or one inside it, and the index of its item there.
+std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return {layout, i};
+        if (const auto inner = item->layout() ? holderOf(item->layout(), widget) : std::pair<QLayout*, int>{};
+            inner.first)
+            return inner;
+    }
+    return {};
+}
+
+/// The most room that a list or field in the grid's column `column` needs for its content.
+int widestInColumn(const QGridLayout& grid, int column)
+{
+    int widest = 0;
+    for (int i = 0; i < grid.count(); ++i) {
+        int row = 0, c = 0, rows = 0, columns = 0;
+        grid.getItemPosition(i, &row, &c, &rows, &columns);
+        const QWidget* other = grid.itemAt(i)->widget();
+        if (c == column && columns == 1 && other && !other->isHidden() &&
+            (qobject_cast<const QComboBox*>(other) || qobject_cast<const QLineEdit*>(other)))
+            widest = std::max(widest, other->sizeHint().width());
+    }
+    return widest;
+}
+
+/// Places the field it watches at the left of its layout's room, once it is shown in one. An item
+/// aligned in its row keeps the room a stretching one has, so nothing around it moves; only the field
+/// stays at its own width. The fields of one column of a grid take the width of the widest content among
+/// them, so that they line up; it is weighed again whenever the grid is laid out anew.
+class LeftInRoom : public QObject {
+public:
+    explicit LeftInRoom(QWidget* watched) : QObject(watched), m_field(watched)
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_field && event->type() == QEvent::Show)
+            place();
+        else if (watched == m_grid && event->type() == QEvent::LayoutRequest)
+            lineUp();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        QLayout* top = m_field->parentWidget() ? m_field->parentWidget()->layout() : nullptr;
+        const auto [layout, index] = top ? holderOf(top, m_field) : std::pair<QLayout*, int>{};
+        if (!layout)
+            return;
+        if (QLayoutItem* item = layout->itemAt(index); !(item->alignment() & Qt::AlignHorizontal_Mask)) {
+            item->setAlignment(item->alignment() | Qt::AlignLeft);
+            m_field->updateGeometry(); // the item keeps its sizes until the field says they changed
+        }
+        if (auto* grid = qobject_cast<QGridLayout*>(layout); grid && !m_grid) {
+            int row = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &m_column, &rows, &columns);
+            m_layout = grid;
+            m_least = m_field->minimumWidth();
+            m_grid = m_field->parentWidget();
+            m_grid->installEventFilter(this);
+        }
+        lineUp();
+    }
+
+    void lineUp()
+    {
+        if (m_layout && m_layout->indexOf(m_field) >= 0)
+            m_field->setMinimumWidth(
+                std::max(m_least, std::min(widestInColumn(*m_layout, m_column), m_field->maximumWidth())));
+    }
+
+    QWidget* m_field;
+    QPointer<QWidget> m_grid; ///< the widget whose layout holds the grid
+    QPointer<QGridLayout> m_layout;
+    int m_column = 0;
+    int m_least = 0; ///< the least width that the window asks for
 };
 
 void commitFocusedField()
@@ -221,6 +309,14 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next)
         if (QWidget* target = from->window()->focusWidget() == from ? next() : nullptr)
             target->setFocus(Qt::TabFocusReason);
     });
+}
+
+void fitToContent(QWidget* field)
+{
+    QSizePolicy policy = field->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Maximum);
+    field->setSizePolicy(policy);
+    new LeftInRoom(field);
 }
 
 void refuseTyping(std::initializer_list<QWidget*> lists)

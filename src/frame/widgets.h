@@ -65,6 +65,12 @@ void onEnterFocus(QWidget* from, std::function<QWidget*()> next);
 /// the end to make a ring.
 void chainEnter(const QList<QWidget*>& widgets);
 
+/// The list or field keeps the width its content needs, at the left of the room its layout gives it: a
+/// wider window leaves that room empty instead of stretching the field across it. The room itself is
+/// shared out as before, so the controls around the field keep their places. In a column of a grid the
+/// fields take the column's width, to line up.
+void fitToContent(QWidget* field);
+
 /// Typing into these lists changes nothing: only a pick from them does, and Enter still moves on.
 void refuseTyping(std::initializer_list<QWidget*> lists);
 

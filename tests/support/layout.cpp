@@ -1,11 +1,14 @@
 #include "support/layout.h"
 
+#include "frame/number_field.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +73,56 @@ bool isControl(const QWidget* widget)
            isComposite(widget);
 }
 
+/// A list or a number field: it needs the room of its entries or digits, and no more. Grids, charts, text
+/// views, pictures and the boxes of typed or shown sentences are left to grow.
+bool fitsItsContent(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const NumberField*>(widget);
+}
+
+/// The room that `widget` needs: its content's, or what the window asks for as its least width.
+int neededWidth(const QWidget* widget)
+{
+    return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+}
+
+/// The grid, if any, that holds `widget` in `layout` or in a layout inside it, and the widget's index there.
+std::pair<const QGridLayout*, int> gridOf(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return {qobject_cast<const QGridLayout*>(layout), i};
+        if (const auto inner =
+                item->layout() ? gridOf(item->layout(), widget) : std::pair<const QGridLayout*, int>{};
+            inner.first)
+            return inner;
+    }
+    return {nullptr, 0};
+}
+
+/// What `widget` needs to line up with the lists and fields above and below it in a grid: the most that
+/// any of them needs.
+int columnWidth(const QWidget* widget)
+{
+    const QLayout* top = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr;
+    const auto [grid, index] = top ? gridOf(top, widget) : std::pair<const QGridLayout*, int>{};
+    if (!grid)
+        return 0;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    int widest = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int c = 0;
+        grid->getItemPosition(i, &row, &c, &rows, &columns);
+        const QWidget* other = grid->itemAt(i)->widget();
+        if (c == column && other && other->isVisible() && fitsItsContent(other))
+            widest = std::max(widest, neededWidth(other));
+    }
+    return widest;
+}
+
 /// A scroll area's content may be larger than what shows of it.
 bool scrolls(const QWidget* parent)
 {
@@ -108,6 +161,7 @@ private:
                 !room.contains(widget->geometry()))
                 fault(where(widget) + " sticks out of " + nameOf(&parent));
             text(widget);
+            width(widget);
             if (isControl(widget))
                 controls << widget;
             if (!isComposite(widget))
@@ -178,6 +232,21 @@ private:
                     fault(where(bar) + " cuts its tab \"" + bar->tabText(i) + '"');
             }
         }
+    }
+
+    /// A field may be a little wider than it needs, to line up with its neighbours, but a wide screen
+    /// must not stretch it.
+    void width(const QWidget* widget)
+    {
+        if (!fitsItsContent(widget))
+            return;
+        const int needed = std::max(neededWidth(widget), columnWidth(widget));
+        constexpr int allowance = 24;
+        if (widget->width() > needed + allowance)
+            fault(QString("%1 is %2 px wide for a content of %3 px")
+                      .arg(where(widget))
+                      .arg(widget->width())
+                      .arg(needed));
     }
 
     QSize m_screen;

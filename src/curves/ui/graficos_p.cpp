@@ -466,6 +466,7 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
     if (pagina == 0) {
         m_caixaAjuste = new QComboBox;
         m_caixaAjuste->setObjectName("L_Ajuste");
+        fitToContent(m_caixaAjuste);
         m_caixaAjuste->setEditable(true);
         // Digits and one separator, as in every number field.
         m_caixaAjuste->setValidator(

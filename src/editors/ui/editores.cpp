@@ -67,6 +67,7 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         lista->addItems(*conhecidos);
         lista->setMinimumContentsLength(18);
         lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        fitToContent(lista);
         linha = lista->lineEdit();
         caixa = lista;
     } else

@@ -44,6 +44,7 @@ NavegadorPdf::NavegadorPdf(EstadoPrograma& estado, const QString& pasta, const T
     const Idioma idioma = estado.idioma;
     setObjectName("QI");
     m_drives->setObjectName("Drive1");
+    fitToContent(m_drives);
     m_pastas->setObjectName("Dir1");
     m_arquivos->setObjectName("File1");
     m_arquivos->setSelectionMode(QAbstractItemView::ExtendedSelection);

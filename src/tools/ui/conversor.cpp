@@ -175,7 +175,6 @@ QLayout* Conversor::buildValores()
         made->setFixedWidth(44);
         return made;
     };
-    m_valorAC->setMaximumWidth(QWIDGETSIZE_MAX);
     m_valorC->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLabel* simbolo : {m_simboloAC, m_simboloC})
         simbolo->setFixedWidth(70);
@@ -188,7 +187,7 @@ QLayout* Conversor::buildValores()
     unidades->setColumnStretch(1, 1);
 
     return column({group(Texto{"Valor a Converter", "Valor a Convertir"}(m_idioma),
-                         column({row({{m_valorAC, 1}, m_simboloAC}), m_nomeAC}), "SSFrame2"),
+                         column({row({m_valorAC, m_simboloAC, spare}), m_nomeAC}), "SSFrame2"),
                    group(Texto{"Unidade", "Unidad"}(m_idioma), unidades, "SSFrame3"),
                    group("Valor Convertido",
                          column({row({{m_valorC, 1}, m_simboloC}),

@@ -18,6 +18,7 @@ std::size_t escolherSetores(QWidget* parent, Idioma idioma, const Unidades& unid
         lista->addItem(textoSetores(setores, unidades, idioma));
     lista->setCurrentIndex(static_cast<int>(std::min(preselecionada, candidatos.size() - 1)));
     lista->setMinimumContentsLength(60);
+    fitToContent(lista);
 
     QPushButton* ok = button("SSCommand1", texts_ui::ok(idioma), [&] { dialog.accept(); });
     ok->setDefault(true);
