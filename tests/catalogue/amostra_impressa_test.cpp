@@ -1,0 +1,108 @@
+// What the sample data folder prints and draws can be read: no text over another, none past its box.
+
+#include "support/sample_data.h"
+
+#include <QDirIterator>
+#include <QPdfDocument>
+#include <QPdfSelection>
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+namespace {
+
+/// Every PDF file that the build wrote into the sample folder.
+QStringList generatedPdfs()
+{
+    QStringList files;
+    QDirIterator found(builtSampleFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        if (const QString file = found.next(); file.endsWith(".pdf", Qt::CaseInsensitive))
+            files << file;
+    return files;
+}
+
+/// The boxes, in points from the page's top, of the text lines in [start, end) of a page's text.
+std::vector<QRectF> boxes(QPdfDocument& document, int page, qsizetype start, qsizetype end)
+{
+    std::vector<QRectF> result;
+    if (end <= start)
+        return result;
+    for (const QPolygonF& bound :
+         document.getSelectionAtIndex(page, static_cast<int>(start), static_cast<int>(end - start)).bounds())
+        if (const QRectF box = bound.boundingRect(); box.width() > 0 && box.height() > 0)
+            result.push_back(box);
+    return result;
+}
+
+/// A line of text that begins with one of the sample notices, as [start, end) of the page's text.
+struct Faixa {
+    qsizetype start;
+    qsizetype end;
+};
+
+std::vector<Faixa> sampleNotices(const QString& text)
+{
+    std::vector<Faixa> found;
+    for (const QString notice : {"Bombas de exemplo", "Bombas de ejemplo"})
+        for (qsizetype at = text.indexOf(notice); at >= 0; at = text.indexOf(notice, at + 1)) {
+            qsizetype end = at;
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+                ++end;
+            found.push_back({at, end});
+        }
+    std::sort(found.begin(), found.end(), [](Faixa a, Faixa b) { return a.start < b.start; });
+    return found;
+}
+
+} // namespace
+
+// The sample notice at the foot of each curve sheet page stands below everything printed above it, in
+// both languages, on every page of every sheet; a model table printed over it was the fault.
+TEST(AmostraImpressa, TheSampleNoticeOfEveryCurveSheetPageStandsBelowTheTable)
+{
+    const QStringList files = generatedPdfs();
+    ASSERT_FALSE(files.isEmpty());
+    int sheets = 0;
+    int pagesChecked = 0;
+    for (const QString& file : files) {
+        QPdfDocument document;
+        ASSERT_EQ(document.load(file), QPdfDocument::Error::None) << file;
+        const bool curveSheet = file.contains("/Curvas/");
+        sheets += curveSheet;
+        for (int page = 0; page < document.pageCount(); ++page) {
+            const QString text = document.getAllText(page).text();
+            const std::vector<Faixa> notices = sampleNotices(text);
+            if (curveSheet) {
+                EXPECT_TRUE(text.contains("Bombas de exemplo") && text.contains("Bombas de ejemplo"))
+                    << file << " page " << page + 1;
+            }
+            if (notices.empty())
+                continue;
+            ++pagesChecked;
+            std::vector<QRectF> notice;
+            std::vector<QRectF> rest;
+            qsizetype from = 0;
+            for (const Faixa& faixa : notices) {
+                const std::vector<QRectF> before = boxes(document, page, from, faixa.start);
+                const std::vector<QRectF> line = boxes(document, page, faixa.start, faixa.end);
+                rest.insert(rest.end(), before.begin(), before.end());
+                notice.insert(notice.end(), line.begin(), line.end());
+                from = faixa.end;
+            }
+            const std::vector<QRectF> after = boxes(document, page, from, text.size());
+            rest.insert(rest.end(), after.begin(), after.end());
+            for (const QRectF& footer : notice)
+                for (const QRectF& other : rest)
+                    if (other.right() > footer.left() && other.left() < footer.right()) {
+                        EXPECT_LE(other.bottom(), footer.top() + 0.5)
+                            << file << " page " << page + 1 << ": text at " << other.top() << "–"
+                            << other.bottom() << " pt reaches the sample notice at " << footer.top() << " pt";
+                    }
+        }
+    }
+    EXPECT_GT(sheets, 50);
+    EXPECT_GT(pagesChecked, 200);
+}
+
+} // namespace zirn::test
