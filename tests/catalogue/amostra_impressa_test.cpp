@@ -1,10 +1,13 @@
 // What the sample data folder prints and draws can be read: no text over another, none past its box.
 
+#include "sources.h"
 #include "support/sample_data.h"
 
 #include <QDirIterator>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,78 @@ std::vector<Faixa> sampleNotices(const QString& text)
     return found;
 }
 
+/// A picture's text or rounded box, where the picture's own renderer draws it.
+struct Elemento {
+    QString fonte; ///< the element as written
+    QRectF area;   ///< in the picture's view box
+    double raio;   ///< of a box's corners
+};
+
+/// The texts and the rounded boxes of a picture, measured by drawing it as the generator does.
+std::pair<std::vector<Elemento>, std::vector<Elemento>> textosECaixas(const QString& svg,
+                                                                      QSvgRenderer& renderer)
+{
+    static const QRegularExpression elemento(R"(<(text|rect)\b([^>]*)>)");
+    static const QRegularExpression raio(R"re(\brx="([0-9.]+)")re");
+    QString marcado = svg;
+    std::vector<std::pair<QString, QString>> ids; // id, element
+    qsizetype from = 0;
+    for (QRegularExpressionMatch found = elemento.match(marcado); found.hasMatch();
+         found = elemento.match(marcado, from)) {
+        const QString id = QString("medida%1").arg(ids.size());
+        ids.emplace_back(id, found.captured(0));
+        marcado.insert(found.capturedEnd(1), " id=\"" + id + "\"");
+        from = found.capturedEnd(0) + id.size() + 6;
+    }
+    renderer.load(marcado.toUtf8());
+    std::vector<Elemento> textos;
+    std::vector<Elemento> caixas;
+    for (const auto& [id, fonte] : ids) {
+        const QRectF area = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+        if (fonte.startsWith("<text"))
+            textos.push_back({fonte, area, 0});
+        else if (const QRegularExpressionMatch r = raio.match(fonte); r.hasMatch())
+            caixas.push_back({fonte, area, r.captured(1).toDouble()});
+    }
+    return {textos, caixas};
+}
+
 } // namespace
+
+// Each text of every generated picture, in both languages, stays inside the picture, and inside the
+// rounded box it is written in, clear of the box's corners; measured as the generator's renderer draws it
+// with the pictures' font.
+TEST(AmostraImpressa, EveryTextOfEveryPictureFitsItsBox)
+{
+    const Result<std::vector<sample::Output>> figuras =
+        sample::expandSources(QDir(sourceFolder() + "/data/figuras"), "figura");
+    ASSERT_TRUE(figuras) << figuras.error().text(Idioma::Portugues);
+    int textosMedidos = 0;
+    for (const sample::Output& figura : *figuras) {
+        if (!figura.text.contains("<text"))
+            continue;
+        QSvgRenderer renderer;
+        const auto [textos, caixas] = textosECaixas(figura.text, renderer);
+        ASSERT_TRUE(renderer.isValid()) << figura.path;
+        const QRectF vista = renderer.viewBoxF();
+        for (const Elemento& texto : textos) {
+            if (texto.area.isEmpty()) // a name that this picture leaves blank
+                continue;
+            ++textosMedidos;
+            EXPECT_TRUE(vista.adjusted(-0.5, -0.5, 0.5, 0.5).contains(texto.area))
+                << figura.path << ": " << texto.fonte << " at " << texto.area.left() << "–"
+                << texto.area.right() << " leaves the picture";
+            for (const Elemento& caixa : caixas)
+                if (caixa.area.contains(texto.area.center())) {
+                    const QRectF dentro = caixa.area.adjusted(caixa.raio, 0, -caixa.raio, 0);
+                    EXPECT_TRUE(dentro.contains(texto.area))
+                        << figura.path << ": " << texto.fonte << " spans " << texto.area.left() << "–"
+                        << texto.area.right() << ", its box " << dentro.left() << "–" << dentro.right();
+                }
+        }
+    }
+    EXPECT_GT(textosMedidos, 50);
+}
 
 // The sample notice at the foot of each curve sheet page stands below everything printed above it, in
 // both languages, on every page of every sheet; a model table printed over it was the fault.
