@@ -38,23 +38,24 @@ std::vector<QRectF> boxes(QPdfDocument& document, int page, qsizetype start, qsi
     return result;
 }
 
-/// A line of text that begins with one of the sample notices, as [start, end) of the page's text.
+/// A footer line as [start, end) of the page's text.
 struct Faixa {
     qsizetype start;
     qsizetype end;
 };
 
-std::vector<Faixa> sampleNotices(const QString& text)
+/// The footers of a page: from a sample notice to the end of its line (the notice may follow the remarks
+/// on the line of a model's sheet), and a page number "2/3" alone on its line.
+std::vector<Faixa> footers(const QString& text)
 {
+    static const QRegularExpression footer(R"(Bombas de exemplo.*$|Bombas de ejemplo.*$|^\d+/\d+$)",
+                                           QRegularExpression::MultilineOption);
     std::vector<Faixa> found;
-    for (const QString notice : {"Bombas de exemplo", "Bombas de ejemplo"})
-        for (qsizetype at = text.indexOf(notice); at >= 0; at = text.indexOf(notice, at + 1)) {
-            qsizetype end = at;
-            while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-                ++end;
-            found.push_back({at, end});
-        }
-    std::sort(found.begin(), found.end(), [](Faixa a, Faixa b) { return a.start < b.start; });
+    for (QRegularExpressionMatchIterator i = footer.globalMatch(QString(text).replace('\r', '\n'));
+         i.hasNext();) {
+        const QRegularExpressionMatch match = i.next();
+        found.push_back({match.capturedStart(), match.capturedEnd()});
+    }
     return found;
 }
 
@@ -131,14 +132,16 @@ TEST(AmostraImpressa, EveryTextOfEveryPictureFitsItsBox)
     EXPECT_GT(textosMedidos, 50);
 }
 
-// The sample notice at the foot of each curve sheet page stands below everything printed above it, in
-// both languages, on every page of every sheet; a model table printed over it was the fault.
-TEST(AmostraImpressa, TheSampleNoticeOfEveryCurveSheetPageStandsBelowTheTable)
+// The footer of every printed sample page, the sample notice of the curve sheets in both languages or a
+// data sheet's page number, stands below everything printed above it; a model table printed over the
+// notice was the fault.
+TEST(AmostraImpressa, TheFooterOfEveryPrintedSamplePageStandsBelowTheTable)
 {
     const QStringList files = generatedPdfs();
     ASSERT_FALSE(files.isEmpty());
     int sheets = 0;
     int pagesChecked = 0;
+    int numbered = 0;
     for (const QString& file : files) {
         QPdfDocument document;
         ASSERT_EQ(document.load(file), QPdfDocument::Error::None) << file;
@@ -146,7 +149,7 @@ TEST(AmostraImpressa, TheSampleNoticeOfEveryCurveSheetPageStandsBelowTheTable)
         sheets += curveSheet;
         for (int page = 0; page < document.pageCount(); ++page) {
             const QString text = document.getAllText(page).text();
-            const std::vector<Faixa> notices = sampleNotices(text);
+            const std::vector<Faixa> notices = footers(text);
             if (curveSheet) {
                 EXPECT_TRUE(text.contains("Bombas de exemplo") && text.contains("Bombas de ejemplo"))
                     << file << " page " << page + 1;
@@ -154,6 +157,7 @@ TEST(AmostraImpressa, TheSampleNoticeOfEveryCurveSheetPageStandsBelowTheTable)
             if (notices.empty())
                 continue;
             ++pagesChecked;
+            numbered += file.contains("/FICHA/");
             std::vector<QRectF> notice;
             std::vector<QRectF> rest;
             qsizetype from = 0;
@@ -177,6 +181,7 @@ TEST(AmostraImpressa, TheSampleNoticeOfEveryCurveSheetPageStandsBelowTheTable)
     }
     EXPECT_GT(sheets, 50);
     EXPECT_GT(pagesChecked, 200);
+    EXPECT_GT(numbered, 20);
 }
 
 } // namespace zirn::test
