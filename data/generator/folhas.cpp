@@ -4,6 +4,7 @@
 #include "curves/folha.h"
 #include "reports/painting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -72,8 +73,25 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
         (first.frequenciaHz > 0 ? QString("%1 Hz - ").arg(first.frequenciaHz) : QString()) + first.rotacao +
             " rpm");
 
-    QRectF plot(page.left() + page.width() * 0.1, page.top() + page.height() * 0.12, page.width() * 0.85,
-                page.height() * 0.55);
+    // The footer keeps the foot of the page, and the model table stands above it: a long family takes
+    // its room from the plot, and only past a smallest plot are the table's rows drawn closer.
+    QFont footer = font;
+    footer.setPointSize(7);
+    const double footerTop = page.bottom() - 2 * QFontMetricsF(footer, painter.device()).lineSpacing();
+    const double descent = QFontMetricsF(font, painter.device()).descent();
+    const double gap = page.height() * 0.01;
+    const double plotTop = page.top() + page.height() * 0.12;
+    const double tableGap = page.height() * 0.06; // from the plot's foot to the first row's baseline
+    const double steps = std::max(1.0, static_cast<double>(rows.size() - 1));
+    double line = page.height() * 0.022;
+    const double room = footerTop - gap - descent - tableGap - plotTop; // for the plot and the table
+    const double smallestPlot = page.height() * 0.3;
+    double plotHeight = std::min(page.height() * 0.55, room - steps * line);
+    if (plotHeight < smallestPlot) {
+        plotHeight = smallestPlot;
+        line = (room - smallestPlot) / steps;
+    }
+    QRectF plot(page.left() + page.width() * 0.1, plotTop, page.width() * 0.85, plotHeight);
     double qMax = 0;
     double hMax = 0;
     std::vector<QPolygonF> curves;
@@ -115,19 +133,15 @@ void drawSheet(QPainter& painter, const QRectF& page, const std::vector<const Mo
     }
 
     painter.setPen(Qt::black);
-    double y = plot.bottom() + page.height() * 0.06;
-    const double line = page.height() * 0.022;
+    double y = plot.bottom() + tableGap;
     for (const ModeloBomba* row : rows) {
-        if (y > page.bottom())
-            break;
         painter.drawText(QPointF(plot.left(), y), row->modelo);
         painter.drawText(QPointF(plot.left() + page.width() * 0.35, y), row->textoPotencia + " cv");
         painter.drawText(QPointF(plot.left() + page.width() * 0.55, y), row->codigoProduto);
         y += line;
     }
-    font.setPointSize(7);
-    painter.setFont(font);
-    painter.drawText(QRectF(page.left(), page.bottom() - 2 * line, page.width(), 2 * line), Qt::AlignCenter,
+    painter.setFont(footer);
+    painter.drawText(QRectF(page.left(), footerTop, page.width(), page.bottom() - footerTop), Qt::AlignCenter,
                      amostra[0] + '\n' + amostra[1]);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/grid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace zirn {
 
@@ -59,6 +60,22 @@ void Grid::colorRow(int row, const QColor& ink, const QColor& ground)
     }
 }
 
+void Grid::setShowsAllColumns(bool shows)
+{
+    m_showsAllColumns = shows;
+    updateGeometry();
+}
+
+QSize Grid::minimumSizeHint() const
+{
+    QSize hint = QTableWidget::minimumSizeHint();
+    if (m_showsAllColumns)
+        hint.setWidth(
+            std::max(hint.width(), m_columnsWidth + 2 * frameWidth() +
+                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+    return hint;
+}
+
 void Grid::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
@@ -68,6 +85,11 @@ void Grid::resizeEvent(QResizeEvent* event)
 void Grid::fitColumns()
 {
     resizeColumnsToContents();
+    if (const int natural = horizontalHeader()->length(); natural != m_columnsWidth) {
+        m_columnsWidth = natural;
+        if (m_showsAllColumns)
+            updateGeometry();
+    }
     const int room = viewport()->width() - horizontalHeader()->length();
     const int shown = columnCount() - horizontalHeader()->hiddenSectionCount();
     if (room <= 0 || shown == 0)

@@ -20,6 +20,12 @@ public:
     /// An invalid colour leaves that side as it is.
     void colorRow(int row, const QColor& ink, const QColor& ground = {});
 
+    /// The grid asks its layout for the width of all its columns, with room for a vertical scroll bar,
+    /// so that none of them hides behind a horizontal one. Off by default: a wide table may scroll.
+    void setShowsAllColumns(bool shows);
+
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -27,6 +33,8 @@ private:
     void fitColumns();
 
     int m_textColumn = 0;
+    bool m_showsAllColumns = false;
+    int m_columnsWidth = 0; ///< of the columns at the width of their texts
 };
 
 } // namespace zirn

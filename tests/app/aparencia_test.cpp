@@ -259,6 +259,19 @@ TEST_P(Aparencia, SprinklerWindowsAndTheirEditors)
         doubleClickCell(janela, "GradeAspersor", 0, 1);
         olharAbas(janela, vista + "_emissor", {"TabSecundario0", "TabSecundario1", "TabSecundario2"});
         olharDialogo("Print_Irrigacao", [&] { click(janela, "cmdRelatorio"); });
+
+        // In feet, with every fitting on the adductor: the line grids scroll down, never sideways.
+        turnTab(janela, "TabSecundario", 0);
+        choose(janela, "cmbUnidadeAltura", entriesOf(janela, "cmbUnidadeAltura").value(1));
+        turnTab(janela, "TabSecundario", 4);
+        turnTab(janela, "Tab_SUC_REC", 1);
+        turnTab(janela, "Tab_LAPL", 0);
+        for (const QString& conexao : entriesOf(janela, "REL_CONEXOES_IR")) {
+            choose(janela, "REL_CONEXOES_IR", conexao);
+            click(janela, "cmdIncluir");
+        }
+        olharAbas(janela, vista + "_pes",
+                  {"TabSecundario0", "TabSecundario1", "TabSecundario2", "TabSecundario3", "TabSecundario5"});
     }
 }
 

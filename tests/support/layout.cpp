@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -219,6 +221,12 @@ private:
             constexpr int margins = 8;
             if (metrics.horizontalAdvance(field->text()) + margins > field->width())
                 fault(where(field) + " cuts \"" + field->text() + '"');
+        } else if (const auto* table = qobject_cast<const QTableView*>(widget)) {
+            // A grid shows all its columns: one reached only by scrolling sideways is as good as cut.
+            if (table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                table->horizontalScrollBar()->maximum() > slack)
+                fault(where(table) + " hides " + QString::number(table->horizontalScrollBar()->maximum()) +
+                      " px of its columns behind a scroll bar");
         } else if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i))

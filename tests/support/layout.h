@@ -10,7 +10,8 @@ namespace zirn::test {
 
 /// The faults of the visible part of `window`: a control that sticks out of the widget it lies in,
 /// two controls side by side that cover each other, a text wider or taller than the control that shows
-/// it, a list or number field much wider than its content, a tab that cannot be seen, a window larger than
+/// it, a list or number field much wider than its content, a tab that cannot be seen, a grid whose columns
+/// need a horizontal scroll bar, a window larger than
 /// `screen`. Each fault names the controls.
 QStringList layoutFaults(const QWidget& window, QSize screen);
 

@@ -41,6 +41,7 @@ public:
         : m_idioma(idioma), m_confirmado(confirmado), m_rascunho(confirmado)
     {
         m_grade = new Grid("Grade_Diam_" + sufixo);
+        m_grade->setShowsAllColumns(true);
         m_grade->setHeadings({tipoMaterial(idioma), diametroEmMm(idioma)});
         m_material = new Choice<MaterialTubo>("cmbMaterial_" + sufixo, materiaisEditor, idioma);
         m_classe = new Choice<ClassePressao>("cmbPN_" + sufixo, classesPressao, idioma);
@@ -200,6 +201,7 @@ std::optional<Tubulacao> editarTubulacao(QWidget* parent, Idioma idioma, const T
     auto* lateral = new QWidget;
     const QString tituloLateral = entryOf(linhas, Linha::Lateral).name(idioma);
     auto* gradeLateral = new Grid("Grade_Diam_LL");
+    gradeLateral->setShowsAllColumns(true);
     gradeLateral->setHeadings({tipoMaterial(idioma), diametroEmMm(idioma)});
     // As the pipe grid shows it; no drip tube chosen yet leaves it empty.
     const QString tamanhoLateral =

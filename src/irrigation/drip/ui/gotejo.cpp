@@ -236,6 +236,7 @@ QWidget* Gotejo::abaEmissores()
 QWidget* Gotejo::abaTubulacao()
 {
     m_gradeTubulacao = new Grid("Grade_MAT_DIA");
+    m_gradeTubulacao->setShowsAllColumns(true);
     m_gradeTubulacao->setHeadings({text(tj::descricao), text(tj::tipoDeMaterial), text(tj::diametroEmMm)});
     m_trava = button("B_ONOFF", {}, [this] { alterarTrava(); });
     m_trava->setCheckable(true);

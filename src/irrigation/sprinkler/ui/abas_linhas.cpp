@@ -91,7 +91,8 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
     const char* nomes[]{"Grade_SUC", "Grade_LA", "Grade_LP", "Grade_LL"};
     for (const TipoLinha trecho : tiposLinha) {
         Grid* g = new Grid(nomes[static_cast<std::size_t>(trecho)]);
-        g->setMinimumSize(420, 220);
+        g->setMinimumHeight(220); // its width is that of its columns
+        g->setShowsAllColumns(true);
         m_grades[static_cast<std::size_t>(trecho)] = g;
         connect(g, &QTableWidget::cellClicked, this,
                 [this, trecho](int linha, int) { clicarGrade(trecho, linha); });
@@ -213,14 +214,20 @@ QWidget* AbasLinhas::painelConexoes()
     m_incluir->setEnabled(false);
     m_excluir = button("cmdExcluir", t(excluirTexto), [this] { excluir(); });
     m_excluir->setEnabled(false);
-    m_painelConexao =
-        group({},
-              column({m_conexoes,
-                      row({label(t(quantidadeTexto)), m_quantidade, upDown, m_incluir, m_excluir,
-                           button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); }),
-                           button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); }), spare}),
-                      label(t(avisoRemover), "AvisoRemover")}),
-              "P_Conexao");
+    // It wraps rather than widen the panel beside the line grids, which show all their columns.
+    QLabel* avisoRemoverLinha = label(t(avisoRemover), "AvisoRemover");
+    avisoRemoverLinha->setWordWrap(true);
+    QPushButton* agruparBotao = button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); });
+    QPushButton* padraoBotao = button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); });
+    // At 1024 px the row may narrow its buttons below the style's least width, down to their captions.
+    for (QPushButton* b : {m_incluir, m_excluir, agruparBotao, padraoBotao})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
+    m_painelConexao = group({},
+                            column({m_conexoes,
+                                    row({label(t(quantidadeTexto)), m_quantidade, upDown, m_incluir,
+                                         m_excluir, agruparBotao, padraoBotao, spare}),
+                                    avisoRemoverLinha}),
+                            "P_Conexao");
     return m_painelConexao;
 }
 
