@@ -73,7 +73,7 @@ std::span<const Janela> janelas()
         {"Gotejo", areaGrande, [](EstadoPrograma& e) { return new irrigation::gotejo::Gotejo(e); }},
         {"Conversor", {}, [](EstadoPrograma& e) { return new tools::Conversor(e); }, false},
         {"Calc_Perdas", {}, [](EstadoPrograma& e) { return new tools::CalcPerdas(e.idioma); }, false},
-        {"Calendario", {}, [](EstadoPrograma& e) { return new Calendario(e.idioma, nullptr); }, false},
+        {"Calendario", {}, [](EstadoPrograma& e) { return new Calendario(e, nullptr); }, false},
     };
     return lista;
 }
