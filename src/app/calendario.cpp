@@ -13,8 +13,8 @@ constexpr Texto arquivo{"Arquivo", "Archivo"};
 constexpr Texto localeName{"pt_BR", "es"};
 } // namespace
 
-Calendario::Calendario(const EstadoPrograma& estado, QWidget* parent)
-    : QMainWindow(parent), m_estado(estado), m_menu(menuBar()->addMenu(QString()))
+Calendario::Calendario(const EstadoPrograma& estado, QWidget* parent, std::function<QDate()> hoje)
+    : QMainWindow(parent), m_estado(estado), m_hoje(std::move(hoje)), m_menu(menuBar()->addMenu(QString()))
 {
     setObjectName("Calendario");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -35,7 +35,7 @@ void Calendario::showMonths(int rows, int columns)
     const QLocale locale(localeName(idioma));
 
     const int count = rows * columns;
-    const QDate today = QDate::currentDate();
+    const QDate today = m_hoje();
     const QDate first = count == 1 ? today : QDate(today.year(), 1, 1);
 
     auto* grid = new QGridLayout;
@@ -53,15 +53,30 @@ void Calendario::showMonths(int rows, int columns)
         grid->addWidget(month, i / columns, i % columns);
         months << month;
     }
+    // A page also shows the first and last days of the months beside it, and marks its selected day there
+    // too: only the page of today's month selects today, the others a day that they do not show.
+    const auto marcarHoje = [months, today] {
+        for (QCalendarWidget* month : months) {
+            const QDate page(month->yearShown(), month->monthShown(), 1);
+            const bool deHoje = page.year() == today.year() && page.month() == today.month();
+            const QSignalBlocker silent(month);
+            month->setSelectedDate(deHoje || months.size() == 1 ? today : page.addMonths(-3));
+            month->setCurrentPage(page.year(), page.month());
+        }
+    };
+    marcarHoje();
     // Turning one month's page turns them all.
     for (int i = 0; i < count; ++i)
-        connect(months[i], &QCalendarWidget::currentPageChanged, months[i], [months, i](int year, int month) {
-            for (int other = 0; other < months.size(); ++other) {
-                const QDate page = QDate(year, month, 1).addMonths(other - i);
-                const QSignalBlocker silent(months[other]);
-                months[other]->setCurrentPage(page.year(), page.month());
-            }
-        });
+        connect(months[i], &QCalendarWidget::currentPageChanged, months[i],
+                [months, i, marcarHoje](int year, int month) {
+                    for (int other = 0; other < months.size(); ++other) {
+                        const QDate page = QDate(year, month, 1).addMonths(other - i);
+                        const QSignalBlocker silent(months[other]);
+                        months[other]->setCurrentPage(page.year(), page.month());
+                    }
+                    if (months.size() > 1)
+                        marcarHoje();
+                });
     setCentralWidget(panel(grid, "MonthView1"));
     // The focus frame lies on a day of the month that has the focus: it must be today, and no other day.
     months[count == 1 ? 0 : today.month() - 1]->setFocus();

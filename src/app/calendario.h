@@ -2,7 +2,10 @@
 
 #include "frame/estado_programa.h"
 
+#include <QDate>
 #include <QMainWindow>
+
+#include <functional>
 
 namespace zirn {
 
@@ -10,12 +13,16 @@ namespace zirn {
 /// the moment; a language switch leaves the view that is shown as it is.
 class Calendario : public QMainWindow {
 public:
-    Calendario(const EstadoPrograma& estado, QWidget* parent);
+    /// `hoje` tells the day to mark, read anew for each view.
+    Calendario(
+        const EstadoPrograma& estado, QWidget* parent,
+        std::function<QDate()> hoje = [] { return QDate::currentDate(); });
 
 private:
     void showMonths(int rows, int columns);
 
     const EstadoPrograma& m_estado;
+    std::function<QDate()> m_hoje;
     QMenu* m_menu;
     QAction* m_anual;
     QAction* m_mensal;

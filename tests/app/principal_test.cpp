@@ -1,3 +1,4 @@
+#include "app/calendario.h"
 #include "app/running_program.h"
 #include "app/texts.h"
 #include "base/line_file.h"
@@ -95,6 +96,41 @@ TEST_F(PrincipalTest, TheCalendarMarksTodayInEitherViewAndLanguageAndThroughASwi
         EXPECT_EQ(child<QMenu>(window("Calendario"), "mnuArquivo")->title(),
                   QString(outro == Idioma::Portugues ? "Arquivo" : "Archivo"));
         trigger(window("Calendario"), "mnuSair");
+    }
+}
+
+TEST(Calendario, TheYearViewMarksTodayOnlyInItsOwnMonth)
+{
+    // Each month page also shows the first and last days of the months beside it: today may be among them.
+    struct Caso {
+        Idioma idioma;
+        QDate hoje;
+    };
+    for (const Caso& caso :
+         {Caso{Idioma::Portugues, QDate(2026, 12, 1)}, Caso{Idioma::Portugues, QDate(2026, 11, 29)},
+          Caso{Idioma::Espanhol, QDate(2026, 3, 2)}, Caso{Idioma::Espanhol, QDate(2026, 5, 31)}}) {
+        Program program(caso.idioma);
+        Calendario calendario(program.estado, nullptr, [&] { return caso.hoje; });
+        show(calendario);
+        trigger(calendario, "mnuZG");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the month view's page
+        const std::string quando = caso.hoje.toString(Qt::ISODate).toStdString();
+        const QList<QCalendarWidget*> meses = calendario.findChildren<QCalendarWidget*>();
+        ASSERT_EQ(meses.size(), 12);
+        for (const QCalendarWidget* mes : meses) {
+            const bool doMes = mes->monthShown() == caso.hoje.month();
+            EXPECT_EQ(marcados(*mes).size(), doMes ? 1 : 0) << quando << " page " << mes->monthShown();
+        }
+        // Turning the pages keeps the mark on today, wherever its month goes.
+        meses.front()->setCurrentPage(caso.hoje.year(), 2);
+        int marcas = 0;
+        for (const QCalendarWidget* mes : meses) {
+            marcas += static_cast<int>(marcados(*mes).size());
+            if (mes->yearShown() == caso.hoje.year() && mes->monthShown() == caso.hoje.month()) {
+                EXPECT_EQ(marcados(*mes).size(), 1) << quando;
+            }
+        }
+        EXPECT_EQ(marcas, 1) << quando;
     }
 }
 

@@ -94,8 +94,18 @@ QWidget* DialogoImpressao::opcoes()
         campos->addRow(texts::cliente(idioma), m_cliente);
         campos->addRow(texts::telefone(idioma), m_telefone);
     }
-    auto* botoes = row({button("SSCommand1", words::salvar(idioma), [this] { salvar(); }),
-                        button("SSCommand2", words::cancelar(idioma), [this] { reject(); }), spare});
+    QPushButton* salvarBotao = button("SSCommand1", words::salvar(idioma), [this] { salvar(); });
+    auto* botoes =
+        row({salvarBotao, button("SSCommand2", words::cancelar(idioma), [this] { reject(); }), spare});
+    if (!curvas) {
+        // A report saves its cover, its body or both: with neither box checked there is nothing to save.
+        const auto seguirCaixas = [this, salvarBotao] {
+            salvarBotao->setEnabled(m_checks[0]->isChecked() || m_checks[1]->isChecked());
+        };
+        for (QCheckBox* check : {m_checks[0], m_checks[1]})
+            connect(check, &QCheckBox::toggled, salvarBotao, seguirCaixas);
+        seguirCaixas();
+    }
     return group(curvas ? texts::quadroCurvas(idioma) : texts::quadroRelatorio(idioma),
                  column({checks, campos, spare, botoes}), "QMC");
 }

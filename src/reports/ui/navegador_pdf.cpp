@@ -55,10 +55,20 @@ NavegadorPdf::NavegadorPdf(EstadoPrograma& estado, const QString& pasta, const T
     grade->addWidget(m_drives, 0, 0);
     grade->addWidget(m_pastas, 1, 0);
     grade->addWidget(m_arquivos, 0, 1, 2, 1);
-    auto* botoes = panel(row({button("Command1", abrir(idioma), [this] { abrirSelecionados(); }),
-                              button("Command7", texts::excluir(idioma), [this] { excluirSelecionados(); }),
+    QPushButton* abrirArquivos = button("Command1", abrir(idioma), [this] { abrirSelecionados(); });
+    QPushButton* excluirArquivos =
+        button("Command7", texts::excluir(idioma), [this] { excluirSelecionados(); });
+    auto* botoes = panel(row({abrirArquivos, excluirArquivos,
                               button("Command6", texts::atualizarLista(idioma), [this] { atualizar(); })}),
                          "SSPanel3");
+    // Opening and deleting act on the selected files: greyed while there is none, rather than doing nothing.
+    const auto seguirSelecao = [this, abrirArquivos, excluirArquivos] {
+        const bool algum = !m_arquivos->selectedItems().isEmpty();
+        abrirArquivos->setEnabled(algum);
+        excluirArquivos->setEnabled(algum);
+    };
+    connect(m_arquivos, &QListWidget::itemSelectionChanged, this, seguirSelecao);
+    seguirSelecao();
     grade->addWidget(botoes, 2, 0, 1, 2);
     setLayout(grade);
 

@@ -135,11 +135,13 @@ void AbaConfiguracao::connectInputs()
         m_editor.editar("V_ARAM", [&](Entradas& e) { e.local.altitude = metros; });
     });
     connect(m_temperatura, &NumberField::committed, this, [this](double mostrada) {
+        m_temperaturaConvertida = false;
         m_editor.editar("V_MTADA", [&](Entradas& e) {
             e.local.temperatura = temperaturaEmCelsius(mostrada, e.unidades.temperatura);
         });
     });
     m_listaTemperatura->onChosen([this](UnidadeTemperatura unidade) {
+        m_temperaturaConvertida = true;
         m_editor.editar({}, [&](Entradas& e) { e.unidades.temperatura = unidade; });
     });
     m_frequencia->onChosen([this](int hz) { escolherFrequencia(hz); });
@@ -195,6 +197,7 @@ void AbaConfiguracao::escolherModo(Modo modo)
 void AbaConfiguracao::escolherSistema(Sistema sistema)
 {
     m_perguntouSuccaoZero = false;
+    m_temperaturaConvertida = false;
     m_editor.editar({}, [&](Entradas& e) { e = zirn::selecao::escolherSistema(e, e.modo, sistema); });
     emit sistemaEscolhido();
     if (sistema == Sistema::Submersivel)
@@ -285,8 +288,12 @@ void AbaConfiguracao::mostrar(const Entradas& e)
             m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
     } else {
         m_altitude->clear();
-        if (e.sistema == Sistema::Submersa)
-            m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
+        const double mostrada = temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura);
+        // A change of unit converts the well's temperature and shows it with its one decimal ("77,0").
+        if (e.sistema == Sistema::Submersa && m_temperaturaConvertida)
+            m_temperatura->setFixedValue(mostrada, 1);
+        else if (e.sistema == Sistema::Submersa)
+            m_temperatura->setValue(mostrada, 1);
         else
             m_temperatura->clear();
     }

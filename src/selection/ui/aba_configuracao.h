@@ -29,7 +29,11 @@ public:
     void escolherSistema(Sistema sistema);
     void escolherFrequencia(int hz);
     /// A new or an opened selection may ask again whether the suction head is zero.
-    void reiniciar() { m_perguntouSuccaoZero = false; }
+    void reiniciar()
+    {
+        m_perguntouSuccaoZero = false;
+        m_temperaturaConvertida = false;
+    }
 
 signals:
     /// The user chose a flow or height unit, or typed a flow: the window reacts beyond the inputs.
@@ -81,6 +85,8 @@ private:
     QLabel* m_captionTotal;
     QWidget* m_painelLocal;
     bool m_perguntouSuccaoZero = false;
+    /// The well's temperature shown was converted by a change of unit, not typed.
+    bool m_temperaturaConvertida = false;
 };
 
 } // namespace zirn::selecao

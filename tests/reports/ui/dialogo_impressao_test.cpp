@@ -118,12 +118,24 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_TRUE(f.dialog->isVisible());
     EXPECT_EQ(f.dialog->ultimoArquivo(), path);
 
-    // Neither box: nothing is made and nothing is asked.
+    // Neither box: there is nothing to make, and the save button is greyed until a box is checked again.
     child<QCheckBox>(*f.dialog, "Check1")->setChecked(false);
     child<QCheckBox>(*f.dialog, "Check2")->setChecked(false);
-    click(*f.dialog, "SSCommand1");
+    EXPECT_FALSE(child<QAbstractButton>(*f.dialog, "SSCommand1")->isEnabled());
+    child<QCheckBox>(*f.dialog, "Check1")->setChecked(true);
+    EXPECT_TRUE(child<QAbstractButton>(*f.dialog, "SSCommand1")->isEnabled());
     EXPECT_EQ(f.pedidos.size(), 1u);
     EXPECT_TRUE(f.dialogs.allSeen());
+}
+
+TEST(DialogoImpressao, TheCurveSheetSavesWithNoBoxChecked)
+{
+    Fixture f(curvas({true, false, false, false}));
+    child<QCheckBox>(*f.dialog, "Check1")->setChecked(false);
+    f.dialogs.expectFile(f.program.path("curvas.pdf"));
+    click(*f.dialog, "SSCommand1");
+    ASSERT_EQ(f.pedidos.size(), 1u);
+    EXPECT_EQ(f.pedidos[0].opcoes, (std::array<bool, 4>{false, false, false, false}));
 }
 
 TEST(DialogoImpressao, AnUnwritableTargetIsReportedAndLeavesNoFile)
@@ -163,8 +175,13 @@ TEST(NavegadorPdf, ListsOpensAndDeletesThePdfFilesOfAFolder)
         must(writeFile(f.program.path(name), "%PDF"));
     click(*f.dialog, "Command6");
     EXPECT_EQ(f.listed(), (QStringList{"a.pdf", "B.PDF", "c.pdf"}));
+    // Opening and deleting wait for a file to be selected.
+    for (const char* botao : {"Command1", "Command7"})
+        EXPECT_FALSE(child<QAbstractButton>(*f.dialog, botao)->isEnabled()) << botao;
 
     f.select({"a.pdf", "c.pdf"});
+    for (const char* botao : {"Command1", "Command7"})
+        EXPECT_TRUE(child<QAbstractButton>(*f.dialog, botao)->isEnabled()) << botao;
     click(*f.dialog, "Command1");
     EXPECT_EQ(f.program.desktop.opened, (QStringList{f.program.path("a.pdf"), f.program.path("c.pdf")}));
 
@@ -180,6 +197,8 @@ TEST(NavegadorPdf, ListsOpensAndDeletesThePdfFilesOfAFolder)
     click(*f.dialog, "Command7");
     EXPECT_EQ(f.listed(), (QStringList{"a.pdf", "c.pdf"}));
     EXPECT_FALSE(QFile::exists(f.program.path("B.PDF")));
+    EXPECT_FALSE(child<QAbstractButton>(*f.dialog, "Command7")->isEnabled())
+        << "the list read again selects none";
 
     // A file that went away meanwhile is told of, and the others still go.
     f.select({"a.pdf", "c.pdf"});

@@ -545,15 +545,23 @@ TEST(SelecaoSR, AFahrenheitTemperatureShowsAsTheCityTableOrTheFieldWritesIt)
         choose(window, "Temperatura", "°Celsius");
         EXPECT_EQ(textOf(window, "V_MTADA"), "30");
 
-        // A well has no city: its converted temperature loses its zero decimals as a typed one does.
+        // A well has no city: a change of unit converts its temperature and shows it with one decimal.
         choose(window, "Sistema", caso.sistema);
+        EXPECT_EQ(textOf(window, "V_MTADA"), "25");
         choose(window, "cmbUnidadeAltura", caso.pes);
         choose(window, "Temperatura", "°Farenhait");
-        EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
         EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
         type(window, "V_MTADA", "80,6");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "80,6");
         choose(window, "Temperatura", "°Celsius");
-        EXPECT_EQ(textOf(window, "V_MTADA"), "27");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "27,0");
+        type(window, "V_MTADA", "30");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "30") << "a typed temperature keeps the form it was typed in";
+        choose(window, "Temperatura", "°Farenhait");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "86,0");
+        choose(window, "Temperatura", "°Celsius");
+        EXPECT_EQ(textOf(window, "V_MTADA"), "30,0");
     }
 }
 

@@ -116,6 +116,13 @@ void Gotejo::editarTubo()
                                                                unidadesDoEditor(unidades()));
         seguirEditor(TabelaEditada::Laterais, fim.mudouTabela());
     }
+    // Back in the grid at the marked row's first column, when the design still has its emitter.
+    const bool marcado =
+        e().tipoEmissor == TipoEmissor::Interno ? e().tubo.has_value() : e().externo.has_value();
+    if (marcado) {
+        m_gradeEmissores->setFocus();
+        m_gradeEmissores->setCurrentCell(m_gradeEmissores->currentRow(), 0);
+    }
 }
 
 } // namespace zirn::irrigation::gotejo

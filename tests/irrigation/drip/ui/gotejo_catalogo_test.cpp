@@ -2,6 +2,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace zirn::irrigation::gotejo {
@@ -147,6 +148,31 @@ TEST(CatalogoGotejo, AnEditorThatLeavesTheDesignsTableAsItWasLeavesTheDesignAndI
             EXPECT_EQ(depois.entradas, antes.entradas) << caso;
             EXPECT_TRUE(janela.close()) << caso; // any save question would be unexpected
         }
+}
+
+TEST(CatalogoGotejo, ACancelledTubeEditGivesTheFocusBackToTheMarkedRow)
+{
+    for (const char* tipo : {"Interno", "Externo"}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 3);
+        const bool interno = QString(tipo) == "Interno";
+        choose(janela, "TIPO_GOTEJADOR", tipo);
+        choose(janela, interno ? "ASPERSOR" : "Gotejador", interno ? "Linha 16/2" : "Botão 2");
+        const int marcada = interno ? 2 : 3;
+        doubleClickCell(janela, "GradeAspersor", marcada);
+        clickCell(janela, "GradeAspersor", marcada, 2);
+        Dialogs dialogs;
+        dialogs.expect(interno ? "Gravar_Tubo_GOT_Edit" : "Gravar_Tubo_GOT_EXT_Edit",
+                       [](QWidget& d) { click(d, "SSCommand4"); });
+        click(janela, "Editar_Tubo_GOT");
+        ASSERT_TRUE(dialogs.allSeen()) << tipo;
+        const auto* grade = child<QTableWidget>(janela, "GradeAspersor");
+        EXPECT_EQ(janela.focusWidget(), grade) << tipo;
+        EXPECT_EQ(grade->currentRow(), marcada) << tipo;
+        EXPECT_EQ(grade->currentColumn(), 0) << tipo;
+    }
 }
 
 TEST(CatalogoGotejo, AnAddedCropIsChosenInTheWindow)
