@@ -95,6 +95,19 @@ struct Emissor {
     }
 };
 
+/// Marks the sample emitter of that kind on the emitter page: a drip tube, or a dripper on its lateral tube.
+/// Gives the row marked.
+int marcarEmissor(Gotejo& janela, bool interno)
+{
+    show(janela);
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "TIPO_GOTEJADOR", interno ? "Interno" : "Externo");
+    choose(janela, interno ? "ASPERSOR" : "Gotejador", interno ? "Linha 16/2" : "Botão 2");
+    const int marcada = interno ? 2 : 3;
+    doubleClickCell(janela, "GradeAspersor", marcada);
+    return marcada;
+}
+
 TEST(CatalogoGotejo, AnEditorThatLeavesTheDesignsTableAsItWasLeavesTheDesignAndItsSavedState)
 {
     struct Caso {
@@ -119,13 +132,8 @@ TEST(CatalogoGotejo, AnEditorThatLeavesTheDesignsTableAsItWasLeavesTheDesignAndI
             const std::string caso = std::string(tipo) + " " + botao + " " + fim;
             Program program(idioma);
             Gotejo janela(program.estado);
-            show(janela);
-            turnTab(janela, "TabSecundario", 3);
             const bool interno = QString(tipo) == "Interno";
-            choose(janela, "TIPO_GOTEJADOR", tipo);
-            choose(janela, interno ? "ASPERSOR" : "Gotejador", interno ? "Linha 16/2" : "Botão 2");
-            const int marcada = interno ? 2 : 3;
-            doubleClickCell(janela, "GradeAspersor", marcada);
+            const int marcada = marcarEmissor(janela, interno);
             ASSERT_TRUE(interno ? janela.entradas().tubo.has_value() : janela.entradas().externo.has_value());
             Dialogs dialogs;
             dialogs.expectFile(program.path("gotas"));
@@ -155,13 +163,8 @@ TEST(CatalogoGotejo, ACancelledTubeEditGivesTheFocusBackToTheMarkedRow)
     for (const char* tipo : {"Interno", "Externo"}) {
         Program program;
         Gotejo janela(program.estado);
-        show(janela);
-        turnTab(janela, "TabSecundario", 3);
         const bool interno = QString(tipo) == "Interno";
-        choose(janela, "TIPO_GOTEJADOR", tipo);
-        choose(janela, interno ? "ASPERSOR" : "Gotejador", interno ? "Linha 16/2" : "Botão 2");
-        const int marcada = interno ? 2 : 3;
-        doubleClickCell(janela, "GradeAspersor", marcada);
+        const int marcada = marcarEmissor(janela, interno);
         clickCell(janela, "GradeAspersor", marcada, 2);
         Dialogs dialogs;
         dialogs.expect(interno ? "Gravar_Tubo_GOT_Edit" : "Gravar_Tubo_GOT_EXT_Edit",
