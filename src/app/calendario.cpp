@@ -74,8 +74,7 @@ void Calendario::showMonths(int rows, int columns)
                         const QSignalBlocker silent(months[other]);
                         months[other]->setCurrentPage(page.year(), page.month());
                     }
-                    if (months.size() > 1)
-                        marcarHoje();
+                    marcarHoje();
                 });
     setCentralWidget(panel(grid, "MonthView1"));
     // The focus frame lies on a day of the month that has the focus: it must be today, and no other day.

@@ -22,6 +22,12 @@ class Picture;
 
 namespace zirn::irrigation::gotejo {
 
+/// The model and pressure of the record a catalogue editor wrote; none when it wrote none.
+struct EscritoNoEditor {
+    std::optional<QString> modelo;
+    std::optional<double> pressao;
+};
+
 /// The drip design window. It owns one `Entradas` value: every widget shows it and edits it, the
 /// calculation reads it, and the project file writes it.
 class Gotejo : public ProjectWindow {
@@ -104,10 +110,9 @@ private:
     void reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao);
     enum class TabelaEditada { Tubos, Gotejadores, Laterais };
     /// What the window does once an editor of `tabela` has closed: nothing when the table is as it was;
-    /// else the lists are read again, and the choices of that table start again from `modelo`, the
-    /// record written, at `pressao`.
-    void seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<QString>& modelo = {},
-                      std::optional<double> pressao = {});
+    /// else the lists are read again, and the choices of that table start again from the record
+    /// written, at its pressure.
+    void seguirEditor(TabelaEditada tabela, bool mudou, const EscritoNoEditor& escrito = {});
 
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
     bool restaurarEmissor(Entradas& entradas);

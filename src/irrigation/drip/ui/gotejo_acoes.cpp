@@ -477,7 +477,6 @@ void Gotejo::listarLinhas()
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
     m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
-    habilitarEdicao();
 }
 
 void Gotejo::habilitarEdicao()

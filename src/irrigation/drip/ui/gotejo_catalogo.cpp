@@ -10,6 +10,17 @@
 // The drip window's buttons that open the catalogue editors, and how it follows what they wrote.
 
 namespace zirn::irrigation::gotejo {
+namespace {
+
+template <class R>
+EscritoNoEditor escrito(const editores::Desfecho<R>& fim)
+{
+    if (!fim.registro)
+        return {};
+    return {fim.registro->modelo, fim.registro->pressao};
+}
+
+} // namespace
 
 void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional<double> pressao)
 {
@@ -30,8 +41,7 @@ void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional
     }
 }
 
-void Gotejo::seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<QString>& modelo,
-                          std::optional<double> pressao)
+void Gotejo::seguirEditor(TabelaEditada tabela, bool mudou, const EscritoNoEditor& escrito)
 {
     // An editor closed without a change leaves the lists, the choices, the rows and the mark as they were.
     if (!mudou)
@@ -49,11 +59,11 @@ void Gotejo::seguirEditor(TabelaEditada tabela, bool mudou, const std::optional<
     if (tubos != interno) {
         // A table of the other emitter kind: the design's emitter, rows and mark stay; only its list shows
         // the record written.
-        if (modelo)
-            lista->setValue(*modelo);
+        if (escrito.modelo)
+            lista->setValue(*escrito.modelo);
         return;
     }
-    reescolherModelo(tubos, modelo.value_or(lista->value().value_or(QString())), pressao);
+    reescolherModelo(tubos, escrito.modelo.value_or(lista->value().value_or(QString())), escrito.pressao);
 }
 
 void Gotejo::novoEmissor()
@@ -61,14 +71,10 @@ void Gotejo::novoEmissor()
     const auto unidadesEditor = unidadesDoEditor(unidades());
     if (e().tipoEmissor == TipoEmissor::Interno) {
         const auto fim = editores::novoRegistro<TuboGotejador>(this, estado(), unidadesEditor);
-        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(),
-                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
-                     fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
+        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(), escrito(fim));
     } else {
         const auto fim = editores::novoRegistro<Gotejador>(this, estado(), unidadesEditor);
-        seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(),
-                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
-                     fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
+        seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(), escrito(fim));
     }
 }
 
@@ -79,9 +85,7 @@ void Gotejo::editarGotejadores()
     if (std::ranges::none_of(m_gotejadores, [&](const Gotejador& g) { return g.modelo == modelo; }))
         return;
     const auto fim = editores::editarGotejadores(this, estado(), modelo, unidadesDoEditor(unidades()));
-    seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(),
-                 fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
-                 fim.registro ? std::optional(fim.registro->pressao) : std::nullopt);
+    seguirEditor(TabelaEditada::Gotejadores, fim.mudouTabela(), escrito(fim));
 }
 
 void Gotejo::novoTubo()
@@ -106,9 +110,10 @@ void Gotejo::editarTubo()
         const std::optional<double> pressaoAnterior = m_pressao->value();
         const auto fim = editores::editarRegistro<TuboGotejador>(this, estado(), m_tubosListados[indice].id,
                                                                  unidadesDoEditor(unidades()));
-        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(),
-                     fim.registro ? std::optional(fim.registro->modelo) : std::nullopt,
-                     fim.registro ? std::optional(fim.registro->pressao) : pressaoAnterior);
+        EscritoNoEditor tubo = escrito(fim);
+        if (!tubo.pressao)
+            tubo.pressao = pressaoAnterior;
+        seguirEditor(TabelaEditada::Tubos, fim.mudouTabela(), tubo);
     } else {
         if (indice >= m_lateraisListados.size())
             return;
