@@ -89,9 +89,9 @@ Status writeFile(const QDir& target, const QString& relative, const QByteArray& 
     return {};
 }
 
-Status writePages(const QDir& sources, const QDir& target)
+Status writePages(const QDir& sources, const QDir& target, const Parameters& figures)
 {
-    return writeAll(expandSources(sources.filePath("paginas"), "pagina"), target, encodePage);
+    return writeAll(expandSources(sources.filePath("paginas"), "pagina", figures), target, encodePage);
 }
 
 Status writePictures(const QDir& sources, const QDir& target)

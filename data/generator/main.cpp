@@ -5,6 +5,7 @@
 #include "fichas.h"
 #include "files.h"
 #include "folhas.h"
+#include "resumo.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -40,6 +41,9 @@ Status writeTables(const QDir& sources, const QDir& target, Database& database)
     const Result<std::vector<ModeloBomba>> bombas = carregarBombas(database);
     if (!bombas)
         return bombas.error();
+    // The catalogue page gives each series' figures as this table has them.
+    if (Status status = sample::writePages(sources, target, sample::resumoSeries(*bombas)); !status)
+        return status;
     if (Status status = sample::writeDataSheets(*bombas, target); !status)
         return status;
     return sample::writeCurveSheets(*bombas, target);
@@ -48,8 +52,6 @@ Status writeTables(const QDir& sources, const QDir& target, Database& database)
 /// The database comes last: the build takes it as the proof that the folder is whole.
 Status writeFolder(const QDir& sources, const QDir& target)
 {
-    if (Status status = sample::writePages(sources, target); !status)
-        return status;
     if (Status status = sample::writePictures(sources, target); !status)
         return status;
     // The stored service code of a new installation: one that leaves the service mode off.

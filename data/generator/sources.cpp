@@ -133,7 +133,7 @@ private:
 
 } // namespace
 
-Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper)
+Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper, const Parameters& fixed)
 {
     const QString definePrefix = "define ";
     std::vector<Output> outputs;
@@ -156,7 +156,8 @@ Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wra
                 expander.problems << "written twice";
             named << key;
             if (!written.contains(key)) {
-                Parameters scope = expander.expandAll(heading.parameters, {});
+                Parameters scope = fixed;
+                scope.insert(expander.expandAll(heading.parameters, fixed));
                 scope["corpo"] = expander.expand(body, scope);
                 outputs.push_back({heading.name, scope, expander.call({wrapper, {}}, scope)});
             }

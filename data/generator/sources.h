@@ -19,7 +19,9 @@ struct Output {
 };
 
 /// The outputs of all the source files in `folder`, whose notation README.md describes. Each text is put
-/// as {{corpo}} into the definition named `wrapper`.
-Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper);
+/// as {{corpo}} into the definition named `wrapper`. Every output also sees `fixed`, the figures that the
+/// generator computes, under their own names.
+Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper,
+                                          const Parameters& fixed = {});
 
 } // namespace zirn::sample

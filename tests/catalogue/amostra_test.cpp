@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <map>
+
 namespace zirn::test {
 
 TEST(Amostra, EveryNoticeHasItsPageInBothLanguagesAndEachSaysItIsASample)
@@ -62,6 +66,67 @@ TEST(Amostra, TheIrrigationWindowsFindTheirPicturesAndPages)
             files << window + field + "P.htm" << window + field + "E.htm";
     for (const QString& file : files)
         EXPECT_TRUE(isReadableFile(sample.folders.dataFile("0Geral/" + file))) << file;
+}
+
+/// What the catalogue page must say of a series, from its 60 Hz and engine rows.
+struct FigurasSerie {
+    QString familia;
+    int modelos = 0;
+    double potenciaMin = 1e9, potenciaMax = 0, vazao = 0, altura = 0;
+};
+
+TEST(Amostra, TheCataloguePageGivesEachSeriesTheReachOfAllItsCurveSegments)
+{
+    std::map<QString, FigurasSerie> esperado;
+    for (const ModeloBomba& bomba : sampleCatalogue().bombas) {
+        if (bomba.frequenciaHz != 60 && bomba.frequenciaHz != 0)
+            continue;
+        FigurasSerie& serie = esperado[bomba.familia];
+        serie.familia = bomba.tipo;
+        ++serie.modelos;
+        serie.potenciaMin = std::min(serie.potenciaMin, bomba.potenciaCv);
+        serie.potenciaMax = std::max(serie.potenciaMax, bomba.potenciaCv);
+        // Every limit the row holds, whichever form its head curve takes.
+        for (const Limites& limites : {bomba.limitesB1, bomba.segmentos[0].limites,
+                                       bomba.segmentos[1].limites, bomba.segmentos[2].limites}) {
+            serie.vazao = std::max(serie.vazao, limites.vazaoMax);
+            serie.altura = std::max(serie.altura, limites.alturaMax);
+        }
+    }
+    ASSERT_GT(esperado.size(), 20u);
+    // Three-segment series whose first segment ends far below their top flow.
+    ASSERT_NEAR(esperado.at("CR Monobloco Rosqueada").vazao, 34.8, 0.05);
+    ASSERT_NEAR(esperado.at("ES Esgoto").vazao, 79.75, 0.05);
+
+    const SampleData sample;
+    static const QRegularExpression linha(
+        R"(<tr><td>[^<]*</td><td>(FAM\d+)</td><td>([^<]*)</td><td>(\d+)</td><td>([\d,]+)(?: – ([\d,]+))?</td>)"
+        R"(<td>([\d,]+)</td><td>([\d,]+)</td></tr>)");
+    std::vector<QString> seriesPortugues;
+    for (const QString page : {"WEBS/CATALOGO/PORTUGUES/INDEXP.HTM", "WEBS/CATALOGO/ESPANHOL/INDEXE.HTM"}) {
+        QFile file(sample.folders.dataFile(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString text = QString::fromUtf8(file.readAll());
+        const bool portugues = seriesPortugues.empty();
+        std::size_t row = 0;
+        for (auto match = linha.globalMatch(text); match.hasNext(); ++row) {
+            const QRegularExpressionMatch cells = match.next();
+            if (portugues)
+                seriesPortugues.push_back(cells.captured(2));
+            ASSERT_LT(row, seriesPortugues.size()) << page;
+            const QString nome = seriesPortugues[row];
+            ASSERT_TRUE(esperado.contains(nome)) << page << ": " << nome;
+            const FigurasSerie& serie = esperado.at(nome);
+            const auto number = [&](int i) { return cells.captured(i).replace(',', '.').toDouble(); };
+            EXPECT_EQ(cells.captured(1), serie.familia) << nome;
+            EXPECT_EQ(cells.captured(3).toInt(), serie.modelos) << nome;
+            EXPECT_EQ(number(4), serie.potenciaMin) << nome;
+            EXPECT_EQ(cells.captured(5).isEmpty() ? number(4) : number(5), serie.potenciaMax) << nome;
+            EXPECT_NEAR(number(6), serie.vazao, 0.05 + 1e-9) << page << ": " << nome;
+            EXPECT_NEAR(number(7), serie.altura, 0.5 + 1e-9) << page << ": " << nome;
+        }
+        EXPECT_EQ(row, esperado.size()) << page << " lists every series once";
+    }
 }
 
 TEST(Amostra, TheStartUpFilesAreThere)
