@@ -90,6 +90,17 @@ void mostrarArquivo(QWidget* parent, const EstadoPrograma& estado, const QString
         showInViewer(parent, estado.idioma, path);
 }
 
+/// Each readable document as `mostrarArquivo` shows it; each missing one is said.
+void mostrarDocumentos(QWidget* parent, const EstadoPrograma& estado, const QStringList& documentos)
+{
+    for (const QString& documento : documentos) {
+        if (!isReadableFile(documento))
+            showError(parent, estado.idioma, {words::arquivoAusente, documento});
+        else
+            mostrarArquivo(parent, estado, documento);
+    }
+}
+
 } // namespace
 
 void abrirPaginaWeb(QWidget* parent, const EstadoPrograma& estado, const QString& pagina)
@@ -115,12 +126,22 @@ void abrirPdf(QWidget* parent, const EstadoPrograma& estado, const QStringList& 
             showError(parent, estado.idioma, {leitorAusente, {}});
         return;
     }
-    for (const QString& documento : documentos) {
-        if (!isReadableFile(documento))
-            showError(parent, estado.idioma, {words::arquivoAusente, documento});
-        else
-            mostrarArquivo(parent, estado, documento);
-    }
+    mostrarDocumentos(parent, estado, documentos);
+}
+
+void abrirFolhaModelo(QWidget* parent, const EstadoPrograma& estado, const QString& pagina)
+{
+    perguntarInstalarAcrobat(parent, estado);
+    mostrarDocumentos(parent, estado, {estado.folders.dataFile(pagina)});
+}
+
+void abrirFolhaModelo(QWidget* parent, const EstadoPrograma& estado, const std::optional<QString>& pagina,
+                      const Texto& titulo, const Texto& semFolha)
+{
+    if (pagina)
+        return abrirFolhaModelo(parent, estado, *pagina);
+    perguntarInstalarAcrobat(parent, estado);
+    inform(parent, titulo(estado.idioma), semFolha(estado.idioma));
 }
 
 void abrirEnderecoWeb(QWidget* parent, const EstadoPrograma& estado)

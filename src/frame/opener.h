@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 // Opening pages, documents and other programs. Each of these tells the user when it cannot.
@@ -26,6 +28,15 @@ bool perguntarInstalarAcrobat(QWidget* parent, const EstadoPrograma& estado);
 /// has none; then each document opens in the desktop's reader, else in the program's own viewer. With no
 /// document the reader is started alone, and the user is told when there is none to start.
 void abrirPdf(QWidget* parent, const EstadoPrograma& estado, const QStringList& documentos = {});
+
+/// A model's data sheet or curve sheet, a PDF of the data folder. The reader is offered first, whatever
+/// follows, as the sheet commands of every window ask; then a missing sheet is said, and a sheet opens as
+/// `abrirPdf` opens it, without a second offer.
+void abrirFolhaModelo(QWidget* parent, const EstadoPrograma& estado, const QString& pagina);
+
+/// The same for a model that may have no sheet: then, after the offer, its notice `semFolha` under `titulo`.
+void abrirFolhaModelo(QWidget* parent, const EstadoPrograma& estado, const std::optional<QString>& pagina,
+                      const Texto& titulo, const Texto& semFolha);
 
 /// Installs the PDF printer from the data folder: its converter first, then, once that has succeeded, the
 /// printer itself. For a printer list that lacks the program's own.

@@ -251,16 +251,14 @@ void ResultadoSelecaoView::abrirFichaTecnica()
     const PontoOperacao* ponto = pontoCorrente();
     if (!ponto)
         return;
-    const auto arquivo = arquivoFichaTecnica(ponto->bomba->codigoModelo);
-    if (!arquivo)
-        return inform(this, verCatalogoTecnico(m_estado.idioma), semFichaTecnica(m_estado.idioma));
-    abrirPaginaWeb(this, m_estado, *arquivo);
+    abrirFolhaModelo(this, m_estado, arquivoFichaTecnica(ponto->bomba->codigoModelo), verCatalogoTecnico,
+                     semFichaTecnica);
 }
 
 void ResultadoSelecaoView::abrirCurva()
 {
     if (const PontoOperacao* ponto = pontoCorrente())
-        abrirPaginaWeb(this, m_estado, arquivoFolhaCurva(*ponto->bomba));
+        abrirFolhaModelo(this, m_estado, arquivoFolhaCurva(*ponto->bomba));
 }
 
 void ResultadoSelecaoView::abrirResumo()

@@ -140,14 +140,11 @@ void ResultadoBombas::menuBomba(const QPoint& posicao)
     ficha->setObjectName("mnuCatalogo");
     QAction* curva = menu.addAction(curvaCaracteristica(idioma));
     curva->setObjectName("mnuCurva");
-    connect(ficha, &QAction::triggered, this, [this, &bomba, idioma] {
-        if (const auto arquivo = arquivoFichaTecnica(bomba.codigoModelo))
-            abrirPaginaWeb(this, m_estado, *arquivo);
-        else
-            inform(this, tituloFicha(idioma), semFicha(idioma));
+    connect(ficha, &QAction::triggered, this, [this, &bomba] {
+        abrirFolhaModelo(this, m_estado, arquivoFichaTecnica(bomba.codigoModelo), tituloFicha, semFicha);
     });
     connect(curva, &QAction::triggered, this,
-            [this, &bomba] { abrirPaginaWeb(this, m_estado, arquivoFolhaCurva(bomba)); });
+            [this, &bomba] { abrirFolhaModelo(this, m_estado, arquivoFolhaCurva(bomba)); });
     menu.exec(m_selecao->viewport()->mapToGlobal(posicao));
 }
 

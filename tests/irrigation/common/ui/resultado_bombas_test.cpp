@@ -121,5 +121,40 @@ TEST(ResultadoBombas, ThePumpsCurveSheetOffersAMissingReaderOnceAndShowsTheSheet
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(ResultadoBombas, TheCatalogueEntryOffersAMissingReaderBeforeSayingThereIsNoSheet)
+{
+    // A model with no data sheet, and one whose sheet is missing from the data folder.
+    Program programa(Idioma::Espanhol);
+    programa.desktop.pdfReader = false;
+    ModeloBomba semFicha = programa.estado.catalogo.bombas.at(0);
+    semFicha.codigoModelo = 9999;
+    const ModeloBomba& comFicha = programa.estado.catalogo.bombas.at(1);
+    const std::optional<QString> ficha = arquivoFichaTecnica(comFicha.codigoModelo);
+    ASSERT_FALSE(arquivoFichaTecnica(semFicha.codigoModelo));
+    ASSERT_TRUE(ficha);
+    // The test's data folder links the built catalogue pages; without the link no sheet is there.
+    ASSERT_TRUE(QFile::remove(QDir(programa.folders.pastaDados()).filePath("WEBS")));
+    ASSERT_FALSE(isReadableFile(programa.folders.dataFile(*ficha)));
+    QDir(programa.folders.pastaDados()).mkpath("Aplicativos");
+    must(writeLines(programa.folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+
+    ResultadoBombas resultado(programa.estado, Projeto::Gotejo, "ANUNCIOAE.jpg");
+    show(resultado);
+    const std::vector<BombaAceita> lista{
+        {.bomba = &semFicha, .vazaoReal = 10, .alturaReal = 40, .rendimento = 60},
+        {.bomba = &comFicha, .vazaoReal = 11, .alturaReal = 40, .rendimento = 59}};
+    resultado.mostrar(lista, {});
+    auto* grade = child<QTableWidget>(resultado, "Grade_Selecao");
+    for (const auto& [linha, aviso] : {std::pair{0, "Catálogo Técnico no disponible. Consulte la Planta."},
+                                       std::pair{1, "Archivo no encontrado"}}) {
+        Dialogs dialogs;
+        dialogs.expectMenu("mnuCatalogo");
+        dialogs.expectMessage("Desea instalar?", QMessageBox::No);
+        dialogs.expectMessage(aviso);
+        emit grade->customContextMenuRequested(grade->visualRect(grade->model()->index(linha, 1)).center());
+        EXPECT_TRUE(dialogs.allSeen()) << linha;
+    }
+}
+
 } // namespace
 } // namespace zirn::irrigation
