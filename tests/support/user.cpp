@@ -311,4 +311,13 @@ void Dialogs::handle(QWidget* dialog)
     m_inUse.remove(dialog);
 }
 
+bool showsShutPadlock(const QWidget& window, const QString& name)
+{
+    // The padlock is drawn on 32 px: the shackle's right leg stands at x 21, and comes down to the body at
+    // y 14 only when shut.
+    const QImage picture = child<QAbstractButton>(window, name)->icon().pixmap(32, 32).toImage();
+    EXPECT_FALSE(picture.isNull()) << name.toStdString();
+    return qAlpha(picture.pixel(21, 12)) > 128;
+}
+
 } // namespace zirn::test

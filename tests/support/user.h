@@ -49,6 +49,10 @@ QString focusOf(const QWidget& window);
 /// Saves a picture of `window` as `$ZIRN_SCREENSHOTS/<name>.png`, when that folder is set.
 void screenshot(QWidget& window, const QString& name);
 
+/// Whether the diameter lock button `name` shows a shut padlock, whose shackle comes down onto its body,
+/// rather than an open one.
+bool showsShutPadlock(const QWidget& window, const QString& name);
+
 /// Answers the modal dialogs that the next actions open. Say what is expected first, in order, then act.
 /// An unexpected dialog is closed and fails the test; so does an expected one that never comes.
 class Dialogs {

@@ -240,6 +240,7 @@ QWidget* Gotejo::abaTubulacao()
     m_gradeTubulacao->setHeadings({text(tj::descricao), text(tj::tipoDeMaterial), text(tj::diametroEmMm)});
     m_trava = button("B_ONOFF", {}, [this] { alterarTrava(); });
     m_trava->setCheckable(true);
+    m_trava->setIconSize({24, 24});
     m_painelTrava->setText(text(tj::diametroUsuario));
     m_numSetores = somenteLeitura("Num_Setores");
     m_dimSetores = somenteLeitura("Dim_Setores");

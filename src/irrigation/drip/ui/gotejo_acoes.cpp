@@ -13,6 +13,7 @@
 #include "irrigation/drip/ui/texts.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -543,7 +544,7 @@ void Gotejo::mostrarTubulacao()
 
     const bool travada = x.tubulacaoManual.has_value();
     m_trava->setChecked(travada);
-    m_trava->setText(travada ? "OFF" : "ON");
+    m_trava->setIcon(QIcon(loadPicture(estado().generalFile(travada ? "OFF.GIF" : "ON.GIF"))));
     m_trava->setToolTip(text(travada ? tj::bloqueado : tj::liberado));
     m_painelTrava->setVisible(travada);
     const std::optional<Setores>& setores = m_projeto.setores;

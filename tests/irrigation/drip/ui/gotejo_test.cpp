@@ -531,7 +531,10 @@ TEST(JanelaGotejo, ReleasedPipesAreSizedAgainByTheFlowsOfTheLastRun)
     const QList<QStringList> porVazao = cellsOf(janela, "Grade_MAT_DIA");
     ASSERT_EQ(porVazao.value(1).value(1), "PVC Marrom");
 
+    EXPECT_FALSE(showsShutPadlock(janela, "B_ONOFF"));
     travarAdutoraAzul(janela, dialogs);
+    EXPECT_TRUE(showsShutPadlock(janela, "B_ONOFF"));
+    EXPECT_FALSE(child<QWidget>(janela, "P_Diam_Bloq")->isHidden());
     calcularEscolhendo(janela, dialogs, false);
     ASSERT_TRUE(janela.resultado() && !janela.resultado()->parada);
     dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
@@ -546,6 +549,7 @@ TEST(JanelaGotejo, ReleasedPipesAreSizedAgainByTheFlowsOfTheLastRun)
     click(janela, "B_ONOFF");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_FALSE(janela.entradas().tubulacaoManual);
+    EXPECT_FALSE(showsShutPadlock(janela, "B_ONOFF"));
     EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA"), porVazao);
 }
 

@@ -254,10 +254,15 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
     screenshot(janela, "irrigacao_selecao");
 
-    // The diameters read are kept; a new design frees them again.
+    // The diameters read are kept, under a shut padlock; a new design frees them again.
     EXPECT_FALSE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+    EXPECT_TRUE(showsShutPadlock(janela, "B_ONOFF"));
+    EXPECT_EQ(child<QWidget>(janela, "B_ONOFF")->toolTip(),
+              "O diâmetro está bloqueado para troca automática.");
     click(janela, "cmdNovo");
     EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
+    EXPECT_FALSE(showsShutPadlock(janela, "B_ONOFF"));
+    EXPECT_EQ(child<QWidget>(janela, "B_ONOFF")->toolTip(), "O diâmetro está liberado para novas sugestões.");
 
     // Nothing changed since the new design: closing asks nothing.
     EXPECT_TRUE(janela.close());
