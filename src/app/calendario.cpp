@@ -15,7 +15,7 @@ constexpr Texto arquivo{"Arquivo", "Archivo"};
 constexpr Texto localeName{"pt_BR", "es"};
 
 /// Draws a month's days with the month's own painting, and its focus frame on the marked day alone. A turned
-/// page keeps its current day on the same date of the new month, which its day and year choices start from,
+/// page keeps its current day on the same date of the new month, which its month and year choices start from,
 /// and would frame that day beside the marked one.
 class MolduraNoMarcado final : public QAbstractItemDelegate {
 public:
