@@ -3,14 +3,43 @@
 #include "app/texts.h"
 #include "frame/widgets.h"
 
+#include <QAbstractItemDelegate>
 #include <QCalendarWidget>
 #include <QMenuBar>
+#include <QTableView>
 
 namespace zirn {
 
 namespace {
 constexpr Texto arquivo{"Arquivo", "Archivo"};
 constexpr Texto localeName{"pt_BR", "es"};
+
+/// Draws a month's days with the month's own painting, and its focus frame on the marked day alone. A turned
+/// page keeps its current day on the same date of the new month, which its month and year choices start from,
+/// and would frame that day beside the marked one.
+class MolduraNoMarcado final : public QAbstractItemDelegate {
+public:
+    MolduraNoMarcado(QAbstractItemDelegate* propria, QObject* parent)
+        : QAbstractItemDelegate(parent), m_propria(propria)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem dia(option);
+        if (!dia.state.testFlag(QStyle::State_Selected))
+            dia.state &= ~QStyle::State_HasFocus;
+        m_propria->paint(painter, dia, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return m_propria->sizeHint(option, index);
+    }
+
+private:
+    QAbstractItemDelegate* m_propria;
+};
 } // namespace
 
 Calendario::Calendario(const EstadoPrograma& estado, QWidget* parent, std::function<QDate()> hoje)
@@ -50,6 +79,8 @@ void Calendario::showMonths(int rows, int columns)
         month->setHorizontalHeaderFormat(count == 1 ? QCalendarWidget::ShortDayNames
                                                     : QCalendarWidget::SingleLetterDayNames);
         month->setCurrentPage(first.addMonths(i).year(), first.addMonths(i).month());
+        auto* days = month->findChild<QTableView*>();
+        days->setItemDelegate(new MolduraNoMarcado(days->itemDelegate(), days));
         grid->addWidget(month, i / columns, i % columns);
         months << month;
     }

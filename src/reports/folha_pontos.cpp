@@ -1,11 +1,16 @@
 #include "reports/folha_pontos.h"
 
+#include "reports/painting.h"
+
+#include <cmath>
+
 namespace zirn {
 
 namespace {
 
 const QColor cinzaJanela(224, 224, 224);
 constexpr double alturaRotulo = 255;
+constexpr double recuo = 30;         ///< of a label's text from its left edge
 constexpr double twipsPorPixel = 15; ///< the window's pixels, printed at their own size
 constexpr double larguraPixel = twipsPorPixel * 600 / 1440; ///< one of them in printer pixels
 
@@ -81,7 +86,7 @@ public:
                         .font = fonte,
                         .align = alinhamento,
                         .top = m_origem.y() + y + 20,
-                        .inset = 30,
+                        .inset = recuo,
                         .colour = cor,
                         .fill = fundo,
                         .outlined = moldura});
@@ -166,20 +171,31 @@ Page folhaCaptura(const DadosCaptura& dados, QPointF origem)
                       .align = Align::Centre,
                       .top = origem.y() + 520,
                       .outlined = true});
-    const double cinzas[][2]{{0, 855}, {2640, 975}, {6240, 1455}, {8640, 1335}};
+    // The strip of the pump's names. A series name too long for its cell moves the model's caption, with its
+    // grey box and rules, to the right, by whole screen pixels and no farther than the model's name leaves
+    // room: both names print whole at the strip's size. A text that still does not fit is set smaller.
+    const double sobraModelo = 2295 - 2 * recuo - textWidth(dados.modelo, faixa);
+    const double faltaSerie = textWidth(dados.serie, faixa) + 2 * recuo - 1575;
+    const double avanco = std::max(0.0, std::min(std::ceil(faltaSerie / twipsPorPixel),
+                                                 std::floor(sobraModelo / twipsPorPixel))) *
+                          twipsPorPixel;
+    const double cinzas[][2]{{0, 855}, {2640 + avanco, 975}, {6240, 1455}, {8640, 1335}};
     for (const auto& [x, largura] : cinzas)
         d.faixa(x, 1080, largura, 495);
     d.quadro(0, 1080, 11295, 495, 2);
-    for (double x : {840, 2640, 3600, 6240, 7680, 8640, 9960})
+    for (double x : {840.0, 2640 + avanco, 3600 + avanco, 6240.0, 7680.0, 8640.0, 9960.0})
         d.linha(x, 1080, x, 1560, 2);
-    d.rotulo(120, 1200, 615, dados.rotuloSerie, faixa, Align::Centre);
-    d.rotulo(960, 1200, 1575, dados.serie, faixa, Align::Left);
-    d.rotulo(2760, 1200, 735, dados.rotuloModelo, faixa, Align::Centre);
-    d.rotulo(3720, 1200, 2295, dados.modelo, faixa, Align::Left);
-    d.rotulo(6360, 1200, 1215, dados.rotuloPotencia, faixa, Align::Centre);
-    d.rotulo(7800, 1200, 735, dados.potencia, faixa, Align::Left);
-    d.rotulo(8760, 1200, 1095, "Rotor (mm)", faixa, Align::Centre);
-    d.rotulo(10080, 1200, 1095, dados.rotor, faixa, Align::Left);
+    const auto celula = [&](double x, double largura, const QString& texto, Align alinhamento) {
+        d.rotulo(x, 1200, largura, texto, fittedFont(texto, largura - 2 * recuo, faixa), alinhamento);
+    };
+    celula(120, 615, dados.rotuloSerie, Align::Centre);
+    celula(960, 1575 + avanco, dados.serie, Align::Left);
+    celula(2760 + avanco, 735, dados.rotuloModelo, Align::Centre);
+    celula(3720 + avanco, 2295 - avanco, dados.modelo, Align::Left);
+    celula(6360, 1215, dados.rotuloPotencia, Align::Centre);
+    celula(7800, 735, dados.potencia, Align::Left);
+    celula(8760, 1095, "Rotor (mm)", Align::Centre);
+    celula(10080, 1095, dados.rotor, Align::Left);
     tabelas(d, geometriaCaptura, dados.tabelas);
 
     // The chart was drawn at the capture's own origin.

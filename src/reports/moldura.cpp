@@ -3,10 +3,6 @@
 #include "reports/painting.h"
 #include "reports/texts.h"
 
-#include <QFontMetricsF>
-
-#include <cmath>
-
 namespace zirn {
 
 namespace {
@@ -59,14 +55,6 @@ void imprimirTituloCatalogo(Page& page, LayoutMoldura layout, Idioma idioma, boo
                 Font{titulo.points, negrito});
 }
 
-/// The font, shrunk by tenths of a point where the text would run past `largura` twips.
-Font fonteQueCabe(const QString& texto, double largura, Font fonte = {})
-{
-    while (fonte.points > 1 && QFontMetricsF(reportFont(fonte)).horizontalAdvance(texto) > largura)
-        fonte.points = std::round(fonte.points * 10 - 1) / 10;
-    return fonte;
-}
-
 void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, const DadosProjeto& projeto)
 {
     const Geometria g = geometria(layout);
@@ -82,7 +70,7 @@ void imprimirQuadroProjeto(Page& page, LayoutMoldura layout, Idioma idioma, cons
         page.outline(QRectF(QPointF(3500, y), QPointF(11600, base)));
         page.text(1050, texto, rotuloProjeto(idioma));
         // The project's cell is narrow: a long name is set smaller rather than hidden by the next cell.
-        page.text(1950, texto, projeto.projeto, fonteQueCabe(projeto.projeto, larguraProjetoGotejo));
+        page.text(1950, texto, projeto.projeto, fittedFont(projeto.projeto, larguraProjetoGotejo));
         page.text(3550, texto, rotuloCliente(idioma));
         page.text(4350, texto, projeto.cliente);
         page.text(9050, texto, rotuloFone(idioma));

@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace zirn {
 
 namespace {
@@ -145,6 +147,18 @@ QFont reportFont(Font font)
     face.setBold(font.bold);
     face.setKerning(false);
     return face;
+}
+
+double textWidth(const QString& text, Font font)
+{
+    return QFontMetricsF(reportFont(font)).horizontalAdvance(text);
+}
+
+Font fittedFont(const QString& text, double width, Font font)
+{
+    while (font.points > 1 && textWidth(text, font) > width)
+        font.points = std::round(font.points * 10 - 1) / 10;
+    return font;
 }
 
 void paintPage(QPainter& painter, const Page& page)

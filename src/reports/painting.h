@@ -15,6 +15,11 @@ namespace zirn {
 /// The face in which every report prints.
 QFont reportFont(Font font);
 
+/// The width of `text` in twips, as the painter sets it.
+double textWidth(const QString& text, Font font);
+/// `font`, shrunk by tenths of a point where `text` would run past `width` twips.
+Font fittedFont(const QString& text, double width, Font font = {});
+
 /// Paints `page` on a painter whose coordinates are twips.
 void paintPage(QPainter& painter, const Page& page);
 

@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProxyStyle>
+#include <QSpinBox>
 
 #include <QCalendarWidget>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace zirn::test {
 
@@ -48,6 +52,59 @@ QStringList marcados(const QCalendarWidget& mes)
     for (const QModelIndex& celula : tabela->selectionModel()->selectedIndexes())
         dias << celula.data().toString() + " " + tabela->model()->index(0, celula.column()).data().toString();
     return dias;
+}
+
+/// The day that a cell of a month's page shows: the days before the first of the month belong to the month
+/// before it, those after its last to the month after it.
+QDate diaDa(const QCalendarWidget& mes, const QModelIndex& celula)
+{
+    const QAbstractItemModel& dias = *child<QTableView>(mes, "qt_calendar_calendarview")->model();
+    const auto posicao = [&](const QModelIndex& dia) {
+        return (dia.row() - 1) * dias.columnCount() + dia.column();
+    };
+    for (int row = 1; row < dias.rowCount(); ++row)
+        for (int column = 0; column < dias.columnCount(); ++column)
+            if (dias.index(row, column).data().toString() == "1")
+                return QDate(mes.yearShown(), mes.monthShown(), 1)
+                    .addDays(posicao(celula) - posicao(dias.index(row, column)));
+    return {};
+}
+
+/// Where a view draws its focus frames.
+class Molduras : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect)
+            onde << option->rect;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QList<QRect> onde;
+};
+
+/// The days that a month's page marks as selected, and those it frames when it has the focus.
+struct Marcas {
+    QStringList selecionados;
+    QStringList emoldurados;
+};
+
+Marcas marcasDe(QCalendarWidget& mes)
+{
+    auto* tabela = child<QTableView>(mes, "qt_calendar_calendarview");
+    Marcas marcas;
+    for (const QModelIndex& celula : tabela->selectionModel()->selectedIndexes())
+        marcas.selecionados << diaDa(mes, celula).toString(Qt::ISODate);
+    Molduras molduras;
+    QStyle* propria = tabela->style();
+    tabela->setStyle(&molduras);
+    tabela->setFocus();
+    QImage imagem(tabela->viewport()->size(), QImage::Format_ARGB32);
+    tabela->viewport()->render(&imagem);
+    tabela->setStyle(propria);
+    for (const QRect& moldura : molduras.onde)
+        marcas.emoldurados << diaDa(mes, tabela->indexAt(moldura.center())).toString(Qt::ISODate);
+    return marcas;
 }
 
 /// The open calendar marks today, under the name of its day of the week, in the month of today.
@@ -132,6 +189,79 @@ TEST(Calendario, TheYearViewMarksTodayOnlyInItsOwnMonth)
         }
         EXPECT_EQ(marcas, 1) << quando;
     }
+}
+
+TEST(Calendario, EveryTurnedPageMarksAndFramesOnlyToday)
+{
+    const QDate hoje(2026, 12, 29);
+    const QString dia = hoje.toString(Qt::ISODate);
+    using Virada = std::function<void(QCalendarWidget&)>;
+    const auto seta = [](const char* nome) {
+        return [nome](QCalendarWidget& mes) { child<QToolButton>(mes, nome)->click(); };
+    };
+    const auto noMes = [](int numero) {
+        return [numero](QCalendarWidget& mes) {
+            for (QAction* entrada : child<QToolButton>(mes, "qt_calendar_monthbutton")->menu()->actions())
+                if (entrada->data().toInt() == numero)
+                    entrada->trigger();
+        };
+    };
+    const auto noAno = [](int ano) {
+        return [ano](QCalendarWidget& mes) {
+            child<QToolButton>(mes, "qt_calendar_yearbutton")->click();
+            auto* campo = child<QSpinBox>(mes, "qt_calendar_yearedit");
+            campo->setValue(ano);
+            QTest::keyClick(campo, Qt::Key_Return);
+        };
+    };
+    // Each turn from the page before: the pages of January 2027 and of November 2026 show the same day of
+    // their own months, the first also today among the last days of December.
+    const std::vector<Virada> viradas{seta("qt_calendar_nextmonth"),
+                                      seta("qt_calendar_nextmonth"),
+                                      seta("qt_calendar_prevmonth"),
+                                      seta("qt_calendar_prevmonth"),
+                                      seta("qt_calendar_prevmonth"),
+                                      noMes(12),
+                                      noMes(1),
+                                      noAno(2027),
+                                      noAno(2026),
+                                      noMes(12)};
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const bool anual : {false, true}) {
+            Program program(idioma);
+            Calendario calendario(program.estado, nullptr, [&] { return hoje; });
+            show(calendario);
+            if (anual) {
+                trigger(calendario, "mnuZG");
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the month view's page
+            }
+            for (std::size_t virada = 0; virada <= viradas.size(); ++virada) {
+                const QList<QCalendarWidget*> meses = calendario.findChildren<QCalendarWidget*>();
+                for (QCalendarWidget* mes : meses) {
+                    const Marcas marcas = marcasDe(*mes);
+                    // The year view marks today on the page of its month only; a month alone, wherever it
+                    // shows.
+                    const bool deHoje =
+                        QDate(mes->yearShown(), mes->monthShown(), 1) == QDate(hoje.year(), hoje.month(), 1);
+                    const QDate inicio = diaDa(*mes, mes->findChild<QTableView*>()->model()->index(1, 0));
+                    const bool mostraHoje = inicio <= hoje && hoje < inicio.addDays(42);
+                    const QStringList esperados =
+                        (anual ? deHoje : mostraHoje) ? QStringList{dia} : QStringList{};
+                    const std::string onde =
+                        std::string(idioma == Idioma::Portugues ? "pt" : "es") +
+                        (anual ? " year" : " month") + ", turn " + std::to_string(virada) + ", page " +
+                        QDate(mes->yearShown(), mes->monthShown(), 1).toString(Qt::ISODate).toStdString();
+                    EXPECT_EQ(marcas.selecionados, esperados) << onde;
+                    for (const QString& emoldurado : marcas.emoldurados)
+                        EXPECT_EQ(emoldurado, dia) << onde;
+                    if (deHoje && virada == 0) {
+                        EXPECT_EQ(marcas.emoldurados, QStringList{dia}) << onde;
+                    }
+                }
+                if (virada < viradas.size())
+                    viradas[virada](*meses[anual ? meses.size() - 1 - virada % 2 * 11 : 0]);
+            }
+        }
 }
 
 TEST_F(PrincipalTest, WhatTheUserSetsOutlivesARestartAndTheLanguageSwitchDoesNot)

@@ -2,9 +2,14 @@
 
 #include "charts/desenhar.h"
 #include "reports/desenho_pagina.h"
+#include "reports/folha_curvas.h"
+#include "reports/painting.h"
 
+#include "support/sample_data.h"
 #include "tabelas_ponto.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -18,7 +23,95 @@ Cell only(const Page& page, const QString& text)
     return cells.empty() ? Cell{} : cells.front();
 }
 
+/// Each text whose top lies between `de` and `ate` prints clear of the rules on either side of it: the
+/// vertical lines and the outlines of boxes that cross its line, with a screen pixel to spare beside the
+/// capture's lines of two.
+void cabeEntreRegras(const Page& page, double de, double ate, const std::string& onde)
+{
+    constexpr double folga = 30;
+    struct Regra {
+        double x, topo, base;
+    };
+    std::vector<Regra> regras;
+    for (const PageItem& item : page.items()) {
+        if (const auto* linha = std::get_if<Polyline>(&item)) {
+            for (std::size_t i = 1; i < linha->points.size(); ++i)
+                if (const QPointF a = linha->points[i - 1], b = linha->points[i]; a.x() == b.x())
+                    regras.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+        } else if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->outlined) {
+            regras.push_back({caixa->box.left(), caixa->box.top(), caixa->box.bottom()});
+            regras.push_back({caixa->box.right(), caixa->box.top(), caixa->box.bottom()});
+        }
+    }
+    int textos = 0;
+    for (const PageItem& item : page.items()) {
+        const auto* texto = std::get_if<Cell>(&item);
+        if (!texto || texto->text.trimmed().isEmpty() || texto->top < de || texto->top > ate)
+            continue;
+        ++textos;
+        const QFontMetricsF medida(reportFont(texto->font));
+        const double largura = medida.horizontalAdvance(texto->text);
+        double inicio = texto->box.left() + texto->inset;
+        if (texto->align == Align::Centre)
+            inicio = texto->box.center().x() - largura / 2;
+        else if (texto->align == Align::Right)
+            inicio = texto->box.right() - texto->inset - largura;
+        const double ancora = texto->align == Align::Centre ? texto->box.center().x() : inicio;
+        const double fim =
+            inicio + medida.horizontalAdvance(QString(texto->text).remove(QRegularExpression(" +$")));
+        const double base = texto->top + texto->font.points * 20;
+        double esquerda = -1e9, direita = 1e9;
+        for (const Regra& regra : regras)
+            if (regra.topo <= texto->top && regra.base >= base) {
+                if (regra.x <= ancora)
+                    esquerda = std::max(esquerda, regra.x);
+                else
+                    direita = std::min(direita, regra.x);
+            }
+        EXPECT_GE(inicio, esquerda + folga) << onde << ": " << texto->text;
+        EXPECT_LE(fim, direita - folga)
+            << onde << ": " << texto->text << " at " << texto->font.points << " pt";
+    }
+    EXPECT_GE(textos, 2) << onde;
+}
+
 } // namespace
+
+TEST(FolhaPontos, EveryHeaderTextOfTheCurvesWindowsSheetsFitsItsCellForEveryPump)
+{
+    // The capture's strip, on the screen and on the paper; the point sheet's title; the curve sheet's
+    // header, which is the same in both languages.
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const ModeloBomba& bomba : sampleCatalogue().bombas) {
+            const QString potencia = QString(bomba.textoPotencia).replace('.', ',');
+            const std::string onde = bomba.familia.toStdString() + " " + bomba.modelo.toStdString() +
+                                     (idioma == Idioma::Portugues ? " pt" : " es");
+            const DadosCaptura captura{.idioma = idioma,
+                                       .rotuloSerie = idioma == Idioma::Portugues ? "Série" : "Serie",
+                                       .rotuloModelo = "Modelo",
+                                       .rotuloPotencia =
+                                           idioma == Idioma::Portugues ? "Potência (cv)" : "Potencia (cv)",
+                                       .serie = bomba.familia,
+                                       .modelo = bomba.modelo,
+                                       .potencia = potencia,
+                                       .rotor = bomba.textoDiametroRotor};
+            for (const QPointF origem : {QPointF(0, 0), origemCaptura})
+                cabeEntreRegras(folhaCaptura(captura, origem), origem.y() + 1080, origem.y() + 1575,
+                                onde + " capture");
+            const QString pontos = idioma == Idioma::Portugues ? "Pontos da Curva" : "Puntos de la Curva";
+            cabeEntreRegras(folhaPontos({bomba.modelo, potencia, pontos, tabelas()}), 360, 975,
+                            onde + " point sheet");
+            if (idioma == Idioma::Portugues) {
+                const DadosFolhaCurvas folha{.familia = bomba.tipo,
+                                             .modelo = bomba.modelo,
+                                             .frequencia = QString::number(bomba.frequenciaHz) + " Hz",
+                                             .rotacao = bomba.rotacao,
+                                             .codigoProduto = bomba.codigoProduto,
+                                             .data = QDate(2026, 12, 29)};
+                cabeEntreRegras(folhaCurvas(folha, {}), 350, 1200, onde + " curve sheet");
+            }
+        }
+}
 
 TEST(FolhaPontos, EachValueSitsInItsTableRow)
 {
