@@ -253,6 +253,62 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
 }
 
+TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
+{
+    // Saved both before any calculation (no sectors in the file) and after one.
+    for (const bool calculado : {false, true}) {
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        Dialogs dialogs;
+        {
+            Gotejo janela(program.estado);
+            show(janela);
+            choose(janela, "cmbUnidadeAltura", "pés");
+            choose(janela, "cmbUnidades", "galões/minuto");
+            preencherPomar(janela, dialogs);
+            if (calculado)
+                calcularEscolhendo(janela, dialogs, true);
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        const auto reabrir = [&](Gotejo& janela) {
+            show(janela);
+            dialogs.expectFile(arquivo);
+            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+            dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            ASSERT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 4);
+        };
+        {
+            Gotejo janela(program.estado);
+            reabrir(janela);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_FALSE(janela.isVisible()) << calculado;
+        }
+        {
+            Gotejo janela(program.estado);
+            reabrir(janela);
+            calcularEscolhendo(janela, dialogs, false);
+            turnTab(janela, "TabSecundario", 3);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_FALSE(janela.isVisible()) << calculado;
+        }
+        // An edit after the opening is a change.
+        Gotejo janela(program.estado);
+        reabrir(janela);
+        turnTab(janela, "TabSecundario", 3);
+        type(janela, "Aspersor_HorasDias", "18");
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Cancel);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(janela.isVisible()) << calculado;
+    }
+}
+
 TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
 {
     Program program;
