@@ -141,4 +141,9 @@ QString formatSigned(double value)
     return (value < 0 ? '-' : ' ') + digits;
 }
 
+QString formatInFull(double value)
+{
+    return formatNumber(value).replace(',', '.');
+}
+
 } // namespace zirn

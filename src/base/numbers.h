@@ -48,4 +48,7 @@ QString formatSignificant(double value, int decimals, int digits);
 /// The signed form of the project files: a blank or a minus, a point, no zero before it: " .5".
 QString formatSigned(double value);
 
+/// As `formatNumber`, with a point: how project files keep a catalogue value whole, in any unit: "0.559054".
+QString formatInFull(double value);
+
 } // namespace zirn

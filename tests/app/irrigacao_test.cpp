@@ -174,6 +174,12 @@ TEST_F(IrrigacaoTest, ADripDesignIsCalculatedSavedReopenedAndReported)
           R"(Dimensão \(CxL\) \[metros\]\s+8 / \(71 x 36\))", R"(Vazão Total Requerida \[l/h\]\s+1136\s)",
           R"(Tempo de Irrigação \[horas \(min\)\]\s+2,21 \()"})
         EXPECT_TRUE(texto.contains(QRegularExpression(line))) << line;
+
+    // Reopened, calculated and printed, the design is as saved: it closes without a question.
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal().findChild<QWidget*>("Gotejo"), nullptr);
 }
 
 TEST_F(IrrigacaoTest, ASprinklerAddedInTheEditorOfASpanishDesignIsListedAndStaysForTheNextRun)

@@ -66,6 +66,8 @@ TEST(Numbers, Writing)
     EXPECT_EQ(formatSignificant(0.002778, 2, 3), "0,00278");
     EXPECT_EQ(formatSigned(0.5), " .5");
     EXPECT_EQ(formatSigned(-12), "-12");
+    EXPECT_EQ(formatInFull(14.2 * 0.03937), "0.559054");
+    EXPECT_EQ(formatInFull(2 * 0.0044027), "0.0088054");
 }
 
 } // namespace zirn

@@ -74,15 +74,17 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << numero(e.area.alturaRecalque * h) << numero(e.area.comprimentoSuccao * h)
       << numero(e.area.alturaSuccao * h);
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
+    // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
     if (e.tipoEmissor == TipoEmissor::Interno) {
         const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
-        l << t.modelo << t.marca << numero(t.diametroNominal * altura.fatorDiametro, 2)
-          << numero(t.diametroInterno * altura.fatorDiametro, 2) << numero(t.vazao * vazao.porLitroHora, 4)
-          << numero(t.espacamento * h, 5) << numero(t.pressao * h, 1) << numero(t.comprimentoMaximo * h, 2);
+        l << t.modelo << t.marca << formatInFull(t.diametroNominal * altura.fatorDiametro)
+          << formatInFull(t.diametroInterno * altura.fatorDiametro)
+          << formatInFull(t.vazao * vazao.porLitroHora) << formatInFull(t.espacamento * h)
+          << formatInFull(t.pressao * h) << formatInFull(t.comprimentoMaximo * h);
     } else {
         const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << numero(x.gotejador.pressao * h, 1) << numero(e.espacamentoGotejadores * h, 2) << x.tubo.modelo
+          << formatInFull(x.gotejador.pressao * h) << numero(e.espacamentoGotejadores * h, 2) << x.tubo.modelo
           << x.tubo.marca << formatSigned(x.tubo.diametroNominal) << formatSigned(x.tubo.diametroInterno)
           << formatSigned(x.tubo.vazao) << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
           << formatSigned(x.tubo.pressaoMaxima);

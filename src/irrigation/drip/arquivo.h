@@ -3,8 +3,8 @@
 #include "irrigation/drip/calculo.h"
 
 // The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, most of them as the
-// window shows them, its texts in the writer's language. An in-line tube is kept in the units shown, an
-// on-line dripper and its tube in base units.
+// window shows them, its texts in the writer's language. The chosen emitter is kept in full: an in-line tube
+// and a dripper's pressure in the units shown, the dripper's flow and its tube in base units.
 
 namespace zirn::irrigation::gotejo {
 

@@ -110,18 +110,19 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << numero(e.alturaAspersor * h) << numero(e.horasPorDia);
 
     l << integerLine(1);
+    // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
     if (e.micro()) {
         const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
-        // The flow in the unit shown, with the decimals that the smallest emitter needs.
-        l << m.modelo << m.marca << numero(m.pressao, 1)
-          << numero(m.vazao * e.unidades.deVazao().porLitroHora, 6) << numero(m.diametroBocal, 3)
-          << m.corBocal(idioma) << numero(m.diametroMolhado, 2);
+        // The flow in the unit shown.
+        l << m.modelo << m.marca << formatInFull(m.pressao)
+          << formatInFull(m.vazao * e.unidades.deVazao().porLitroHora) << formatInFull(m.diametroBocal)
+          << m.corBocal(idioma) << formatInFull(m.diametroMolhado);
     } else {
         const Aspersor x = e.aspersor.value_or(Aspersor{});
         l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
-          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << numero(x.pressao, 2)
-          << numero(x.alcance, 2) << numero(x.vazao, 3) << numero(x.precipitacao, 2)
-          << numero(x.espacamentoA, 2) << numero(x.espacamentoL, 2) << numero(x.areaIrrigada, 2);
+          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << formatInFull(x.pressao)
+          << formatInFull(x.alcance) << formatInFull(x.vazao) << formatInFull(x.precipitacao)
+          << formatInFull(x.espacamentoA) << formatInFull(x.espacamentoL) << formatInFull(x.areaIrrigada);
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;

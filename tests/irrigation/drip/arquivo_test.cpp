@@ -80,7 +80,7 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         EXPECT_EQ(b.externo->tubo, a.externo->tubo);
         EXPECT_EQ(b.externo->gotejador.modelo, "Botão 2");
         EXPECT_EQ(b.externo->gotejador.vazao, 2.4);
-        EXPECT_NEAR(b.externo->gotejador.pressao, 15, 0.01); // as the pressure list shows it: 49.2 feet
+        EXPECT_DOUBLE_EQ(b.externo->gotejador.pressao, 15); // 49.215 feet, though the list shows 49.2
         EXPECT_NEAR(b.espacamentoGotejadores, 0.5, 1e-3);
         EXPECT_EQ(b.linhasPorFileira, 2);
         EXPECT_EQ(b.percentualConexoes, 15);
@@ -91,26 +91,47 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
     }
 }
 
-TEST(ArquivoGotejo, AnInlineTubeIsKeptAsShown)
+TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
 {
     const TabelasAgronomicas t = tabelas();
     DadosProjeto p;
-    p.entradas.unidades.vazao = UnidadeVazao::LitrosHora;
-    p.entradas.tubo = TuboGotejador{.marca = "Gotavia",
-                                    .modelo = "Linha 16/2",
-                                    .diametroNominal = 16,
-                                    .diametroInterno = 14.2,
-                                    .vazao = 2,
-                                    .espacamento = 0.5,
-                                    .pressao = 10,
-                                    .comprimentoMaximo = 92};
-    const QStringList linhas = linhasArquivo(p, Idioma::Portugues);
-    ASSERT_EQ(linhas.size(), 50);
-    EXPECT_EQ(linhas.mid(34, 8),
-              (QStringList{"Linha 16/2", "Gotavia", "16", "14.2", "2", "0.5", "10", "92"}));
-    EXPECT_EQ(linhas.at(12), "0"); // root depth, cm
-    const DadosProjeto lido = test::must(lerArquivo(linhas, t));
-    EXPECT_EQ(lido.entradas.tubo, p.entradas.tubo);
+    const TuboGotejador tubo{.marca = "Gotavia",
+                             .modelo = "Linha 16/2",
+                             .diametroNominal = 16,
+                             .diametroInterno = 14.2,
+                             .vazao = 2,
+                             .espacamento = 0.5,
+                             .pressao = 10,
+                             .comprimentoMaximo = 92};
+    p.entradas.tubo = tubo;
+    // In feet and gallons: 16 mm × 0.03937 in/mm, 2 l/h × 0.0044027 gal/min per l/h, 0.5 m × 3.281 ft/m.
+    const std::tuple<UnidadeAltura, UnidadeVazao, QStringList> casos[]{
+        {UnidadeAltura::Metros, UnidadeVazao::LitrosHora, {"16", "14.2", "2", "0.5", "10", "92"}},
+        {UnidadeAltura::Pes,
+         UnidadeVazao::GaloesMinuto,
+         {"0.62992", "0.559054", "0.0088054", "1.6405", "32.81", "301.852"}},
+    };
+    for (const auto& [altura, vazao, numeros] : casos) {
+        p.entradas.unidades = {.vazao = vazao, .altura = altura};
+        const QStringList linhas = linhasArquivo(p, Idioma::Portugues);
+        ASSERT_EQ(linhas.size(), 50);
+        EXPECT_EQ(linhas.mid(34, 8), QStringList({"Linha 16/2", "Gotavia"}) + numeros);
+        const DadosProjeto lido = test::must(lerArquivo(linhas, t));
+        ASSERT_TRUE(lido.entradas.tubo);
+        test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
+    }
+    EXPECT_EQ(linhasArquivo(p, Idioma::Portugues).at(12), "0"); // root depth, cm
+
+    // A file that kept the figures to the decimals that the grid shows still reads, to those figures.
+    QStringList antigas = linhasArquivo(p, Idioma::Portugues);
+    for (const auto& [linha, texto] :
+         {std::pair{36, "0.63"}, {37, "0.56"}, {38, "0.0088"}, {39, "1.6405"}, {40, "32.8"}, {41, "301.85"}})
+        antigas[linha] = texto;
+    const DadosProjeto lido = test::must(lerArquivo(antigas, t));
+    ASSERT_TRUE(lido.entradas.tubo);
+    EXPECT_NEAR(lido.entradas.tubo->diametroInterno, 0.56 / 0.03937, 1e-12); // 14.224 mm
+    EXPECT_NEAR(lido.entradas.tubo->vazao, 0.0088 / 0.0044027, 1e-12);       // 1.9988 l/h
+    EXPECT_NEAR(lido.entradas.tubo->pressao, 32.8 / 3.281, 1e-12);           // 9.997 m
 }
 
 TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)

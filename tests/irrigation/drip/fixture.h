@@ -3,6 +3,8 @@
 #include "catalogue/agronomia.h"
 #include "irrigation/drip/entradas.h"
 
+#include <gtest/gtest.h>
+
 // The avocado orchard on the sample catalogue that the drip tests and the random user design.
 
 namespace zirn::test {
@@ -26,6 +28,19 @@ inline void plantarPomar(irrigation::gotejo::Entradas& e, const TabelasAgronomic
               .alturaRecalque = 5,
               .comprimentoSuccao = 10,
               .alturaSuccao = 2};
+}
+
+/// The same tube, but for its key and for the last bits of its figures, which a change of units may move.
+inline void esperarMesmoTubo(const TuboGotejador& tubo, const TuboGotejador& esperado)
+{
+    EXPECT_EQ(tubo.modelo, esperado.modelo);
+    EXPECT_EQ(tubo.marca, esperado.marca);
+    EXPECT_DOUBLE_EQ(tubo.diametroNominal, esperado.diametroNominal);
+    EXPECT_DOUBLE_EQ(tubo.diametroInterno, esperado.diametroInterno);
+    EXPECT_DOUBLE_EQ(tubo.vazao, esperado.vazao);
+    EXPECT_DOUBLE_EQ(tubo.espacamento, esperado.espacamento);
+    EXPECT_DOUBLE_EQ(tubo.pressao, esperado.pressao);
+    EXPECT_DOUBLE_EQ(tubo.comprimentoMaximo, esperado.comprimentoMaximo);
 }
 
 } // namespace zirn::test

@@ -176,6 +176,54 @@ TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
     EXPECT_FALSE(lido.aspersor);
 }
 
+TEST(ArquivoAspersao, KeepsTheEmitterWholeForTheCatalogueToTakeItBack)
+{
+    // Values that the grid's decimals would cut: a pressure shown as 34.6 feet, a flow typed as 5 gal/min,
+    // a nozzle of 1/16 inch, a wetted diameter of 20 feet. The file keeps fifteen significant digits.
+    const Tabelas t;
+    EntradasAspersao convencional = ::zirn::irrigation::aspersao::convencional(t);
+    Aspersor& a = *convencional.aspersor;
+    a.pressao = 34.6 / 3.281;
+    a.alcance = 47.6 / 3.281;
+    a.vazao = 5 / 4.403;
+    a.precipitacao = 10.1234;
+    a.espacamentoA = 40 / 3.281;
+    a.espacamentoL = 60 / 3.281;
+    a.areaIrrigada = 2400 / 10.76;
+    const Aspersor lido =
+        *test::must(lerArquivo(linhasArquivo(convencional, t.arquivo, Idioma::Portugues), t.arquivo))
+             .aspersor;
+    for (const auto& [nome, valor, original] : {std::tuple{"pressao", lido.pressao, a.pressao},
+                                                {"alcance", lido.alcance, a.alcance},
+                                                {"vazao", lido.vazao, a.vazao},
+                                                {"precipitacao", lido.precipitacao, a.precipitacao},
+                                                {"espacamentoA", lido.espacamentoA, a.espacamentoA},
+                                                {"espacamentoL", lido.espacamentoL, a.espacamentoL},
+                                                {"areaIrrigada", lido.areaIrrigada, a.areaIrrigada}})
+        EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
+
+    EntradasAspersao micro = convencional;
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.aspersor.reset();
+    micro.microaspersor = MicroAspersor{.marca = "Fabrimar",
+                                        .modelo = "M-1",
+                                        .corBocal = {"Azul", "Azul"},
+                                        .pressao = 34.6 / 3.281,
+                                        .vazao = 35.5,
+                                        .diametroBocal = 25.4 / 16,
+                                        .diametroMolhado = 20 / 3.281};
+    const MicroAspersor m = *micro.microaspersor;
+    const MicroAspersor lidoMicro =
+        *test::must(lerArquivo(linhasArquivo(micro, t.arquivo, Idioma::Portugues), t.arquivo)).microaspersor;
+    for (const auto& [nome, valor, original] :
+         {std::tuple{"pressao", lidoMicro.pressao, m.pressao},
+          {"vazao", lidoMicro.vazao, m.vazao},
+          {"diametroBocal", lidoMicro.diametroBocal, m.diametroBocal},
+          {"diametroMolhado", lidoMicro.diametroMolhado, m.diametroMolhado}})
+        EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
+}
+
 TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
 {
     const Tabelas t;

@@ -118,12 +118,15 @@ private:
     bool restaurarEmissor(Entradas& entradas);
     Status carregarCatalogo();
 
+    /// The file's lines of the inputs alone, which tell whether the design is unsaved.
+    QStringList linhasEntradas() const;
+
     Entradas& e() { return m_projeto.entradas; }
     const Unidades& unidades() const { return m_projeto.entradas.unidades; }
     QString unidadeAltura() const;
 
     DadosProjeto m_projeto;
-    QStringList m_salvo; ///< the lines last saved, opened or started
+    QStringList m_salvo; ///< the lines of the inputs last saved, opened or started
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
     std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists

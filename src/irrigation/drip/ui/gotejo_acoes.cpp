@@ -197,12 +197,19 @@ void Gotejo::resetProject()
 
 bool Gotejo::hasUnsavedChanges() const
 {
-    return projectLines() != m_salvo;
+    return linhasEntradas() != m_salvo;
 }
 
 void Gotejo::markSaved()
 {
-    m_salvo = projectLines();
+    m_salvo = linhasEntradas();
+}
+
+QStringList Gotejo::linhasEntradas() const
+{
+    // The sectors and the system flow are the calculation's: an opening reads the flow as nothing, and its
+    // run may choose the sectors afresh, neither of which is the user's edit.
+    return linhasArquivo(DadosProjeto{.entradas = entradas()}, idioma());
 }
 
 QStringList Gotejo::projectLines() const

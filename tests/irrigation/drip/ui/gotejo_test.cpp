@@ -1,5 +1,6 @@
 #include "base/line_file.h"
 #include "frame/picture.h"
+#include "irrigation/drip/fixture.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -178,6 +179,29 @@ void calcularEscolhendo(Gotejo& janela, Dialogs& dialogs, bool perguntaArea)
     ASSERT_TRUE(dialogs.allSeen());
 }
 
+/// What an orchard in feet and gallons showed when it was saved.
+struct PomarSalvo {
+    std::optional<TuboGotejador> tubo;
+    QString vazao;
+    QList<QStringList> bombas;
+};
+
+/// Types the orchard in feet and gallons, calculates it when asked, and saves it to `arquivo`.
+PomarSalvo salvarPomarEmPes(Program& program, Dialogs& dialogs, const QString& arquivo, bool calculado)
+{
+    Gotejo janela(program.estado);
+    show(janela);
+    choose(janela, "cmbUnidadeAltura", "pés");
+    choose(janela, "cmbUnidades", "galões/minuto");
+    preencherPomar(janela, dialogs);
+    if (calculado)
+        calcularEscolhendo(janela, dialogs, true);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    return {janela.entradas().tubo, textOf(janela, "V_Vazao_TUB"), cellsOf(janela, "Grade_Selecao")};
+}
+
 /// On the pipe tab, after the sectors are accepted, the user sets the adductor to blue PVC PN 40/DN 35 in the
 /// pipe editor, which locks the pipes.
 void travarAdutoraAzul(Gotejo& janela, Dialogs& dialogs)
@@ -251,6 +275,51 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+}
+
+TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
+{
+    // Saved both before any calculation (no sectors in the file) and after one.
+    for (const bool calculado : {false, true}) {
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        Dialogs dialogs;
+        salvarPomarEmPes(program, dialogs, arquivo, calculado);
+        const auto reabrir = [&](Gotejo& janela) {
+            show(janela);
+            dialogs.expectFile(arquivo);
+            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+            dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            ASSERT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 4);
+        };
+        {
+            Gotejo janela(program.estado);
+            reabrir(janela);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_FALSE(janela.isVisible()) << calculado;
+        }
+        {
+            Gotejo janela(program.estado);
+            reabrir(janela);
+            calcularEscolhendo(janela, dialogs, false);
+            turnTab(janela, "TabSecundario", 3);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_FALSE(janela.isVisible()) << calculado;
+        }
+        // An edit after the opening is a change.
+        Gotejo janela(program.estado);
+        reabrir(janela);
+        turnTab(janela, "TabSecundario", 3);
+        type(janela, "Aspersor_HorasDias", "18");
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Cancel);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(janela.isVisible()) << calculado;
+    }
 }
 
 TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
@@ -465,6 +534,39 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
     ASSERT_TRUE(readicionado.externo);
     EXPECT_DOUBLE_EQ(readicionado.externo->gotejador.vazao, 1.234);
     EXPECT_EQ(modelos.count("Botão 2"), 1); // one entry for the model, whose rows are now two
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    const PomarSalvo salvo = salvarPomarEmPes(program, dialogs, arquivo, true);
+    ASSERT_TRUE(salvo.tubo);
+    ASSERT_FALSE(salvo.bombas.isEmpty());
+    ASSERT_TRUE(TabelaCatalogo<TuboGotejador>::excluirRegistroPorID(program.estado.database, salvo.tubo->id));
+
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("O Tubo Gotejador gravado no projeto não foi encontrado.", QMessageBox::Yes);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    const auto catalogo = must(TabelaCatalogo<TuboGotejador>::carregar(program.estado.database));
+    ASSERT_TRUE(janela.entradas().tubo);
+    for (const TuboGotejador& t : {catalogo.back(), *janela.entradas().tubo}) {
+        EXPECT_NE(t.id, salvo.tubo->id);
+        test::esperarMesmoTubo(t, *salvo.tubo);
+    }
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), salvo.vazao);
+    calcularEscolhendo(janela, dialogs, false);
+    EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), salvo.bombas);
 }
 
 } // namespace zirn::irrigation::gotejo
