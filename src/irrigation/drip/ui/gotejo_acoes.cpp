@@ -431,11 +431,11 @@ void Gotejo::listarPressoes()
         m_pressao->add(formatTrimmed(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
 
+    // The maker of the model's last row that the first listing reads: a drip tube's at its lowest pressure.
     m_marcaListada.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
         for (const TuboGotejador& t : m_tubos)
-            if (t.modelo == m_modeloListado &&
-                mesmaPressao(t.pressao, pressoes.empty() ? 0 : pressoes.front()))
+            if (!pressoes.empty() && t.modelo == m_modeloListado && mesmaPressao(t.pressao, pressoes.front()))
                 m_marcaListada = t.marca;
     } else {
         for (const Gotejador& g : m_gotejadores)

@@ -498,6 +498,7 @@ TEST(JanelaIrrigacao, TheEmitterEditButtonWorksOnTheClickedRowElseOnTheMarkedOne
         ASSERT_TRUE(dialogs.allSeen()) << caso.lista;
         turnTab(reaberta, "TabSecundario", 3);
         ASSERT_EQ(cellsOf(reaberta, "GradeAspersor").value(0).value(0), " X") << caso.lista;
+        EXPECT_EQ(textOf(reaberta, "Desc_Aspersor"), textOf(janela, "Desc_Aspersor")) << caso.lista;
         EXPECT_TRUE(usavel(reaberta)) << caso.lista;
         EXPECT_EQ(editada(reaberta), 0) << caso.lista;
         EXPECT_TRUE(dialogs.allSeen()) << caso.lista;
