@@ -7,6 +7,7 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 #include "irrigation/common/ui/campos.h"
+#include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/drip/ui/texts.h"
 
 #include <QActionGroup>
@@ -207,6 +208,7 @@ QWidget* Gotejo::abaEmissores()
     m_painelEspacamento->setEnabled(false);
     m_editarGotejadores = button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); });
     m_editarTubo = button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); });
+    m_linhaEditada = new LinhaEditada(m_gradeEmissores, {m_editarTubo});
     // An empty model list reads as a prompt to choose one.
     for (auto [lista, aviso] :
          {std::pair{m_modeloTubo, tj::selecioneTubo}, {m_modeloGotejador, tj::selecioneGotejador}}) {

@@ -20,6 +20,10 @@ class Grid;
 class Picture;
 } // namespace zirn
 
+namespace zirn::irrigation {
+class LinhaEditada;
+} // namespace zirn::irrigation
+
 namespace zirn::irrigation::gotejo {
 
 /// The model and pressure of the record a catalogue editor wrote; none when it wrote none.
@@ -75,12 +79,11 @@ private:
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
-    /// Lists the pressures of `m_modeloListado`, the first chosen.
+    /// Lists the pressures of `m_modeloListado`, the first chosen, and finds the model's maker.
     void listarPressoes();
     /// Lists the rows of the model and pressure shown; the chosen emitter stays.
     void listarLinhas();
-    /// The edit buttons serve only while there is something to edit: drippers of the model shown, and a
-    /// listed row.
+    /// The drippers' edit button serves only while the model shown has drippers to edit.
     void habilitarEdicao();
     /// Lists the chosen emitter's model, pressure and rows, as after an open or a reset.
     void listarEscolhido();
@@ -138,6 +141,8 @@ private:
     std::vector<TuboGotejador> m_tubosListados;
     std::vector<TuboLateral> m_lateraisListados;
     QString m_modeloListado; ///< the model whose rows the emitter grid lists
+    /// Its maker as its choice finds it: a drip tube's last row at its lowest pressure, a dripper's last row.
+    QString m_marcaListada;
     QString m_formatoVazao = "0.00";
 
     QTabWidget* m_abas = nullptr;
@@ -171,6 +176,7 @@ private:
     Grid* m_gradeEmissores = nullptr;
     QPushButton* m_editarGotejadores = nullptr;
     QPushButton* m_editarTubo = nullptr;
+    LinhaEditada* m_linhaEditada = nullptr;
     Grid* m_gradeEscolhido = nullptr;
     QLabel* m_quadro;
     Choice<int>* m_linhasPorFileira;

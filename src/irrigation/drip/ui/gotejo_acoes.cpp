@@ -5,6 +5,7 @@
 #include "frame/notices.h"
 #include "frame/picture.h"
 #include "irrigation/common/grades.h"
+#include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/drip/resumo.h"
 #include "irrigation/drip/ui/avisos_gotejo.h"
 #include "irrigation/drip/ui/diam_got.h"
@@ -319,6 +320,8 @@ void Gotejo::mostrarEmissor()
     const QString comprimento = "(" + altura.simbolo(idioma()) + ")";
     QList<QStringList> linhas;
     QStringList escolhido;
+    std::optional<int> marcada;
+    QString marca = m_marcaListada;
     if (interno) {
         m_gradeEmissores->setHeadings(
             {"", text({"Diâmetro\n(DN)", "Diámetro\n(DN)"}) + "\n" + diametro,
@@ -327,14 +330,18 @@ void Gotejo::mostrarEmissor()
              text({"Espaçamento (Se)", "Espaciamiento (Se)"}) + "\n\n" + comprimento,
              text({"Pressão", "Presión"}) + "\n\n" + pressao,
              text({"Comprimento Máximo\nRecomendado", "Largo Máximo\nRecomendado"}) + "\n" + comprimento});
-        for (const TuboGotejador& t : m_tubosListados)
-            linhas << QStringList{x.tubo && x.tubo->id == t.id ? " X" : " ",
+        for (const TuboGotejador& t : m_tubosListados) {
+            const bool escolhida = x.tubo && x.tubo->id == t.id;
+            if (escolhida)
+                marcada = static_cast<int>(linhas.size());
+            linhas << QStringList{escolhida ? " X" : " ",
                                   formatTrimmed(t.diametroNominal * altura.fatorDiametro, 2),
                                   formatTrimmed(t.diametroInterno * altura.fatorDiametro, 2),
                                   formatTrimmed(t.vazao * vazao.porLitroHora, 4),
                                   formatTrimmed(t.espacamento * altura.factor, 2),
                                   formatTrimmed(t.pressao * altura.factor, 1),
                                   formatTrimmed(t.comprimentoMaximo * altura.factor, 2)};
+        }
         if (x.tubo) {
             const TuboGotejador& t = *x.tubo;
             escolhido = {" ",
@@ -344,7 +351,7 @@ void Gotejo::mostrarEmissor()
                          formatTrimmed(t.espacamento * altura.factor, 5),
                          formatTrimmed(t.pressao * altura.factor, 5),
                          formatTrimmed(t.comprimentoMaximo * altura.factor, 4)};
-            m_marca->setText(t.marca);
+            marca = t.marca;
         }
     } else {
         m_gradeEmissores->setHeadings({"", "Fabricante", "Modelo",
@@ -365,16 +372,20 @@ void Gotejo::mostrarEmissor()
                                formatTrimmed(t.pressaoMinima * altura.factor, 1),
                                formatTrimmed(t.pressaoMaxima * altura.factor, 1)};
         };
-        for (const TuboLateral& t : m_lateraisListados)
-            linhas << linhaTubo(t, x.externo && x.externo->tubo.id == t.id ? " X" : " ");
+        for (const TuboLateral& t : m_lateraisListados) {
+            const bool escolhida = x.externo && x.externo->tubo.id == t.id;
+            if (escolhida)
+                marcada = static_cast<int>(linhas.size());
+            linhas << linhaTubo(t, escolhida ? " X" : " ");
+        }
         if (x.externo) {
             escolhido = linhaTubo(x.externo->tubo, " ");
-            m_marca->setText(x.externo->gotejador.marca);
+            marca = x.externo->gotejador.marca;
         }
     }
-    if (!x.tubo && !x.externo)
-        m_marca->clear();
+    m_marca->setText(marca);
     m_gradeEmissores->setRows(linhas, -1);
+    m_linhaEditada->marcar(marcada);
     m_gradeEscolhido->setHeadings({});
     m_gradeEscolhido->setRows(escolhido.isEmpty() ? QList<QStringList>{} : QList<QStringList>{escolhido}, -1);
     if (interno)
@@ -427,6 +438,18 @@ void Gotejo::listarPressoes()
     for (double p : pressoes)
         m_pressao->add(formatTrimmed(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
+
+    // The maker of the model's last row that the first listing reads: a drip tube's at its lowest pressure.
+    m_marcaListada.clear();
+    if (e().tipoEmissor == TipoEmissor::Interno) {
+        for (const TuboGotejador& t : m_tubos)
+            if (!pressoes.empty() && t.modelo == m_modeloListado && mesmaPressao(t.pressao, pressoes.front()))
+                m_marcaListada = t.marca;
+    } else {
+        for (const Gotejador& g : m_gotejadores)
+            if (g.modelo == m_modeloListado)
+                m_marcaListada = g.marca;
+    }
 }
 
 void Gotejo::listarEscolhido()
@@ -484,6 +507,7 @@ void Gotejo::listarLinhas()
             }
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
+    m_linhaEditada->listar(static_cast<int>(m_tubosListados.size() + m_lateraisListados.size()));
     m_quadro->setText(pressao ? text(algum ? tj::duploClique : tj::semOpcoes) : QString());
 }
 
@@ -493,8 +517,6 @@ void Gotejo::habilitarEdicao()
     m_editarGotejadores->setEnabled(gotejador && std::ranges::any_of(m_gotejadores, [&](const Gotejador& g) {
                                         return g.modelo == *gotejador;
                                     }));
-    m_editarTubo->setEnabled(e().tipoEmissor == TipoEmissor::Interno ? !m_tubosListados.empty()
-                                                                     : !m_lateraisListados.empty());
 }
 
 void Gotejo::escolherLinhaEmissor(int linha)

@@ -3,6 +3,7 @@
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
+#include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/common/ui/unidades_editor.h"
 
 #include <algorithm>
@@ -100,10 +101,10 @@ void Gotejo::novoTubo()
 
 void Gotejo::editarTubo()
 {
-    const int linha = m_gradeEmissores->currentRow();
-    if (linha < 0)
+    const std::optional<int> linha = m_linhaEditada->linha();
+    if (!linha)
         return;
-    const auto indice = static_cast<std::size_t>(linha);
+    const auto indice = static_cast<std::size_t>(*linha);
     if (e().tipoEmissor == TipoEmissor::Interno) {
         if (indice >= m_tubosListados.size())
             return;
@@ -121,12 +122,12 @@ void Gotejo::editarTubo()
                                                                unidadesDoEditor(unidades()));
         seguirEditor(TabelaEditada::Laterais, fim.mudouTabela());
     }
-    // Back in the grid at the marked row's first column, when the design still has its emitter.
+    // Back in the grid at the edited row's first column, when the design still has its emitter.
     const bool marcado =
         e().tipoEmissor == TipoEmissor::Interno ? e().tubo.has_value() : e().externo.has_value();
     if (marcado) {
         m_gradeEmissores->setFocus();
-        m_gradeEmissores->setCurrentCell(m_gradeEmissores->currentRow(), 0);
+        m_gradeEmissores->setCurrentCell(*linha, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/messages.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
+#include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/common/ui/unidades_editor.h"
 #include "irrigation/sprinkler/sistema.h"
 
@@ -61,7 +62,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_modeloAspersor(new Choice<QString>("ASPERSOR")),
       m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(label({}, "Desc_Aspersor")),
       m_novo(button("Novo_ASP", t(novoTexto), [this] { novoEmissor(); })),
-      m_editar(button("Editar_ASP_MICRO", t(editarTexto), [this] { editarEmissor(m_grade->currentRow()); })),
+      m_editar(button("Editar_ASP_MICRO", t(editarTexto),
+                      [this] {
+                          if (const auto linha = m_linhaEditada->linha())
+                              editarEmissor(*linha);
+                      })),
       m_anel(opcao("Op_Anel", t({"ANEL", "ANILLO"}))), m_conico(opcao("Op_Conico", t({"CÔNICO", "CÓNICO"}))),
       m_quadrado(opcao("Op_Quadrado", t({"QUADRADO", "CUADRADO"}))),
       m_triangulo(opcao("Op_Triangulo", t({"TRIÂNGULO", "TRIÁNGULO"}))),
@@ -76,7 +81,7 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     m_modeloMicro->setMinimumContentsLength(24);
     m_quadro->setWordWrap(true);
     m_gradeEscolhido->setMaximumHeight(90);
-    m_editar->setEnabled(false);
+    m_linhaEditada = new LinhaEditada(m_grade, {m_editar});
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);
     auto* bocais = new QButtonGroup(this);
@@ -266,7 +271,7 @@ void PainelEmissor::listar()
     m_grade->setHeadings(cabecalhos);
     m_grade->setRows(comMarca(linhas, std::nullopt), -1);
     m_grade->setEnabled(!vazia);
-    m_editar->setEnabled(!vazia);
+    m_linhaEditada->listar(static_cast<int>(linhas.size()));
     const bool algumModelo = m_sistema == Sistema::Microaspersao ? m_modeloMicro->value().has_value()
                                                                  : m_modeloAspersor->value().has_value();
     m_quadro->setText(algumModelo ? t(dicaGradeEmissor(m_sistema, vazia)) : QString());
@@ -314,6 +319,7 @@ void PainelEmissor::marcarLinha(std::optional<std::size_t> linha)
             celula->setForeground(marcada ? QBrush(azulMarca) : QBrush());
         }
     }
+    m_linhaEditada->marcar(linha ? std::optional(static_cast<int>(*linha)) : std::nullopt);
     mostrarEscolhido();
 }
 

@@ -19,6 +19,8 @@ class Picture;
 
 namespace zirn::irrigation {
 
+class LinhaEditada;
+
 /// The emitter tab of the sprinkler window: the model list of the design's emitter type, the nozzle and
 /// layout options, the model's records in the window's units, and the one the user marks. A double click
 /// offers a row; the window checks it against the design and then confirms or drops it.
@@ -118,6 +120,7 @@ private:
     QLabel* m_marca;
     QPushButton* m_novo;
     QPushButton* m_editar;
+    LinhaEditada* m_linhaEditada;
     QWidget* m_opcoes;
     QRadioButton* m_anel;
     QRadioButton* m_conico;

@@ -38,26 +38,135 @@ TEST(CatalogoGotejo, ANewDripperIsChosenWithItsPressureAndACancelledEditKeepsThe
     EXPECT_EQ(textOf(janela, "Gotejador"), "Gota (Usuário)");
 }
 
-TEST(CatalogoGotejo, TheEditButtonsServeOnlyWhileThereIsSomethingToEdit)
+TEST(CatalogoGotejo, TheDrippersEditButtonServesOnlyAModelWithDrippers)
 {
     Program program;
     Gotejo janela(program.estado);
     show(janela);
     turnTab(janela, "TabSecundario", 3);
-    const auto usavel = [&](const char* nome) { return child<QPushButton>(janela, nome)->isEnabled(); };
+    const auto usavel = [&] { return child<QPushButton>(janela, "Editar_GOT")->isEnabled(); };
     choose(janela, "TIPO_GOTEJADOR", "Externo");
     ASSERT_EQ(textOf(janela, "Gotejador"), "");
-    EXPECT_FALSE(usavel("Editar_GOT"));
-    EXPECT_FALSE(usavel("Editar_Tubo_GOT"));
-    choose(janela, "TIPO_GOTEJADOR", "Interno");
-    ASSERT_EQ(textOf(janela, "ASPERSOR"), "");
-    EXPECT_FALSE(usavel("Editar_Tubo_GOT"));
-    choose(janela, "ASPERSOR", "Linha 16/2");
-    EXPECT_TRUE(usavel("Editar_Tubo_GOT"));
-    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    EXPECT_FALSE(usavel());
     choose(janela, "Gotejador", entriesOf(janela, "Gotejador").front());
-    EXPECT_TRUE(usavel("Editar_GOT"));
-    EXPECT_TRUE(usavel("Editar_Tubo_GOT"));
+    EXPECT_TRUE(usavel());
+}
+
+TEST(CatalogoGotejo, TheTubeEditButtonWorksOnTheClickedRowElseOnTheMarkedOneAndIsGreyedWithNeither)
+{
+    struct Caso {
+        const char* tipo;
+        const char* lista;
+        const char* modelo;
+        const char* editor;
+        const char* campo; ///< a field of the editor that tells the listed rows apart
+        int coluna;        ///< the grid's column that shows it
+        Idioma idioma;
+    };
+    const Caso casos[]{
+        {"Interno", "ASPERSOR", "Linha 16/2", "Gravar_Tubo_GOT_Edit", "V_Comprimento", 6, Idioma::Portugues},
+        {"Externo", "Gotejador", "Botão 2", "Gravar_Tubo_GOT_EXT_Edit", "V_Modelo_TGOT", 2, Idioma::Espanhol},
+    };
+    for (const Caso& caso : casos) {
+        Program program(caso.idioma);
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 3);
+        choose(janela, "TIPO_GOTEJADOR", caso.tipo);
+        choose(janela, caso.lista, caso.modelo);
+        const QList<QStringList> linhas = cellsOf(janela, "GradeAspersor");
+        ASSERT_GE(linhas.size(), 3) << caso.tipo;
+        const auto usavel = [&] { return child<QPushButton>(janela, "Editar_Tubo_GOT")->isEnabled(); };
+        // The row whose record the editor opened on, from the field that tells them apart.
+        const auto editada = [&] {
+            Dialogs dialogs;
+            QString visto;
+            dialogs.expect(caso.editor, [&](QWidget& d) {
+                visto = textOf(d, caso.campo);
+                click(d, "SSCommand4");
+            });
+            click(janela, "Editar_Tubo_GOT");
+            EXPECT_TRUE(dialogs.allSeen()) << caso.tipo;
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (linhas[i].value(caso.coluna) == visto)
+                    return static_cast<int>(i);
+            return -1;
+        };
+
+        // A model's rows, none clicked or marked.
+        EXPECT_FALSE(usavel()) << caso.tipo;
+        clickCell(janela, "GradeAspersor", 1, 1);
+        EXPECT_TRUE(usavel()) << caso.tipo;
+        EXPECT_EQ(editada(), 1) << caso.tipo;
+        // Marked by a double click, then another row clicked.
+        doubleClickCell(janela, "GradeAspersor", 2, 1);
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor")[2][0], " X") << caso.tipo;
+        EXPECT_TRUE(usavel()) << caso.tipo;
+        EXPECT_EQ(editada(), 2) << caso.tipo;
+        clickCell(janela, "GradeAspersor", 0, 1);
+        EXPECT_EQ(editada(), 0) << caso.tipo;
+        // Listed again with the design's emitter marked and no row clicked: the marked row.
+        choose(janela, "TIPO_GOTEJADOR", QString(caso.tipo) == "Interno" ? "Externo" : "Interno");
+        choose(janela, "TIPO_GOTEJADOR", caso.tipo);
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor")[2][0], " X") << caso.tipo;
+        EXPECT_TRUE(usavel()) << caso.tipo;
+        EXPECT_EQ(editada(), 2) << caso.tipo;
+        // The model chosen again lists its rows with none marked.
+        choose(janela, caso.lista, caso.modelo);
+        EXPECT_FALSE(usavel()) << caso.tipo;
+    }
+}
+
+TEST(CatalogoGotejo, TheMakerOfTheChosenModelShowsFromItsChoiceThroughEveryNewListing)
+{
+    struct Caso {
+        const char* tipo;
+        const char* lista;
+        const char* modelo;
+        const char* editor;
+        Idioma idioma;
+    };
+    // The sample catalogue's drip tube and dripper, both of one maker.
+    const Caso casos[]{
+        {"Interno", "ASPERSOR", "Linha 16/2", "Gravar_Tubo_GOT_Edit", Idioma::Portugues},
+        {"Externo", "Gotejador", "Botão 2", "Gravar_Tubo_GOT_EXT_Edit", Idioma::Espanhol},
+    };
+    const QString fabricante = "Gotavia";
+    for (const Caso& caso : casos) {
+        Program program(caso.idioma);
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 3);
+        choose(janela, "TIPO_GOTEJADOR", caso.tipo);
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "") << caso.tipo;
+        choose(janela, caso.lista, caso.modelo);
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), fabricante) << caso.tipo;
+
+        // Another flow unit shows the rows again; another pressure lists others.
+        turnTab(janela, "TabSecundario", 0);
+        choose(janela, "cmbUnidades", "metros³/hora");
+        turnTab(janela, "TabSecundario", 3);
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), fabricante) << caso.tipo;
+        const QStringList pressoes = entriesOf(janela, "Pressao_SERV");
+        choose(janela, "Pressao_SERV", pressoes.back());
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), fabricante) << caso.tipo;
+        // A row marked and then let go by a new listing.
+        doubleClickCell(janela, "GradeAspersor", 0, 1);
+        choose(janela, "Pressao_SERV", pressoes.front());
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), fabricante) << caso.tipo;
+
+        // A tube editor that wrote its table: the lists are read and the rows listed again.
+        clickCell(janela, "GradeAspersor", 0, 1);
+        Dialogs dialogs;
+        dialogs.expect(caso.editor, [](QWidget& d) { click(d, "cmdGravar"); });
+        click(janela, "Editar_Tubo_GOT");
+        ASSERT_TRUE(dialogs.allSeen()) << caso.tipo;
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), fabricante) << caso.tipo;
+
+        // The other kind shows its own model's maker, none while it has no model.
+        choose(janela, "TIPO_GOTEJADOR", QString(caso.tipo) == "Interno" ? "Externo" : "Interno");
+        EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "") << caso.tipo;
+    }
 }
 
 TEST(CatalogoGotejo, AnEditedTubeIsListedAgainUnderItsNewName)

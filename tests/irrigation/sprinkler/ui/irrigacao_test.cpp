@@ -438,6 +438,78 @@ TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmitte
     EXPECT_TRUE(esquema->file().endsWith("F_IR_BRA.jpg")) << esquema->file().toStdString();
 }
 
+TEST(JanelaIrrigacao, TheEmitterEditButtonWorksOnTheClickedRowElseOnTheMarkedOneAndIsGreyedWithNeither)
+{
+    struct Caso {
+        Sistema sistema;
+        const char* lista;
+        const char* editor;
+        const char* campo; ///< a field of the editor that tells the listed rows apart
+        int coluna;        ///< the grid's column that shows it
+    };
+    const Caso casos[]{
+        {Sistema::Aspersao, "ASPERSOR", "Gravar_ASP_Edit", "Alcance_Asper", 3},
+        {Sistema::Microaspersao, "MICROASPERSOR", "Gravar_MIC_Edit", "Vazao_Asper", 1},
+    };
+    for (const Caso& caso : casos) {
+        Program program;
+        Irrigacao janela(program.estado, caso.sistema);
+        show(janela);
+        Dialogs dialogs;
+        preencher(janela);
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor").value(0).value(0), " X") << caso.lista;
+        const QList<QStringList> linhas = cellsOf(janela, "GradeAspersor");
+        ASSERT_GE(linhas.size(), 2) << caso.lista;
+        // The row whose record the editor opened on, from the field that tells them apart.
+        const auto editada = [&](Irrigacao& w) {
+            QString visto;
+            dialogs.expect(caso.editor, [&](QWidget& d) {
+                visto = textOf(d, caso.campo);
+                click(d, "SSCommand2");
+            });
+            click(w, "Editar_ASP_MICRO");
+            EXPECT_TRUE(dialogs.allSeen()) << caso.lista;
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (linhas[i].value(caso.coluna) == visto)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const auto usavel = [](Irrigacao& w) {
+            return child<QPushButton>(w, "Editar_ASP_MICRO")->isEnabled();
+        };
+
+        // Marked by a double click, then another row clicked.
+        EXPECT_TRUE(usavel(janela)) << caso.lista;
+        EXPECT_EQ(editada(janela), 0) << caso.lista;
+        clickCell(janela, "GradeAspersor", 1, 1);
+        EXPECT_EQ(editada(janela), 1) << caso.lista;
+        // A model chosen again lists its rows with none clicked or marked.
+        choose(janela, caso.lista, textOf(janela, caso.lista));
+        EXPECT_FALSE(usavel(janela)) << caso.lista;
+        clickCell(janela, "GradeAspersor", 1, 1);
+        EXPECT_TRUE(usavel(janela)) << caso.lista;
+        EXPECT_EQ(editada(janela), 1) << caso.lista;
+
+        // A reopened design has its emitter marked and no row clicked.
+        doubleClickCell(janela, "GradeAspersor", 0, 1);
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor").value(0).value(0), " X") << caso.lista;
+        const QString arquivo = program.path("marcado.ip5");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        Irrigacao reaberta(program.estado, caso.sistema);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        click(reaberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen()) << caso.lista;
+        turnTab(reaberta, "TabSecundario", 3);
+        ASSERT_EQ(cellsOf(reaberta, "GradeAspersor").value(0).value(0), " X") << caso.lista;
+        EXPECT_EQ(textOf(reaberta, "Desc_Aspersor"), textOf(janela, "Desc_Aspersor")) << caso.lista;
+        EXPECT_TRUE(usavel(reaberta)) << caso.lista;
+        EXPECT_EQ(editada(reaberta), 0) << caso.lista;
+        EXPECT_TRUE(dialogs.allSeen()) << caso.lista;
+    }
+}
+
 TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
 {
     for (Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
