@@ -52,28 +52,35 @@ double NumberField::value() const
 
 void NumberField::setValue(double value)
 {
-    if (m_edited ||
-        (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor)))
+    if (m_edited || saysOrWasWrittenFor(value))
         return;
-    display(m_options.keys == Keys::Integer
-                ? formatFixed(value * m_factor, 0)
-                : formatSignificant(value * m_factor, usualDecimals, usualDigits));
+    display(m_options.keys == Keys::Integer ? formatFixed(value * m_factor, 0)
+                                            : formatSignificant(value * m_factor, usualDecimals, usualDigits),
+            value * m_factor);
 }
 
 void NumberField::setValue(double value, int decimals)
 {
-    if (!m_edited)
-        display(formatTrimmed(value * m_factor, decimals));
+    if (!m_edited && !wasWrittenFor(value))
+        display(formatTrimmed(value * m_factor, decimals), value * m_factor);
 }
 
 void NumberField::setFixedValue(double value, int decimals)
 {
-    const QString shown = formatFixed(value * m_factor, decimals);
-    if (m_edited || shown == text())
-        return;
-    setText(shown);
-    if (hasFocus())
-        selectAll();
+    if (!m_edited)
+        write(formatFixed(value * m_factor, decimals), value * m_factor);
+}
+
+bool NumberField::wasWrittenFor(double value) const
+{
+    return !text().isEmpty() && QString(text()).replace('.', ',') == m_written &&
+           formatNumber(m_writtenFor) == formatNumber(value * m_factor);
+}
+
+bool NumberField::saysOrWasWrittenFor(double value) const
+{
+    return wasWrittenFor(value) ||
+           (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
 }
 
 void NumberField::commit()
@@ -82,7 +89,9 @@ void NumberField::commit()
     if (!std::exchange(m_edited, false))
         return;
     const QString typed = normalizarNumeroDigitado(text());
-    display(formatFixed(leadingNumber(typed), std::min(contarCasasDecimais(typed), m_options.maxDecimals)));
+    const QString number =
+        formatFixed(leadingNumber(typed), std::min(contarCasasDecimais(typed), m_options.maxDecimals));
+    display(number, parseNumber(number));
     emit committed(value());
 }
 
@@ -141,13 +150,20 @@ bool NumberField::acceptsSeparator() const
     return m_options.keys == Keys::Signed || !kept.isEmpty();
 }
 
-void NumberField::display(const QString& number)
+void NumberField::display(const QString& number, double shownValue)
 {
     QString shown = number;
     if (m_options.trimZeros || m_options.keys == Keys::Integer)
         shown = removerZerosDecimais(shown);
     else if (!shown.contains(','))
         shown += ",0";
+    write(shown, shownValue);
+}
+
+void NumberField::write(const QString& shown, double shownValue)
+{
+    m_written = shown;
+    m_writtenFor = shownValue;
     if (shown == text())
         return;
     setText(shown);
