@@ -54,15 +54,18 @@ void NumberField::setValue(double value)
 {
     if (m_edited || saysOrWasWrittenFor(value))
         return;
-    display(m_options.keys == Keys::Integer ? formatFixed(value * m_factor, 0)
-                                            : formatSignificant(value * m_factor, usualDecimals, usualDigits),
-            value * m_factor);
+    const double shown = value * m_factor;
+    display(m_options.keys == Keys::Integer           ? formatFixed(shown, 0)
+            : m_options.shownDecimals < usualDecimals ? formatTrimmed(shown, m_options.shownDecimals)
+                                                      : formatSignificant(shown, usualDecimals, usualDigits),
+            shown);
 }
 
 void NumberField::setValue(double value, int decimals)
 {
     if (!m_edited && !wasWrittenFor(value))
-        display(formatTrimmed(value * m_factor, decimals), value * m_factor);
+        display(formatTrimmed(value * m_factor, std::min(decimals, m_options.shownDecimals)),
+                value * m_factor);
 }
 
 void NumberField::setFixedValue(double value, int decimals)
@@ -89,10 +92,10 @@ void NumberField::commit()
     if (!std::exchange(m_edited, false))
         return;
     const QString typed = normalizarNumeroDigitado(text());
-    const QString number =
-        formatFixed(leadingNumber(typed), std::min(contarCasasDecimais(typed), m_options.maxDecimals));
-    display(number, parseNumber(number));
-    emit committed(value());
+    const int decimals = std::min(contarCasasDecimais(typed), m_options.maxDecimals);
+    const double number = parseNumber(formatFixed(leadingNumber(typed), decimals));
+    display(formatFixed(number, std::min(decimals, m_options.shownDecimals)), number);
+    emit committed(number / m_factor);
 }
 
 void NumberField::commitAll(QWidget* window)

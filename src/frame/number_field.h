@@ -18,6 +18,7 @@ public:
         Keys keys = Keys::Decimal;
         int maxDecimals = 12;   ///< more typed decimals are rounded off
         bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
+        int shownDecimals = 12; ///< more are kept in the value but not shown
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);

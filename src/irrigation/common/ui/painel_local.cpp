@@ -17,7 +17,7 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
       m_sitio(new SitePicker(
           this, estado,
           {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true})),
-      m_altitude(campo("C_Altitude")), m_temperatura(campo("C_Temperatura")),
+      m_altitude(campo("C_Altitude", Forma::Mascara)), m_temperatura(campo("C_Temperatura", Forma::Mascara)),
       m_ventos(new Choice<QString>("Ventos")),
       m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
       m_agua(new Choice<Agua>("Agua")), m_avisoAgua(new QPlainTextEdit)
