@@ -62,11 +62,11 @@ std::optional<Cidade> SitePicker::cidade() const
     return found ? std::optional(*found) : std::nullopt;
 }
 
-void SitePicker::showCityFahrenheit(NumberField& field, UnidadeTemperatura unidade) const
+void SitePicker::showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const
 {
-    if (const std::optional<Cidade> escolhida = cidade();
-        escolhida && unidade == UnidadeTemperatura::Fahrenheit)
-        field.setFixedValue(temperaturaNaUnidade(escolhida->maiorTemperatura, unidade), 1);
+    const std::optional<Cidade> escolhida = cidade();
+    if (escolhida && escolhida->maiorTemperatura == celsius && unidade == UnidadeTemperatura::Fahrenheit)
+        field.setFixedValue(temperaturaNaUnidade(celsius, unidade), 1);
 }
 
 void SitePicker::registerCity()

@@ -32,8 +32,9 @@ public:
     std::optional<Cidade> cidade() const;
 
     /// Shows the chosen city's water temperature in °F as the table converts it, with one decimal ("77,0"):
-    /// due when the city has just put its temperature into `field`. With °C the field's own form stands.
-    void showCityFahrenheit(NumberField& field, UnidadeTemperatura unidade) const;
+    /// due when the city has just put its temperature `celsius` into `field`. With °C, or when `celsius`
+    /// is no longer the city's, the field's own form stands.
+    void showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const;
 
     /// Opens the city register and chooses the city saved there.
     void registerCity();

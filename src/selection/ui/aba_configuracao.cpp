@@ -132,7 +132,8 @@ void AbaConfiguracao::connectInputs()
     connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
         m_temperaturaDaCidade = true;
         m_editor.editar({}, [&](Entradas& e) { e.local.aplicarCidade(cidade); });
-        m_local->showCityFahrenheit(*m_temperatura, m_editor.entradas().unidades.temperatura);
+        m_local->showCityFahrenheit(*m_temperatura, m_editor.entradas().local.temperatura,
+                                    m_editor.entradas().unidades.temperatura);
     });
     connect(m_altitude, &NumberField::committed, this, [this](double metros) {
         m_editor.editar("V_ARAM", [&](Entradas& e) { e.local.altitude = metros; });
@@ -254,7 +255,7 @@ void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
     if (e.sistema == Sistema::Submersa)
         m_temperatura->setFixedValue(temperaturaNaUnidade(e.local.temperatura, unidade), 1);
     else if (e.temLocal() && m_temperaturaDaCidade)
-        m_local->showCityFahrenheit(*m_temperatura, unidade);
+        m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, unidade);
 }
 
 void AbaConfiguracao::perguntarSuccaoZero()

@@ -51,7 +51,7 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
         m_local.aplicarDadosCidade(cidade);
         emit alterado();
         m_temperaturaDaCidade = true;
-        m_sitio->showCityFahrenheit(*m_temperatura, m_unidades.temperatura);
+        m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
     });
     aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
     aoConfirmar(m_temperatura, [this](double v) {
@@ -97,7 +97,7 @@ void PainelLocal::unidadeTemperaturaMudou(bool cidadeAplicada)
 {
     m_temperaturaDaCidade = m_temperaturaDaCidade || cidadeAplicada;
     if (m_temperaturaDaCidade)
-        m_sitio->showCityFahrenheit(*m_temperatura, m_unidades.temperatura);
+        m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
 }
 
 } // namespace zirn::irrigation
