@@ -52,28 +52,38 @@ double NumberField::value() const
 
 void NumberField::setValue(double value)
 {
-    if (m_edited ||
-        (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor)))
+    if (m_edited || saysOrWasWrittenFor(value))
         return;
-    display(m_options.keys == Keys::Integer
-                ? formatFixed(value * m_factor, 0)
-                : formatSignificant(value * m_factor, usualDecimals, usualDigits));
+    const double shown = value * m_factor;
+    display(m_options.keys == Keys::Integer           ? formatFixed(shown, 0)
+            : m_options.shownDecimals < usualDecimals ? formatTrimmed(shown, m_options.shownDecimals)
+                                                      : formatSignificant(shown, usualDecimals, usualDigits),
+            shown);
 }
 
 void NumberField::setValue(double value, int decimals)
 {
-    if (!m_edited)
-        display(formatTrimmed(value * m_factor, decimals));
+    if (!m_edited && !wasWrittenFor(value))
+        display(formatTrimmed(value * m_factor, std::min(decimals, m_options.shownDecimals)),
+                value * m_factor);
 }
 
 void NumberField::setFixedValue(double value, int decimals)
 {
-    const QString shown = formatFixed(value * m_factor, decimals);
-    if (m_edited || shown == text())
-        return;
-    setText(shown);
-    if (hasFocus())
-        selectAll();
+    if (!m_edited)
+        write(formatFixed(value * m_factor, decimals), value * m_factor);
+}
+
+bool NumberField::wasWrittenFor(double value) const
+{
+    return !text().isEmpty() && QString(text()).replace('.', ',') == m_written &&
+           formatNumber(m_writtenFor) == formatNumber(value * m_factor);
+}
+
+bool NumberField::saysOrWasWrittenFor(double value) const
+{
+    return wasWrittenFor(value) ||
+           (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
 }
 
 void NumberField::commit()
@@ -82,8 +92,10 @@ void NumberField::commit()
     if (!std::exchange(m_edited, false))
         return;
     const QString typed = normalizarNumeroDigitado(text());
-    display(formatFixed(leadingNumber(typed), std::min(contarCasasDecimais(typed), m_options.maxDecimals)));
-    emit committed(value());
+    const int decimals = std::min(contarCasasDecimais(typed), m_options.maxDecimals);
+    const double number = parseNumber(formatFixed(leadingNumber(typed), decimals));
+    display(formatFixed(number, std::min(decimals, m_options.shownDecimals)), number);
+    emit committed(number / m_factor);
 }
 
 void NumberField::commitAll(QWidget* window)
@@ -141,13 +153,20 @@ bool NumberField::acceptsSeparator() const
     return m_options.keys == Keys::Signed || !kept.isEmpty();
 }
 
-void NumberField::display(const QString& number)
+void NumberField::display(const QString& number, double shownValue)
 {
     QString shown = number;
     if (m_options.trimZeros || m_options.keys == Keys::Integer)
         shown = removerZerosDecimais(shown);
     else if (!shown.contains(','))
         shown += ",0";
+    write(shown, shownValue);
+}
+
+void NumberField::write(const QString& shown, double shownValue)
+{
+    m_written = shown;
+    m_writtenFor = shownValue;
     if (shown == text())
         return;
     setText(shown);

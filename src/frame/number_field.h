@@ -18,6 +18,7 @@ public:
         Keys keys = Keys::Decimal;
         int maxDecimals = 12;   ///< more typed decimals are rounded off
         bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
+        int shownDecimals = 12; ///< more are kept in the value but not shown
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);
@@ -29,11 +30,15 @@ public:
     /// The shown number in the base unit.
     double value() const;
 
-    /// Shows a value given in the base unit. A text that already says it, and an edit in progress, are kept.
+    /// Shows a value given in the base unit in the field's form. An edit in progress is kept, and so is a
+    /// text that already says the value or was written for it: its form follows what put it there (the
+    /// decimals typed, a table's figure, a conversion).
     void setValue(double value);
-    /// The same with at most `decimals` decimals.
+    /// The same with at most `decimals` decimals; a text that says the value in other decimals is rewritten
+    /// unless this field wrote it for that value.
     void setValue(double value, int decimals);
-    /// The same with `decimals` decimals exactly, trimmed or not: a figure as a table writes it.
+    /// Shows `decimals` decimals exactly, trimmed or not, whatever the text was: a figure as a table writes
+    /// it, or a converted one. Later calls of `setValue` for the same value keep it.
     void setFixedValue(double value, int decimals);
 
     /// Ends an edit in progress, as leaving the field does.
@@ -54,11 +59,16 @@ protected:
 
 private:
     bool acceptsSeparator() const;
-    void display(const QString& number);
+    bool wasWrittenFor(double value) const;
+    bool saysOrWasWrittenFor(double value) const;
+    void display(const QString& number, double shownValue);
+    void write(const QString& shown, double shownValue);
 
     Options m_options;
     double m_factor = 1;
     bool m_edited = false;
+    QString m_written;       ///< the text last written, with a comma
+    double m_writtenFor = 0; ///< and the shown number it was written for
 };
 
 } // namespace zirn

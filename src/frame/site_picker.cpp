@@ -62,13 +62,11 @@ std::optional<Cidade> SitePicker::cidade() const
     return found ? std::optional(*found) : std::nullopt;
 }
 
-bool SitePicker::showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const
+void SitePicker::showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const
 {
     const std::optional<Cidade> escolhida = cidade();
-    if (unidade != UnidadeTemperatura::Fahrenheit || !escolhida || escolhida->maiorTemperatura != celsius)
-        return false;
-    field.setFixedValue(temperaturaNaUnidade(celsius, unidade), 1);
-    return true;
+    if (escolhida && escolhida->maiorTemperatura == celsius && unidade == UnidadeTemperatura::Fahrenheit)
+        field.setFixedValue(temperaturaNaUnidade(celsius, unidade), 1);
 }
 
 void SitePicker::registerCity()

@@ -31,10 +31,10 @@ public:
     /// The table's row for the site shown.
     std::optional<Cidade> cidade() const;
 
-    /// Shows the city's own water temperature in °F as the table converts it, with one decimal ("77,0"), when
-    /// `celsius` is that temperature. False, showing nothing, for °C or another temperature: the field
-    /// shows those in its own form.
-    bool showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const;
+    /// Shows the chosen city's water temperature in °F as the table converts it, with one decimal ("77,0"):
+    /// due when the city has just put its temperature `celsius` into `field`. With °C, or when `celsius`
+    /// is no longer the city's, the field's own form stands.
+    void showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const;
 
     /// Opens the city register and chooses the city saved there.
     void registerCity();

@@ -68,6 +68,21 @@ TEST_F(NumberFieldTest, PassingThroughDoesNotRoundTheValue)
     EXPECT_TRUE(committed.empty());
 }
 
+TEST_F(NumberFieldTest, AFigureKeepsTheFormItWasWrittenInWhileItsValueStays)
+{
+    open();
+    field->setFactor(1.8);
+    field->setFixedValue(44.07 / 1.8, 1);
+    EXPECT_EQ(field->text(), "44,1");
+    field->setValue(44.07 / 1.8, 2);
+    EXPECT_EQ(field->text(), "44,1") << "the same value, shown again";
+    type(window, "first", "44.10");
+    field->setValue(44.1 / 1.8, 1);
+    EXPECT_EQ(field->text(), "44,10") << "as typed";
+    field->setValue(50 / 1.8, 1);
+    EXPECT_EQ(field->text(), "50,0") << "another value, in the field's form";
+}
+
 TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)
 {
     open();

@@ -1,3 +1,5 @@
+#include "base/numbers.h"
+#include "frame/number_field.h"
 #include "frame/site_picker.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -39,6 +41,28 @@ TEST(SitePicker, DeletesOnlyTheUsersCityShownAndLeavesItsNamesakes)
     EXPECT_NE(findCidade(after, "SP", "Campinas"), nullptr);
     EXPECT_EQ(picker.cidade(), cidadeGenerica());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(SitePicker, WritesTheCitysFahrenheitFigureOnlyForTheCitysOwnTemperature)
+{
+    Program program;
+    QWidget window;
+    SitePicker picker(&window, program.estado, {"V_Estado", "V_Municipio"});
+    NumberField field("temperatura");
+    const Cidade& generica = cidadeGenerica();
+    picker.show(generica.estado, generica.municipio);
+    const auto mostra = [&](double celsius, UnidadeTemperatura unidade) {
+        field.setText("?");
+        picker.showCityFahrenheit(field, celsius, unidade);
+        return field.text();
+    };
+    EXPECT_EQ(mostra(generica.maiorTemperatura, UnidadeTemperatura::Fahrenheit),
+              formatFixed(generica.maiorTemperatura * 1.8 + 32, 1));
+    EXPECT_EQ(mostra(generica.maiorTemperatura, UnidadeTemperatura::Celsius), "?");
+    EXPECT_EQ(mostra(generica.maiorTemperatura + 5, UnidadeTemperatura::Fahrenheit), "?")
+        << "a temperature typed or read from a file since";
+    picker.show("", "");
+    EXPECT_EQ(mostra(generica.maiorTemperatura, UnidadeTemperatura::Fahrenheit), "?");
 }
 
 } // namespace zirn::test

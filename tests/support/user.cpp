@@ -136,6 +136,20 @@ void turnTab(QWidget& window, const QString& name, int index)
     QApplication::processEvents();
 }
 
+void turnTabsTo(QWidget& window, const QString& name)
+{
+    auto* control = window.findChild<QWidget*>(name);
+    require(control != nullptr, name + ": no such control");
+    std::vector<std::pair<QTabWidget*, QWidget*>> tabs;
+    for (QWidget* page = control; page != &window && page->parentWidget(); page = page->parentWidget())
+        if (auto* holder = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+            holder && holder->indexOf(page) >= 0)
+            tabs.emplace_back(holder, page);
+    for (auto step = tabs.rbegin(); step != tabs.rend(); ++step)
+        if (step->first->currentWidget() != step->second)
+            turnTab(window, step->first->objectName(), step->first->indexOf(step->second));
+}
+
 void clickCell(QWidget& window, const QString& name, int row, int column, Qt::MouseButton button)
 {
     auto* grid = usable<QTableView>(window, name);

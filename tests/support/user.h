@@ -35,6 +35,8 @@ void trigger(QWidget& window, const QString& name);
 /// Presses a shortcut, such as "Ctrl+S", in the window's focused control.
 void press(QWidget& window, const QString& keys);
 void turnTab(QWidget& window, const QString& name, int index);
+/// Turns every tab that holds the control `name` to the front, outermost first, as clicks on the tabs do.
+void turnTabsTo(QWidget& window, const QString& name);
 void clickCell(QWidget& window, const QString& name, int row, int column = 0,
                Qt::MouseButton button = Qt::LeftButton);
 void doubleClickCell(QWidget& window, const QString& name, int row, int column = 0);

@@ -126,24 +126,25 @@ void AbaConfiguracao::connectInputs()
         [this](double classe) { m_editor.editar({}, [&](Entradas& e) { e.solidos = classe; }); });
 
     connect(m_local, &SitePicker::stateChosen, this, [this](const QString& estado) {
+        m_temperaturaDaCidade = false;
         m_editor.editar({}, [&](Entradas& e) { e.local = Local{.estado = estado, .municipio = {}}; });
     });
     connect(m_local, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
+        m_temperaturaDaCidade = true;
         m_editor.editar({}, [&](Entradas& e) { e.local.aplicarCidade(cidade); });
+        m_local->showCityFahrenheit(*m_temperatura, m_editor.entradas().local.temperatura,
+                                    m_editor.entradas().unidades.temperatura);
     });
     connect(m_altitude, &NumberField::committed, this, [this](double metros) {
         m_editor.editar("V_ARAM", [&](Entradas& e) { e.local.altitude = metros; });
     });
     connect(m_temperatura, &NumberField::committed, this, [this](double mostrada) {
-        m_temperaturaConvertida = false;
+        m_temperaturaDaCidade = false;
         m_editor.editar("V_MTADA", [&](Entradas& e) {
             e.local.temperatura = temperaturaEmCelsius(mostrada, e.unidades.temperatura);
         });
     });
-    m_listaTemperatura->onChosen([this](UnidadeTemperatura unidade) {
-        m_temperaturaConvertida = true;
-        m_editor.editar({}, [&](Entradas& e) { e.unidades.temperatura = unidade; });
-    });
+    m_listaTemperatura->onChosen([this](UnidadeTemperatura unidade) { escolherUnidadeTemperatura(unidade); });
     m_frequencia->onChosen([this](int hz) { escolherFrequencia(hz); });
     m_unidadeVazao->onChosen([this](UnidadeVazao unidade) { escolherUnidadeVazao(unidade); });
     m_unidadeAltura->onChosen([this](UnidadeAltura unidade) {
@@ -194,10 +195,17 @@ void AbaConfiguracao::escolherModo(Modo modo)
     emit sistemaEscolhido();
 }
 
+void AbaConfiguracao::reiniciar(bool aberta)
+{
+    m_perguntouSuccaoZero = false;
+    m_temperaturaDaCidade = !aberta;
+    m_temperatura->clear();
+}
+
 void AbaConfiguracao::escolherSistema(Sistema sistema)
 {
     m_perguntouSuccaoZero = false;
-    m_temperaturaConvertida = false;
+    m_temperaturaDaCidade = true; // the site starts again from the generic city
     m_editor.editar({}, [&](Entradas& e) { e = zirn::selecao::escolherSistema(e, e.modo, sistema); });
     emit sistemaEscolhido();
     if (sistema == Sistema::Submersivel)
@@ -236,6 +244,18 @@ void AbaConfiguracao::escolherUnidadeVazao(UnidadeVazao unidade)
     });
     m_editor.mostrarAba(Aba::Configuracao);
     m_vazao->setFocus();
+}
+
+/// The well's temperature is converted and shows its one decimal ("77,0"); a site shows its city's figure
+/// again as the city table writes it, and a typed temperature in the field's own form.
+void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
+{
+    m_editor.editar({}, [&](Entradas& e) { e.unidades.temperatura = unidade; });
+    const Entradas& e = m_editor.entradas();
+    if (e.sistema == Sistema::Submersa)
+        m_temperatura->setFixedValue(temperaturaNaUnidade(e.local.temperatura, unidade), 1);
+    else if (e.temLocal() && m_temperaturaDaCidade)
+        m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, unidade);
 }
 
 void AbaConfiguracao::perguntarSuccaoZero()
@@ -284,16 +304,11 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_altitude->setFactor(e.unidades.deAltura().factor);
     if (e.temLocal()) {
         m_altitude->setValue(e.local.altitude, 2);
-        if (!m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, e.unidades.temperatura))
-            m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
+        m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
     } else {
         m_altitude->clear();
-        const double mostrada = temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura);
-        // A change of unit converts the well's temperature and shows it with its one decimal ("77,0").
-        if (e.sistema == Sistema::Submersa && m_temperaturaConvertida)
-            m_temperatura->setFixedValue(mostrada, 1);
-        else if (e.sistema == Sistema::Submersa)
-            m_temperatura->setValue(mostrada, 1);
+        if (e.sistema == Sistema::Submersa)
+            m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
         else
             m_temperatura->clear();
     }

@@ -28,12 +28,9 @@ public:
     void escolherModo(Modo modo);
     void escolherSistema(Sistema sistema);
     void escolherFrequencia(int hz);
-    /// A new or an opened selection may ask again whether the suction head is zero.
-    void reiniciar()
-    {
-        m_perguntouSuccaoZero = false;
-        m_temperaturaConvertida = false;
-    }
+    /// A new or an opened selection may ask again whether the suction head is zero. A new one's temperature
+    /// is its generic city's; an opened one's shows as the field's check writes it.
+    void reiniciar(bool aberta);
 
 signals:
     /// The user chose a flow or height unit, or typed a flow: the window reacts beyond the inputs.
@@ -54,6 +51,7 @@ private:
     void escolherAgua(int tipo);
     void escolherUnidadeVazao(UnidadeVazao unidade);
     void perguntarSuccaoZero();
+    void escolherUnidadeTemperatura(UnidadeTemperatura unidade);
 
     EditorEntradas& m_editor;
     Choice<Modo>* m_modo;
@@ -85,8 +83,8 @@ private:
     QLabel* m_captionTotal;
     QWidget* m_painelLocal;
     bool m_perguntouSuccaoZero = false;
-    /// The well's temperature shown was converted by a change of unit, not typed.
-    bool m_temperaturaConvertida = false;
+    /// The site's temperature is the one the chosen city put there, not a typed one.
+    bool m_temperaturaDaCidade = true;
 };
 
 } // namespace zirn::selecao

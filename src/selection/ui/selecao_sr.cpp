@@ -193,7 +193,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     if (!lidas)
         return lidas.error();
     m_entradas = std::move(*lidas);
-    m_configuracao->reiniciar();
+    m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
     m_calculadas.reset();
     m_chorumeRecusado = false;
@@ -213,7 +213,7 @@ void SelecaoSR::projectOpened()
 
 void SelecaoSR::resetProject()
 {
-    m_configuracao->reiniciar();
+    m_configuracao->reiniciar(false);
     m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};
     m_succao->mostrarNota(false);

@@ -565,6 +565,44 @@ TEST(SelecaoSR, AFahrenheitTemperatureShowsAsTheCityTableOrTheFieldWritesIt)
     }
 }
 
+TEST(SelecaoSR, AFahrenheitTemperatureTypedAsTheCitysFigureKeepsTheTypedForm)
+{
+    QTemporaryDir pasta;
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    const auto reabrir = [&](const QString& arquivo) {
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        click(window, "cmdNovo");
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("comprimento da tubulação de Sucção"); // the opening selects again
+        click(window, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+    };
+    choose(window, "Temperatura", "°Farenhait");
+    choose(window, "V_Municipio", "GENÉRICA");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77,0") << "the city table's figure";
+    type(window, "V_MTADA", "77");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77") << "typed, though it is the city's own figure";
+    type(window, "Vazao", "12");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+    reabrir(pasta.filePath("digitada.sp5"));
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+    EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
+
+    // The city chosen again shows its figure as the table writes it, until an opening puts the file's
+    // figure through the field's check.
+    choose(window, "V_Municipio", "GENÉRICA");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
+    type(window, "Vazao", "14");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
+    reabrir(pasta.filePath("cidade.sp5"));
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+}
+
 TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
 {
     Program program;

@@ -4,9 +4,11 @@
 
 namespace zirn::irrigation {
 
-NumberField* campo(const QString& name, int casas)
+NumberField* campo(const QString& name, Forma forma, int casas)
 {
-    return new NumberField(name, {.maxDecimals = casas, .trimZeros = true});
+    return new NumberField(name, {.maxDecimals = casas,
+                                  .trimZeros = forma != Forma::Mascara,
+                                  .shownDecimals = forma == Forma::DuasCasas ? 2 : casas});
 }
 
 NumberField* inteiro(const QString& name)

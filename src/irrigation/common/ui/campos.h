@@ -10,8 +10,15 @@ class NumberField;
 
 namespace zirn::irrigation {
 
-/// A number field of up to `casas` decimals, shown without decimal zeros.
-NumberField* campo(const QString& name, int casas = 5);
+/// How a number field shows its number once it is left, and whenever the window shows a value in it.
+enum class Forma {
+    Mascara,   ///< the decimals typed, at least one: "86,0", "3,250"
+    Aparada,   ///< the same without the zeros that end it: "86", "3,25"
+    DuasCasas, ///< as `Aparada`, of at most two decimals; more typed stay in the value: "0,33" for 0.333
+};
+
+/// A number field of up to `casas` decimals, shown in its `forma`.
+NumberField* campo(const QString& name, Forma forma, int casas = 5);
 /// A field of whole numbers.
 NumberField* inteiro(const QString& name);
 /// A titled frame around one control and its unit or range.

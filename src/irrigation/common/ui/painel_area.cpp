@@ -42,7 +42,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     auto* medidas = new QGridLayout;
     const int colunas = std::max(1, opcoes.colunas);
     for (int i = 0; i < 7; ++i) {
-        NumberField* field = campo(nomesCampos[i]);
+        NumberField* field = campo(nomesCampos[i], Forma::Aparada);
         field->installEventFilter(this);
         m_campos[i] = field;
         m_unidadesCampos[i] = label({});

@@ -16,10 +16,10 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
                              const Opcoes& opcoes, QWidget* parent)
     : PainelEntradas(parent), m_estado(estado), m_dados(cultura), m_agronomia(agronomia),
       m_pedido(opcoes.pedido), m_unidadesNosTitulos(opcoes.unidadesNosTitulos),
-      m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR")),
+      m_cultura(new Choice<QString>("Cultura")), m_psr(campo("PSR", Forma::Aparada)),
       m_unidadePsr(new Choice<UnidadeProfundidade>("CmdUN_PSR", unidadesProfundidade, estado.idioma)),
-      m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC")), m_faixaFrc1(readout("FAIXA_FRC1")),
-      m_faixaFrc2(readout("FAIXA_FRC2"))
+      m_faixaPsr(readout("FAIXA_PSR")), m_frc(campo("FRC", Forma::Aparada)),
+      m_faixaFrc1(readout("FAIXA_FRC1")), m_faixaFrc2(readout("FAIXA_FRC2"))
 {
     const Idioma idioma = estado.idioma;
     listar();

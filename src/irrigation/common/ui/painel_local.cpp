@@ -17,7 +17,7 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
       m_sitio(new SitePicker(
           this, estado,
           {.stateListName = "V_EstadoIR", .cityListName = "V_MunicipioIR", .picksFirstCity = true})),
-      m_altitude(campo("C_Altitude")), m_temperatura(campo("C_Temperatura")),
+      m_altitude(campo("C_Altitude", Forma::Mascara)), m_temperatura(campo("C_Temperatura", Forma::Mascara)),
       m_ventos(new Choice<QString>("Ventos")),
       m_fonte(new Choice<TipoFonte>("TipoFonte", tiposFonte, estado.idioma)),
       m_agua(new Choice<Agua>("Agua")), m_avisoAgua(new QPlainTextEdit)
@@ -50,10 +50,14 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
     connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
         m_local.aplicarDadosCidade(cidade);
         emit alterado();
+        m_temperaturaDaCidade = true;
+        m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
     });
     aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
-    aoConfirmar(m_temperatura,
-                [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
+    aoConfirmar(m_temperatura, [this](double v) {
+        m_temperaturaDaCidade = false;
+        m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura);
+    });
     m_ventos->onChosen([this](const QString& nome) {
         if (const ClasseVento* vento = m_agronomia.findVento(nome))
             m_local.vento = *vento;
@@ -79,8 +83,7 @@ void PainelLocal::mostrar()
     m_sitio->show(m_local.estado, m_local.municipio);
     m_altitude->setFactor(m_unidades.deAltura().factor);
     m_altitude->setValue(m_local.altitude);
-    if (!m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura))
-        m_temperatura->setValue(temperaturaNaUnidade(m_local.temperatura, m_unidades.temperatura));
+    m_temperatura->setValue(temperaturaNaUnidade(m_local.temperatura, m_unidades.temperatura));
     const Legendas legendas = m_legendar(m_unidades);
     m_quadroAltitude->setTitle(legendas.altitude);
     m_quadroTemperatura->setTitle(legendas.temperatura);
@@ -88,6 +91,13 @@ void PainelLocal::mostrar()
     m_fonte->setValue(m_local.fonte);
     m_agua->setValue(m_local.agua);
     m_avisoAgua->setPlainText(atencaoAgua(m_idioma) + "\n" + avisoAgua(m_local.agua)(m_idioma));
+}
+
+void PainelLocal::unidadeTemperaturaMudou(bool cidadeAplicada)
+{
+    m_temperaturaDaCidade = m_temperaturaDaCidade || cidadeAplicada;
+    if (m_temperaturaDaCidade)
+        m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
 }
 
 } // namespace zirn::irrigation

@@ -37,6 +37,10 @@ public:
 
     void mostrar() override;
 
+    /// Due after the window changed the temperature unit, and `cidadeAplicada` when it put the chosen city's
+    /// temperature in again: a temperature that came from the city shows as the city table writes it.
+    void unidadeTemperaturaMudou(bool cidadeAplicada);
+
 private:
     Local& m_local;
     const Unidades& m_unidades;
@@ -52,6 +56,7 @@ private:
     QPlainTextEdit* m_avisoAgua;
     QGroupBox* m_quadroAltitude;
     QGroupBox* m_quadroTemperatura;
+    bool m_temperaturaDaCidade = true; ///< not typed: the generic city's or the one chosen
 };
 
 } // namespace zirn::irrigation

@@ -22,8 +22,9 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
                        const Opcoes& opcoes, QWidget* parent)
     : PainelEntradas(parent), m_dados(solo), m_agronomia(agronomia), m_idioma(estado.idioma),
       m_pedeSolo(opcoes.pedido.has_value()), m_solo(new Choice<QString>("Solo")),
-      m_evapotranspiracao(campo("Evapotranspiracao")), m_fonteEvapo(new Choice<QString>("cmdEvapo")),
-      m_vib(campo("VIB")), m_da(campo("DA")), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
+      m_evapotranspiracao(campo("Evapotranspiracao", Forma::Mascara)),
+      m_fonteEvapo(new Choice<QString>("cmdEvapo")), m_vib(campo("VIB", Forma::Aparada)),
+      m_da(campo("DA", Forma::Aparada)), m_cc(inteiro("CC")), m_pm(inteiro("PM")),
       m_faixaVib(readout("FAIXA_VIB")), m_faixaDa(readout("FAIXA_DA")), m_faixaCc(readout("FAIXA_CC")),
       m_faixaPm(readout("FAIXA_PM"))
 {
@@ -117,12 +118,17 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
         m_dados.evapotranspiracao = v;
     });
     m_fonteEvapo->onChosen([this](const QString& cidade) {
+        bool daCidade = false;
         for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
             if (linha.cidade == cidade) {
                 m_dados.evapotranspiracao = linha.valor;
                 m_dados.cidadeEvapotranspiracao = cidade;
+                daCidade = true;
             }
         emit alterado();
+        // A city's figure shows with its two decimals ("5,10"), whatever the field's own form.
+        if (daCidade)
+            m_evapotranspiracao->setFixedValue(m_dados.evapotranspiracao, 2);
     });
     for (auto [field, membro] :
          {std::pair{m_vib, &DadosSolo::velocidadeInfiltracao}, std::pair{m_da, &DadosSolo::densidadeAparente},

@@ -52,14 +52,14 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_espPlantas(campo("Esp_Plantas")), m_espRuas(campo("Esp_Ruas")), m_diamSombra(campo("DiamSombra")),
-      m_eficiencia(new Choice<int>("Eficiencia")),
+      m_espPlantas(campo("Esp_Plantas", Forma::Aparada)), m_espRuas(campo("Esp_Ruas", Forma::Aparada)),
+      m_diamSombra(campo("DiamSombra", Forma::Aparada)), m_eficiencia(new Choice<int>("Eficiencia")),
       m_tipoEmissor(new Choice<TipoEmissor>("TIPO_GOTEJADOR", tiposEmissor, estado.idioma)),
       m_modeloTubo(new Choice<QString>("ASPERSOR")), m_modeloGotejador(new Choice<QString>("Gotejador")),
       m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
-      m_espacamentoGotejadores(campo("Espacamento_GOT")), m_quadro(label({}, "Quadro1")),
+      m_espacamentoGotejadores(campo("Espacamento_GOT", Forma::DuasCasas)), m_quadro(label({}, "Quadro1")),
       m_linhasPorFileira(new Choice<int>("Num_Linhas")), m_intervalo(inteiro("Intervalo")),
-      m_horas(campo("Aspersor_HorasDias")), m_painelTrava(label({}, "P_Diam_Bloq")),
+      m_horas(campo("Aspersor_HorasDias", Forma::Mascara)), m_painelTrava(label({}, "P_Diam_Bloq")),
       m_perdasConexoes(new Choice<int>("PerdasCONEX")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {

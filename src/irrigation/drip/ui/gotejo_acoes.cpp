@@ -109,6 +109,7 @@ void Gotejo::ligarCampos()
     m_temperatura->onChosen([this](UnidadeTemperatura unidade) {
         e().unidades.temperatura = unidade;
         mostrarTudo();
+        m_painelLocal->unidadeTemperaturaMudou(false);
     });
     m_unidadeVazao->onChosen([this](UnidadeVazao unidade) {
         e().unidades.vazao = unidade;

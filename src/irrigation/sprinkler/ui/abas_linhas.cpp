@@ -8,6 +8,7 @@
 #include "frame/number_field.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
+#include "irrigation/common/ui/campos.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
       m_bitola(new Choice<int>("C_Bitola")), m_bitolaMm(new Choice<Bitola>("C_Bitola_MM")),
       m_conexoes(new Choice<QString>("REL_CONEXOES_IR")),
       m_quantidade(new NumberField("V_Multi", {.keys = NumberField::Keys::Integer})),
-      m_pressao(new NumberField("Pressao_DISP", {.maxDecimals = 3, .trimZeros = true})),
+      m_pressao(campo("Pressao_DISP", Forma::Mascara, 3)),
       m_unidadePressao(new Choice<UnidadePressao>("UnidadePressao", unidadesPressao, estado.idioma))
 {
     setObjectName("AbasLinhas");

@@ -42,9 +42,11 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
-      m_nll(inteiro("NLL")), m_diamCopa(campo("Diam_Copa")), m_distanciaLinhas(campo("DistanciaEntreLinhas")),
-      m_alturaAspersor(campo("Altura_Asper")), m_horas(campo("Aspersor_HorasDias")),
-      m_vazaoTubo(readout("V_Vazao_TUB")), m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
+      m_nll(inteiro("NLL")), m_diamCopa(campo("Diam_Copa", Forma::Mascara)),
+      m_distanciaLinhas(campo("DistanciaEntreLinhas", Forma::Mascara)),
+      m_alturaAspersor(campo("Altura_Asper", Forma::Aparada)),
+      m_horas(campo("Aspersor_HorasDias", Forma::Mascara)), m_vazaoTubo(readout("V_Vazao_TUB")),
+      m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);

@@ -67,9 +67,11 @@ void Irrigacao::ligarCampos()
         // The default temperature in the new unit, or the city's own.
         e().unidades.temperatura = unidade;
         e().local.temperatura = Local{}.temperatura;
-        if (const auto cidade = m_painelLocal->sitio().cidade())
+        const auto cidade = m_painelLocal->sitio().cidade();
+        if (cidade)
             e().local.aplicarDadosCidade(*cidade);
         mostrarTudo();
+        m_painelLocal->unidadeTemperaturaMudou(cidade.has_value());
     });
     m_unidadeVazao->onChosen([this](UnidadeVazao unidade) {
         Unidades novas = unidades();

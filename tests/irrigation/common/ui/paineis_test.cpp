@@ -103,6 +103,9 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
         choose(painel, "cmdEvapo", "Campinas");
         EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
         EXPECT_EQ(solo.cidadeEvapotranspiracao, "Campinas");
+        EXPECT_EQ(textOf(painel, "Evapotranspiracao"), "5,10") << "a city's figure, with its two decimals";
+        type(painel, "Evapotranspiracao", "5,1");
+        EXPECT_EQ(textOf(painel, "Evapotranspiracao"), "5,1");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/pdf.h"
 #include "support/program.h"
+#include "support/typed_numbers.h"
 #include "support/user.h"
 
 #include <QCheckBox>
@@ -113,6 +114,49 @@ TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
         type(janela, "V_Comprimento", QString(lado) == "100" ? "200" : "63,24");
         EXPECT_EQ(textOf(janela, "V_AreaTotal"), QString(lado) == "100" ? "20000" : "1999,6488") << unidade;
     }
+}
+
+TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
+{
+    // Site, evapotranspiration and hours keep the decimals typed and at least one; the spacings drop the
+    // zeros that end them.
+    const TypedNumber<Entradas> casos[]{
+        {"C_Altitude", "350", "350,0", [](const Entradas& e) { return e.local.altitude; }, 350},
+        {"C_Temperatura", "86", "86,0", [](const Entradas& e) { return e.local.temperatura; }, 86},
+        {"Evapotranspiracao", "5,50", "5,50", [](const Entradas& e) { return e.solo.evapotranspiracao; },
+         5.5},
+        {"Aspersor_HorasDias", "20", "20,0", [](const Entradas& e) { return e.horasPorDia; }, 20},
+        {"Esp_Plantas", "0,500", "0,5", [](const Entradas& e) { return e.cultura.espacamentoPlantas; }, 0.5},
+        {"Esp_Ruas", "4", "4", [](const Entradas& e) { return e.cultura.espacamentoRuas; }, 4},
+        {"DiamSombra", "2,50", "2,5", [](const Entradas& e) { return e.cultura.diametroSombra; }, 2.5},
+        {"V_Distancia_Bomba_Area", "50,0", "50", [](const Entradas& e) { return e.area.comprimentoAdutora; },
+         50},
+    };
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTabsTo(janela, "Cultura");
+    choose(janela, "Cultura", "Abacate"); // the spacings are a chosen crop's
+    typeEach<Gotejo, Entradas>(janela, casos);
+
+    // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
+    turnTabsTo(janela, "TIPO_GOTEJADOR");
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    type(janela, "Espacamento_GOT", "0,333");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,33");
+    EXPECT_DOUBLE_EQ(janela.entradas().espacamentoGotejadores, 0.333);
+    type(janela, "Espacamento_GOT", "0,50");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,5");
+
+    // A change of unit shows the converted numbers in the same forms.
+    turnTabsTo(janela, "cmbUnidadeAltura");
+    choose(janela, "cmbUnidadeAltura", "pés");
+    turnTabsTo(janela, "C_Altitude");
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "0,0");
+    turnTabsTo(janela, "Esp_Plantas");
+    EXPECT_EQ(textOf(janela, "Esp_Plantas"), "3,281");
+    turnTabsTo(janela, "Espacamento_GOT");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "3,28") << "the default 1 m";
 }
 
 TEST(JanelaGotejo, DesignsAnOrchardFromItsInputsToPumps)

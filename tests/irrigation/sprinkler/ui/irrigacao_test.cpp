@@ -4,6 +4,7 @@
 #include "irrigation/sprinkler/milho.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
+#include "support/typed_numbers.h"
 #include "support/user.h"
 
 #include <QAction>
@@ -145,6 +146,47 @@ TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
     EXPECT_TRUE(child<QAbstractButton>(janela, "Montagem_ECT")->isChecked());
 }
 
+TEST(JanelaIrrigacao, EachFieldShowsATypedNumberInItsOwnForm)
+{
+    // "Mascara" keeps the decimals typed and at least one; "Aparada" drops the zeros that end them.
+    const TypedNumber<EntradasAspersao> casos[]{
+        {"C_Altitude", "350", "350,0", [](const EntradasAspersao& e) { return e.local.altitude; }, 350},
+        {"C_Temperatura", "30", "30,0", [](const EntradasAspersao& e) { return e.local.temperatura; }, 30},
+        {"C_Temperatura", "26,50", "26,50", [](const EntradasAspersao& e) { return e.local.temperatura; },
+         26.5},
+        {"Evapotranspiracao", "5", "5,0", [](const EntradasAspersao& e) { return e.solo.evapotranspiracao; },
+         5},
+        {"Diam_Copa", "3", "3,0", [](const EntradasAspersao& e) { return e.distanciaMicroaspersores; }, 3},
+        {"DistanciaEntreLinhas", "4,250", "4,250",
+         [](const EntradasAspersao& e) { return e.distanciaEntreLinhas; }, 4.25},
+        {"Aspersor_HorasDias", "20", "20,0", [](const EntradasAspersao& e) { return e.horasPorDia; }, 20},
+        {"Altura_Asper", "1,50", "1,5", [](const EntradasAspersao& e) { return e.alturaAspersor; }, 1.5},
+        {"Altura_Asper", "2", "2", [](const EntradasAspersao& e) { return e.alturaAspersor; }, 2},
+        {"V_Largura", "60,50", "60,5", [](const EntradasAspersao& e) { return e.area.largura; }, 60.5},
+    };
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Irrigacao janela(program.estado, Sistema::Microaspersao);
+        show(janela);
+        typeEach<Irrigacao, EntradasAspersao>(janela, casos);
+
+        // A unit click puts the city's temperature back, as the city table writes it; a typed one keeps its
+        // form.
+        turnTabsTo(janela, "Temperatura");
+        choose(janela, "Temperatura", "°Farenhait");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,0");
+        turnTabsTo(janela, "C_Temperatura");
+        type(janela, "C_Temperatura", "77,00");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,00") << "typed, though it is the city's figure";
+        type(janela, "C_Altitude", "10");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,00");
+        EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 25);
+        turnTabsTo(janela, "Temperatura");
+        choose(janela, "Temperatura", "°Celsius");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "25,0");
+    }
+}
+
 TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
 {
     Program program;
@@ -162,7 +204,7 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(janela.entradas().local.frequencia, 50);
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
     EXPECT_EQ(janela.entradas().horasPorDia, 10);
-    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10");
+    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10,0");
     EXPECT_EQ(janela.entradas().area.largura, 0);
     EXPECT_EQ(child<QGroupBox>(janela, "P_Altitude")->title(),
               "Altitude do local em relação ao nível do mar (pés)");
@@ -201,7 +243,7 @@ TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
     EXPECT_EQ(focusOf(janela), "UnidadePressao");
     choose(janela, "UnidadePressao", "kgf/cm²");
     EXPECT_NEAR(janela.entradas().pressaoDisponivel, 20, 1e-9);
-    EXPECT_EQ(textOf(janela, "Pressao_DISP"), "2");
+    EXPECT_EQ(textOf(janela, "Pressao_DISP"), "2,0");
 
     turnTab(janela, "TabSecundario", 2);
     dialogs.expectMessage("SUPERIOR a 26,248 pés.");
