@@ -170,7 +170,7 @@ void Gotejo::ligarCampos()
         m_estadoCalculo.areaMolhadaAceita = false;
     });
     ao(m_intervalo, [this](double v) { e().intervalo = v < 0.5 ? 4 : static_cast<int>(std::lround(v)); });
-    ao(m_horas, [this](double v) { e().horasPorDia = v; });
+    ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
 
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
