@@ -1,6 +1,7 @@
 #include "frame/number_field.h"
 
 #include "base/numbers.h"
+#include "frame/widgets.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -42,6 +43,7 @@ NumberField::NumberField(const QString& name, Options options, QWidget* parent)
     setValidator(new QRegularExpressionValidator(patternOf(options.keys), this));
     setMinimumWidth(56);
     setMaximumWidth(120);
+    keepLeft(this);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
 

@@ -9,8 +9,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace zirn {
@@ -73,6 +75,34 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
+/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by.
+int listWidth(const QComboBox& list)
+{
+    const QFontMetrics metrics = list.fontMetrics();
+    int widest = 0;
+    bool pictures = false;
+    for (int i = 0; i < list.count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(list.itemText(i)));
+        pictures = pictures || !list.itemIcon(i).isNull();
+    }
+    if (pictures)
+        widest += list.iconSize().width() + 4;
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    const QSize content(widest, list.sizeHint().height());
+    return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &list).width();
+}
+
+/// The room that a list or field needs for its content.
+int contentWidth(const QWidget& field)
+{
+    const int hint = field.sizeHint().width();
+    const auto* list = qobject_cast<const QComboBox*>(&field);
+    return list ? std::max(hint, listWidth(*list)) : hint;
+}
+
 /// The most room that a list or field in the grid's column `column` needs for its content.
 int widestInColumn(const QGridLayout& grid, int column)
 {
@@ -83,28 +113,40 @@ int widestInColumn(const QGridLayout& grid, int column)
         const QWidget* other = grid.itemAt(i)->widget();
         if (c == column && columns == 1 && other && !other->isHidden() &&
             (qobject_cast<const QComboBox*>(other) || qobject_cast<const QLineEdit*>(other)))
-            widest = std::max(widest, other->sizeHint().width());
+            widest = std::max(widest, contentWidth(*other));
     }
     return widest;
 }
 
 /// Places the field it watches at the left of its layout's room, once it is shown in one. An item
 /// aligned in its row keeps the room a stretching one has, so nothing around it moves; only the field
-/// stays at its own width. The fields of one column of a grid take the width of the widest content among
-/// them, so that they line up; it is weighed again whenever the grid is laid out anew.
+/// stays at its own width. A list never narrows below its longest entry. The fields of one column of a
+/// grid take the width of the widest content among them, so that they line up. Both are weighed again
+/// whenever the layout is laid out anew and whenever a list's entries change.
+///
+/// A field that only keeps its place (`weighs` false) has a most width of its own: it is put at the left
+/// only where nothing shares its row, since a row gives the room beyond that most to its neighbours.
 class LeftInRoom : public QObject {
 public:
-    explicit LeftInRoom(QWidget* watched) : QObject(watched), m_field(watched)
+    LeftInRoom(QWidget* watched, bool weighs) : QObject(watched), m_field(watched), m_weighs(weighs)
     {
         watched->installEventFilter(this);
+        if (auto* list = qobject_cast<QComboBox*>(watched); list && weighs) {
+            // A list told to size itself by a number of letters asks for no new layout when it is filled.
+            QAbstractItemModel* entries = list->model();
+            for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                connect(entries, changed, this, &LeftInRoom::refill);
+            connect(entries, &QAbstractItemModel::modelReset, this, &LeftInRoom::refill);
+            connect(entries, &QAbstractItemModel::dataChanged, this, &LeftInRoom::refill);
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_field && event->type() == QEvent::Show)
             place();
-        else if (watched == m_grid && event->type() == QEvent::LayoutRequest)
-            lineUp();
+        else if (watched == m_room && event->type() == QEvent::LayoutRequest)
+            fit();
         return false;
     }
 
@@ -115,33 +157,79 @@ private:
         const auto [layout, index] = top ? holderOf(top, m_field) : std::pair<QLayout*, int>{};
         if (!layout)
             return;
-        if (QLayoutItem* item = layout->itemAt(index); !(item->alignment() & Qt::AlignHorizontal_Mask)) {
+        const auto* box = qobject_cast<QBoxLayout*>(layout);
+        const bool shared = box ? box->direction() <= QBoxLayout::RightToLeft && box->count() > 1 : true;
+        if (QLayoutItem* item = layout->itemAt(index);
+            !(item->alignment() & Qt::AlignHorizontal_Mask) && (m_weighs || !shared)) {
             item->setAlignment(item->alignment() | Qt::AlignLeft);
             m_field->updateGeometry(); // the item keeps its sizes until the field says they changed
         }
-        if (auto* grid = qobject_cast<QGridLayout*>(layout); grid && !m_grid) {
+        if (!m_weighs)
+            return;
+        if (!m_room) {
+            m_least = m_field->minimumWidth();
+            m_room = m_field->parentWidget();
+            m_room->installEventFilter(this);
+        }
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             int row = 0, rows = 0, columns = 0;
             grid->getItemPosition(index, &row, &m_column, &rows, &columns);
-            m_layout = grid;
-            m_least = m_field->minimumWidth();
-            m_grid = m_field->parentWidget();
-            m_grid->installEventFilter(this);
+            m_grid = grid;
         }
-        lineUp();
+        fit();
     }
 
-    void lineUp()
+    /// The lists and fields that line up with a refilled list weigh it at once, before it is laid out.
+    void refill()
     {
-        if (m_layout && m_layout->indexOf(m_field) >= 0)
-            m_field->setMinimumWidth(
-                std::max(m_least, std::min(widestInColumn(*m_layout, m_column), m_field->maximumWidth())));
+        if (!m_room)
+            return;
+        fit();
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_room, &request);
+    }
+
+    void fit()
+    {
+        if (!m_room)
+            return; // weighed when first shown
+        int needed = m_least;
+        if (const auto* list = qobject_cast<const QComboBox*>(m_field))
+            needed = std::max(needed, listWidth(*list));
+        if (m_grid && m_grid->indexOf(m_field) >= 0)
+            needed = std::max(needed, widestInColumn(*m_grid, m_column));
+        m_field->setMinimumWidth(std::min(needed, m_field->maximumWidth()));
     }
 
     QWidget* m_field;
-    QPointer<QWidget> m_grid; ///< the widget whose layout holds the grid
-    QPointer<QGridLayout> m_layout;
+    bool m_weighs;            ///< the field's least width follows its content and its grid column
+    QPointer<QWidget> m_room; ///< the widget whose layout holds the field
+    QPointer<QGridLayout> m_grid;
     int m_column = 0;
     int m_least = 0; ///< the least width that the window asks for
+};
+
+/// A read-only line as wide as its text.
+class ReadOnlyText : public QLineEdit {
+public:
+    ReadOnlyText(const QString& name, const QString& text) : QLineEdit(text)
+    {
+        setObjectName(name);
+        setReadOnly(true);
+        setMinimumWidth(56);
+        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize typing = QLineEdit::sizeHint();
+        // A line to type in is made for 17 letters; this one needs the room of its own, and a little air.
+        constexpr int air = 4;
+        const int letters =
+            fontMetrics().horizontalAdvance(text()) + air - fontMetrics().horizontalAdvance(u'x') * 17;
+        return {std::max(minimumWidth(), typing.width() + letters), typing.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 void commitFocusedField()
@@ -206,7 +294,15 @@ QLabel* readout(const QString& name)
     made->setMargin(2);
     made->setMinimumWidth(56);
     made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    fitToContent(made);
     paintGround(made, colors::heading, Qt::black);
+    return made;
+}
+
+QLineEdit* readOnlyText(const QString& name, const QString& text)
+{
+    auto* made = new ReadOnlyText(name, text);
+    fitToContent(made);
     return made;
 }
 
@@ -290,6 +386,24 @@ QGroupBox* group(const QString& title, QLayout* layout, const QString& name)
     return made;
 }
 
+QGroupBox* namedFields(const QString& names, std::initializer_list<Item> items, const QString& name)
+{
+    static const QRegularExpression apart("\\s{3,}");
+    const QStringList captions = names.trimmed().split(apart);
+    auto* grid = new QGridLayout;
+    int column = 0;
+    for (const Item& item : items) {
+        if (column < captions.size())
+            grid->addWidget(label(captions[column]), 0, column);
+        if (auto* const* widget = std::get_if<QWidget*>(&item.content))
+            grid->addWidget(*widget, 1, column);
+        else if (auto* const* layout = std::get_if<QLayout*>(&item.content))
+            grid->addLayout(*layout, 1, column);
+        grid->setColumnStretch(column++, item.stretch);
+    }
+    return group({}, grid, name);
+}
+
 QWidget* scrolling(QWidget* content)
 {
     auto* area = new QScrollArea;
@@ -316,7 +430,12 @@ void fitToContent(QWidget* field)
     QSizePolicy policy = field->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Maximum);
     field->setSizePolicy(policy);
-    new LeftInRoom(field);
+    new LeftInRoom(field, true);
+}
+
+void keepLeft(QWidget* field)
+{
+    new LeftInRoom(field, false);
 }
 
 void refuseTyping(std::initializer_list<QWidget*> lists)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -23,8 +24,10 @@ using Command = std::function<void()>;
 QLabel* label(const QString& text, const QString& name = {});
 /// A title band over a panel.
 QLabel* heading(const QString& text, const QString& name = {});
-/// A framed label for a computed value.
+/// A framed label for a computed value, as wide as the value.
 QLabel* readout(const QString& name);
+/// A read-only line of text, as wide as its text.
+QLineEdit* readOnlyText(const QString& name, const QString& text = {});
 
 /// Before `command` runs, the number being typed in the button's window is committed.
 QPushButton* button(const QString& name, const QString& text, Command command);
@@ -56,6 +59,9 @@ QVBoxLayout* column(std::initializer_list<Item> items);
 QWidget* panel(QLayout* layout, const QString& name = {});
 /// A titled frame around `layout`.
 QGroupBox* group(const QString& title, QLayout* layout, const QString& name = {});
+/// A frame whose caption names the items of its row one by one, apart by runs of blanks: each name stands
+/// over the left edge of its item, however wide the window. Items past the named ones follow unnamed.
+QGroupBox* namedFields(const QString& names, std::initializer_list<Item> items, const QString& name = {});
 /// Lets `content` scroll where the screen is too small for it.
 QWidget* scrolling(QWidget* content);
 
@@ -67,9 +73,14 @@ void chainEnter(const QList<QWidget*>& widgets);
 
 /// The list or field keeps the width its content needs, at the left of the room its layout gives it: a
 /// wider window leaves that room empty instead of stretching the field across it. The room itself is
-/// shared out as before, so the controls around the field keep their places. In a column of a grid the
-/// fields take the column's width, to line up.
+/// shared out as before, so the controls around the field keep their places. A list keeps the room of its
+/// longest entry, however it was told to size itself. In a column of a grid the fields take the column's
+/// width, to line up.
 void fitToContent(QWidget* field);
+
+/// A field of a fixed most width stands at the left of a room wider than that, where nothing beside it
+/// takes the rest, so that its caption stays over it.
+void keepLeft(QWidget* field);
 
 /// Typing into these lists changes nothing: only a pick from them does, and Enter still moves on.
 void refuseTyping(std::initializer_list<QWidget*> lists);

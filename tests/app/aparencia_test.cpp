@@ -195,6 +195,21 @@ TEST_P(Aparencia, CurvesWindow)
     olhar(principal(), "GraficosP");
     olharAbas(curvas, "GraficosP", {"SSTab11"}); // the control page asks for a pump first
 
+    // Each type on both sides, its longest series chosen: a closed list shows the longest name whole.
+    for (const auto& [lado, sufixo] : {std::pair{0, "P"}, std::pair{1, "S"}}) {
+        turnTab(curvas, "SSTab2", lado);
+        const QString tipo = QString("cmbTipo") + sufixo, serie = QString("cmbSerie") + sufixo;
+        const QStringList tipos = entriesOf(curvas, tipo);
+        for (qsizetype i = 0; i < tipos.size(); ++i) {
+            choose(curvas, tipo, tipos[i]);
+            const QStringList series = entriesOf(curvas, serie);
+            if (const auto longest = std::ranges::max_element(series, {}, &QString::size);
+                longest != series.end())
+                choose(curvas, serie, *longest);
+            olhar(curvas, QString("GraficosP_%1_%2").arg(tipo).arg(i));
+        }
+    }
+
     // A self-priming pump on the simulation page, with one point asked for.
     turnTab(curvas, "SSTab2", 1);
     choose(curvas, "cmbTipoS", entriesOf(curvas, "cmbTipoS").filter("Auto").value(0));
@@ -240,8 +255,10 @@ TEST_P(Aparencia, SprinklerWindowsAndTheirEditors)
             type(janela, "Diam_Copa", "3");
             type(janela, "DistanciaEntreLinhas", "4");
         }
+        olhar(janela, vista + "_cultura"); // the read-outs with the crop's figures
         turnTab(janela, "TabSecundario3", 1);
         choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        olhar(janela, vista + "_solo");
         turnTab(janela, "TabSecundario", 2);
         for (const auto& [campo, valor] :
              std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "60"},
@@ -286,8 +303,10 @@ TEST_P(Aparencia, DripWindowItsDialogsAndEditors)
     turnTab(janela, "TabSecundario", 1);
     choose(janela, "Cultura", emPortugues("Abacate", "Aguacate"));
     type(janela, "DiamSombra", "4");
+    olhar(janela, "Gotejo_cultura");
     turnTab(janela, "TabSecundario3", 1);
     choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    olhar(janela, "Gotejo_solo");
     turnTab(janela, "TabSecundario", 2);
     for (const auto& [campo, valor] :
          std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "100"},

@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -75,18 +77,48 @@ bool isControl(const QWidget* widget)
            isComposite(widget);
 }
 
-/// A list or a number field: it needs the room of its entries or digits, and no more. Grids, charts, text
-/// views, pictures and the boxes of typed or shown sentences are left to grow.
+/// A framed label that shows a computed value, or a read-only line.
+bool isReadout(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->frameShape() != QFrame::NoFrame && !label->wordWrap();
+    // A number field read-only for a while keeps its own rule.
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return line && line->isReadOnly() && !qobject_cast<const NumberField*>(line) &&
+           !qobject_cast<const QComboBox*>(line->parentWidget());
+}
+
+/// A list, a number field or a read-out: it needs the room of its entries or digits, and no more. Grids,
+/// charts, text views, pictures and the boxes of typed sentences are left to grow.
 bool fitsItsContent(const QWidget* widget)
 {
     return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const NumberField*>(widget);
+           qobject_cast<const NumberField*>(widget) || isReadout(widget);
 }
 
-/// The room that `widget` needs: its content's, or what the window asks for as its least width.
+/// The room that `widget` needs: its content's, or what the window asks for as its least width. A
+/// read-only line needs its text's, whatever Qt would give a line to type in.
 int neededWidth(const QWidget* widget)
 {
-    return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget); line && isReadout(line)) {
+        constexpr int margins = 12; // frame and text margins
+        return std::max({line->fontMetrics().horizontalAdvance(line->text()) + margins,
+                         line->minimumSizeHint().width(), line->minimumWidth()});
+    }
+    int longest = 0; // a list shows each of its entries closed
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        for (int i = 0; i < list->count(); ++i)
+            longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        longest = list->style()
+                      ->sizeFromContents(QStyle::CT_ComboBox, &option, {longest, list->height()}, list)
+                      .width();
+    }
+    return std::max(
+        {widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth(), longest});
 }
 
 /// The grid, if any, that holds `widget` in `layout` or in a layout inside it, and the widget's index there.
@@ -138,12 +170,15 @@ public:
 
     void window(const QWidget& top)
     {
+        m_top = &top;
         if (top.width() > m_screen.width() + slack || top.height() > m_screen.height() + slack)
             fault(QString("%1 is %2 x %3, larger than the screen")
                       .arg(nameOf(&top))
                       .arg(top.width())
                       .arg(top.height()));
         inside(top);
+        for (const Caption& caption : m_captions)
+            standsOver(caption);
     }
 
     QStringList faults;
@@ -166,6 +201,10 @@ private:
             width(widget);
             if (isControl(widget))
                 controls << widget;
+            if (isControl(widget) || fitsItsContent(widget)) {
+                m_shown.push_back({widget, onWindow(widget, widget->rect()), fitsItsContent(widget)});
+                captions(widget);
+            }
             if (!isComposite(widget))
                 inside(*widget);
         }
@@ -212,11 +251,17 @@ private:
             option.frame = list->hasFrame();
             const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, list);
+            // Closed, a list shows whichever of its entries is chosen: the longest must fit.
+            QString longest = list->currentText().trimmed();
+            for (int i = 0; i < list->count(); ++i)
+                if (const QString entry = list->itemText(i).trimmed();
+                    metrics.horizontalAdvance(entry) > metrics.horizontalAdvance(longest))
+                    longest = entry;
             constexpr int margins = 4;
-            if (metrics.horizontalAdvance(list->currentText().trimmed()) + margins > field.width())
-                fault(where(list) + " cuts \"" + list->currentText() + '"');
+            if (metrics.horizontalAdvance(longest) + margins > field.width())
+                fault(where(list) + " cuts \"" + longest + '"');
         } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
-            if (field->parentWidget() && qobject_cast<const QComboBox*>(field->parentWidget()))
+            if (qobject_cast<const QComboBox*>(field->parentWidget()))
                 return;
             constexpr int margins = 8;
             if (metrics.horizontalAdvance(field->text()) + margins > field->width())
@@ -257,7 +302,133 @@ private:
                       .arg(needed));
     }
 
+    /// A control as it lies on the window, and whether it is a list or field that a caption may name.
+    struct Shown {
+        const QWidget* widget;
+        QRect rect;
+        bool field;
+    };
+    /// One caption of a label or of a frame's title, which may hold several apart by runs of blanks.
+    struct Caption {
+        const QWidget* owner;
+        QString text;
+        QRect rect;
+    };
+
+    QRect onWindow(const QWidget* widget, const QRect& rect) const
+    {
+        return rect.translated(widget->mapTo(m_top, QPoint()));
+    }
+
+    /// Keeps the captions of `widget` that stand on a line of their own: a frame's title, a label
+    /// without a control beside it.
+    void captions(const QWidget* widget)
+    {
+        QRect line;
+        QString text;
+        int start = 0;
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            if (box->title().isEmpty() || box->isCheckable())
+                return;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+            line = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            text = box->title();
+            start = line.left() + (line.width() - box->fontMetrics().horizontalAdvance(text)) / 2;
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            // A heading is a band over a whole panel, not the caption of one field.
+            if (label->text().isEmpty() || label->wordWrap() || isReadout(label) ||
+                label->autoFillBackground() || label->textFormat() == Qt::RichText)
+                return;
+            text = label->text();
+            line = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+            const int width = label->fontMetrics().horizontalAdvance(text);
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            start = align & Qt::AlignRight     ? line.right() - width
+                    : align & Qt::AlignHCenter ? line.left() + (line.width() - width) / 2
+                                               : line.left();
+        } else {
+            return;
+        }
+        const QFontMetrics metrics = widget->fontMetrics();
+        static const QRegularExpression piece("\\S+(?: {1,2}\\S+)*");
+        for (auto match = piece.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QRect rect(start + metrics.horizontalAdvance(text.left(found.capturedStart())), line.top(),
+                             metrics.horizontalAdvance(found.captured()), line.height());
+            m_captions.push_back({widget, found.captured(), onWindow(widget, rect)});
+        }
+    }
+
+    /// A caption that a list or field of its frame or panel lies right under stands over it: at its left
+    /// edge, over its middle or at its right edge, as captions line up. Under a caption, the first control
+    /// counts: a caption over a label that names a list from the side is that label's.
+    void standsOver(const Caption& caption)
+    {
+        const auto within = [](const QWidget* inner, const QWidget* outer) {
+            for (; inner; inner = inner->parentWidget())
+                if (inner == outer)
+                    return true;
+            return false;
+        };
+        const bool title = qobject_cast<const QGroupBox*>(caption.owner);
+        const QWidget* scope = title ? caption.owner : caption.owner->parentWidget();
+        // A label beside a control captions it from the side, or is its unit.
+        const int middle = caption.rect.center().y();
+        if (!title && std::ranges::any_of(m_shown, [&](const Shown& other) {
+                return within(other.widget, scope) && other.rect.top() <= middle &&
+                       middle <= other.rect.bottom() && !qobject_cast<const QLabel*>(other.widget) &&
+                       !within(caption.owner, other.widget);
+            }))
+            return;
+        // A frame may stand its content in the middle of a taller row.
+        const int gap = caption.owner->fontMetrics().height() * (title ? 2 : 1);
+        std::vector<const Shown*> under;
+        for (const Shown& other : m_shown)
+            if (within(other.widget, scope) && !within(caption.owner, other.widget) &&
+                other.rect.top() >= caption.rect.bottom() - slack &&
+                other.rect.top() <= caption.rect.bottom() + gap)
+                under.push_back(&other);
+        const auto overlaps = [&](const Shown* s) {
+            return s->rect.left() < caption.rect.right() && caption.rect.left() < s->rect.right();
+        };
+        std::vector<const Shown*> over;
+        std::ranges::copy_if(under, std::back_inserter(over), overlaps);
+        if (!over.empty()) {
+            const int top =
+                std::ranges::min(over, {}, [](const Shown* s) { return s->rect.top(); })->rect.top();
+            std::erase_if(over, [&](const Shown* s) { return s->rect.top() > top + 4; });
+            const Shown* below = std::ranges::min(over, {}, [](const Shown* s) { return s->rect.left(); });
+            const QRect c = caption.rect, f = below->rect;
+            constexpr int tolerance = 16;
+            if (below->field && std::abs(c.left() - f.left()) > tolerance &&
+                std::abs(c.center().x() - f.center().x()) > tolerance &&
+                std::abs(c.right() - f.right()) > tolerance)
+                fault(QString("caption \"%1\" of %2 stands %3 px off the left edge of %4")
+                          .arg(caption.text, where(caption.owner))
+                          .arg(c.left() - f.left())
+                          .arg(where(below->widget)));
+            return;
+        }
+        std::erase_if(under, [](const Shown* s) { return !s->field; });
+        if (under.empty())
+            return;
+        const Shown* nearest = std::ranges::min(
+            under, {}, [&](const Shown* s) { return std::abs(s->rect.left() - caption.rect.left()); });
+        fault(QString("caption \"%1\" of %2 stands over nothing, %3 px from %4")
+                  .arg(caption.text, where(caption.owner))
+                  .arg(nearest->rect.left() - caption.rect.left())
+                  .arg(where(nearest->widget)));
+    }
+
     QSize m_screen;
+    const QWidget* m_top = nullptr;
+    std::vector<Shown> m_shown;
+    std::vector<Caption> m_captions;
 };
 
 } // namespace

@@ -87,9 +87,9 @@ QWidget* AbaConfiguracao::buildLocal()
     m_cadastrar = button("Cadastrar", "...", [this] { m_local->registerCity(); });
     m_cadastrar->setToolTip(texto(cadastrar));
     m_excluirCidade = button("cmdDELMUN", texto(excluirCidade), [this] { m_local->deleteCity(); });
-    QWidget* local = group(
+    QWidget* local = namedFields(
         texto(estadoCidade),
-        row({{m_local->stateList(), 1}, {m_local->cityList(), 2}, m_cadastrar, m_excluirCidade}), "P_Estado");
+        {{m_local->stateList(), 1}, {m_local->cityList(), 2}, m_cadastrar, m_excluirCidade}, "P_Estado");
     QWidget* alt = group(texto(words::altitude), row({m_altitude, m_unidadeAltitude}), "P_ARM_D");
     QWidget* temp = group(texto(words::temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
     m_painelLocal = panel(row({{local, 3}, {alt, 1}, {temp, 1}}), "Painel_Direto1");

@@ -190,7 +190,7 @@ QLayout* Conversor::buildValores()
                          column({row({m_valorAC, m_simboloAC, spare}), m_nomeAC}), "SSFrame2"),
                    group(Texto{"Unidade", "Unidad"}(m_idioma), unidades, "SSFrame3"),
                    group("Valor Convertido",
-                         column({row({{m_valorC, 1}, m_simboloC}),
+                         column({row({m_valorC, m_simboloC, spare}),
                                  row({{m_nomeC, 1},
                                       casas("SSCommand1", "+,0",
                                             {"Aumentar casas decimais", "Aumentar casas decimales"}, 1),

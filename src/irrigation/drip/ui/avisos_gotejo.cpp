@@ -58,7 +58,7 @@ RespostaMolhamento perguntarAreaMolhada(QWidget* parent, Idioma idioma, const Av
                                {formatNumber(espacamentos.gotejador * altura.factor), "V_GOT"}};
     for (int i = 0; i < 3; ++i) {
         tabela->addWidget(label(cabecas[i][0], cabecas[i][1]), 1, i, Qt::AlignCenter);
-        tabela->addWidget(readout(valores[i][1]), 2, i);
+        tabela->addWidget(readout(valores[i][1]), 2, i, Qt::AlignCenter);
         qobject_cast<QLabel*>(tabela->itemAtPosition(2, i)->widget())->setText(valores[i][0]);
     }
 

@@ -165,15 +165,6 @@ private:
     QPushButton* m_confirmar;
 };
 
-/// A read-only text of the lateral's page.
-QLineEdit* somenteLeitura(const QString& name, const QString& text)
-{
-    auto* field = new QLineEdit(text);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    return field;
-}
-
 } // namespace
 
 std::optional<Tubulacao> editarTubulacao(QWidget* parent, Idioma idioma, const Tubulacao& atual,
@@ -212,8 +203,8 @@ std::optional<Tubulacao> editarTubulacao(QWidget* parent, Idioma idioma, const T
     lateral->setLayout(
         column({group(tubulacaoDa(idioma) + tituloLateral, column({gradeLateral}), "P_Grade_LL"),
                 group(texts_ui::material(idioma),
-                      row({somenteLeitura("cmbMaterial_LL", materialLateral(idioma)), spare})),
-                group(milimetros(idioma), row({somenteLeitura("C_Bitola_MM_LL", tamanhoLateral), spare})),
+                      row({readOnlyText("cmbMaterial_LL", materialLateral(idioma)), spare})),
+                group(milimetros(idioma), row({readOnlyText("C_Bitola_MM_LL", tamanhoLateral), spare})),
                 row({spare, confirmarLateral}), spare}));
     paginas->addTab(lateral, tituloLateral);
     if (primeira)

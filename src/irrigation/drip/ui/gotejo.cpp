@@ -27,14 +27,6 @@ namespace tj = texts_janela;
 
 namespace {
 
-QLineEdit* somenteLeitura(const QString& name)
-{
-    auto* field = new QLineEdit;
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    return field;
-}
-
 QPushButton* alternavel(const QString& name, const QString& text)
 {
     auto* b = new QPushButton(text);
@@ -101,9 +93,9 @@ QWidget* Gotejo::abaSistema()
     auto* abas = new QTabWidget;
     abas->setObjectName("TabSecundario2");
 
-    auto* sistema = somenteLeitura("SistemaIR");
+    auto* sistema = readOnlyText("SistemaIR");
     sistema->setText(text(tj::gotejamento));
-    auto* tipo = somenteLeitura("TipoIR");
+    auto* tipo = readOnlyText("TipoIR");
     tipo->setText(text(tj::gotejador));
     auto* configuracao = panel(
         row({column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
@@ -244,8 +236,8 @@ QWidget* Gotejo::abaTubulacao()
     m_trava->setCheckable(true);
     m_trava->setIconSize({24, 24});
     m_painelTrava->setText(text(tj::diametroUsuario));
-    m_numSetores = somenteLeitura("Num_Setores");
-    m_dimSetores = somenteLeitura("Dim_Setores");
+    m_numSetores = readOnlyText("Num_Setores");
+    m_dimSetores = readOnlyText("Dim_Setores");
     auto* layout = column(
         {group(text(tj::materialDiametro),
                column({{m_gradeTubulacao, 1},
@@ -254,8 +246,8 @@ QWidget* Gotejo::abaTubulacao()
                             m_trava, m_painelTrava, spare})}),
                "L_MAT_DIAM"),
          row({quadro(text(tj::perdasConexoes), {m_perdasConexoes, label("%")}, "P_Perdas_Conexao"),
-              quadro(text(tj::numeroSetores), {m_numSetores}, "P_NS"),
-              group({}, row({m_dimSetores}), "P_DimSetor"),
+              {quadro(text(tj::numeroSetores), {m_numSetores}, "P_NS"), 1},
+              {group({}, row({m_dimSetores}), "P_DimSetor"), 1},
               button("Alterar_NS", text(tj::alterarSetores), [this] { calcular(Ate::Diametros); })}),
          row({m_rotuloVazaoTubo, m_vazaoTubo, button("cmdDiminuir", "-", [this] { alterarCasasVazao(-1); }),
               button("cmdAumentar", "+", [this] { alterarCasasVazao(+1); }), spare}),
