@@ -96,6 +96,27 @@ TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
     EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
 }
 
+TEST(JanelaGotejo, ATemperatureUnitStartsTheTemperatureAgainFromTheCity)
+{
+    // As in the sprinkler window: a typed temperature gives way to the chosen city's, shown in the new unit.
+    Program program;
+    Gotejo janela(program.estado);
+    show(janela);
+    turnTabsTo(janela, "C_Temperatura");
+    type(janela, "C_Temperatura", "30");
+    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 30);
+    turnTabsTo(janela, "Temperatura");
+    choose(janela, "Temperatura", "°Farenhait");
+    turnTabsTo(janela, "C_Temperatura");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,0")
+        << "the generic city's 25 °C, as the table converts it";
+    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 25);
+    turnTabsTo(janela, "Temperatura");
+    choose(janela, "Temperatura", "°Celsius");
+    turnTabsTo(janela, "C_Temperatura");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "25,0");
+}
+
 TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
 {
     for (const auto& [unidade, area, lado, ladoMetros] :
