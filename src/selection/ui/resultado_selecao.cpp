@@ -248,17 +248,20 @@ void ResultadoSelecaoView::abrirMenu(const QPoint& posicao)
 
 void ResultadoSelecaoView::abrirFichaTecnica()
 {
-    const PontoOperacao* ponto = pontoCorrente();
-    if (!ponto)
-        return;
-    abrirFolhaModelo(this, m_estado, arquivoFichaTecnica(ponto->bomba->codigoModelo), verCatalogoTecnico,
-                     semFichaTecnica);
+    // On a row without a pump the reader is still offered, as first for every sheet, and nothing opens.
+    if (const PontoOperacao* ponto = pontoCorrente())
+        abrirFolhaModelo(this, m_estado, arquivoFichaTecnica(ponto->bomba->codigoModelo), verCatalogoTecnico,
+                         semFichaTecnica);
+    else
+        perguntarInstalarAcrobat(this, m_estado);
 }
 
 void ResultadoSelecaoView::abrirCurva()
 {
     if (const PontoOperacao* ponto = pontoCorrente())
         abrirFolhaModelo(this, m_estado, arquivoFolhaCurva(*ponto->bomba));
+    else
+        perguntarInstalarAcrobat(this, m_estado);
 }
 
 void ResultadoSelecaoView::abrirResumo()

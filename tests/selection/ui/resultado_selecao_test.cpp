@@ -9,11 +9,13 @@
 #include "support/user.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -68,6 +70,34 @@ TEST(ResultadoSelecaoView, ListsPumpsWithTheirPicturesAndMarksThemForTheReport)
     marcadas = view.marcadas();
     EXPECT_EQ(marcadas[0].modelo, linhas[0][1]);
     EXPECT_EQ(marcadas[1].modelo, linhas[1][1]);
+}
+
+TEST(ResultadoSelecaoView, TheSheetCommandsOfferAMissingReaderFirstThenOpenTheSheetOfTheRowsPump)
+{
+    Program programa;
+    programa.desktop.pdfReader = false;
+    QDir(programa.folders.pastaDados()).mkpath("Aplicativos");
+    must(writeLines(programa.folders.dataFile("Aplicativos/AdbeRdr812_pt_BR.exe"), {}));
+    ResultadoSelecaoView view(programa.estado);
+    show(view);
+    const Entradas entradas = direta(20, 30);
+    const ResultadoSelecao resultado = selecionar(programa.estado.catalogo.bombas, entradas, {}, {});
+    view.mostrar(resultado, entradas, {});
+    ASSERT_EQ(resultado.listadas.size(), 5u);
+    auto* grade = child<QTableWidget>(view, "Grade_Selecao");
+
+    // A pump's row: the offer, then its sheet in the program's viewer; a row past the pumps: the offer alone.
+    for (const int linha : {0, 6}) {
+        for (const QString comando : {"mnuVCTecnico", "mnuCurva"}) {
+            grade->setCurrentCell(linha, 1);
+            Dialogs dialogs;
+            dialogs.expectMessage("Deseja instalar?", QMessageBox::No);
+            if (linha == 0)
+                dialogs.expect("Visualizador", [](QWidget&) {});
+            trigger(view, comando);
+            EXPECT_TRUE(dialogs.allSeen()) << comando.toStdString() << " " << linha;
+        }
+    }
 }
 
 TEST(ResultadoSelecaoView, AnEmptyResultShowsNoSolutionAndTheStandardPictures)
