@@ -79,10 +79,17 @@ private:
     void escolherTipoEmissor(TipoEmissor tipo);
     void escolherModeloTubo(const QString& modelo);
     void escolherModeloGotejador(const QString& modelo);
-    /// Lists the pressures of `m_modeloListado`, the first chosen, and finds the model's maker.
+    /// A pressure as the pressure list shows it, to one decimal in the shown unit, back in metres: the value
+    /// of its entry.
+    double pressaoMostrada(double metros) const;
+    /// Lists the pressures of `m_modeloListado`, each shown figure once, the first chosen, and finds the
+    /// model's maker.
     void listarPressoes();
-    /// Lists the rows of the model and pressure shown; the chosen emitter stays.
+    /// Lists the rows of the model whose pressures show as the entry chosen; the chosen emitter stays.
     void listarLinhas();
+    /// The dripper whose flow the listed tubes carry: the design's own when it is a row of the listed model
+    /// at the pressure shown, else the last such row of the catalogue.
+    const Gotejador* gotejadorListado() const;
     /// The drippers' edit button serves only while the model shown has drippers to edit.
     void habilitarEdicao();
     /// Lists the chosen emitter's model, pressure and rows, as after an open or a reset.
@@ -141,7 +148,8 @@ private:
     std::vector<TuboGotejador> m_tubosListados;
     std::vector<TuboLateral> m_lateraisListados;
     QString m_modeloListado; ///< the model whose rows the emitter grid lists
-    /// Its maker as its choice finds it: a drip tube's last row at its lowest pressure, a dripper's last row.
+    /// Its maker as its choice finds it: a drip tube's last row at the first pressure listed, a dripper's
+    /// last row.
     QString m_marcaListada;
     QString m_formatoVazao = "0.00";
 

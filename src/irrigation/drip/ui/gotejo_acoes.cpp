@@ -35,6 +35,12 @@ bool mesmaPressao(double a, double b)
     return std::abs(a - b) < 1e-9;
 }
 
+/// A pressure in metres as the window shows it: to one decimal in the shown unit, `fator` per metre.
+double comoMostrada(double metros, double fator)
+{
+    return parseNumber(formatTrimmed(metros * fator, 1));
+}
+
 /// A number that the project file keeps in full, against the catalogue's.
 bool mesmoValor(double salvo, double catalogo)
 {
@@ -425,13 +431,21 @@ void Gotejo::escolherModeloGotejador(const QString& modelo)
     listarEmissores();
 }
 
+double Gotejo::pressaoMostrada(double metros) const
+{
+    const double fator = unidades().deAltura().factor;
+    return comoMostrada(metros, fator) / fator;
+}
+
 void Gotejo::listarPressoes()
 {
+    // Each figure once: catalogue pressures that show alike are one entry.
     std::vector<double> pressoes;
     const auto juntar = [&](const QString& modelo, double pressao) {
+        const double mostrada = pressaoMostrada(pressao);
         if (modelo == m_modeloListado &&
-            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, pressao); }))
-            pressoes.push_back(pressao);
+            std::ranges::none_of(pressoes, [&](double p) { return mesmaPressao(p, mostrada); }))
+            pressoes.push_back(mostrada);
     };
     if (e().tipoEmissor == TipoEmissor::Interno)
         for (const TuboGotejador& t : m_tubos)
@@ -445,11 +459,13 @@ void Gotejo::listarPressoes()
         m_pressao->add(formatTrimmed(p * unidades().deAltura().factor, 1), p);
     m_pressao->setCurrentIndex(pressoes.empty() ? -1 : 0);
 
-    // The maker of the model's last row that the first listing reads: a drip tube's at its lowest pressure.
+    // The maker of the model's last row that the first listing reads: a drip tube's at the first pressure
+    // listed.
     m_marcaListada.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
         for (const TuboGotejador& t : m_tubos)
-            if (!pressoes.empty() && t.modelo == m_modeloListado && mesmaPressao(t.pressao, pressoes.front()))
+            if (!pressoes.empty() && t.modelo == m_modeloListado &&
+                mesmaPressao(pressaoMostrada(t.pressao), pressoes.front()))
                 m_marcaListada = t.marca;
     } else {
         for (const Gotejador& g : m_gotejadores)
@@ -473,7 +489,7 @@ void Gotejo::listarEscolhido()
     }
     listarPressoes();
     if (pressao)
-        m_pressao->setValue(*pressao);
+        m_pressao->setValue(pressaoMostrada(*pressao));
     listarLinhas();
 }
 
@@ -488,6 +504,24 @@ void Gotejo::listarEmissores()
     mostrarTudo();
 }
 
+const Gotejador* Gotejo::gotejadorListado() const
+{
+    const std::optional<double> pressao = m_pressao->value();
+    if (!pressao)
+        return nullptr;
+    const auto listado = [&](const Gotejador& g) {
+        return g.modelo == m_modeloListado && mesmaPressao(pressaoMostrada(g.pressao), *pressao);
+    };
+    const std::optional<EscolhaExterna>& escolhido = entradas().externo;
+    if (escolhido && listado(escolhido->gotejador))
+        return &escolhido->gotejador;
+    const Gotejador* ultimo = nullptr;
+    for (const Gotejador& g : m_gotejadores)
+        if (listado(g))
+            ultimo = &g;
+    return ultimo;
+}
+
 void Gotejo::listarLinhas()
 {
     const std::optional<double> pressao = m_pressao->value();
@@ -495,22 +529,22 @@ void Gotejo::listarLinhas()
     m_lateraisListados.clear();
     if (e().tipoEmissor == TipoEmissor::Interno) {
         for (const TuboGotejador& t : m_tubos)
-            if (pressao && t.modelo == m_modeloListado && mesmaPressao(t.pressao, *pressao))
+            if (pressao && t.modelo == m_modeloListado && mesmaPressao(pressaoMostrada(t.pressao), *pressao))
                 m_tubosListados.push_back(t);
-    } else {
-        // The dripper's row of the chosen pressure; the last of several.
-        const Gotejador* gotejador = nullptr;
-        for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
-                gotejador = &g;
-        if (gotejador)
-            for (const TuboLateral& t : m_laterais) {
-                const bool pressaoAtende = t.pressao > 0 ? gotejador->pressao <= t.pressao
-                                                         : t.pressaoMinima <= gotejador->pressao &&
-                                                               gotejador->pressao <= t.pressaoMaxima;
-                if (pressaoAtende && gotejador->vazao <= t.vazao)
-                    m_lateraisListados.push_back(t);
-            }
+    } else if (const Gotejador* gotejador = gotejadorListado()) {
+        // Pressures are judged as they show, to one decimal in the shown unit: a tube whose maximum is
+        // 9.96 m c.a. takes a dripper shown at 10. Flows are judged in full, as a few l/h would all show
+        // as 0 m³/h.
+        const double fator = unidades().deAltura().factor;
+        const auto mostrada = [fator](double metros) { return comoMostrada(metros, fator); };
+        const double p = mostrada(*pressao);
+        for (const TuboLateral& t : m_laterais) {
+            const double nominal = mostrada(t.pressao);
+            const bool pressaoAtende =
+                nominal > 0 ? p <= nominal : mostrada(t.pressaoMinima) <= p && p <= mostrada(t.pressaoMaxima);
+            if (pressaoAtende && gotejador->vazao <= t.vazao)
+                m_lateraisListados.push_back(t);
+        }
     }
     const bool algum = !m_tubosListados.empty() || !m_lateraisListados.empty();
     m_linhaEditada->listar(static_cast<int>(m_tubosListados.size() + m_lateraisListados.size()));
@@ -537,10 +571,8 @@ void Gotejo::escolherLinhaEmissor(int linha)
     } else {
         if (indice >= m_lateraisListados.size())
             return;
-        const std::optional<double> pressao = m_pressao->value();
-        for (const Gotejador& g : m_gotejadores)
-            if (pressao && g.modelo == m_modeloListado && mesmaPressao(g.pressao, *pressao))
-                e().externo = EscolhaExterna{g, m_lateraisListados[indice]};
+        if (const Gotejador* gotejador = gotejadorListado())
+            e().externo = EscolhaExterna{*gotejador, m_lateraisListados[indice]};
     }
     m_estadoCalculo.areaMolhadaAceita = false;
     mostrarTudo();

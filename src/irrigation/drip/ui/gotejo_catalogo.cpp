@@ -35,7 +35,7 @@ void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional
     else
         escolherModeloGotejador(escolhido);
     if (pressao) {
-        m_pressao->setValue(*pressao);
+        m_pressao->setValue(pressaoMostrada(*pressao));
         if (m_pressao->currentIndex() < 0 && m_pressao->count() > 0)
             m_pressao->setCurrentIndex(0);
         listarEmissores();
