@@ -1,5 +1,6 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
@@ -38,7 +39,7 @@ bool mesmaPressao(double a, double b)
 /// A pressure in metres as the window shows it: to one decimal in the shown unit, `fator` per metre.
 double comoMostrada(double metros, double fator)
 {
-    return parseNumber(formatTrimmed(metros * fator, 1));
+    return roundTo(metros * fator, 1);
 }
 
 /// A number that the project file keeps in full, against the catalogue's.
