@@ -179,14 +179,24 @@ private:
         fit();
     }
 
-    /// The lists and fields that line up with a refilled list weigh it at once, before it is laid out.
+    /// The lists and fields that line up with a refilled list weigh it before it is next laid out: once for
+    /// a whole filling, however many entries it adds one by one.
     void refill()
     {
-        if (!m_room)
+        if (!m_room || m_refillDue)
             return;
-        fit();
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(m_room, &request);
+        m_refillDue = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refillDue = false;
+                if (!m_room)
+                    return;
+                fit();
+                QEvent request(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(m_room, &request);
+            },
+            Qt::QueuedConnection);
     }
 
     void fit()
@@ -207,6 +217,7 @@ private:
     QPointer<QGridLayout> m_grid;
     int m_column = 0;
     int m_least = 0; ///< the least width that the window asks for
+    bool m_refillDue = false;
 };
 
 /// A read-only line as wide as its text.
