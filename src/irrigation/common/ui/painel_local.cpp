@@ -50,14 +50,11 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
     connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
         m_local.aplicarDadosCidade(cidade);
         emit alterado();
-        m_temperaturaDaCidade = true;
         m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
     });
     aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
-    aoConfirmar(m_temperatura, [this](double v) {
-        m_temperaturaDaCidade = false;
-        m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura);
-    });
+    aoConfirmar(m_temperatura,
+                [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
     m_ventos->onChosen([this](const QString& nome) {
         if (const ClasseVento* vento = m_agronomia.findVento(nome))
             m_local.vento = *vento;
@@ -93,11 +90,13 @@ void PainelLocal::mostrar()
     m_avisoAgua->setPlainText(atencaoAgua(m_idioma) + "\n" + avisoAgua(m_local.agua)(m_idioma));
 }
 
-void PainelLocal::unidadeTemperaturaMudou(bool cidadeAplicada)
+void PainelLocal::recomecarTemperatura()
 {
-    m_temperaturaDaCidade = m_temperaturaDaCidade || cidadeAplicada;
-    if (m_temperaturaDaCidade)
+    m_local.temperatura = Local{}.temperatura;
+    if (const std::optional<Cidade> cidade = m_sitio->cidade()) {
+        m_local.aplicarDadosCidade(*cidade);
         m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
+    }
 }
 
 } // namespace zirn::irrigation

@@ -37,9 +37,9 @@ public:
 
     void mostrar() override;
 
-    /// Due after the window changed the temperature unit, and `cidadeAplicada` when it put the chosen city's
-    /// temperature in again: a temperature that came from the city shows as the city table writes it.
-    void unidadeTemperaturaMudou(bool cidadeAplicada);
+    /// Due when the window has changed the temperature unit: the temperature starts again from the default,
+    /// or from the chosen city's figures (its altitude too), which show as the city table writes them.
+    void recomecarTemperatura();
 
 private:
     Local& m_local;
@@ -56,7 +56,6 @@ private:
     QPlainTextEdit* m_avisoAgua;
     QGroupBox* m_quadroAltitude;
     QGroupBox* m_quadroTemperatura;
-    bool m_temperaturaDaCidade = true; ///< not typed: the generic city's or the one chosen
 };
 
 } // namespace zirn::irrigation

@@ -114,14 +114,9 @@ void Gotejo::ligarCampos()
     };
     m_frequencia->onChosen([this](int hz) { e().local.frequencia = hz; });
     m_temperatura->onChosen([this](UnidadeTemperatura unidade) {
-        // The default temperature in the new unit, or the city's own.
         e().unidades.temperatura = unidade;
-        e().local.temperatura = Local{}.temperatura;
-        const auto cidade = m_painelLocal->sitio().cidade();
-        if (cidade)
-            e().local.aplicarDadosCidade(*cidade);
+        m_painelLocal->recomecarTemperatura();
         mostrarTudo();
-        m_painelLocal->unidadeTemperaturaMudou(cidade.has_value());
     });
     m_unidadeVazao->onChosen([this](UnidadeVazao unidade) {
         e().unidades.vazao = unidade;
