@@ -36,12 +36,6 @@ bool mesmaPressao(double a, double b)
     return std::abs(a - b) < 1e-9;
 }
 
-/// A pressure in metres as the window shows it: to one decimal in the shown unit, `fator` per metre.
-double comoMostrada(double metros, double fator)
-{
-    return roundTo(metros * fator, 1);
-}
-
 /// A number that the project file keeps in full, against the catalogue's.
 bool mesmoValor(double salvo, double catalogo)
 {
@@ -430,7 +424,7 @@ void Gotejo::escolherModeloGotejador(const QString& modelo)
 double Gotejo::pressaoMostrada(double metros) const
 {
     const double fator = unidades().deAltura().factor;
-    return comoMostrada(metros, fator) / fator;
+    return roundTo(metros * fator, 1) / fator;
 }
 
 void Gotejo::listarPressoes()
@@ -531,13 +525,12 @@ void Gotejo::listarLinhas()
         // Pressures are judged as they show, to one decimal in the shown unit: a tube whose maximum is
         // 9.96 m c.a. takes a dripper shown at 10. Flows are judged in full, as a few l/h would all show
         // as 0 m³/h.
-        const double fator = unidades().deAltura().factor;
-        const auto mostrada = [fator](double metros) { return comoMostrada(metros, fator); };
-        const double p = mostrada(*pressao);
+        const double p = *pressao; // already as shown
         for (const TuboLateral& t : m_laterais) {
-            const double nominal = mostrada(t.pressao);
+            const double nominal = pressaoMostrada(t.pressao);
             const bool pressaoAtende =
-                nominal > 0 ? p <= nominal : mostrada(t.pressaoMinima) <= p && p <= mostrada(t.pressaoMaxima);
+                nominal > 0 ? p <= nominal
+                            : pressaoMostrada(t.pressaoMinima) <= p && p <= pressaoMostrada(t.pressaoMaxima);
             if (pressaoAtende && gotejador->vazao <= t.vazao)
                 m_lateraisListados.push_back(t);
         }
