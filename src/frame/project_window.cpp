@@ -8,10 +8,19 @@
 namespace zirn {
 
 ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
-                             QWidget* parent)
-    : ToolWindow(name, estado, parent), m_title(title), m_file(this, estado.idioma, extension)
+                             QWidget* parent, Caption caption)
+    : ToolWindow(name, estado, parent), m_title(title), m_caption(caption),
+      m_file(this, estado.idioma, extension)
 {
-    setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
+    showCaption();
+}
+
+void ProjectWindow::showCaption()
+{
+    if (m_caption == Caption::NameFirstWhenNew && !m_file.hasPath())
+        setWindowTitle(m_file.name() + " (" + text(m_title) + ')');
+    else
+        setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
 }
 
 QMenu* ProjectWindow::addFileMenu(Texto closeCaption, const char* newKey, Command printCommand)
@@ -97,7 +106,7 @@ bool ProjectWindow::mayDropProject(bool offerCancel)
 void ProjectWindow::adopt()
 {
     markSaved();
-    setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
+    showCaption();
 }
 
 } // namespace zirn

@@ -10,9 +10,14 @@ namespace zirn {
 /// file's name in the title, and the menu and the row of buttons for them.
 class ProjectWindow : public ToolWindow {
 protected:
-    /// `title` is followed by the file's name in the window's title.
+    /// How the window's title joins its own `title` and the file's name.
+    enum class Caption {
+        NameLast,        ///< "title (file)", always
+        NameFirstWhenNew ///< "file (title)" while the design has no file yet, else "title (file)"
+    };
+
     ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, Caption caption = Caption::NameLast);
 
     /// Whether the inputs differ from those of the last `markSaved`.
     virtual bool hasUnsavedChanges() const = 0;
@@ -46,8 +51,10 @@ protected:
 private:
     bool mayDropProject(bool offerCancel);
     void adopt();
+    void showCaption();
 
     Texto m_title;
+    Caption m_caption;
     ProjectFile m_file;
     QMenu* m_fileMenu = nullptr;
 };

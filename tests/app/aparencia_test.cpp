@@ -321,10 +321,10 @@ TEST_P(Aparencia, DripWindowItsDialogsAndEditors)
     choose(janela, "ASPERSOR", "Linha 16/2");
     clickCell(janela, "GradeAspersor", 0);
     olharDialogo("Gravar_Tubo_GOT_Edit", [&] { click(janela, "Editar_Tubo_GOT"); });
-    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(1));
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
     olhar(janela, "Gotejo_externo");
     olharDialogo("Gravar_GOT", [&] { click(janela, "Novo_GOT"); });
-    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0));
+    choose(janela, "TIPO_GOTEJADOR", "Interno");
     choose(janela, "ASPERSOR", "Linha 16/2");
     doubleClickCell(janela, "GradeAspersor", 2);
     type(janela, "Intervalo", "1");

@@ -132,7 +132,7 @@ TEST_F(Teclado, EnterWalksANewDripperAsItIsTypedAndBackToTheMaker)
     trigger(principal(), "mnuIrrigacao");
     QWidget& janela = window("Gotejo");
     turnTab(janela, "TabSecundario", 3);
-    choose(janela, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(1)); // on-line drippers
+    choose(janela, "TIPO_GOTEJADOR", "Externo"); // on-line drippers
     const QStringList campos{"V_Marca_GOT", "V_Modelo_GOT", "U_Vazao",
                              "V_VazaoGOT",  "U_Pressao",    "V_PressaoGOT"};
     dialogs.expect("Gravar_GOT", [&](QWidget& editor) {

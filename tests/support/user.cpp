@@ -331,6 +331,8 @@ bool showsShutPadlock(const QWidget& window, const QString& name)
     // y 14 only when shut.
     const QImage picture = child<QAbstractButton>(window, name)->icon().pixmap(32, 32).toImage();
     EXPECT_FALSE(picture.isNull()) << name.toStdString();
+    // Shut or open, its body is drawn in the colours of an enabled button, never in a disabled grey.
+    EXPECT_EQ(QColor(picture.pixel(9, 26)).name(), "#14507d") << name.toStdString();
     return qAlpha(picture.pixel(21, 12)) > 128;
 }
 

@@ -52,7 +52,7 @@ QString focusOf(const QWidget& window);
 void screenshot(QWidget& window, const QString& name);
 
 /// Whether the diameter lock button `name` shows a shut padlock, whose shackle comes down onto its body,
-/// rather than an open one.
+/// rather than an open one. Either is drawn in the enabled button's colours.
 bool showsShutPadlock(const QWidget& window, const QString& name);
 
 /// Answers the modal dialogs that the next actions open. Say what is expected first, in order, then act.

@@ -25,10 +25,10 @@ enum class TipoEmissor {
     Externo, ///< drippers on a plain lateral tube
 };
 
-/// Project files store these words in both languages.
+/// Project files store these words in both languages; the window lists them in this order.
 inline constexpr Named<TipoEmissor> tiposEmissor[]{
-    {TipoEmissor::Interno, same("Interno")},
     {TipoEmissor::Externo, same("Externo")},
+    {TipoEmissor::Interno, same("Interno")},
 };
 
 /// The five lines of a drip design, in the order of every list and grid.

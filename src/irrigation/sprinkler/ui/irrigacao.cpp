@@ -37,8 +37,8 @@ constexpr std::pair<const char*, Caracteristica> botoesMontagem[]{
 } // namespace
 
 Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
-    : ProjectWindow("Irrigacao", estado, tj::titulo, extensaoArquivo, parent), m_sistemaInicial(sistema),
-      m_frequencia(new Choice<int>("FrequenciaI", frequencias, estado.idioma)),
+    : ProjectWindow("Irrigacao", estado, tj::titulo, extensaoArquivo, parent, Caption::NameFirstWhenNew),
+      m_sistemaInicial(sistema), m_frequencia(new Choice<int>("FrequenciaI", frequencias, estado.idioma)),
       m_temperatura(new Choice<UnidadeTemperatura>("Temperatura", unidadesTemperatura, estado.idioma)),
       m_unidadeVazao(new Choice<UnidadeVazao>("cmbUnidades", unidadesVazao, estado.idioma)),
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),

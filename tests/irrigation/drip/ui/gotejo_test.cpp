@@ -99,22 +99,26 @@ TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
 TEST(JanelaGotejo, ATemperatureUnitStartsTheTemperatureAgainFromTheCity)
 {
     // As in the sprinkler window: a typed temperature gives way to the chosen city's, shown in the new unit.
+    // Arapiraca's 30 °C differs from the default 25 °C, so that the city's figure is told from the default.
     Program program;
     Gotejo janela(program.estado);
     show(janela);
+    turnTabsTo(janela, "V_EstadoIR");
+    choose(janela, "V_EstadoIR", "AL");
+    choose(janela, "V_MunicipioIR", "Arapiraca");
     turnTabsTo(janela, "C_Temperatura");
-    type(janela, "C_Temperatura", "30");
-    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 30);
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "30,0");
+    type(janela, "C_Temperatura", "25");
+    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 25);
     turnTabsTo(janela, "Temperatura");
     choose(janela, "Temperatura", "°Farenhait");
     turnTabsTo(janela, "C_Temperatura");
-    EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,0")
-        << "the generic city's 25 °C, as the table converts it";
-    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 25);
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "86,0") << "the city's 30 °C, as the table converts it";
+    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 30);
     turnTabsTo(janela, "Temperatura");
     choose(janela, "Temperatura", "°Celsius");
     turnTabsTo(janela, "C_Temperatura");
-    EXPECT_EQ(textOf(janela, "C_Temperatura"), "25,0");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "30,0");
 }
 
 TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
@@ -164,6 +168,8 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
 
     // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
     turnTabsTo(janela, "TIPO_GOTEJADOR");
+    EXPECT_EQ(entriesOf(janela, "TIPO_GOTEJADOR"), (QStringList{"Externo", "Interno"}));
+    EXPECT_EQ(textOf(janela, "TIPO_GOTEJADOR"), "Interno");
     choose(janela, "TIPO_GOTEJADOR", "Externo");
     type(janela, "Espacamento_GOT", "0,333");
     EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,33");

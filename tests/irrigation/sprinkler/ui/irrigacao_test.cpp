@@ -82,7 +82,7 @@ TEST(JanelaIrrigacao, StartsAsItsSystemAsks)
 {
     Program program(Idioma::Espanhol);
     Irrigacao micro(program.estado, Sistema::Microaspersao);
-    EXPECT_EQ(micro.windowTitle(), "Irrigación (Aspersión o Microaspersión) (Archivo_Nuevo.ie5)");
+    EXPECT_EQ(micro.windowTitle(), "Archivo_Nuevo.ie5 (Irrigación (Aspersión o Microaspersión))");
     EXPECT_EQ(textOf(micro, "cmbUnidades"), "litros/hora");
     EXPECT_EQ(textOf(micro, "SistemaIR"), "Microaspersión");
     EXPECT_EQ(textOf(micro, "Cultura"), "GENÉRICA");
@@ -187,6 +187,24 @@ TEST(JanelaIrrigacao, EachFieldShowsATypedNumberInItsOwnForm)
     }
 }
 
+TEST(JanelaIrrigacao, ATemperatureUnitStartsTheTemperatureAgainFromTheCity)
+{
+    // Arapiraca's 30 °C differs from the default 25 °C, so that the city's figure is told from the default.
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTabsTo(janela, "V_EstadoIR");
+    choose(janela, "V_EstadoIR", "AL");
+    choose(janela, "V_MunicipioIR", "Arapiraca");
+    turnTabsTo(janela, "C_Temperatura");
+    type(janela, "C_Temperatura", "25");
+    turnTabsTo(janela, "Temperatura");
+    choose(janela, "Temperatura", "°Farenhait");
+    turnTabsTo(janela, "C_Temperatura");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "86,0") << "the city's 30 °C, as the table converts it";
+    EXPECT_DOUBLE_EQ(janela.entradas().local.temperatura, 30);
+}
+
 TEST(JanelaIrrigacao, KeepsTheValuesShownThroughAChangeOfUnits)
 {
     Program program;
@@ -276,7 +294,7 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     dialogs.expectFile(arquivo);
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
-    EXPECT_TRUE(janela.windowTitle().contains("milho.ip5"));
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
     EXPECT_EQ(janela.entradas().sistema, Sistema::Aspersao);
     EXPECT_EQ(textOf(janela, "cmbUnidadeAltura"), "pés");
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
@@ -302,6 +320,7 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_EQ(child<QWidget>(janela, "B_ONOFF")->toolTip(),
               "O diâmetro está bloqueado para troca automática.");
     click(janela, "cmdNovo");
+    EXPECT_EQ(janela.windowTitle(), "Arquivo_Novo.ip5 (Irrigação (Aspersão ou Microaspersão))");
     EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
     EXPECT_FALSE(showsShutPadlock(janela, "B_ONOFF"));
     EXPECT_EQ(child<QWidget>(janela, "B_ONOFF")->toolTip(), "O diâmetro está liberado para novas sugestões.");
