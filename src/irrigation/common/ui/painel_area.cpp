@@ -11,6 +11,8 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -41,26 +43,34 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     m_esquema = new Picture("Image4", {360, 260});
     auto* medidas = new QGridLayout;
     const int colunas = std::max(1, opcoes.colunas);
-    for (int i = 0; i < 7; ++i) {
-        NumberField* field = campo(nomesCampos[i], Forma::Aparada);
-        field->installEventFilter(this);
-        m_campos[i] = field;
-        m_unidadesCampos[i] = label({});
-        medidas->addWidget(
-            quadro(campos[i].first(idioma), {field, m_unidadesCampos[i]}, QString("Frame%1").arg(i)),
-            i / colunas, i % colunas);
-    }
-    QPushButton* ajudaArea = helpButton("Ajuda_Area", [this] {
+    m_ajudaArea = helpButton("Ajuda_Area", [this] {
         const bool espanhol = m_estado.idioma == Idioma::Espanhol;
         abrirPaginaWeb(this, m_estado,
                        QString("0GERAL/%1AREA%2%3.htm")
                            .arg(m_opcoes.ajuda, campos[m_campoAtivo].second, espanhol ? "E" : "P"));
     });
+    for (int i = 0; i < 7; ++i) {
+        NumberField* field = campo(nomesCampos[i], Forma::Aparada);
+        field->installEventFilter(this);
+        m_campos[i] = field;
+        m_unidadesCampos[i] = label({});
+        // Each field keeps the help button's room beside its unit, so that the button moves without
+        // moving anything else.
+        m_lugaresAjuda[i] = new QWidget;
+        m_lugaresAjuda[i]->setFixedSize(m_ajudaArea->sizeHint().expandedTo(m_ajudaArea->minimumSize()));
+        auto* lugar = new QHBoxLayout(m_lugaresAjuda[i]);
+        lugar->setContentsMargins({});
+        medidas->addWidget(quadro(campos[i].first(idioma),
+                                  {field, m_unidadesCampos[i], m_lugaresAjuda[i], spare},
+                                  QString("Frame%1").arg(i)),
+                           i / colunas, i % colunas);
+    }
+    m_lugaresAjuda[0]->layout()->addWidget(m_ajudaArea);
     QPushButton* ajudaTubos =
         helpButton("SSCommand1", [this] { showNotice(this, m_estado, avisos::tubIrrigacao); });
     auto* layout = row({{column({medidas, texto(tp::avisoArea(idioma), "L_AVISO_AREA"), spare}), 1},
                         column({label(tp::esquema(idioma), "Lab_Esquematico"), m_esquema,
-                                row({ajudaArea, ajudaTubos, spare}), spare})});
+                                row({ajudaTubos, spare}), spare})});
     layout->setContentsMargins({});
     setLayout(layout);
     // The panel takes the height it needs, leaving the rest of its page to what follows it.
@@ -134,6 +144,8 @@ void PainelArea::mostrar()
 
 void PainelArea::mostrarEsquema(int campo)
 {
+    if (m_ajudaArea->parentWidget() != m_lugaresAjuda[campo])
+        m_lugaresAjuda[campo]->layout()->addWidget(m_ajudaArea);
     const QString base = m_opcoes.esquema(m_estado.idioma);
     m_esquema->setFile(
         m_estado.generalFile(campo == 0 ? base + ".jpg" : QString("%1_%2.jpg").arg(base).arg(campo)));

@@ -5,6 +5,7 @@
 #include "irrigation/common/ui/painel_entradas.h"
 
 class QLabel;
+class QPushButton;
 
 namespace zirn {
 class NumberField;
@@ -38,7 +39,8 @@ public:
     /// The area shows its sides' product again, rather than what was typed, as in a new or opened design.
     void esquecerDigitada() { m_areaDigitada.reset(); }
 
-    /// Shows the sketch of one field: 0 the whole area, then the sides and lines in their order.
+    /// Shows the sketch of one field, with the help button beside it: 0 the whole area, then the sides and
+    /// lines in their order. The button keeps opening the help of the field that last had the focus.
     void mostrarEsquema(int campo);
 
 signals:
@@ -59,7 +61,9 @@ private:
     std::array<NumberField*, 7> m_campos;
     std::array<QLabel*, 7> m_unidadesCampos;
     Picture* m_esquema;
-    int m_campoAtivo = 0;                 ///< which field the sketch and its help explain
+    QPushButton* m_ajudaArea;
+    std::array<QWidget*, 7> m_lugaresAjuda; ///< the help button's room beside each field
+    int m_campoAtivo = 0;                   ///< which field the sketch and its help explain
     std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
     double m_areaAoEntrar = 0;            ///< m², what the area showed when it last took the focus
 };

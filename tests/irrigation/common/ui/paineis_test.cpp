@@ -172,6 +172,44 @@ TEST(PainelArea, TheWidthChangesByItselfOrByATypedAreaAndHeightsStopAtTheirLimit
     EXPECT_DOUBLE_EQ(area.comprimento, 30);
 }
 
+TEST(PainelArea, TheAreaHelpStandsBesideTheFieldWithTheFocusAndMovesNothingElse)
+{
+    Program programa;
+    Area area;
+    const Unidades unidades;
+    for (const int colunas : {1, 2}) {
+        PainelArea painel(programa.estado, area, unidades,
+                          {.colunas = colunas, .esquema = same("F_IR_BRA"), .ajuda = "AJ"});
+        show(painel);
+        const QStringList campos{"V_AreaTotal",   "V_Largura",
+                                 "V_Comprimento", "V_Distancia_Bomba_Area",
+                                 "V_Cota_Max",    "V_Distancia_Bomba_Captacao",
+                                 "V_Cota_Min"};
+        const auto lugares = [&] {
+            QList<QRect> r;
+            for (const QString& nome : campos)
+                r << QRect(child<QWidget>(painel, nome)->mapTo(&painel, QPoint()),
+                           child<QWidget>(painel, nome)->size());
+            return r;
+        };
+        const QList<QRect> antes = lugares();
+        for (const QString& nome : campos + QStringList{campos.first()}) {
+            auto* campo = child<QWidget>(painel, nome);
+            campo->setFocus();
+            QApplication::processEvents();
+            auto* ajuda = child<QWidget>(painel, "Ajuda_Area");
+            const QRect botao(ajuda->mapTo(&painel, QPoint()), ajuda->size());
+            const QRect lugar(campo->mapTo(&painel, QPoint()), campo->size());
+            EXPECT_TRUE(ajuda->isVisible()) << nome.toStdString();
+            EXPECT_GT(botao.left(), lugar.right()) << nome.toStdString() << ": at its right";
+            EXPECT_LT(botao.left() - lugar.right(), 200) << nome.toStdString() << ": beside it";
+            EXPECT_TRUE(botao.top() <= lugar.center().y() && lugar.center().y() <= botao.bottom())
+                << nome.toStdString() << ": on its line";
+            EXPECT_EQ(lugares(), antes) << nome.toStdString() << ": the fields stay where they were";
+        }
+    }
+}
+
 TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
 {
     Program programa;
