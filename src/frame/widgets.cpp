@@ -388,6 +388,24 @@ QWidget* panel(QLayout* layout, const QString& name)
     return made;
 }
 
+namespace {
+
+class NarrowPanel : public QWidget {
+public:
+    QSize sizeHint() const override { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
+};
+
+} // namespace
+
+QWidget* narrowPanel(QLayout* layout, const QString& name)
+{
+    auto* made = new NarrowPanel;
+    made->setObjectName(name);
+    layout->setContentsMargins({});
+    made->setLayout(layout);
+    return made;
+}
+
 QGroupBox* group(const QString& title, QLayout* layout, const QString& name)
 {
     auto* made = new QGroupBox(title);

@@ -57,6 +57,9 @@ QVBoxLayout* column(std::initializer_list<Item> items);
 
 /// A plain widget around `layout`, without margins.
 QWidget* panel(QLayout* layout, const QString& name = {});
+/// A plain widget around `layout` that asks for no more width than its content needs, so that a neighbour
+/// with a share of the spare room takes the rest: it then keeps its place whatever that neighbour holds.
+QWidget* narrowPanel(QLayout* layout, const QString& name = {});
 /// A titled frame around `layout`.
 QGroupBox* group(const QString& title, QLayout* layout, const QString& name = {});
 /// A frame whose caption names the items of its row one by one, apart by runs of blanks: each name stands

@@ -109,7 +109,8 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
     });
     connect(m_linhasRecalque, &QTabWidget::currentChanged, this, [this] { linhaTrocada(); });
 
-    setLayout(row({{m_succaoRecalque, 1}, column({painelTubo(), painelConexoes(), spare})}));
+    // The pipe and fittings panels keep their place whatever the grids hold: the grids take the spare room.
+    setLayout(row({{m_succaoRecalque, 1}, narrowPanel(column({painelTubo(), painelConexoes(), spare}))}));
     mostrarTrava();
     m_trava->setToolTip(t(liberadoSugestoes));
 }
@@ -150,6 +151,10 @@ QWidget* AbasLinhas::painelTubo()
     m_trava->setIconSize({24, 24});
     m_avisoBloqueio = label(t(avisoBloqueio), "Aviso_Bloqueio");
     m_avisoBloqueio->setStyleSheet("color: red");
+    // The notice keeps its room while the diameters are free, so that locking them moves nothing.
+    QSizePolicy guardaLugar = m_avisoBloqueio->sizePolicy();
+    guardaLugar.setRetainSizeWhenHidden(true);
+    m_avisoBloqueio->setSizePolicy(guardaLugar);
     m_painelMaterial = group({}, row({m_material}), "P_material");
     m_painelBitola = group(
         {}, column({row({label(t(classe)), m_classe, spare}), row({m_diamPolegadas, m_diamMilimetros})}),

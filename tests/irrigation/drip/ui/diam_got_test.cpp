@@ -21,7 +21,13 @@ TEST(DiamGot, ConfirmedLinesComeBackOnOkAndNothingOnCancel)
         turnTab(d, "P_Bitola_Material", 1);
         EXPECT_EQ(textOf(d, "C_Bitola_AD"), "1");
 
-        // Blue PVC: class first, then DN; the millimetre list is out of use.
+        // Blue PVC: class first, then DN; the millimetre list is out of use. The grid's wider sizes move
+        // none of the panels below it.
+        const auto lugar = [&d](const char* nome) {
+            const auto* w = child<QWidget>(d, nome);
+            return QRect(w->mapTo(&d, QPoint()), w->size());
+        };
+        const QRect bitola = lugar("P_BIT_AD"), trocar = lugar("Trocar_AD");
         choose(d, "cmbMaterial_AD", "PVC Azul");
         EXPECT_FALSE(child<QPushButton>(d, "Trocar_AD")->isEnabled());
         choose(d, "cmbPN_AD", "PN 80");
@@ -31,6 +37,8 @@ TEST(DiamGot, ConfirmedLinesComeBackOnOkAndNothingOnCancel)
         choose(d, "C_Bitola_AD", "DN 100");
         click(d, "Trocar_AD");
         EXPECT_EQ(cellsOf(d, "Grade_Diam_AD").value(0), (QStringList{"PVC Azul", "PN 125/DN 100"}));
+        EXPECT_EQ(lugar("P_BIT_AD"), bitola);
+        EXPECT_EQ(lugar("Trocar_AD"), trocar);
 
         // A size in millimetres shows its inches.
         turnTab(d, "P_Bitola_Material", 2);

@@ -801,3 +801,51 @@ TEST(JanelaIrrigacao, ServiceModeWritesTheWholeCalculationMemory)
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(JanelaIrrigacao, ThePipePanelsKeepTheirPlaceWhateverTheGridsHold)
+{
+    // Each line's grid holds other fittings, and a new material or diameter rewrites them; the pipe and
+    // fittings panels beside the grids stay where they are, also when the lock notice comes.
+    for (const QSize tela : {QSize{1024, 680}, QSize{1900, 1000}})
+        for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+            Program program;
+            Irrigacao janela(program.estado, sistema);
+            show(janela, tela);
+            Dialogs dialogs;
+            preencher(janela);
+            turnTab(janela, "TabSecundario", 4);
+            const QStringList paineis{"P_material", "P_BIT", "Alterar_Bitola", "P_PRESSAO_DISP",
+                                      "REL_CONEXOES_IR"};
+            const auto lugares = [&] {
+                QList<QRect> r;
+                for (const QString& nome : paineis)
+                    r << QRect(child<QWidget>(janela, nome)->mapTo(&janela, QPoint()),
+                               child<QWidget>(janela, nome)->size());
+                return r;
+            };
+            const QList<QRect> antes = lugares();
+            const auto conferir = [&](const char* passo, int linha) {
+                EXPECT_EQ(lugares(), antes) << passo << ", line " << linha << ", " << tela.width() << ", "
+                                            << static_cast<int>(sistema);
+            };
+            for (int linha = 0; linha < 4; ++linha) {
+                turnTab(janela, "Tab_SUC_REC", linha == 0 ? 0 : 1);
+                if (linha > 0)
+                    turnTab(janela, "Tab_LAPL", linha - 1);
+                conferir("shown", linha);
+                choose(janela, "cmbMaterial", "PVC Branco");
+                choose(janela, "C_Bitola_MM", "85");
+                click(janela, "Alterar_Bitola");
+                conferir("white PVC", linha);
+                choose(janela, "cmbMaterial", "PVC Azul");
+                choose(janela, "cmbPN", "PN 125");
+                choose(janela, "C_Bitola", "DN 100");
+                click(janela, "Alterar_Bitola");
+                conferir("blue PVC", linha);
+            }
+        }
+}
+
+} // namespace zirn::irrigation::aspersao
