@@ -152,7 +152,7 @@ Page folhaDoModelo(const ModeloBomba& bomba)
     const CurvasBomba& curvas = sessao.curvas();
     DadosFolhaCurvas dados = dadosDaFolha(sessao);
     dados.projeto = "Catálogo";
-    dados.rotor = bomba.textoDiametroRotor;
+    dados.rotor = sessao.textoRotor();
     const QuadrosFolha quadros =
         disporQuadrosFolha(graficosDaFolha(curvas), bomba.tipo, curvas.temPotencia());
     Page folha = folhaCurvas(dados, paginasDaFolha(sessao, quadros));

@@ -2,6 +2,7 @@
 
 #include "app/texts.h"
 #include "base/line_file.h"
+#include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/picture.h"
 
@@ -76,9 +77,13 @@ bool BackgroundChooser::applySelected()
 void BackgroundChooser::import()
 {
     const Idioma idioma = m_estado.idioma;
-    const QString source = QFileDialog::getOpenFileName(this, "Procurar", {}, filtro(idioma));
-    if (source.isEmpty())
+    QFileDialog dialog(this, "Procurar", {}, filtro(idioma));
+    dialog.setObjectName("dlgProcurar");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    localizeFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return;
+    const QString source = dialog.selectedFiles().value(0);
     const QString name = QFileInfo(source).fileName();
     if (!QDir::match(patterns(), name) || loadPicture(source).isNull())
         return showError(this, idioma, {naoEhImagem, source});

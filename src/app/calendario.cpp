@@ -1,6 +1,7 @@
 #include "app/calendario.h"
 
 #include "app/texts.h"
+#include "frame/look.h"
 #include "frame/widgets.h"
 
 #include <QAbstractItemDelegate>
@@ -12,7 +13,6 @@ namespace zirn {
 
 namespace {
 constexpr Texto arquivo{"Arquivo", "Archivo"};
-constexpr Texto localeName{"pt_BR", "es"};
 
 /// Draws a month's days with the month's own painting, and its focus frame on the marked day alone. A turned
 /// page keeps its current day on the same date of the new month, which its month and year choices start from,
@@ -61,7 +61,7 @@ void Calendario::showMonths(int rows, int columns)
     const Idioma idioma = m_estado.idioma;
     setWindowTitle(texts::calendario(idioma));
     m_menu->setTitle(arquivo(idioma));
-    const QLocale locale(localeName(idioma));
+    const QLocale locale = localeOf(idioma);
 
     const int count = rows * columns;
     const QDate today = m_hoje();

@@ -100,11 +100,14 @@ private:
             if (xi > area.left() && xi < area.right())
                 m_desenho.linha({xi, linhaGal}, {xi, linhaGal - marcaMenor});
         }
+        // A number may stand past the axis's end, as long as it starts before it and ends inside the
+        // picture: one that the picture's edge would cut is left out.
         for (int i = 1; i <= gal.escala.divisoes; ++i) {
             const double valor = gal.escala.inicio + i * gal.escala.passo;
             const QString numero = rotulo(valor, gal.escala.passo, 2);
             const double xi = xGal(valor);
-            if (xi - larguraTexto(numero, tamanhoNumeros) / 2 <= area.right())
+            const double meiaLargura = larguraTexto(numero, tamanhoNumeros) / 2;
+            if (xi - meiaLargura <= area.right() && xi + meiaLargura <= m_desenho.area.right())
                 texto({xi, base + 650 + alturaZero / 2}, numero, tamanhoNumeros, Alinhamento::Centro);
         }
         texto({area.right() - 580, base + 930}, "gal/min", tamanhoUnidades);
@@ -247,7 +250,8 @@ QRectF areaGraficoTela(QSizeF tamanho)
 
 Desenho desenharTela(const Grafico& grafico, QSizeF tamanho)
 {
-    constexpr QSizeF minimo(10000, 6000);
+    // The flow axes' titles stand 930 twips below the plot, which leaves the bottom 18 % of the picture.
+    constexpr QSizeF minimo(10000, 6500);
     if (!tamanho.isEmpty())
         tamanho *= std::max({1.0, minimo.width() / tamanho.width(), minimo.height() / tamanho.height()});
     return Tela(grafico, tamanho).desenhar();

@@ -62,6 +62,11 @@ void SessaoCurvas::setDiametro(double diametro)
     reescalar();
 }
 
+QString SessaoCurvas::textoRotor() const
+{
+    return QString::number(toInteger(m_diametro));
+}
+
 void SessaoCurvas::reescalar()
 {
     const double k = m_curvas.rotacaoPadrao() > 0 ? double(m_rotacao) / m_curvas.rotacaoPadrao() : 1;

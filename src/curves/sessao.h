@@ -57,6 +57,9 @@ public:
     void setRotacao(int rotacao);
     double diametro() const { return m_diametro; }
     void setDiametro(double diametro);
+    /// The impeller as the window shows it and every print of the window repeats it: whole mm, 0 for a
+    /// pump whose impeller cannot change.
+    QString textoRotor() const;
 
     /// A typed head (m) or flow (m³/h); nothing for a value not above 0.
     Efeito confirmarAltura(double altura);

@@ -604,7 +604,8 @@ std::vector<Gotejador> gotejadoresDoModelo(const std::vector<Gotejador>& catalog
 
 QString rastroGotejador(const Gotejador& gotejador)
 {
-    const auto numero = [](double valor) { return " " + QLocale().toString(valor) + " "; };
+    // In the system's regional format, which need not be the program's language.
+    const auto numero = [](double valor) { return " " + QLocale::system().toString(valor) + " "; };
     return "G_MODELO$ = " + gotejador.modelo + "\r\nG_MARCA$ = " + gotejador.marca +
            "\r\nG_VAZAO_GOT! = " + numero(gotejador.vazao) +
            "\r\nG_PRESSAO_GOT# = " + numero(gotejador.pressao) + "\r\n";

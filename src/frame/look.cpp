@@ -28,8 +28,15 @@ void applyLook()
     QApplication::setFont(font);
 }
 
+QLocale localeOf(Idioma idioma)
+{
+    return QLocale(idioma == Idioma::Espanhol ? QLocale::Spanish : QLocale::Portuguese,
+                   idioma == Idioma::Espanhol ? QLocale::Spain : QLocale::Brazil);
+}
+
 void applyStockLanguage(Idioma idioma)
 {
+    QLocale::setDefault(localeOf(idioma));
     constexpr Texto catalogue{"qtbase_pt_BR", "qtbase_es"};
     delete qApp->findChild<QTranslator*>("stockTexts");
     auto* translator = new QTranslator(qApp);

@@ -3,6 +3,7 @@
 #include "base/texto.h"
 
 #include <QColor>
+#include <QLocale>
 
 namespace zirn {
 
@@ -17,7 +18,11 @@ inline constexpr QColor alert{0xC0, 0x10, 0x10};
 /// whatever the desktop's theme is.
 void applyLook();
 
-/// Puts Qt's stock buttons and dialogs into `idioma`.
+/// The locale of a language: its day and month names, its dates.
+QLocale localeOf(Idioma idioma);
+
+/// Puts Qt's stock buttons and dialogs into `idioma`, and makes its locale the program's, which dates in
+/// dialogs follow. Numbers do not: they pass through `base/numbers.h`, whatever the locale.
 void applyStockLanguage(Idioma idioma);
 
 } // namespace zirn

@@ -1,6 +1,7 @@
 #include "frame/project_file.h"
 
 #include "base/line_file.h"
+#include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/texts.h"
 
@@ -72,6 +73,7 @@ QString ProjectFile::choose(bool forSaving)
     QFileDialog dialog(m_window, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma), {},
                        filtro(m_idioma).arg(m_extension(m_idioma)));
     dialog.setObjectName("cmdDialog1");
+    localizeFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QProxyStyle>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <QCalendarWidget>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace zirn::test {
 
@@ -455,6 +458,51 @@ TEST_F(PrincipalTest, TheStoredLanguageDecidesTheStartAndAnyOtherCodeMeansPortug
     dialogs.expectMessage("El Banco de Datos no fue instalado. Rehacer la Instalación.");
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(PrincipalTest, TheProgramsLocaleFollowsItsLanguageFromTheStartAndThroughASwitch)
+{
+    QTemporaryDir pasta;
+    QFile figura(pasta.filePath("Campo.jpg"));
+    ASSERT_TRUE(figura.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        figura.setFileTime(QDateTime(QDate(2026, 12, 29), QTime(14, 5)), QFileDevice::FileModificationTime));
+    figura.close();
+    // The background's file dialog lists that picture with the date of the program's language.
+    const auto dataNoDialogo = [&] {
+        QString data;
+        dialogs.expect("BV_PAPEL", [&](QWidget& escolha) {
+            dialogs.expect("dlgProcurar", [&](QWidget& dialog) {
+                auto& arquivos = dynamic_cast<QFileDialog&>(dialog);
+                arquivos.setViewMode(QFileDialog::Detail);
+                arquivos.setDirectory(pasta.path());
+                auto* lista = child<QTreeView>(arquivos, "treeView");
+                (void)QTest::qWaitFor([&] {
+                    const QModelIndex raiz = lista->rootIndex();
+                    for (int linha = 0; linha < lista->model()->rowCount(raiz); ++linha)
+                        if (lista->model()->index(linha, 0, raiz).data().toString() == "Campo.jpg")
+                            data = lista->model()->index(linha, 3, raiz).data().toString();
+                    return !data.isEmpty();
+                });
+                arquivos.reject();
+            });
+            click(escolha, "SSCommand1");
+            click(escolha, "cmdCancel");
+        });
+        trigger(principal(), "mnuNovaCor");
+        EXPECT_TRUE(dialogs.allSeen());
+        return data;
+    };
+
+    must(writeLines(path("IDIKVOR5.txt"), {"3"}));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(QLocale().name(), "es_ES");
+    EXPECT_EQ(dataNoDialogo(), "29/12/26 14:05");
+    speak(Idioma::Portugues);
+    EXPECT_EQ(QLocale().name(), "pt_BR");
+    EXPECT_EQ(dataNoDialogo(), "29/12/2026 14:05");
+    speak(Idioma::Espanhol);
+    EXPECT_EQ(QLocale().name(), "es_ES");
 }
 
 TEST_F(PrincipalTest, AFailedWriteIsToldOnceAndTheProgramGoesOn)

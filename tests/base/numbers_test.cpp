@@ -2,11 +2,27 @@
 #include "base/rounding.h"
 #include "support/sample_data.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace zirn {
+
+namespace {
+
+/// Numbers are read and written alike whatever the program's locale: the system's, or one of its languages.
+const QLocale locales[]{QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                        QLocale(QLocale::Portuguese, QLocale::Brazil),
+                        QLocale(QLocale::Spanish, QLocale::Spain)};
+
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) : antes(QLocale()) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(antes); }
+    QLocale antes;
+};
+
+} // namespace
 
 TEST(Rounding, HalvesAreThoseOfTheDecimalValue)
 {
@@ -45,29 +61,37 @@ TEST(Numbers, Reading)
         {"nan", "nan", 0, false},
         {"1e999", "1e999", 0, false},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(normalizarNumeroDigitado(c.text), c.normalised);
-        EXPECT_EQ(parseNumber(c.text), c.meant) << c.text;
-        EXPECT_EQ(strictNumber(c.text).has_value(), c.strict) << c.text;
+    for (const QLocale& locale : locales) {
+        const DefaultLocale emForca(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const auto& c : cases) {
+            EXPECT_EQ(normalizarNumeroDigitado(c.text), c.normalised);
+            EXPECT_EQ(parseNumber(c.text), c.meant) << c.text;
+            EXPECT_EQ(strictNumber(c.text).has_value(), c.strict) << c.text;
+        }
+        EXPECT_EQ(leadingNumber("2,5"), 2);
     }
-    EXPECT_EQ(leadingNumber("2,5"), 2);
 }
 
 TEST(Numbers, Writing)
 {
-    EXPECT_EQ(formatFixed(2.675, 2), "2,68");
-    EXPECT_EQ(formatFixed(-0.001, 2), "0,00");
-    EXPECT_EQ(formatFixed(INFINITY, 2), "-");
-    EXPECT_EQ(formatTrimmed(100, 0), "100");
-    EXPECT_EQ(formatTrimmed(100.004, 2), "100");
-    EXPECT_EQ(formatGrouped(-123456.5, 2), "-123.456,50");
-    EXPECT_EQ(formatGrouped(850, 0), "850");
-    EXPECT_EQ(formatNumber(0.1 + 0.2), "0,3");
-    EXPECT_EQ(formatSignificant(0.002778, 2, 3), "0,00278");
-    EXPECT_EQ(formatSigned(0.5), " .5");
-    EXPECT_EQ(formatSigned(-12), "-12");
-    EXPECT_EQ(formatInFull(14.2 * 0.03937), "0.559054");
-    EXPECT_EQ(formatInFull(2 * 0.0044027), "0.0088054");
+    for (const QLocale& locale : locales) {
+        const DefaultLocale emForca(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(formatFixed(2.675, 2), "2,68");
+        EXPECT_EQ(formatFixed(-0.001, 2), "0,00");
+        EXPECT_EQ(formatFixed(INFINITY, 2), "-");
+        EXPECT_EQ(formatTrimmed(100, 0), "100");
+        EXPECT_EQ(formatTrimmed(100.004, 2), "100");
+        EXPECT_EQ(formatGrouped(-123456.5, 2), "-123.456,50");
+        EXPECT_EQ(formatGrouped(850, 0), "850");
+        EXPECT_EQ(formatNumber(0.1 + 0.2), "0,3");
+        EXPECT_EQ(formatSignificant(0.002778, 2, 3), "0,00278");
+        EXPECT_EQ(formatSigned(0.5), " .5");
+        EXPECT_EQ(formatSigned(-12), "-12");
+        EXPECT_EQ(formatInFull(14.2 * 0.03937), "0.559054");
+        EXPECT_EQ(formatInFull(2 * 0.0044027), "0.0088054");
+    }
 }
 
 } // namespace zirn

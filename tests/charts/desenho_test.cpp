@@ -145,7 +145,7 @@ TEST(Tela, TheCrossStandsAtTheDrawnFlowAndTheMouseReadsWiderDivisions)
         std::ranges::count_if(desenho.tracos, [](const Traco& t) { return t.cor == QColor(255, 0, 0); });
     EXPECT_EQ(vermelhas, 2);
     EXPECT_EQ(desenho.tracos.back().pontos[0], QPointF(0, 6560 - 4 * 6160.0 / 8));
-    EXPECT_EQ(desenharTela(grafico, {5000, 3000}).area, QRectF(0, 0, 10000, 6000))
+    EXPECT_EQ(desenharTela(grafico, {5000, 3000}).area, QRectF(0, 0, 6500 * 5.0 / 3, 6500))
         << "too small, laid out larger";
 }
 

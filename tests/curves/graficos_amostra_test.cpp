@@ -1,3 +1,4 @@
+#include "base/rounding.h"
 #include "charts/desenhar.h"
 #include "charts/metricas.h"
 #include "curves/sessao.h"
@@ -79,6 +80,54 @@ TEST(GraficosAmostra, EverySamplePumpDrawsInsideItsFramesWithoutCollidingTexts)
                 if (falhas++ < 20)
                     ADD_FAILURE() << "row " << linha << " " << bomba.tipo << " chart " << i
                                   << " paper: " << achado;
+        }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+/// Every text of a chart lies whole inside its drawing, for every sample pump at speeds across its scroll
+/// bar's range and at the ends of its impeller range, on the screen at the window's sizes and on paper.
+TEST(GraficosAmostra, EveryTextStaysWholeInsideItsDrawingAtEverySpeedAndImpeller)
+{
+    // The head chart's picture of the window at 1024 × 660, 1280 × 800 and 1920 × 1000, and a picture of a
+    // shrunk window, short for its width, which is laid out at the least height.
+    const QSizeF telas[]{QSizeF(640, 501) * 15, QSizeF(896, 641) * 15, QSizeF(1536, 841) * 15,
+                         QSizeF(700, 300) * 15};
+    const QRectF quadro(QPointF(1000, 2150), QPointF(11600, 6880));
+    int falhas = 0;
+    int linha = 0;
+    const auto conferir = [&](const Desenho& desenho, const ModeloBomba& bomba, int rpm, double mm) {
+        for (const Rotulo& rotulo : desenho.rotulos)
+            if (!desenho.area.contains(caixaDoTexto(rotulo)) && falhas++ < 2000)
+                ADD_FAILURE() << "row " << linha << " " << bomba.modelo << " at " << rpm << " rpm, " << mm
+                              << " mm: '" << rotulo.texto << "' leaves its drawing of "
+                              << desenho.area.width() << " x " << desenho.area.height();
+    };
+    for (const ModeloBomba& bomba : test::sampleCatalogue().bombas) {
+        ++linha;
+        SessaoCurvas sessao(bomba);
+        sessao.setProfundidades({.todas = true});
+        const int padrao = sessao.curvas().rotacaoPadrao();
+        const FaixaRotacao faixa = faixaRotacao(padrao);
+        // The scroll bar's ends, the speed its middle label names (80 %), and the standard one.
+        std::vector<int> rotacoes{padrao};
+        if (padrao > 0)
+            rotacoes.insert(rotacoes.end(), {faixa.minimo, toInteger(faixa.alerta), faixa.maximo});
+        std::vector<double> diametros{sessao.diametro()};
+        if (sessao.curvas().rotorAjustavel())
+            diametros = {bomba.diametroRotorMin, bomba.diametroRotor, bomba.diametroRotorMax};
+        for (const double mm : diametros) {
+            sessao.setDiametro(mm);
+            for (const int rpm : rotacoes) {
+                sessao.setRotacao(rpm);
+                for (const TipoGrafico tipo : tipos) {
+                    if (!sessao.curvas().temGrafico(tipo))
+                        continue;
+                    for (const QSizeF tela : telas)
+                        conferir(desenharTela(sessao.grafico(tipo, Idioma::Portugues), tela), bomba, rpm, mm);
+                    conferir(desenharPapel(sessao.graficoPapel(tipo), quadro), bomba, rpm, mm);
+                }
+            }
         }
     }
     EXPECT_EQ(falhas, 0);

@@ -160,6 +160,41 @@ TEST(FolhaPontos, TheCaptureIsPrintedFromItsOriginWithTheHeadChart)
     EXPECT_EQ(last.points.front(), QPointF(2480, 2800));
 }
 
+TEST(FolhaPontos, ALongSeriesNameMovesTheModelsCaptionAndBoxAndPrintsAtTheStripsSize)
+{
+    const Font faixa{9.75};
+    const DadosCaptura dados{.idioma = Idioma::Portugues,
+                             .rotuloSerie = "Série",
+                             .rotuloModelo = "Modelo",
+                             .rotuloPotencia = "Potência (cv)",
+                             .serie = "MT Multiestágio Turbodiesel",
+                             .modelo = "MT-60 TD E4",
+                             .potencia = "100",
+                             .rotor = "0"};
+    // Too long for its own cell of 1575 twips, short enough for the room the model's name leaves.
+    ASSERT_GT(textWidth(dados.serie, faixa) + 60, 1575);
+    for (const QPointF origem : {QPointF(0, 0), origemCaptura}) {
+        const Page page = folhaCaptura(dados, origem);
+        const Cell serie = only(page, dados.serie);
+        const Cell modelo = only(page, dados.modelo);
+        EXPECT_EQ(serie.font.points, faixa.points);
+        EXPECT_EQ(modelo.font.points, faixa.points);
+        // The caption's grey box, which starts at the rule after the series' name.
+        const Cell legenda = only(page, "Modelo");
+        std::optional<QRectF> cinza;
+        for (const PageItem& item : page.items())
+            if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->fill && caixa->text.isEmpty())
+                if (caixa->box.contains(legenda.box.center()))
+                    cinza = caixa->box;
+        ASSERT_TRUE(cinza);
+        EXPECT_GE(legenda.box.left(), cinza->left());
+        EXPECT_LE(legenda.box.right(), cinza->right());
+        EXPECT_LE(serie.box.left() + serie.inset + textWidth(dados.serie, faixa) + 30, cinza->left());
+        EXPECT_GE(modelo.box.left() + modelo.inset, cinza->right());
+        cabeEntreRegras(page, origem.y() + 1080, origem.y() + 1575, "capture");
+    }
+}
+
 TEST(FolhaPontos, TheCapturesHeadChartIsShrunkIntoItsPicture)
 {
     // A screen chart is laid out at least 10000 twips wide, wider than the capture's picture.

@@ -372,7 +372,7 @@ QWidget* GraficosP::construirControle()
         if (!m_sessao)
             return;
         m_sessao->setDiametro(mm);
-        m_rotor->setText(QString::number(mm));
+        m_rotor->setText(m_sessao->textoRotor());
         mostrarSessao();
         atualizarStatus();
     });
@@ -797,7 +797,7 @@ void GraficosP::carregar(ModeloBomba escolhida)
                                  ajustavel ? toInteger(bomba.diametroRotorMax) : 0);
         m_rolagemRotor->setValue(ajustavel ? diametro : 0);
     }
-    m_rotor->setText(ajustavel ? QString::number(diametro) : " 0");
+    m_rotor->setText(ajustavel ? m_sessao->textoRotor() : QString(" 0"));
     m_rolagemRotor->setEnabled(ajustavel);
     m_rotorPadrao->setEnabled(ajustavel);
 

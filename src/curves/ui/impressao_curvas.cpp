@@ -1,6 +1,5 @@
 #include "curves/ui/impressao_curvas.h"
 
-#include "base/numbers.h"
 #include "charts/desenhar.h"
 #include "curves/folha.h"
 #include "curves/ui/textos.h"
@@ -13,13 +12,6 @@
 namespace zirn::curves {
 
 namespace {
-
-/// The impeller in force, or the catalogue's text for a pump whose impeller is not a number.
-QString rotorDe(const SessaoCurvas& sessao)
-{
-    return sessao.diametro() > 0 ? formatTrimmed(sessao.diametro(), 1)
-                                 : sessao.curvas().bomba().textoDiametroRotor;
-}
 
 TabelaPonto tabelaDe(const GradePonto& grade)
 {
@@ -69,7 +61,7 @@ void BotoesImpressaoCurvas::imprimirFolha()
         return;
     const SessaoCurvas& sessao = *contexto.sessao;
     DadosFolhaCurvas dados = dadosDaFolha(sessao);
-    dados.rotor = rotorDe(sessao);
+    dados.rotor = sessao.textoRotor();
     mostrarDialogoFolhaCurvas(
         this, m_estado, dados, graficosDaFolha(sessao.curvas()), sessao.curvas().temPotencia(),
         [&sessao](const QuadrosFolha& quadros) { return paginasDaFolha(sessao, quadros); });
@@ -87,7 +79,7 @@ void BotoesImpressaoCurvas::imprimirTabelas()
                             .frequencia = folha.frequencia,
                             .rotacao = folha.rotacao,
                             .potencia = contexto.potencia,
-                            .rotor = rotorDe(sessao),
+                            .rotor = sessao.textoRotor(),
                             .bocalSuccao = folha.bocalSuccao,
                             .bocalRecalque = folha.bocalRecalque,
                             .bocalRetorno = folha.bocalRetorno,
@@ -131,7 +123,7 @@ void BotoesImpressaoCurvas::capturar()
         .serie = contexto.serie,
         .modelo = sessao.curvas().bomba().modelo,
         .potencia = contexto.potencia,
-        .rotor = rotorDe(sessao),
+        .rotor = sessao.textoRotor(),
         .tabelas = tabelasDe(m_grades),
         .grafico = paginaDe(desenharTela(sessao.grafico(TipoGrafico::Altura, idioma), quadroCaptura.size()),
                             quadroCaptura)};

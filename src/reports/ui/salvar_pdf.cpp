@@ -1,6 +1,7 @@
 #include "reports/ui/salvar_pdf.h"
 
 #include "base/line_file.h"
+#include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
 #include "reports/impressora_pdf.h"
@@ -18,6 +19,7 @@ QString escolherArquivo(QWidget* parent, Idioma idioma, const QString& pasta, co
 {
     QFileDialog dialog(parent, texts::salvarComo(idioma), pasta, texts::filtroPdf(idioma));
     dialog.setObjectName("dlgSalvarPdf");
+    localizeFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix("pdf");

@@ -177,3 +177,63 @@ TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// The word after `titulo` on the line of a PDF's text that holds it.
+QString depoisDe(const QString& pdf, const QString& titulo)
+{
+    const QRegularExpression padrao(QRegularExpression::escape(titulo) + R"re(\s+(\S+))re");
+    return padrao.match(textOfPdf(pdf)).captured(1);
+}
+
+TEST(ImpressaoCurvas, TheCaptureTheSheetAndTheTablesPrintTheImpellerTheWindowShows)
+{
+    struct Caso {
+        QString hz, tipo, serie, modelo, potencia;
+        int rotor; ///< mm the scroll bar is moved to, or 0 for a pump without a range
+        QString mostrado;
+    };
+    const Caso casos[]{
+        {"60 Hz", "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5", 120, "120"},
+        // The catalogue gives it 161 mm but no range: the window shows 0, and so does every print.
+        {"0 Hz", "Motores Estacionários", "MT Multiestágio Turbodiesel", "MT-60 TD E4", "100", 0, "0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo.toStdString());
+        Program program;
+        program.enterServiceMode();
+        program.estado.pastaRelatorios = program.path("");
+        GraficosP window(program.estado);
+        show(window, {1280, 800});
+        turnTab(window, "SSTab2", 1);
+        if (textOf(window, "FrequenciaS") != caso.hz)
+            choose(window, "FrequenciaS", caso.hz);
+        choosePump(window, caso.tipo, caso.serie, caso.modelo, caso.potencia);
+        if (caso.rotor > 0)
+            child<QScrollBar>(window, "Rolagem_Rotor")->setValue(caso.rotor);
+        ASSERT_EQ(textOf(window, "L_Rotor").trimmed(), caso.mostrado);
+        EXPECT_EQ(window.statusPanels()[5].text, caso.mostrado + " mm");
+
+        Dialogs dialogs;
+        const QString captura = program.path("captura.pdf");
+        salvar(dialogs, "frmShowCap", captura, "cmdImprimir");
+        click(window, "cmdFotoA");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(depoisDe(captura, "Rotor (mm)"), caso.mostrado);
+
+        const QString folha = program.path("folha.pdf");
+        salvar(dialogs, "Print_Grafico", folha);
+        click(window, "Registrar");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(depoisDe(folha, "Impeller [mm]"), caso.mostrado);
+
+        const QString tabelas = program.path("tabelas.pdf");
+        salvar(dialogs, "Print_Grafico_DG", tabelas);
+        click(window, "B_Tabular");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(depoisDe(tabelas, "Rotor [mm]"), caso.mostrado);
+    }
+}
+
+} // namespace zirn::test

@@ -6,7 +6,9 @@
 #include "support/user.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +154,12 @@ TEST(Editores, ADripperTypedInGallonsIsStoredInLitresAndSavedTwiceUnchanged)
     EXPECT_EQ(novo.registro->modelo, "Gota. \"X\"; DROP TABLE x (Usuário)");
     EXPECT_DOUBLE_EQ(novo.registro->vazao, 227.1333);
     EXPECT_DOUBLE_EQ(novo.registro->pressao, 10);
-    EXPECT_TRUE(QFile::exists(program.estado.folders.workingFile("GOTEJADOR.TXT")));
+    // The trace writes its numbers as the system's regional format does, whatever the program's language.
+    QFile arquivo(program.estado.folders.workingFile("GOTEJADOR.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString rastro = QString::fromLocal8Bit(arquivo.readAll());
+    EXPECT_TRUE(rastro.contains("G_VAZAO_GOT! =  " + QLocale::system().toString(227.1333) + " \r\n"))
+        << rastro.toStdString();
 
     // The design window works in m³/h and feet: the record shows so and comes back unchanged.
     program.estado.idioma = Idioma::Espanhol;
