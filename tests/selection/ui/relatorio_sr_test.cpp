@@ -206,6 +206,30 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
             contemOsCampos(window, texto, {"Vazao", "A_M_S"});
         }
     }
+    {
+        // A surface pump in the calculated mode: the site, heights, pressure and both pipes' lengths.
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        type(window, "V_ARAM", "850,123456");
+        type(window, "Vazao", "20,0002806");
+        turnTab(window, "SSTab1", 1);
+        type(window, "AlturaS", "2,0123456");
+        type(window, "CompCanalizacao_S", "6,0987654");
+        turnTab(window, "SSTab1", 2);
+        type(window, "AlturaRecalque1", "20,0198765");
+        type(window, "CompCanalizacao_R1", "50,0123457");
+        turnTab(window, "P_Altura_R", 1);
+        type(window, "Pressao_Requerida", "5,1234567");
+        turnTab(window, "SSTab1", 3);
+        ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+        Dialogs dialogs;
+        const QString path = program.path("calculada.pdf");
+        imprimir(dialogs, window, path, false);
+        contemOsCampos(window, textOfPdf(path),
+                       {"V_ARAM", "Vazao", "AlturaS", "CompCanalizacao_S", "AlturaRecalque1",
+                        "CompCanalizacao_R1", "Pressao_Requerida"});
+    }
     // The well pump, every field typed with more decimals than the fields' own form gives.
     Program program(Idioma::Espanhol);
     SelecaoSR window(program.estado);
