@@ -49,7 +49,8 @@ enum class Align { Left, Centre, Right };
 
 /// A rectangle that may be filled, outlined and carry one line of text. The text's top is at `top`;
 /// it starts at `box.left() + inset`, is centred on the box, or ends at `box.right() - inset`. Text is
-/// never clipped: a long one runs past its box, as on the printed forms.
+/// never clipped; the reports set a long one smaller where it would reach the rules of its cell
+/// (`textosEntreRegras`, painting.h).
 struct Cell {
     QRectF box;
     QString text;

@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <cmath>
@@ -159,6 +160,61 @@ Font fittedFont(const QString& text, double width, Font font)
     while (font.points > 1 && textWidth(text, font) > width)
         font.points = std::round(font.points * 10 - 1) / 10;
     return font;
+}
+
+Page textosEntreRegras(const Page& page)
+{
+    struct Regra {
+        double x, topo, base;
+    };
+    std::vector<Regra> regras;
+    for (const PageItem& item : page.items()) {
+        if (const auto* linha = std::get_if<Polyline>(&item)) {
+            for (std::size_t i = 1; i < linha->points.size(); ++i)
+                if (const QPointF a = linha->points[i - 1], b = linha->points[i]; a.x() == b.x())
+                    regras.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+        } else if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->outlined) {
+            regras.push_back({caixa->box.left(), caixa->box.top(), caixa->box.bottom()});
+            regras.push_back({caixa->box.right(), caixa->box.top(), caixa->box.bottom()});
+        }
+    }
+    Page fitted;
+    for (PageItem item : page.items()) {
+        auto* texto = std::get_if<Cell>(&item);
+        if (texto && !texto->text.trimmed().isEmpty()) {
+            // Where the text is placed, and the nearest rules on either side that span its line.
+            double ancora = texto->box.left() + texto->inset;
+            if (texto->align == Align::Centre)
+                ancora = texto->box.center().x();
+            else if (texto->align == Align::Right)
+                ancora = texto->box.right() - texto->inset;
+            const double base = texto->top + texto->font.points * twipsPerPoint;
+            double esquerda = -1e9, direita = 1e9;
+            for (const Regra& regra : regras) {
+                if (regra.topo > texto->top || regra.base < base)
+                    continue;
+                const bool aEsquerda = texto->align == Align::Left ? regra.x <= ancora : regra.x < ancora;
+                if (aEsquerda)
+                    esquerda = std::max(esquerda, regra.x);
+                else if (regra.x > ancora || texto->align == Align::Right)
+                    direita = std::min(direita, regra.x);
+            }
+            double largura = 1e9;
+            QString medido = texto->text;
+            if (texto->align == Align::Left) {
+                medido.remove(QRegularExpression(" +$"));
+                largura = direita - folgaRegra - ancora;
+            } else if (texto->align == Align::Centre) {
+                largura = 2 * (std::min(ancora - esquerda, direita - ancora) - folgaRegra);
+            } else {
+                largura = ancora - esquerda - folgaRegra;
+            }
+            if (largura < 1e8)
+                texto->font = fittedFont(medido, largura, texto->font);
+        }
+        fitted.add(std::move(item));
+    }
+    return fitted;
 }
 
 void paintPage(QPainter& painter, const Page& page)

@@ -20,6 +20,14 @@ double textWidth(const QString& text, Font font);
 /// `font`, shrunk by tenths of a point where `text` would run past `width` twips.
 Font fittedFont(const QString& text, double width, Font font = {});
 
+/// Room a text keeps between it and a rule, in twips: a fortieth of an inch.
+inline constexpr double folgaRegra = 36;
+
+/// `page` with every text kept clear of the rules beside it: a text that would come closer than
+/// `folgaRegra` to the nearest vertical rule that crosses its line, on either side of where it is placed
+/// (its start, centre or end), is set smaller by tenths of a point. Texts that fit are left as they are.
+Page textosEntreRegras(const Page& page);
+
 /// Paints `page` on a painter whose coordinates are twips.
 void paintPage(QPainter& painter, const Page& page);
 

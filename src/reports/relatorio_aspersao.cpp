@@ -1,6 +1,7 @@
 #include "reports/relatorio_aspersao.h"
 
 #include "base/numbers.h"
+#include "reports/painting.h"
 #include "reports/secoes_irrigacao.h"
 #include "reports/texts.h"
 
@@ -347,6 +348,9 @@ Document relatorioAspersao(const RelatorioAspersao& r)
                                                                          : tituloMicroaspersao(idioma)}));
     if (r.relatorio)
         document.push_back(paginaRelatorio(r));
+    // No text of a page runs into the rules of its cell.
+    for (Page& page : document)
+        page = textosEntreRegras(page);
     return document;
 }
 

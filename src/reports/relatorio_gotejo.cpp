@@ -1,6 +1,7 @@
 #include "reports/relatorio_gotejo.h"
 
 #include "base/numbers.h"
+#include "reports/painting.h"
 #include "reports/secoes_irrigacao.h"
 #include "reports/texts.h"
 
@@ -309,6 +310,9 @@ Document relatorioGotejo(const RelatorioGotejo& r)
             capa(r.moldura, {tituloIrrigacao(r.moldura.idioma), tituloGotejamento(r.moldura.idioma)}));
     if (r.relatorio)
         document.push_back(paginaRelatorio(r));
+    // No text of a page runs into the rules of its cell.
+    for (Page& page : document)
+        page = textosEntreRegras(page);
     return document;
 }
 

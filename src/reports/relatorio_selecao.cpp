@@ -1,6 +1,7 @@
 #include "reports/relatorio_selecao.h"
 
 #include "base/numbers.h"
+#include "reports/painting.h"
 #include "reports/texts.h"
 
 namespace zirn {
@@ -409,6 +410,9 @@ Document relatorioSelecao(const RelatorioSelecao& relatorio)
         document.push_back(capa(relatorio.moldura, {tituloSelecao(relatorio.moldura.idioma)}));
     if (relatorio.relatorio)
         document.push_back(paginaRelatorio(relatorio));
+    // No text of a page runs into the rules of its cell.
+    for (Page& page : document)
+        page = textosEntreRegras(page);
     return document;
 }
 

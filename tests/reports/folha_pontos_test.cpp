@@ -5,11 +5,10 @@
 #include "reports/folha_curvas.h"
 #include "reports/painting.h"
 
+#include "regras.h"
 #include "support/sample_data.h"
 #include "tabelas_ponto.h"
 
-#include <QFontMetricsF>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -21,58 +20,6 @@ Cell only(const Page& page, const QString& text)
     const auto cells = page.cellsWith(text);
     EXPECT_EQ(cells.size(), 1u) << text.toStdString();
     return cells.empty() ? Cell{} : cells.front();
-}
-
-/// Each text whose top lies between `de` and `ate` prints clear of the rules on either side of it: the
-/// vertical lines and the outlines of boxes that cross its line, with a screen pixel to spare beside the
-/// capture's lines of two.
-void cabeEntreRegras(const Page& page, double de, double ate, const std::string& onde)
-{
-    constexpr double folga = 30;
-    struct Regra {
-        double x, topo, base;
-    };
-    std::vector<Regra> regras;
-    for (const PageItem& item : page.items()) {
-        if (const auto* linha = std::get_if<Polyline>(&item)) {
-            for (std::size_t i = 1; i < linha->points.size(); ++i)
-                if (const QPointF a = linha->points[i - 1], b = linha->points[i]; a.x() == b.x())
-                    regras.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
-        } else if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->outlined) {
-            regras.push_back({caixa->box.left(), caixa->box.top(), caixa->box.bottom()});
-            regras.push_back({caixa->box.right(), caixa->box.top(), caixa->box.bottom()});
-        }
-    }
-    int textos = 0;
-    for (const PageItem& item : page.items()) {
-        const auto* texto = std::get_if<Cell>(&item);
-        if (!texto || texto->text.trimmed().isEmpty() || texto->top < de || texto->top > ate)
-            continue;
-        ++textos;
-        const QFontMetricsF medida(reportFont(texto->font));
-        const double largura = medida.horizontalAdvance(texto->text);
-        double inicio = texto->box.left() + texto->inset;
-        if (texto->align == Align::Centre)
-            inicio = texto->box.center().x() - largura / 2;
-        else if (texto->align == Align::Right)
-            inicio = texto->box.right() - texto->inset - largura;
-        const double ancora = texto->align == Align::Centre ? texto->box.center().x() : inicio;
-        const double fim =
-            inicio + medida.horizontalAdvance(QString(texto->text).remove(QRegularExpression(" +$")));
-        const double base = texto->top + texto->font.points * 20;
-        double esquerda = -1e9, direita = 1e9;
-        for (const Regra& regra : regras)
-            if (regra.topo <= texto->top && regra.base >= base) {
-                if (regra.x <= ancora)
-                    esquerda = std::max(esquerda, regra.x);
-                else
-                    direita = std::min(direita, regra.x);
-            }
-        EXPECT_GE(inicio, esquerda + folga) << onde << ": " << texto->text;
-        EXPECT_LE(fim, direita - folga)
-            << onde << ": " << texto->text << " at " << texto->font.points << " pt";
-    }
-    EXPECT_GE(textos, 2) << onde;
 }
 
 } // namespace

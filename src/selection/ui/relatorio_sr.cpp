@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 
+#include <QLineEdit>
+
 namespace zirn::selecao {
 
 namespace {
@@ -93,6 +95,34 @@ RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
         r.bombas[i] = {m.modelo, m.potencia, m.bocalSuccao, m.bocalRecalque, m.monofasico, m.trifasico, {}};
     }
     return r;
+}
+
+void textosDosCampos(RelatorioSelecao& r, const QWidget& janela)
+{
+    const std::pair<const char*, QString*> campos[]{
+        {"Vazao", &r.vazao},
+        {"Vazao_Poco", &r.vazaoPoco},
+        {"V_ARAM", &r.altitude},
+        {"V_MTADA", &r.temperatura},
+        {"AlturaS", &r.alturaSuccao},
+        {"A_M_S", &r.alturaManometricaSuccao},
+        {"AlturaRecalque1", &r.alturaRecalque1},
+        {"AlturaRecalque2", &r.alturaRecalque2},
+        {"Pressao_Requerida", &r.pressao1},
+        {"Pressao_Requerida2", &r.pressao2},
+        {"V_DIP", &r.diametroPoco},
+        {"V_PP", &r.profundidadePoco},
+        {"V_NE", &r.nivelEstatico},
+        {"V_ND", &r.nivelDinamico},
+        {"V_PB", &r.profundidadeBomba},
+        {"CompCanalizacao_S", &r.tubos[0].comprimento},
+        {"CompCanalizacao_R1", &r.tubos[1].comprimento},
+        {"CompCanalizacao_R2", &r.tubos[2].comprimento},
+        {"CompCanalizacao_R3", &r.tubos[3].comprimento},
+    };
+    for (const auto& [nome, texto] : campos)
+        if (const auto* campo = janela.findChild<QLineEdit*>(nome))
+            *texto = campo->text().trimmed();
 }
 
 QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas)

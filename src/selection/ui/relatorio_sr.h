@@ -5,6 +5,8 @@
 #include "selection/entradas.h"
 #include "selection/grades.h"
 
+class QWidget;
+
 namespace zirn::selecao {
 
 /// The selection report's record: the inputs as the window shows them, in its units, and the two marked
@@ -12,6 +14,10 @@ namespace zirn::selecao {
 RelatorioSelecao montarRelatorio(const Entradas& entradas, double alturaManometrica,
                                  const std::array<MotobombaMarcada, 2>& marcadas, const Catalogo& catalogo,
                                  Idioma idioma, bool modoServico);
+
+/// `relatorio` with its numbers as the fields of `janela` hold them: as the user typed them, or as the
+/// window wrote them. A number whose field the window lacks keeps the record's text.
+void textosDosCampos(RelatorioSelecao& relatorio, const QWidget& janela);
 
 /// The picture files of the marked pumps.
 QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas);

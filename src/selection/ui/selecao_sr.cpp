@@ -342,10 +342,10 @@ void SelecaoSR::printReport()
         return;
     m_resultado->garantirMarcado();
     const auto marcadas = m_resultado->marcadas();
-    mostrarDialogoSelecao(this, estado(),
-                          montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
-                                          idioma(), estado().modoServico()),
-                          fotosMarcadas(marcadas));
+    RelatorioSelecao relatorio = montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
+                                                 idioma(), estado().modoServico());
+    textosDosCampos(relatorio, *this);
+    mostrarDialogoSelecao(this, estado(), relatorio, fotosMarcadas(marcadas));
 }
 
 void SelecaoSR::executarSelecao()

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
@@ -63,6 +64,17 @@ void selecionarPoco(SelecaoSR& window, Dialogs& dialogs, const Poco& poco)
     type(window, "V_ND", poco.dinamico);
     type(window, "V_DIP", "152,4");
     turnTab(window, "SSTab1", 3);
+}
+
+/// The report's text holds each field's text as it stands, without the zeros that end its decimals.
+void contemOsCampos(SelecaoSR& window, const QString& texto, std::initializer_list<const char*> campos)
+{
+    for (const char* campo : campos) {
+        const QString valor = removerZerosDecimais(textOf(window, campo));
+        ASSERT_FALSE(valor.isEmpty()) << campo;
+        EXPECT_TRUE(texto.contains(valor)) << campo << " " << valor.toStdString() << "\n"
+                                           << texto.toStdString();
+    }
 }
 
 } // namespace
@@ -163,6 +175,85 @@ TEST(RelatorioSR, TheReportPrintsTheValuesWithTheDecimalsTheFieldsShow)
     const QString texto = textOfPdf(path);
     for (const char* valor : {"9,125", "150,125", "160,375", "20,625", "150,875", "90,5"})
         EXPECT_TRUE(texto.contains(valor)) << valor << "\n" << texto.toStdString();
+}
+
+TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
+{
+    {
+        // The direct mode: flows in gallons and in cubic metres, and the suction head.
+        struct Caso {
+            const char* unidade;
+            const char* vazao;
+        };
+        for (const Caso& caso :
+             {Caso{"galões/minuto", "88,0612345678"}, Caso{"galões/minuto", "22,0150541569"},
+              Caso{"metros³/hora", "20,000280659"}}) {
+            Program program;
+            SelecaoSR window(program.estado);
+            show(window);
+            choose(window, "Selecao", "Direta");
+            choose(window, "cmbUnidades", caso.unidade);
+            type(window, "Vazao", caso.vazao);
+            type(window, "A_M_S", "3,25");
+            type(window, "A_M_T", "30");
+            turnTab(window, "SSTab1", 3);
+            ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty()) << caso.vazao;
+            Dialogs dialogs;
+            const QString path = program.path("direta.pdf");
+            imprimir(dialogs, window, path, false);
+            const QString texto = textOfPdf(path);
+            EXPECT_EQ(textOf(window, "Vazao"), caso.vazao);
+            contemOsCampos(window, texto, {"Vazao", "A_M_S"});
+        }
+    }
+    {
+        // A surface pump in the calculated mode: the site, heights, pressure and both pipes' lengths.
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        type(window, "V_ARAM", "850,123456");
+        type(window, "Vazao", "20,0002806");
+        turnTab(window, "SSTab1", 1);
+        type(window, "AlturaS", "2,0123456");
+        type(window, "CompCanalizacao_S", "6,0987654");
+        turnTab(window, "SSTab1", 2);
+        type(window, "AlturaRecalque1", "20,0198765");
+        type(window, "CompCanalizacao_R1", "50,0123457");
+        turnTab(window, "P_Altura_R", 1);
+        type(window, "Pressao_Requerida", "5,1234567");
+        turnTab(window, "SSTab1", 3);
+        ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+        Dialogs dialogs;
+        const QString path = program.path("calculada.pdf");
+        imprimir(dialogs, window, path, false);
+        contemOsCampos(window, textOfPdf(path),
+                       {"V_ARAM", "Vazao", "AlturaS", "CompCanalizacao_S", "AlturaRecalque1",
+                        "CompCanalizacao_R1", "Pressao_Requerida"});
+    }
+    // The well pump, every field typed with more decimals than the fields' own form gives.
+    Program program(Idioma::Espanhol);
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    choose(window, "cmbUnidades", "galones/minuto");
+    selecionarPoco(window, dialogs,
+                   {.vazaoPoco = "40,0123456789",
+                    .recalque = "150,1234567",
+                    .comprimento = "160,7654321",
+                    .pressao = "20,6251",
+                    .bomba = "150,8754321",
+                    .dinamico = "90,50001"});
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTab(window, "SSTab1", 0);
+    type(window, "Vazao", "35,2212345678");
+    type(window, "V_MTADA", "25,123456");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+    const QString path = program.path("pozo_decimales.pdf");
+    imprimir(dialogs, window, path, false);
+    contemOsCampos(window, textOfPdf(path),
+                   {"Vazao", "Vazao_Poco", "V_MTADA", "AlturaRecalque1", "Pressao_Requerida",
+                    "CompCanalizacao_R1", "CompCanalizacao_R2", "V_DIP", "V_PP", "V_NE", "V_ND", "V_PB"});
 }
 
 } // namespace zirn::test

@@ -1,0 +1,316 @@
+#include "hydraulics/tubos.h"
+#include "reports/relatorio_aspersao.h"
+#include "reports/relatorio_gotejo.h"
+#include "reports/relatorio_selecao.h"
+
+#include "regras.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+// Every text of the three project reports, with the longest labels and values the windows give them, in
+// both languages and every unit, measured in the report's own font against the rules of its cell.
+
+namespace zirn::test {
+
+namespace {
+
+/// The longest number a field takes: twenty characters.
+const QString digitado = "12345678901234,56789";
+/// A figure the program works out, as large as a design gives.
+constexpr double calculado = 99999.9999;
+
+QString longest(const QStringList& texts)
+{
+    QString longest;
+    for (const QString& t : texts)
+        if (textWidth(t, {}) > textWidth(longest, {}))
+            longest = t;
+    return longest;
+}
+
+QString longestModel()
+{
+    QStringList models;
+    for (const ModeloBomba& bomba : sampleCatalogue().bombas)
+        models << bomba.modelo;
+    return longest(models);
+}
+
+QString longestMaterial(Idioma idioma)
+{
+    QStringList names;
+    for (const auto& material : materiaisTubo)
+        names << material.name(idioma);
+    return longest(names);
+}
+
+std::array<BombaRelatorio, 2> bombas()
+{
+    const BombaRelatorio bomba{longestModel(), "12,5", "2 1/2", "2 1/2", "220/380/440", "220/380/440", {}};
+    return {bomba, bomba};
+}
+
+Moldura moldura(LayoutMoldura layout, Idioma idioma)
+{
+    return {.layout = layout,
+            .idioma = idioma,
+            .projeto = {"Irrigação da Fazenda Santa Bárbara", "Cooperativa Agrícola", "(54) 3333-4444"},
+            .tecnico = {"Técnico Responsável", "(54) 3333-4444"}};
+}
+
+/// The unit texts of one system of units, as the design windows name them.
+struct UnidadesIrrigacao {
+    QString vazao, simboloVazao, comprimento, simbolo, pressao, diametro;
+    QString rotuloPressao, rotuloArea, rotuloDistancia;
+    bool galoes = false;
+};
+
+std::vector<UnidadesIrrigacao> unidadesIrrigacao(Idioma idioma)
+{
+    const bool es = idioma == Idioma::Espanhol;
+    const QString pes = es ? "pies" : "pés";
+    const QString galoes = es ? "galones/minuto" : "galões/minuto";
+    std::vector<UnidadesIrrigacao> todas;
+    for (const auto& [vazao, simbolo] : {std::pair{galoes, QString("gal/min")},
+                                         {QString("litros/hora"), QString("l/h")},
+                                         {QString("metros³/hora"), QString("m³/h")}}) {
+        const bool emGaloes = vazao == galoes;
+        todas.push_back(
+            {vazao, simbolo, "metros", "m", "m c.a.", "mm", " m c.a.", " metros²", " metro(s)", emGaloes});
+        todas.push_back({vazao, simbolo, pes, pes, pes, es ? "pulg" : "pol", " " + pes, " " + pes + "²",
+                         es ? " pie(s)" : " pé(s)", emGaloes});
+    }
+    return todas;
+}
+
+RelatorioAspersao aspersao(Idioma idioma, const UnidadesIrrigacao& u, EmissorRelatorio emissor)
+{
+    RelatorioAspersao r;
+    r.moldura = moldura(LayoutMoldura::Tabela, idioma);
+    r.emissor = emissor;
+    r.capa = true;
+    r.cidade = "SANTA VITÓRIA DO PALMAR";
+    r.unidadeComprimento = u.comprimento;
+    r.celsius = false;
+    for (QString* campo : {&r.altitude,
+                           &r.temperatura,
+                           &r.largura,
+                           &r.comprimento,
+                           &r.areaTotal,
+                           &r.comprimentoSuccao,
+                           &r.alturaSuccao,
+                           &r.comprimentoRecalque,
+                           &r.alturaRecalque,
+                           &r.psr,
+                           &r.frc,
+                           &r.evapotranspiracao,
+                           &r.vib,
+                           &r.cc,
+                           &r.da,
+                           &r.pm,
+                           &r.horasPorDia,
+                           &r.alturaEmissor,
+                           &r.pressaoAspersor,
+                           &r.vazaoAspersor,
+                           &r.areaIrrigada,
+                           &r.alcance,
+                           &r.precipitacao,
+                           &r.posicoesPorDia,
+                           &r.horasPorPosicao,
+                           &r.diasParaIrrigar,
+                           &r.emissoresPorLateral,
+                           &r.lateraisSimultaneas,
+                           &r.vazaoRequerida})
+        *campo = digitado;
+    r.cultura = "CANA-DE-AÇÚCAR (SOCA)";
+    r.unidadePsr = idioma == Idioma::Espanhol ? "pulg" : "pol";
+    r.unidadeFrc = "%";
+    r.ventos = idioma == Idioma::Espanhol ? "Moderado de 7 hasta 15 km/h" : "Moderado de 7 até 15 km/h";
+    r.unidadeEvapotranspiracao = idioma == Idioma::Espanhol ? "mm/día" : "mm/dia";
+    r.solo = "ARGILOSO (LATOSSOLO ROXO)";
+    r.unidadeVib = "cm/h";
+    r.unidadeDa = " g/cm³";
+    r.textoSistema = idioma == Idioma::Espanhol ? "Aspersión Convencional" : "Aspersão Convencional";
+    r.caracteristica = idioma == Idioma::Espanhol ? "Semi-Fijo" : "Semi-Fixo";
+    r.tipo = idioma == Idioma::Espanhol ? "Sobre Copa" : "Sobre Copa";
+    r.unidadeVazao = u.vazao;
+    r.rotuloPressao = u.rotuloPressao;
+    r.rotuloArea = u.rotuloArea;
+    r.rotuloDistancia = u.rotuloDistancia;
+    r.fatorComprimento = u.comprimento == "metros" ? 1 : 3.281;
+    r.vazaoEmGaloes = u.galoes;
+    r.modeloEmissor = "MICRO-ASPERSOR MA-30 ROTATIVO";
+    r.bocais = "12,5 x 10,5";
+    r.espacamento1 = r.espacamento2 = calculado;
+    r.vazaoMicro = r.pressaoMicro = r.diametroBocal = r.diametroMolhado = calculado;
+    r.corBocal = idioma == Idioma::Espanhol ? "Amarillo Claro" : "Amarelo Claro";
+    r.linhas = {
+        LinhaRelatorio{"PN 125/DN 100", true}, {"250", false}, {"PN 125/DN 100", true}, {"250", false}};
+    r.bombas = bombas();
+    return r;
+}
+
+RelatorioGotejo gotejo(Idioma idioma, const UnidadesIrrigacao& u, bool tuboInterno)
+{
+    RelatorioGotejo r;
+    r.moldura = moldura(LayoutMoldura::Gotejo, idioma);
+    r.capa = true;
+    r.cidade = "SANTA VITÓRIA DO PALMAR";
+    r.unidadeComprimento = u.comprimento;
+    r.celsius = false;
+    for (QString* campo : {&r.altitude,
+                           &r.temperatura,
+                           &r.largura,
+                           &r.comprimento,
+                           &r.comprimentoSuccao,
+                           &r.alturaSuccao,
+                           &r.comprimentoRecalque,
+                           &r.alturaRecalque,
+                           &r.profundidadeRaizes,
+                           &r.frc,
+                           &r.espacamentoPlantas,
+                           &r.espacamentoRuas,
+                           &r.diametroSombra,
+                           &r.evapotranspiracao,
+                           &r.vib,
+                           &r.cc,
+                           &r.da,
+                           &r.pm,
+                           &r.pressaoServico,
+                           &r.vazaoTotal,
+                           &r.linhasPorFileira,
+                           &r.intervalo,
+                           &r.horasPorDia,
+                           &r.perdasConexoes})
+        *campo = digitado;
+    r.larguraNaUnidade = r.comprimentoNaUnidade = 99999999;
+    r.cultura = "CANA-DE-AÇÚCAR (SOCA)";
+    r.unidadeProfundidade = idioma == Idioma::Espanhol ? "pulg" : "pol";
+    r.unidadeFrc = idioma == Idioma::Espanhol ? "mm/día" : "mm/dia";
+    r.eficiencia = "95";
+    r.unidadeEvapotranspiracao = r.unidadeFrc;
+    r.solo = "ARGILOSO (LATOSSOLO ROXO)";
+    r.unidadeVib = "cm/h";
+    r.unidadeDa = " g/cm³";
+    r.textura = idioma == Idioma::Espanhol ? "Franco Arcilloso Arenoso" : "Franco Argilo Arenosa";
+    r.estratificacao = idioma == Idioma::Espanhol ? "Muy Estratificado" : "Muito Estratificado";
+    r.sistema = idioma == Idioma::Espanhol ? "Goteo" : "Gotejamento";
+    r.tipoEquipamento = idioma == Idioma::Espanhol ? "Gotero" : "Gotejador";
+    r.tuboInterno = tuboInterno;
+    r.tipoGotejador = "Interno";
+    r.modelo = "TUBO GOTEJADOR AUTOCOMPENSANTE 16 mm";
+    r.fabricante = "IRRIGAÇÃO BRASILEIRA LTDA";
+    r.modeloTubo = "TUBO GOTEJADOR AUTOCOMPENSANTE 16 mm";
+    r.fabricanteTubo = r.fabricante;
+    r.unidadePressao = u.pressao;
+    r.unidadeDiametro = "(" + u.diametro + ")";
+    r.unidadeVazao = u.simboloVazao;
+    r.unidadeCurta = u.simbolo;
+    r.diametroNominal = r.diametroInterno = r.vazao = r.espacamento = r.comprimentoMaximo = calculado;
+    r.pressaoTubo = r.pressaoMinima = r.pressaoMaxima = calculado;
+    r.unidadeVazaoSistema = u.simboloVazao;
+    r.tempoMaximo = r.tempoIrrigacao = calculado;
+    r.frequenciaMaxima = 99999;
+    r.numeroSetores = "14";
+    r.dimensoesSetores = "12345,67  x 12345,67";
+    const QString material = longestMaterial(idioma);
+    r.tubos = {std::pair{QString("PN 125/DN 100"), QString("PVC Azul")},
+               {"250", material},
+               {"PN 125/DN 100", "PVC Azul"},
+               {"250", material},
+               {"20", "PEBD"}};
+    r.bombas = bombas();
+    return r;
+}
+
+} // namespace
+
+TEST(Celulas, EveryTextOfBothIrrigationReportsStaysClearOfItsCellsRules)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const UnidadesIrrigacao& u : unidadesIrrigacao(idioma)) {
+            const std::string onde = (idioma == Idioma::Portugues ? "pt " : "es ") + u.vazao.toStdString() +
+                                     " " + u.comprimento.toStdString();
+            for (const EmissorRelatorio emissor :
+                 {EmissorRelatorio::Aspersor, EmissorRelatorio::Microaspersor})
+                for (const Page& page : relatorioAspersao(aspersao(idioma, u, emissor)))
+                    cabeEntreRegras(page, onde + " sprinkler");
+            for (const bool interno : {true, false})
+                for (const Page& page : relatorioGotejo(gotejo(idioma, u, interno)))
+                    cabeEntreRegras(page, onde + " drip");
+        }
+}
+
+TEST(Celulas, ATextThatFitsKeepsItsSizeAndOneTooLongIsSetSmaller)
+{
+    // The Spanish labels that ran into their rules, in the reports as the windows fill them.
+    UnidadesIrrigacao metros = unidadesIrrigacao(Idioma::Espanhol)[4];
+    ASSERT_EQ(metros.comprimento, "metros");
+    RelatorioGotejo r = gotejo(Idioma::Espanhol, metros, true);
+    r.dimensoesSetores = "85  x 57";
+    const Page page = relatorioGotejo(r).back();
+    const auto setores = page.cellsWith("Número de Sectores / Dimensión (CxL)  [metros]");
+    ASSERT_EQ(setores.size(), 1u);
+    EXPECT_LT(setores[0].font.points, 8);
+    EXPECT_GE(setores[0].font.points, 7);
+    const auto sistema = page.cellsWith("Sistema");
+    ASSERT_EQ(sistema.size(), 1u);
+    EXPECT_EQ(sistema[0].font, Font{8});
+}
+
+TEST(Celulas, EveryTextOfTheSelectionReportAndItsFittingsListsStaysClearOfItsCellsRules)
+{
+    const QStringList alturas{"metros", "pés", "pies", "PSI"};
+    const QStringList vazoes{"metros³/hora",   "galões/minuto",   "galones/minuto", "litros/minuto",
+                             "litros/segundo", "metros³/segundo", "litros/hora"};
+    const QStringList pressoes{"m c.a.", "kgf/cm²", "lb/pol²(PSI)", "lb/pulg²(PSI)", "pés", "pies", "bar"};
+    std::vector<ItemConexao> conexoes;
+    for (const auto& tipo : tiposConexao)
+        for (const TipoMaterial material : {TipoMaterial::PVC, TipoMaterial::Metal})
+            conexoes.push_back({{tipo.value, material}, 999});
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const SistemaRelatorio sistema :
+             {SistemaRelatorio::Horizontal, SistemaRelatorio::Submersivel, SistemaRelatorio::Submersa})
+            for (const ModoRelatorio modo : {ModoRelatorio::Calculada, ModoRelatorio::Direta})
+                for (const bool servico : {false, true})
+                    for (int u = 0; u < vazoes.size(); ++u) {
+                        RelatorioSelecao r;
+                        r.moldura = moldura(LayoutMoldura::Selecao, idioma);
+                        r.capa = true;
+                        r.modoServico = servico;
+                        r.modo = modo;
+                        r.textoModo = modo == ModoRelatorio::Calculada ? "Calculada" : "Direta";
+                        r.sistema = sistema;
+                        r.tipoAgua = idioma == Idioma::Espanhol ? "Agua con sólidos en suspensión"
+                                                                : "Água com sólidos em suspensão";
+                        r.solidos = "Acima de 12 mm";
+                        r.cidade = "SANTA VITÓRIA DO PALMAR";
+                        const QString altura = alturas[u % alturas.size()];
+                        r.unidadeAltitude = r.unidadeAltura = r.unidadeAlturaRecalque = r.unidadeNivel =
+                            altura;
+                        r.celsius = u % 2 == 0;
+                        r.unidadeVazao = vazoes[u];
+                        r.unidadePressao1 = r.unidadePressao2 = pressoes[u % pressoes.size()];
+                        r.frequencia = "60 Hz";
+                        r.alturaManometrica = calculado;
+                        r.fatorAltura = 3.281;
+                        for (QString* campo :
+                             {&r.altitude, &r.temperatura, &r.vazao, &r.vazaoPoco, &r.alturaSuccao,
+                              &r.alturaManometricaSuccao, &r.alturaRecalque1, &r.alturaRecalque2, &r.pressao1,
+                              &r.pressao2, &r.diametroPoco, &r.profundidadePoco, &r.nivelEstatico,
+                              &r.nivelDinamico, &r.profundidadeBomba})
+                            *campo = digitado;
+                        for (TuboRelatorio& tubo : r.tubos)
+                            tubo = {"METAL", digitado, digitado, conexoes};
+                        r.bombas = bombas();
+                        const std::string onde = (idioma == Idioma::Portugues ? "pt " : "es ") +
+                                                 vazoes[u].toStdString() + " " + altura.toStdString() +
+                                                 " system " + std::to_string(int(sistema)) + " mode " +
+                                                 std::to_string(int(modo)) + (servico ? " service" : "");
+                        for (const Page& page : relatorioSelecao(r))
+                            cabeEntreRegras(page, onde);
+                    }
+}
+
+} // namespace zirn::test
