@@ -122,7 +122,7 @@ void textosDosCampos(RelatorioSelecao& r, const QWidget& janela)
     };
     for (const auto& [nome, texto] : campos)
         if (const auto* campo = janela.findChild<QLineEdit*>(nome))
-            *texto = campo->text().trimmed();
+            *texto = removerZerosDecimais(campo->text().trimmed());
 }
 
 QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas)

@@ -15,8 +15,9 @@ RelatorioSelecao montarRelatorio(const Entradas& entradas, double alturaManometr
                                  const std::array<MotobombaMarcada, 2>& marcadas, const Catalogo& catalogo,
                                  Idioma idioma, bool modoServico);
 
-/// `relatorio` with its numbers as the fields of `janela` hold them: as the user typed them, or as the
-/// window wrote them. A number whose field the window lacks keeps the record's text.
+/// `relatorio` with its numbers as the fields of `janela` hold them (as the user typed them, or as the
+/// window wrote them), without the zeros that end their decimals. A number whose field the window lacks
+/// keeps the record's text.
 void textosDosCampos(RelatorioSelecao& relatorio, const QWidget& janela);
 
 /// The picture files of the marked pumps.
