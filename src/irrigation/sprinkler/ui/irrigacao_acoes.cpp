@@ -101,7 +101,7 @@ void Irrigacao::ligarCampos()
     connect(m_painelArea, &PainelArea::alterado, this, [this] { mostrarTudo(); });
 
     ao(m_alturaAspersor, [this](double v) { e().alturaAspersor = v; });
-    ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
+    ao(m_horas, [this](double v) { e().horasPorDia = v; });
     connect(m_painelEmissor, &PainelEmissor::oferecido, this, [this] { avaliarEmissor(); });
     connect(m_painelEmissor, &PainelEmissor::modeloEscolhido, this, [this] {
         e().aspersor.reset();
@@ -414,7 +414,6 @@ void Irrigacao::calcular()
 {
     NumberField::commitAll(this);
     trocarDiametros();
-    descartarResultado();
     std::optional<Memoria> memoria;
     if (estado().modoServico())
         memoria.emplace(novaMemoria(irrigation::Projeto::Aspersao, unidades(), idioma()));
@@ -424,6 +423,7 @@ void Irrigacao::calcular()
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
     if (!calculo) {
+        // A run that stops undoes nothing: the pumps and the summary of the last run stay on show.
         mostrarTudo();
         apresentarRecusa(this, estado(), calculo.error(), m_abas);
         return;
