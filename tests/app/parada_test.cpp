@@ -51,12 +51,13 @@ QMap<QString, QString> mostrado(const QWidget& janela)
     return visto;
 }
 
-/// The names whose texts differ, with both texts.
-QStringList diferencas(const QMap<QString, QString>& antes, const QMap<QString, QString>& depois)
+/// The names whose texts differ, with both texts; of `nomes` only, when given.
+QStringList diferencas(const QMap<QString, QString>& antes, const QMap<QString, QString>& depois,
+                       const QStringList& nomes = {})
 {
     QStringList diferentes;
     for (auto it = antes.begin(); it != antes.end(); ++it)
-        if (depois.value(it.key()) != it.value())
+        if ((nomes.isEmpty() || nomes.contains(it.key())) && depois.value(it.key()) != it.value())
             diferentes << it.key() + ": \"" + it.value() + "\" -> \"" + depois.value(it.key()) + "\"";
     return diferentes;
 }
@@ -175,6 +176,7 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
         ASSERT_TRUE(dialogs.allSeen()) << caso;
         ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << caso;
         ASSERT_FALSE(textOf(janela, "V_Vazao_TUB").isEmpty()) << caso;
+        const QMap<QString, QString> calculado = mostrado(janela);
 
         if (parada.campo) {
             turnTabsTo(janela, parada.campo);
@@ -193,6 +195,13 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
             EXPECT_EQ(focusOf(janela), parada.foco) << caso;
         }
         EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << caso;
+        // The figures of the run are those it came to, whatever was typed since. (The summary is made of the
+        // inputs as they stand and the figures of the last run.)
+        EXPECT_EQ(diferencas(calculado, mostrado(janela),
+                             {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "V_Vazao_TUB",
+                              "Num_Setores", "Dim_Setores", "Grade_MAT_DIA"}),
+                  QStringList())
+            << caso;
         ASSERT_TRUE(janela.resultado()) << caso;
         EXPECT_TRUE(janela.resultado()->bombas) << caso;
     }
@@ -285,13 +294,19 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
             choose(janela, lista, entriesOf(janela, lista).value(1));
             dialogs.expectMessage("preciso selec");
         }
-        const QMap<QString, QString> antes = mostrado(janela);
+        QMap<QString, QString> antes = mostrado(janela);
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << nome;
         if (caso.campo) {
             EXPECT_EQ(focusOf(janela), caso.campo) << nome;
         }
-        EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << nome;
+        // Every run of this window starts on empty pump grids; the summary and all else stay.
+        QMap<QString, QString> depois = mostrado(janela);
+        for (const char* grade : {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total"}) {
+            EXPECT_EQ(depois.take(grade).remove('|').trimmed(), QString()) << nome << grade;
+            antes.remove(grade);
+        }
+        EXPECT_EQ(diferencas(antes, depois), QStringList()) << nome;
     }
 }
 

@@ -180,6 +180,7 @@ void Irrigacao::descartarResultado()
 {
     m_calculo.reset();
     m_calculadas.reset();
+    m_bombasApagadas = false;
 }
 
 void Irrigacao::escolherSistema(Sistema sistema)
@@ -351,7 +352,7 @@ void Irrigacao::alterarCasasVazao(int passo)
 
 void Irrigacao::mostrarResultado()
 {
-    if (m_calculo && m_calculo->bombas)
+    if (m_calculo && m_calculo->bombas && !m_bombasApagadas)
         m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
@@ -423,13 +424,16 @@ void Irrigacao::calcular()
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
     if (!calculo) {
-        // A run that stops undoes nothing: the pumps and the summary of the last run stay on show.
+        // Every run starts on empty pump grids; one that stops leaves them so, and undoes nothing else: the
+        // summary of the last whole run stays.
+        m_bombasApagadas = true;
         mostrarTudo();
         apresentarRecusa(this, estado(), calculo.error(), m_abas);
         return;
     }
     m_calculadas = entradas();
     m_calculo = std::move(*calculo);
+    m_bombasApagadas = false;
     const bool faltouVazao = !m_calculo->bombas && m_calculo->bombas.error() == FalhaSelecao::Vazao;
     if (faltouVazao) {
         // A fixed layout becomes its movable twin; the user may raise the laterals at once.
