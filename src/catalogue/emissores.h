@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/texto.h"
 #include "platform/database.h"
 
 // The five tables of emitters and tubes that the user may change, and the one store behind them.
@@ -100,6 +101,15 @@ struct TuboLateral {
 
     bool operator==(const TuboLateral&) const = default;
 };
+
+/// The figures of a drip row without which no design can use it, asked for in the words of the design's own
+/// input check: a dripper's flow and pressure, a tube's internal diameter, flow and pressure.
+inline constexpr Texto faltaDiametroInterno{" É preciso informar o Diâmetro Interno.",
+                                            " Es preciso informar el Diámetro Interno."};
+inline constexpr Texto faltaVazaoGotejo{" É preciso informar a Vazão.", " Es preciso informar el Caudal."};
+inline constexpr Texto faltaPressaoGotejo{" É preciso informar a Pressão.",
+                                          " Es preciso informar la Presión."};
+inline constexpr Texto tituloFaltaGotejo{"Aviso Entrada de Dados", "Aviso entrada de datos"};
 
 /// The table of one of the five records above. A write is whole or leaves the table as it was.
 template <class Registro>

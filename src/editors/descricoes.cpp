@@ -67,6 +67,13 @@ CampoNumero<R> mostrando(CampoNumero<R> campo, int casas)
     return campo;
 }
 
+template <class R>
+CampoNumero<R> exigindo(CampoNumero<R> campo, const Texto& falta)
+{
+    campo.exigido = &falta;
+    return campo;
+}
+
 int primeira(Modo, UnidadesIniciais)
 {
     return 0;
@@ -303,10 +310,12 @@ Descricao<Gotejador> gotejadores()
     d.controles = {
         CampoTexto<G>{&qFabricanteGot, "V_Marca_GOT", texto<G, &G::marca>, marcas<G>},
         CampoTexto<G>{&qModeloGot, "V_Modelo_GOT", texto<G, &G::modelo>, modelos<G>, "GENÉRICO", true},
-        CampoNumero<G>{&qDados, "V_VazaoGOT", "U_Vazao", numero<G, &G::vazao>, vazaoEmissor, 4, 4,
-                       vazaoNaBaseAoNovo},
-        CampoNumero<G>{&qDados, "V_PressaoGOT", "U_Pressao", numero<G, &G::pressao>, pressao, 1, 1,
-                       comprimentoNaBaseAoNovo},
+        exigindo(CampoNumero<G>{&qDados, "V_VazaoGOT", "U_Vazao", numero<G, &G::vazao>, vazaoEmissor, 4, 4,
+                                vazaoNaBaseAoNovo},
+                 faltaVazaoGotejo),
+        exigindo(CampoNumero<G>{&qDados, "V_PressaoGOT", "U_Pressao", numero<G, &G::pressao>, pressao, 1, 1,
+                                comprimentoNaBaseAoNovo},
+                 faltaPressaoGotejo),
     };
     d.restauracao = Aviso{"Aviso_Recuperar_GOTEJADOREXT", {"AVISO_REC_GOTEXTP.htm", "AVISO_REC_GOTEXTE.htm"}};
     return d;
@@ -327,20 +336,24 @@ Descricao<TuboGotejador> tubosGotejadores()
                                                       {"Diâmetro (DN) (m)", "Diámetro (DN) (m)"},
                                                       {"Diâmetro (DN) (pol)", "Diámetro (DN) (pulg)"}),
                        2, 2, diametroDoDesenho},
-        CampoNumero<T>{&qDados, "V_Diametro_IN", "U_Diametro_IN", numero<T, &T::diametroInterno>,
-                       diametrosPolegadaExataAoEditar({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
-                                                      {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
-                                                      {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
-                       2, 2, diametroDoDesenho},
-        CampoNumero<T>{&qDados, "V_VAZAO", "U_Vazao", numero<T, &T::vazao>, vazaoEmissor, 4, 4,
-                       vazaoDoDesenho},
+        exigindo(CampoNumero<T>{&qDados, "V_Diametro_IN", "U_Diametro_IN", numero<T, &T::diametroInterno>,
+                                diametrosPolegadaExataAoEditar(
+                                    {"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
+                                    {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
+                                    {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
+                                2, 2, diametroDoDesenho},
+                 faltaDiametroInterno),
+        exigindo(CampoNumero<T>{&qDados, "V_VAZAO", "U_Vazao", numero<T, &T::vazao>, vazaoEmissor, 4, 4,
+                                vazaoDoDesenho},
+                 faltaVazaoGotejo),
         mostrando(CampoNumero<T>{&qDados, "V_Espacamento", "U_Espacamento", numero<T, &T::espacamento>,
                                  comprimentos({"Espaçamento (Se) (m)", "Espaciamiento (Se) (m)"},
                                               {"Espaçamento (Se) (pés)", "Espaciamiento (Se) (pies)"}),
                                  2, 2, comprimentoDoDesenho},
                   2),
-        CampoNumero<T>{&qDados, "V_Pressao", "U_Pressao", numero<T, &T::pressao>, pressao, 1, 1,
-                       comprimentoDoDesenho},
+        exigindo(CampoNumero<T>{&qDados, "V_Pressao", "U_Pressao", numero<T, &T::pressao>, pressao, 1, 1,
+                                comprimentoDoDesenho},
+                 faltaPressaoGotejo),
         mostrando(
             CampoNumero<T>{
                 &qDados, "V_Comprimento", "U_Comprimento", numero<T, &T::comprimentoMaximo>,
@@ -371,13 +384,16 @@ Descricao<TuboLateral> tubosLaterais()
                                  {"Diâmetro (DN) (m)", "Diámetro (DN) (m)"},
                                  {"Diâmetro (DN) (pol)", "Diámetro (DN) (pulg)"}),
                        2, 2, diametroNaBaseAoNovo},
-        CampoNumero<L>{&qDadosTG, "V_Diametro_IN", "U_Diametro_IN", numero<L, &L::diametroInterno>,
-                       diametros({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
-                                 {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
-                                 {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
-                       2, 2, diametroNaBaseAoNovo},
-        CampoNumero<L>{&qDadosTG, "V_VazaoTGOT", "U_VazaoTG", numero<L, &L::vazao>, vazaoEmissor, 4, 4,
-                       vazaoNaBaseAoNovo},
+        exigindo(CampoNumero<L>{&qDadosTG, "V_Diametro_IN", "U_Diametro_IN", numero<L, &L::diametroInterno>,
+                                diametros({"Diâmetro Interno (mm)", "Diámetro Interno (mm)"},
+                                          {"Diâmetro Interno (m)", "Diámetro Interno (m)"},
+                                          {"Diâmetro Interno (pol)", "Diámetro Interno (pulg)"}),
+                                2, 2, diametroNaBaseAoNovo},
+                 faltaDiametroInterno),
+        // A rated pressure of 0 says that the tube's pressure range holds.
+        exigindo(CampoNumero<L>{&qDadosTG, "V_VazaoTGOT", "U_VazaoTG", numero<L, &L::vazao>, vazaoEmissor, 4,
+                                4, vazaoNaBaseAoNovo},
+                 faltaVazaoGotejo),
         CampoNumero<L>{&qDadosTG, "V_PressaoPSTGOT", "U_PressaoPSTG", numero<L, &L::pressao>,
                        pressoes({"Pressão - PS (m c.a.)", "Presión - PS (m c.a.)"},
                                 {"Pressão - PS (pés)", "Presión - PS (pés)"},

@@ -75,6 +75,8 @@ struct CampoNumero {
     std::optional<Texto> rotulo = std::nullopt; ///< beside a field without its own list
     std::optional<Texto> rotuloUnidade = std::nullopt;
     int casasVisiveis = 5; ///< of the number shown
+    /// A record is not written while this number is 0: the sentence that asks for it.
+    const Texto* exigido = nullptr;
 
     int casas(Modo modo) const { return modo == Modo::Novo ? casasNovo : casasEdicao; }
     std::vector<UnidadeCampo> unidadesDe(Modo modo) const;

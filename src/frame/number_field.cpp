@@ -93,7 +93,9 @@ void NumberField::commit()
     // Cleared first: a message box shown by a slot takes the focus and so commits again.
     if (!std::exchange(m_edited, false))
         return;
-    const QString typed = normalizarNumeroDigitado(text());
+    QString typed = normalizarNumeroDigitado(text());
+    if (!m_options.emptyAs.isEmpty() && (typed.trimmed().isEmpty() || typed.trimmed() == "0"))
+        typed = m_options.emptyAs;
     const int decimals = std::min(contarCasasDecimais(typed), m_options.maxDecimals);
     const double number = parseNumber(formatFixed(leadingNumber(typed), decimals));
     display(formatFixed(number, std::min(decimals, m_options.shownDecimals)), number);

@@ -19,6 +19,8 @@ public:
         int maxDecimals = 12;   ///< more typed decimals are rounded off
         bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
         int shownDecimals = 12; ///< more are kept in the value but not shown
+        /// When set, the text that a field left empty or holding a bare "0" takes; "0,0" is a typed zero.
+        QString emptyAs = {};
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);

@@ -355,6 +355,12 @@ private:
     void gravarRegistro(bool duplicar)
     {
         NumberField::commitAll(this);
+        for (const Numero& n : m_numeros)
+            if (n.campo->exigido && !(n.base > 0)) {
+                inform(this, text(tituloFaltaGotejo), text(*n.campo->exigido));
+                n.caixa->setFocus();
+                return;
+            }
         R registro = coletar();
         Database& database = m_estado.database;
         if (m_modo == Modo::Novo || duplicar) {

@@ -213,12 +213,69 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
 }
 
+/// Saves the window again and again: each figure that a drip design cannot do without is asked for in turn,
+/// in its order, the focus in its box, until the last is typed and the row is written.
+template <class R>
+void pedeCadaFiguraExigida(test::Program& program, const char* janela, std::optional<qint64> editado,
+                           const std::vector<std::pair<QString, QString>>& exigidos)
+{
+    const std::size_t antes = tabela<R>(program).size();
+    test::Dialogs dialogs;
+    dialogs.expect(janela, [&](QWidget& w) {
+        for (const auto& [campo, pedido] : exigidos) {
+            dialogs.expectMessage(pedido, QMessageBox::Ok, QMessageBox::Information);
+            test::click(w, "cmdGravar");
+            EXPECT_TRUE(dialogs.allSeen()) << campo.toStdString();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(test::focusOf(w), campo);
+            test::type(w, campo, "2");
+        }
+        test::click(w, "cmdGravar");
+    });
+    const Desfecho<R> fim = editado ? editarRegistro<R>(nullptr, program.estado, *editado)
+                                    : novoRegistro<R>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen()) << janela;
+    EXPECT_EQ(fim.fim, Fim::Gravado) << janela;
+    EXPECT_EQ(tabela<R>(program).size(), antes + (editado ? 0 : 1)) << janela;
+}
+
+TEST(Editores, AZeroThatADripDesignCannotUseIsAskedForBeforeTheRowIsWritten)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        const auto pedido = [idioma](const Texto& t) { return t(idioma); };
+        const QString diametro =
+            pedido({" É preciso informar o Diâmetro Interno.", " Es preciso informar el Diámetro Interno."});
+        const QString vazao = pedido({" É preciso informar a Vazão.", " Es preciso informar el Caudal."});
+        const QString pressao =
+            pedido({" É preciso informar a Pressão.", " Es preciso informar la Presión."});
+        pedeCadaFiguraExigida<Gotejador>(program, "Gravar_GOT", {},
+                                         {{"V_VazaoGOT", vazao}, {"V_PressaoGOT", pressao}});
+        pedeCadaFiguraExigida<TuboGotejador>(
+            program, "Gravar_Tubo_GOT", {},
+            {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Pressao", pressao}});
+        // A lateral tube's rated pressure of 0 says that its range holds.
+        pedeCadaFiguraExigida<TuboLateral>(program, "Gravar_Tubo_GOT_EXT", {},
+                                           {{"V_Diametro_IN", diametro}, {"V_VazaoTGOT", vazao}});
+        // A row that already holds a 0 is not written back with it.
+        TuboGotejador semVazao = tabela<TuboGotejador>(program).front();
+        semVazao.vazao = 0;
+        must(TabelaCatalogo<TuboGotejador>::alterarRegistroPorID(program.estado.database, semVazao));
+        pedeCadaFiguraExigida<TuboGotejador>(program, "Gravar_Tubo_GOT_Edit", semVazao.id,
+                                             {{"V_VAZAO", vazao}});
+    }
+}
+
 TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
 {
     test::Program program;
     const std::size_t fabrica = tabela<TuboLateral>(program).size();
     test::Dialogs dialogs;
-    dialogs.expect("Gravar_Tubo_GOT_EXT", [](QWidget& w) { test::click(w, "cmdGravar"); });
+    dialogs.expect("Gravar_Tubo_GOT_EXT", [](QWidget& w) {
+        test::type(w, "V_Diametro_IN", "14");
+        test::type(w, "V_VazaoTGOT", "900");
+        test::click(w, "cmdGravar");
+    });
     EXPECT_EQ(novoRegistro<TuboLateral>(nullptr, program.estado).registro->modelo, "GENÉRICO (Usuário)");
     EXPECT_EQ(tabela<TuboLateral>(program).size(), fabrica + 1);
 
@@ -289,7 +346,12 @@ TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Mi
     EXPECT_DOUBLE_EQ(microSalvo.registro->diametroBocal, 1.016);
 
     program.estado.idioma = Idioma::Espanhol;
-    TuboGotejador tubo{.marca = "Marca", .modelo = "T", .diametroNominal = 254, .diametroInterno = 127};
+    TuboGotejador tubo{.marca = "Marca",
+                       .modelo = "T",
+                       .diametroNominal = 254,
+                       .diametroInterno = 127,
+                       .vazao = 2,
+                       .pressao = 10};
     tubo.id = must(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, tubo));
     dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) {
         EXPECT_EQ(test::textOf(w, "U_Diametro_DN"), "Diámetro (DN) (pulg)");
@@ -355,6 +417,9 @@ TEST(Editores, ATubesSpacingShowsTwoDecimals)
         EXPECT_EQ(test::textOf(w, "V_Espacamento"), "0,13");
         test::type(w, "V_Diametro_DN", "16.125");
         EXPECT_EQ(test::textOf(w, "V_Diametro_DN"), "16,125");
+        test::type(w, "V_Diametro_IN", "14");
+        test::type(w, "V_VAZAO", "2");
+        test::type(w, "V_Pressao", "10");
         test::click(w, "cmdGravar");
     });
     const auto fim = novoRegistro<TuboGotejador>(nullptr, program.estado);

@@ -249,6 +249,49 @@ TEST(CalculoGotejo, TheFirstMissingInputIsNamed)
               " Es preciso informar el Tipo de Plantación.");
 }
 
+TEST(CalculoGotejo, AChosenRowWithoutAFigureTheDesignNeedsIsRefusedByThatFigure)
+{
+    // A row that an editor once wrote with a 0: the row is chosen, its figure is what is missing.
+    const auto externo = [](Entradas& e) {
+        e.tipoEmissor = TipoEmissor::Externo;
+        e.externo = EscolhaExterna{
+            .gotejador = {.modelo = "G", .vazao = 2, .pressao = 10},
+            .tubo = {
+                .modelo = "T", .diametroNominal = 16, .diametroInterno = 14, .vazao = 900, .pressao = 20}};
+    };
+    const struct {
+        void (*apagar)(Entradas&);
+        const char* pt;
+        const char* es;
+    } cases[]{
+        {[](Entradas& e) { e.tubo->diametroInterno = 0; }, " É preciso informar o Diâmetro Interno.",
+         " Es preciso informar el Diámetro Interno."},
+        {[](Entradas& e) { e.tubo->vazao = 0; }, " É preciso informar a Vazão.",
+         " Es preciso informar el Caudal."},
+        {[](Entradas& e) { e.tubo->pressao = 0; }, " É preciso informar a Pressão.",
+         " Es preciso informar la Presión."},
+        {[](Entradas& e) { e.externo->tubo.diametroInterno = 0; }, " É preciso informar o Diâmetro Interno.",
+         " Es preciso informar el Diámetro Interno."},
+        {[](Entradas& e) { e.externo->gotejador.vazao = 0; }, " É preciso informar a Vazão.",
+         " Es preciso informar el Caudal."},
+        {[](Entradas& e) { e.externo->gotejador.pressao = 0; }, " É preciso informar a Pressão.",
+         " Es preciso informar la Presión."},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Entradas e = exemplo();
+        if (i >= 3)
+            externo(e);
+        cases[i].apagar(e);
+        const auto [r, usuario] = executar(e);
+        ASSERT_TRUE(r.parada) << i;
+        EXPECT_EQ(r.parada->motivo, Parada::Motivo::Entrada) << i;
+        EXPECT_EQ(r.parada->recusa.aba, Aba::Emissores) << i;
+        ASSERT_TRUE(r.parada->recusa.texto) << i;
+        EXPECT_EQ((*r.parada->recusa.texto)(Idioma::Portugues), QString(cases[i].pt)) << i;
+        EXPECT_EQ((*r.parada->recusa.texto)(Idioma::Espanhol), QString(cases[i].es)) << i;
+    }
+}
+
 TEST(CalculoGotejo, WettedAreaQuestionAndItsAnswer)
 {
     Estado estado;

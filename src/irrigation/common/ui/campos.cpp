@@ -11,6 +11,11 @@ NumberField* campo(const QString& name, Forma forma, int casas)
                                   .shownDecimals = forma == Forma::DuasCasas ? 2 : casas});
 }
 
+NumberField* campoHoras(const QString& name)
+{
+    return new NumberField(name, {.maxDecimals = 5, .shownDecimals = 5, .emptyAs = "1"});
+}
+
 NumberField* inteiro(const QString& name)
 {
     return new NumberField(name, {.keys = NumberField::Keys::Integer});

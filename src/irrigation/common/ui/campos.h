@@ -19,6 +19,9 @@ enum class Forma {
 
 /// A number field of up to `casas` decimals, shown in its `forma`.
 NumberField* campo(const QString& name, Forma forma, int casas = 5);
+/// The hours worked a day, shown as `Forma::Mascara`: left empty or as a bare "0" it says 1 hour, while a
+/// typed "0,0" stays 0 for the calculation to refuse.
+NumberField* campoHoras(const QString& name);
 /// A field of whole numbers.
 NumberField* inteiro(const QString& name);
 /// A titled frame around one control and its unit or range.

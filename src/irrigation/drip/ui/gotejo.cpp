@@ -51,7 +51,7 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
       m_espacamentoGotejadores(campo("Espacamento_GOT", Forma::DuasCasas)), m_quadro(label({}, "Quadro1")),
       m_linhasPorFileira(new Choice<int>("Num_Linhas")), m_intervalo(inteiro("Intervalo")),
-      m_horas(campo("Aspersor_HorasDias", Forma::Mascara)), m_painelTrava(label({}, "P_Diam_Bloq")),
+      m_horas(campoHoras("Aspersor_HorasDias")), m_painelTrava(label({}, "P_Diam_Bloq")),
       m_perdasConexoes(new Choice<int>("PerdasCONEX")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
@@ -270,7 +270,7 @@ void Gotejo::construirMenus()
     // said why.
     addFileMenu(tj::fecharCalculo, "Ctrl+N", [this] {
         m_abas->setCurrentIndex(static_cast<int>(Aba::Selecao));
-        if (!m_resultado || !m_resultado->parada)
+        if (!m_parou)
             printReport();
     });
 

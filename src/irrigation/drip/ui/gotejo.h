@@ -109,7 +109,7 @@ private:
     void calcular(Ate ate);
     /// Whether the listed pumps were chosen for the inputs as they now stand, whatever units show them.
     bool bombasAtuais() const;
-    void apresentarParada(const Parada& parada);
+    void apresentarParada(const Parada& parada, const Agronomia& agronomia);
     // The catalogue editors, and the lists and choices that follow what they wrote.
     void novoEmissor();
     void editarGotejadores();
@@ -140,6 +140,7 @@ private:
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
     std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists
+    bool m_parou = false;                 ///< the last run stopped, and has said why
     TabelasAgronomicas m_agronomia;
     std::vector<TuboGotejador> m_tubos;
     std::vector<Gotejador> m_gotejadores;

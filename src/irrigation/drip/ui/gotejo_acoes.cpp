@@ -171,7 +171,7 @@ void Gotejo::ligarCampos()
         m_estadoCalculo.areaMolhadaAceita = false;
     });
     ao(m_intervalo, [this](double v) { e().intervalo = v < 0.5 ? 4 : static_cast<int>(std::lround(v)); });
-    ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
+    ao(m_horas, [this](double v) { e().horasPorDia = v; });
 
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { editarTubulacao(static_cast<Linha>(std::clamp(linha, 0, 4))); });
@@ -192,6 +192,7 @@ void Gotejo::resetProject()
     m_estadoCalculo = {};
     m_resultado.reset();
     m_calculadas.reset();
+    m_parou = false;
     m_painelArea->esquecerDigitada();
     listarEscolhido();
     m_abas->setCurrentIndex(0);
@@ -394,6 +395,9 @@ void Gotejo::mostrarEmissor()
         m_modeloTubo->setValue(x.tubo ? x.tubo->modelo : m_modeloListado);
     else
         m_modeloGotejador->setValue(x.externo ? x.externo->gotejador.modelo : m_modeloListado);
+    // The hidden kind's list stands at its prompt, so that no button acts on a model the window does not
+    // show.
+    (interno ? m_modeloGotejador : m_modeloTubo)->setCurrentIndex(-1);
     m_quadro->setVisible(!m_quadro->text().isEmpty());
     habilitarEdicao();
 }
@@ -697,8 +701,6 @@ void Gotejo::calcular(Ate ate)
 {
     NumberField::commitAll(this);
     const bool bombasValem = bombasAtuais();
-    std::optional<Resultado> anterior = std::move(m_resultado);
-    m_resultado.reset();
     const Perguntas perguntas{
         [this](const AvisoMolhamento& aviso) {
             const EspacamentosMostrados espacamentos{m_espRuas->text(), m_espPlantas->text(),
@@ -716,10 +718,20 @@ void Gotejo::calcular(Ate ate)
                                            ate, memoria ? &*memoria : nullptr);
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Gotejo, *memoria);
+    m_parou = resultado.parada.has_value();
+    if (m_parou && resultado.parada->motivo != Parada::Motivo::SemBomba) {
+        // A run that stops before its pipes undoes nothing: the sectors, flows, pipes and pumps of the last
+        // run stay on show.
+        mostrarTudo();
+        apresentarParada(*resultado.parada, resultado.agronomia);
+        return;
+    }
+    std::optional<Resultado> anterior = std::move(m_resultado);
     if (resultado.setores)
         m_projeto.setores = resultado.setores;
     m_projeto.vazaoTubo = resultado.linhas.vazaoTubo();
-    if (ate == Ate::Diametros && !resultado.parada && bombasValem && resultado.setores == anterior->setores) {
+    if (ate == Ate::Diametros && !resultado.parada && bombasValem && anterior &&
+        resultado.setores == anterior->setores) {
         // The same inputs and sectors give the same flows, head and pumps: those of the last run stand.
         resultado.hidraulica = anterior->hidraulica;
         resultado.bombas = std::move(anterior->bombas);
@@ -733,7 +745,7 @@ void Gotejo::calcular(Ate ate)
         m_calculadas.reset();
     mostrarTudo();
     if (parada)
-        apresentarParada(*parada);
+        apresentarParada(*parada, m_resultado->agronomia);
     else if (m_resultado->bombas && ate == Ate::Bombas) {
         {
             // The pumps are worked out: showing their page must not run them again.
@@ -745,12 +757,12 @@ void Gotejo::calcular(Ate ate)
     }
 }
 
-void Gotejo::apresentarParada(const Parada& parada)
+void Gotejo::apresentarParada(const Parada& parada, const Agronomia& agronomia)
 {
     switch (parada.motivo) {
     case Parada::Motivo::Lamina:
     case Parada::Motivo::Intervalo:
-        avisarLaminaOuIntervalo(this, idioma(), parada.motivo, m_resultado->agronomia, entradas().intervalo);
+        avisarLaminaOuIntervalo(this, idioma(), parada.motivo, agronomia, entradas().intervalo);
         break;
     case Parada::Motivo::SemSetores:
         showMensagemNaoSetores(this, idioma());
@@ -775,6 +787,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_estadoCalculo = {};
     m_resultado.reset();
     m_calculadas.reset();
+    m_parou = false;
     m_painelArea->esquecerDigitada();
     listarEscolhido();
     mostrarTudo();

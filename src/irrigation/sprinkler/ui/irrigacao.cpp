@@ -44,9 +44,8 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
       m_unidadeAltura(new Choice<UnidadeAltura>("cmbUnidadeAltura", unidadesAltura, estado.idioma)),
       m_nll(inteiro("NLL")), m_diamCopa(campo("Diam_Copa", Forma::Mascara)),
       m_distanciaLinhas(campo("DistanciaEntreLinhas", Forma::Mascara)),
-      m_alturaAspersor(campo("Altura_Asper", Forma::Aparada)),
-      m_horas(campo("Aspersor_HorasDias", Forma::Mascara)), m_vazaoTubo(readout("V_Vazao_TUB")),
-      m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
+      m_alturaAspersor(campo("Altura_Asper", Forma::Aparada)), m_horas(campoHoras("Aspersor_HorasDias")),
+      m_vazaoTubo(readout("V_Vazao_TUB")), m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);

@@ -101,7 +101,7 @@ void Irrigacao::ligarCampos()
     connect(m_painelArea, &PainelArea::alterado, this, [this] { mostrarTudo(); });
 
     ao(m_alturaAspersor, [this](double v) { e().alturaAspersor = v; });
-    ao(m_horas, [this](double v) { e().horasPorDia = v > 0 ? v : 1; });
+    ao(m_horas, [this](double v) { e().horasPorDia = v; });
     connect(m_painelEmissor, &PainelEmissor::oferecido, this, [this] { avaliarEmissor(); });
     connect(m_painelEmissor, &PainelEmissor::modeloEscolhido, this, [this] {
         e().aspersor.reset();
@@ -180,6 +180,7 @@ void Irrigacao::descartarResultado()
 {
     m_calculo.reset();
     m_calculadas.reset();
+    m_bombasApagadas = false;
 }
 
 void Irrigacao::escolherSistema(Sistema sistema)
@@ -351,7 +352,7 @@ void Irrigacao::alterarCasasVazao(int passo)
 
 void Irrigacao::mostrarResultado()
 {
-    if (m_calculo && m_calculo->bombas)
+    if (m_calculo && m_calculo->bombas && !m_bombasApagadas)
         m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
@@ -414,7 +415,6 @@ void Irrigacao::calcular()
 {
     NumberField::commitAll(this);
     trocarDiametros();
-    descartarResultado();
     std::optional<Memoria> memoria;
     if (estado().modoServico())
         memoria.emplace(novaMemoria(irrigation::Projeto::Aspersao, unidades(), idioma()));
@@ -424,12 +424,16 @@ void Irrigacao::calcular()
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
     if (!calculo) {
+        // Every run starts on empty pump grids; one that stops leaves them so, and undoes nothing else: the
+        // summary of the last whole run stays.
+        m_bombasApagadas = true;
         mostrarTudo();
         apresentarRecusa(this, estado(), calculo.error(), m_abas);
         return;
     }
     m_calculadas = entradas();
     m_calculo = std::move(*calculo);
+    m_bombasApagadas = false;
     const bool faltouVazao = !m_calculo->bombas && m_calculo->bombas.error() == FalhaSelecao::Vazao;
     if (faltouVazao) {
         // A fixed layout becomes its movable twin; the user may raise the laterals at once.

@@ -18,7 +18,7 @@ void Irrigacao::printReport()
 {
     if (!relatorioPronto(this, idioma(),
                          m_calculo && m_calculo->bombas && !m_calculo->bombas->listadas.empty() &&
-                             m_calculadas))
+                             !m_bombasApagadas && m_calculadas))
         return;
     m_abaSelecao->resultado().garantirEscolha();
     const std::vector<BombaAceita> escolhidas = m_abaSelecao->resultado().escolhidas();

@@ -2,6 +2,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,37 @@ TEST(CatalogoGotejo, TheDrippersEditButtonServesOnlyAModelWithDrippers)
     EXPECT_FALSE(usavel());
     choose(janela, "Gotejador", entriesOf(janela, "Gotejador").front());
     EXPECT_TRUE(usavel());
+}
+
+TEST(CatalogoGotejo, OnADripTubeTheDrippersEditButtonIsGreyedWhateverDripperWasShownBefore)
+{
+    // The dripper list stands at its prompt whenever the window shows drip tubes: the button would edit, and
+    // could delete, the rows of a dripper that the window does not show.
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (bool dripperAntes : {false, true}) {
+            Program program(idioma);
+            Gotejo janela(program.estado);
+            show(janela);
+            turnTab(janela, "TabSecundario", 3);
+            const auto usavel = [&] { return child<QPushButton>(janela, "Editar_GOT")->isEnabled(); };
+            if (dripperAntes) {
+                choose(janela, "TIPO_GOTEJADOR", "Externo");
+                choose(janela, "Gotejador", "Botão 2");
+                doubleClickCell(janela, "GradeAspersor", 3);
+                ASSERT_TRUE(usavel());
+            }
+            choose(janela, "TIPO_GOTEJADOR", "Interno");
+            EXPECT_EQ(child<QComboBox>(janela, "Gotejador")->currentIndex(), -1) << dripperAntes;
+            EXPECT_FALSE(usavel()) << dripperAntes;
+            choose(janela, "ASPERSOR", "Linha 16/2");
+            doubleClickCell(janela, "GradeAspersor", 2);
+            ASSERT_TRUE(janela.entradas().tubo);
+            EXPECT_FALSE(usavel()) << dripperAntes;
+            // Back on drippers, the design's own shows again.
+            choose(janela, "TIPO_GOTEJADOR", "Externo");
+            EXPECT_EQ(textOf(janela, "Gotejador"), dripperAntes ? "Botão 2" : "") << dripperAntes;
+            EXPECT_EQ(usavel(), dripperAntes);
+        }
 }
 
 TEST(CatalogoGotejo, TheTubeEditButtonWorksOnTheClickedRowElseOnTheMarkedOneAndIsGreyedWithNeither)
@@ -225,12 +258,10 @@ TEST(CatalogoGotejo, AnEditorThatLeavesTheDesignsTableAsItWasLeavesTheDesignAndI
         const char* editor;
         const char* fim; ///< the editor's button that closes it
     };
-    // Cancelled, each editor of both kinds; and drippers saved while the design runs on a drip tube.
+    // Cancelled, each editor of both kinds.
     const Caso casos[]{
-        {"Interno", "Editar_GOT", "Gravar_EDIT_GOT", "SSCommand2"},
         {"Interno", "Novo_GOT", "Gravar_Tubo_GOT", "SSCommand4"},
         {"Interno", "Editar_Tubo_GOT", "Gravar_Tubo_GOT_Edit", "SSCommand4"},
-        {"Interno", "Editar_GOT", "Gravar_EDIT_GOT", "cmdGravar"},
         {"Externo", "Novo_GOT", "Gravar_GOT", "SSCommand2"},
         {"Externo", "Editar_GOT", "Gravar_EDIT_GOT", "SSCommand2"},
         {"Externo", "Novo_Tubo_GOT", "Gravar_Tubo_GOT_EXT", "SSCommand2"},

@@ -151,8 +151,11 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
         {"Evapotranspiracao", "5,50", "5,50", [](const Entradas& e) { return e.solo.evapotranspiracao; },
          5.5},
         {"Aspersor_HorasDias", "20", "20,0", [](const Entradas& e) { return e.horasPorDia; }, 20},
-        {"Aspersor_HorasDias", "0", "1,0", [](const Entradas& e) { return e.horasPorDia; },
-         1}, // no day of 0 h
+        // A bare "0" or nothing says a day of 1 h; "0,0" is a typed 0, which the calculation asks about.
+        {"Aspersor_HorasDias", "0", "1,0", [](const Entradas& e) { return e.horasPorDia; }, 1},
+        {"Aspersor_HorasDias", "0,0", "0,0", [](const Entradas& e) { return e.horasPorDia; }, 0},
+        {"Aspersor_HorasDias", "", "1,0", [](const Entradas& e) { return e.horasPorDia; }, 1},
+        {"Aspersor_HorasDias", "0,00", "0,00", [](const Entradas& e) { return e.horasPorDia; }, 0},
         {"Esp_Plantas", "0,500", "0,5", [](const Entradas& e) { return e.cultura.espacamentoPlantas; }, 0.5},
         {"Esp_Ruas", "4", "4", [](const Entradas& e) { return e.cultura.espacamentoRuas; }, 4},
         {"DiamSombra", "2,50", "2,5", [](const Entradas& e) { return e.cultura.diametroSombra; }, 2.5},

@@ -160,6 +160,10 @@ TEST(JanelaIrrigacao, EachFieldShowsATypedNumberInItsOwnForm)
         {"DistanciaEntreLinhas", "4,250", "4,250",
          [](const EntradasAspersao& e) { return e.distanciaEntreLinhas; }, 4.25},
         {"Aspersor_HorasDias", "20", "20,0", [](const EntradasAspersao& e) { return e.horasPorDia; }, 20},
+        // A bare "0" or nothing says a day of 1 h; "0,0" is a typed 0, which the mark asks about.
+        {"Aspersor_HorasDias", "0", "1,0", [](const EntradasAspersao& e) { return e.horasPorDia; }, 1},
+        {"Aspersor_HorasDias", "0,0", "0,0", [](const EntradasAspersao& e) { return e.horasPorDia; }, 0},
+        {"Aspersor_HorasDias", "", "1,0", [](const EntradasAspersao& e) { return e.horasPorDia; }, 1},
         {"Altura_Asper", "1,50", "1,5", [](const EntradasAspersao& e) { return e.alturaAspersor; }, 1.5},
         {"Altura_Asper", "2", "2", [](const EntradasAspersao& e) { return e.alturaAspersor; }, 2},
         {"V_Largura", "60,50", "60,5", [](const EntradasAspersao& e) { return e.area.largura; }, 60.5},
@@ -457,6 +461,27 @@ void preencher(Irrigacao& janela)
 }
 
 } // namespace
+
+TEST(JanelaIrrigacao, ATypedZeroHoursADayStopsTheMarkAtTheHours)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        preencher(janela);
+        ASSERT_TRUE(janela.entradas().micro() ? janela.entradas().microaspersor.has_value()
+                                              : janela.entradas().aspersor.has_value());
+        type(janela, "Aspersor_HorasDias", "0,0");
+        Dialogs dialogs;
+        dialogs.expectMessage("é preciso informar a quantidade de horas trabalhadas por dia.");
+        doubleClickCell(janela, "GradeAspersor", 0, 1);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(focusOf(janela), "Aspersor_HorasDias");
+        EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "0,0");
+        EXPECT_FALSE(janela.entradas().micro() ? janela.entradas().microaspersor.has_value()
+                                               : janela.entradas().aspersor.has_value());
+    }
+}
 
 TEST(JanelaIrrigacao, EachTabOpensOnItsFirstPageTheAreaOnItsWholeSketchTheEmittersOnTheirList)
 {

@@ -1,0 +1,314 @@
+#include "frame/grid.h"
+#include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+// A run of either design window that stops, at any of its stops, undoes nothing: every read-out, field, list
+// and grid shows what the last whole run and the user's edits left there.
+
+namespace zirn::test {
+namespace {
+
+using irrigation::Sistema;
+using irrigation::aspersao::Irrigacao;
+using irrigation::gotejo::Gotejo;
+
+/// Everything the window shows by name: the text of every field, read-out, list and label, and every cell of
+/// every grid.
+QMap<QString, QString> mostrado(const QWidget& janela)
+{
+    QMap<QString, QString> visto;
+    const auto guardar = [&](const QWidget* w, const QString& texto) {
+        QString nome = w->objectName();
+        while (visto.contains(nome))
+            nome += '+';
+        visto.insert(nome, texto);
+    };
+    for (const auto* grade : janela.findChildren<Grid*>())
+        if (!grade->objectName().isEmpty()) {
+            QStringList linhas;
+            for (const QStringList& linha : cellsOf(janela, grade->objectName()))
+                linhas << linha.join(" | ");
+            guardar(grade, linhas.join('\n'));
+        }
+    for (const auto* campo : janela.findChildren<QLineEdit*>())
+        if (!campo->objectName().isEmpty() && !qobject_cast<const QComboBox*>(campo->parent()))
+            guardar(campo, QString(campo->text()).replace('.', ','));
+    for (const auto* lista : janela.findChildren<QComboBox*>())
+        if (!lista->objectName().isEmpty())
+            guardar(lista, lista->currentText());
+    for (const auto* rotulo : janela.findChildren<QLabel*>())
+        if (!rotulo->objectName().isEmpty())
+            guardar(rotulo, rotulo->text());
+    return visto;
+}
+
+/// The names whose texts differ, with both texts; of `nomes` only, when given.
+QStringList diferencas(const QMap<QString, QString>& antes, const QMap<QString, QString>& depois,
+                       const QStringList& nomes = {})
+{
+    QStringList diferentes;
+    for (auto it = antes.begin(); it != antes.end(); ++it)
+        if ((nomes.isEmpty() || nomes.contains(it.key())) && depois.value(it.key()) != it.value())
+            diferentes << it.key() + ": \"" + it.value() + "\" -> \"" + depois.value(it.key()) + "\"";
+    return diferentes;
+}
+
+bool portugues(const QWidget& janela, const QString& lista, const QString& entrada)
+{
+    return entriesOf(janela, lista).contains(entrada);
+}
+
+void emPesEGaloes(QWidget& janela)
+{
+    const bool pt = portugues(janela, "cmbUnidadeAltura", "pés");
+    choose(janela, "cmbUnidadeAltura", pt ? "pés" : "pies");
+    choose(janela, "cmbUnidades", pt ? "galões/minuto" : "galones/minuto");
+}
+
+/// The drip designs: an orchard of avocados on a drip tube, or on on-line drippers.
+struct Pomar {
+    bool externo;
+    bool pes; ///< feet and gallons a minute, else metres and litres an hour
+    Idioma idioma;
+};
+
+void plantarPomar(Gotejo& janela, const Pomar& pomar)
+{
+    if (pomar.pes)
+        emPesEGaloes(janela);
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", portugues(janela, "Cultura", "Abacate") ? "Abacate" : "Aguacate");
+    type(janela, "DiamSombra", "4");
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    for (const auto& [campo, valor] : {std::pair{"V_Largura", "100"},
+                                       {"V_Comprimento", "200"},
+                                       {"V_Distancia_Bomba_Area", "50"},
+                                       {"V_Cota_Max", "5"},
+                                       {"V_Distancia_Bomba_Captacao", "10"},
+                                       {"V_Cota_Min", "2"}})
+        type(janela, campo, valor);
+    turnTab(janela, "TabSecundario", 3);
+    if (pomar.externo) {
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        type(janela, "Espacamento_GOT", pomar.pes ? "1,64" : "0,5");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3); // a 25 mm tube, wide enough for long laterals
+    } else {
+        choose(janela, "ASPERSOR", "Linha 16/2");
+        doubleClickCell(janela, "GradeAspersor", 2);
+    }
+    type(janela, "Intervalo", "1");
+    type(janela, "Aspersor_HorasDias", "20");
+}
+
+/// How a drip run is made to stop, after the inputs it leaves calculated.
+struct ParadaGotejo {
+    const char* nome;
+    const char* campo;         ///< typed with `valor`; none to drop the emitter
+    const char* valor;         ///< none to type its text again
+    void (*esperar)(Dialogs&); ///< the notices of the stop, in order
+    const char* foco;          ///< where the stop leaves the focus; null when anywhere
+    std::size_t pomar;         ///< the design it stops
+};
+
+void avisoDeEntrada(Dialogs& dialogs)
+{
+    dialogs.expectMessage("preciso informar", QMessageBox::Ok, QMessageBox::Information);
+}
+
+TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
+{
+    const Pomar pomares[]{{false, false, Idioma::Portugues},
+                          {true, true, Idioma::Espanhol},
+                          {true, false, Idioma::Portugues},
+                          {false, true, Idioma::Espanhol}};
+    const auto semSetores = [](Dialogs& d) {
+        d.expect("Mensagem_Nao_Setores", [](QWidget& w) { click(w, "SSCommand1"); });
+    };
+    const ParadaGotejo paradas[]{
+        {"largura", "V_Largura", "0", avisoDeEntrada, "V_Largura", 0},
+        {"comprimento", "V_Comprimento", "0", avisoDeEntrada, "V_Comprimento", 1},
+        {"área", "V_Distancia_Bomba_Area", "0", avisoDeEntrada, "V_Distancia_Bomba_Area", 2},
+        {"captação", "V_Distancia_Bomba_Captacao", "0", avisoDeEntrada, "V_Distancia_Bomba_Captacao", 3},
+        {"horas", "Aspersor_HorasDias", "0,0", avisoDeEntrada, "Aspersor_HorasDias", 0},
+        {"horas", "Aspersor_HorasDias", "0,0", avisoDeEntrada, "Aspersor_HorasDias", 1},
+        {"emissor", nullptr, nullptr, [](Dialogs& d) { d.expectMessage("preciso selec"); }, nullptr, 2},
+        {"emissor", nullptr, nullptr, [](Dialogs& d) { d.expectMessage("preciso selec"); }, nullptr, 3},
+        {"setores", "Aspersor_HorasDias", "0,5", semSetores, nullptr, 0},
+        {"setores", "Aspersor_HorasDias", "0,5", semSetores, nullptr, 2},
+        {"lâmina", "Intervalo", "30",
+         [](Dialogs& d) { d.expect("MENSAGEM_LAMINA", [](QWidget& w) { click(w, "SSCommand1"); }); },
+         "Intervalo", 0},
+        {"intervalo", "Intervalo", "30",
+         [](Dialogs& d) {
+             d.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& w) { click(w, "SSCommand1"); });
+         },
+         "Intervalo", 3},
+        // The same spacing typed again asks about the wetted area once more; the user goes back.
+        {"área molhada", "Esp_Plantas", nullptr,
+         [](Dialogs& d) { d.expect("Mensagem_Gotejador", [](QWidget& w) { click(w, "SSCommand2"); }); },
+         "Num_Linhas", 0},
+    };
+    for (const ParadaGotejo& parada : paradas) {
+        const Pomar& pomar = pomares[parada.pomar];
+        const std::string caso = std::string(parada.nome) + (pomar.externo ? " externo" : " interno") +
+                                 (pomar.pes ? " pés" : " metros");
+        SCOPED_TRACE(caso);
+        Program program(pomar.idioma);
+        Gotejo janela(program.estado);
+        show(janela);
+        plantarPomar(janela, pomar);
+        Dialogs dialogs;
+        dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        click(janela, "CMDPROJETO");
+        ASSERT_TRUE(dialogs.allSeen()) << caso;
+        ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << caso;
+        ASSERT_FALSE(textOf(janela, "V_Vazao_TUB").isEmpty()) << caso;
+        const QMap<QString, QString> calculado = mostrado(janela);
+
+        if (parada.campo) {
+            turnTabsTo(janela, parada.campo);
+            type(janela, parada.campo, parada.valor ? QString(parada.valor) : textOf(janela, parada.campo));
+        } else {
+            // Another model drops the chosen emitter.
+            turnTab(janela, "TabSecundario", 3);
+            const char* lista = pomar.externo ? "Gotejador" : "ASPERSOR";
+            choose(janela, lista, pomar.externo ? "Botão 4" : "Linha 16/4");
+        }
+        const QMap<QString, QString> antes = mostrado(janela);
+        parada.esperar(dialogs);
+        click(janela, "CMDPROJETO");
+        EXPECT_TRUE(dialogs.allSeen()) << caso;
+        if (parada.foco) {
+            EXPECT_EQ(focusOf(janela), parada.foco) << caso;
+        }
+        EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << caso;
+        // The figures of the run are those it came to, whatever was typed since. (The summary is made of the
+        // inputs as they stand and the figures of the last run.)
+        EXPECT_EQ(diferencas(calculado, mostrado(janela),
+                             {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "V_Vazao_TUB",
+                              "Num_Setores", "Dim_Setores", "Grade_MAT_DIA"}),
+                  QStringList())
+            << caso;
+        ASSERT_TRUE(janela.resultado()) << caso;
+        EXPECT_TRUE(janela.resultado()->bombas) << caso;
+    }
+}
+
+/// The sprinkler designs: maize under sprinklers or micro-sprinklers.
+struct Milharal {
+    Sistema sistema;
+    bool pes;
+    Idioma idioma;
+};
+
+void plantarMilho(Irrigacao& janela, const Milharal& milharal)
+{
+    if (milharal.pes)
+        emPesEGaloes(janela);
+    const double h = janela.entradas().unidades.deAltura().factor;
+    const auto medida = [h](double metros) { return QString::number(metros * h, 'f', 3); };
+    click(janela, "Montagem_ESP");
+    type(janela, "NLL", "2");
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", portugues(janela, "Cultura", "Milho") ? "Milho" : "Maíz");
+    if (janela.entradas().micro()) {
+        type(janela, "Diam_Copa", medida(3));
+        type(janela, "DistanciaEntreLinhas", medida(4));
+    }
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    for (const auto& [campo, metros] : {std::pair{"V_Largura", 60.0},
+                                        {"V_Comprimento", 100.0},
+                                        {"V_Distancia_Bomba_Area", 50.0},
+                                        {"V_Cota_Max", 10.0},
+                                        {"V_Distancia_Bomba_Captacao", 6.0},
+                                        {"V_Cota_Min", 2.0}})
+        type(janela, campo, medida(metros));
+    turnTab(janela, "TabSecundario", 3);
+    type(janela, "Aspersor_HorasDias", "20");
+    const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
+    choose(janela, lista, entriesOf(janela, lista).value(0));
+    doubleClickCell(janela, "GradeAspersor", 0, 1);
+}
+
+TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
+{
+    const Milharal milharais[]{{Sistema::Aspersao, false, Idioma::Portugues},
+                               {Sistema::Microaspersao, true, Idioma::Espanhol},
+                               {Sistema::Microaspersao, false, Idioma::Portugues},
+                               {Sistema::Aspersao, true, Idioma::Espanhol}};
+    struct Caso {
+        const char* campo; ///< emptied; none to drop the emitter
+        bool micro;        ///< a field of micro-sprinklers only
+    };
+    const Caso casos[]{{"V_Largura", false},
+                       {"V_Comprimento", false},
+                       {"V_Distancia_Bomba_Area", false},
+                       {"V_Distancia_Bomba_Captacao", false},
+                       {"Altura_Asper", false},
+                       {"Aspersor_HorasDias", false},
+                       {"Diam_Copa", true},
+                       {"DistanciaEntreLinhas", true},
+                       {nullptr, false}};
+    std::size_t vez = 0;
+    for (const Caso& caso : casos) {
+        const Milharal* escolhido = nullptr;
+        do
+            escolhido = &milharais[vez++ % std::size(milharais)];
+        while (caso.micro && escolhido->sistema != Sistema::Microaspersao);
+        const Milharal& milharal = *escolhido;
+        const std::string nome = std::string(caso.campo ? caso.campo : "emissor") +
+                                 (milharal.sistema == Sistema::Microaspersao ? " micro" : " aspersão") +
+                                 (milharal.pes ? " pés" : " metros");
+        SCOPED_TRACE(nome);
+        Program program(milharal.idioma);
+        Irrigacao janela(program.estado, milharal.sistema);
+        show(janela);
+        plantarMilho(janela, milharal);
+        Dialogs dialogs;
+        click(janela, "CMDPROJETO");
+        ASSERT_TRUE(dialogs.allSeen()) << nome;
+        ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << nome;
+
+        if (caso.campo) {
+            turnTabsTo(janela, caso.campo);
+            type(janela, caso.campo, QString(caso.campo) == "Aspersor_HorasDias" ? "0,0" : "0");
+            dialogs.expectMessage("preciso informar", QMessageBox::Ok, QMessageBox::Information);
+        } else {
+            turnTab(janela, "TabSecundario", 3);
+            const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
+            choose(janela, lista, entriesOf(janela, lista).value(1));
+            dialogs.expectMessage("preciso selec");
+        }
+        QMap<QString, QString> antes = mostrado(janela);
+        click(janela, "CMDPROJETO");
+        EXPECT_TRUE(dialogs.allSeen()) << nome;
+        if (caso.campo) {
+            EXPECT_EQ(focusOf(janela), caso.campo) << nome;
+        }
+        // Every run of this window starts on empty pump grids; the summary and all else stay.
+        QMap<QString, QString> depois = mostrado(janela);
+        for (const char* grade : {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total"}) {
+            EXPECT_EQ(depois.take(grade).remove('|').trimmed(), QString()) << nome << grade;
+            antes.remove(grade);
+        }
+        EXPECT_EQ(diferencas(antes, depois), QStringList()) << nome;
+    }
+}
+
+} // namespace
+} // namespace zirn::test
