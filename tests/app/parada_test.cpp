@@ -294,19 +294,18 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
             choose(janela, lista, entriesOf(janela, lista).value(1));
             dialogs.expectMessage("preciso selec");
         }
-        QMap<QString, QString> antes = mostrado(janela);
+        const QMap<QString, QString> antes = mostrado(janela);
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << nome;
         if (caso.campo) {
             EXPECT_EQ(focusOf(janela), caso.campo) << nome;
         }
-        // Every run of this window starts on empty pump grids; the summary and all else stay.
-        QMap<QString, QString> depois = mostrado(janela);
-        for (const char* grade : {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total"}) {
-            EXPECT_EQ(depois.take(grade).remove('|').trimmed(), QString()) << nome << grade;
-            antes.remove(grade);
-        }
-        EXPECT_EQ(diferencas(antes, depois), QStringList()) << nome;
+        EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << nome;
+        // The pumps still listed belong to the last whole run, not to the inputs that stopped: no report of
+        // them is printed for these.
+        dialogs.expectMessage("\"Calcular\"");
+        click(janela, "cmdRelatorio");
+        EXPECT_TRUE(dialogs.allSeen()) << nome;
     }
 }
 

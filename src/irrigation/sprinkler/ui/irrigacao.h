@@ -100,9 +100,6 @@ private:
     /// The inputs of the last calculation, and its end.
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;
-    /// A run that stopped emptied the pump grids, which list pumps again at the next whole run; the summary
-    /// still tells the last one.
-    bool m_bombasApagadas = false;
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;

@@ -180,7 +180,6 @@ void Irrigacao::descartarResultado()
 {
     m_calculo.reset();
     m_calculadas.reset();
-    m_bombasApagadas = false;
 }
 
 void Irrigacao::escolherSistema(Sistema sistema)
@@ -352,7 +351,7 @@ void Irrigacao::alterarCasasVazao(int passo)
 
 void Irrigacao::mostrarResultado()
 {
-    if (m_calculo && m_calculo->bombas && !m_bombasApagadas)
+    if (m_calculo && m_calculo->bombas)
         m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
@@ -424,16 +423,13 @@ void Irrigacao::calcular()
     if (memoria)
         gravarMemoria(this, estado(), irrigation::Projeto::Aspersao, *memoria);
     if (!calculo) {
-        // Every run starts on empty pump grids; one that stops leaves them so, and undoes nothing else: the
-        // summary of the last whole run stays.
-        m_bombasApagadas = true;
+        // A run that stops undoes nothing: the pumps and summary of the last whole run stay on show.
         mostrarTudo();
         apresentarRecusa(this, estado(), calculo.error(), m_abas);
         return;
     }
     m_calculadas = entradas();
     m_calculo = std::move(*calculo);
-    m_bombasApagadas = false;
     const bool faltouVazao = !m_calculo->bombas && m_calculo->bombas.error() == FalhaSelecao::Vazao;
     if (faltouVazao) {
         // A fixed layout becomes its movable twin; the user may raise the laterals at once.

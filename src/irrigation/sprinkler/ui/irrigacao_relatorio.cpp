@@ -16,9 +16,11 @@ namespace zirn::irrigation::aspersao {
 
 void Irrigacao::printReport()
 {
+    // The report prints the pumps chosen for the inputs as they now stand, not those of an earlier run.
     if (!relatorioPronto(this, idioma(),
                          m_calculo && m_calculo->bombas && !m_calculo->bombas->listadas.empty() &&
-                             !m_bombasApagadas && m_calculadas))
+                             m_calculadas,
+                         m_calculadas == entradas()))
         return;
     m_abaSelecao->resultado().garantirEscolha();
     const std::vector<BombaAceita> escolhidas = m_abaSelecao->resultado().escolhidas();
