@@ -38,6 +38,9 @@ constexpr Texto succaoDireta{" Altura Manométrica de Sucção (m c.a.)",
                              " Altura Dinámica de Succión (m c.a.)"};
 constexpr Texto totalDireta{" Altura Manométrica Total (m c.a.)", " Altura Dinámica Total (m c.a.)"};
 
+/// As many as a typed head may hold: a file's figure comes back with the decimals it was typed with.
+constexpr int decimaisDigitados = 12;
+
 NumberField* campoTrimmed(const QString& name)
 {
     return new NumberField(name, {.trimZeros = true});
@@ -261,7 +264,7 @@ void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
 void AbaConfiguracao::perguntarSuccaoZero()
 {
     const Entradas& e = m_editor.entradas();
-    if (m_perguntouSuccaoZero || e.alturaManometricaSuccao != 0 || e.sistema != Sistema::Horizontal)
+    if (m_perguntouSuccaoZero || e.succaoManometrica() != 0 || e.sistema != Sistema::Horizontal)
         return;
     m_perguntouSuccaoZero = true;
     if (!askYesNo(this, texto(textos::tituloSuccao), texto(textos::succaoZero)))
@@ -329,11 +332,12 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_painelVazaoPoco->setVisible(e.sistema == Sistema::Submersa);
 
     const double altura = e.unidades.deAltura().factor;
+    // The typed heads show the decimals typed, also when a file gives them.
     for (NumberField* campo : {m_succao, m_total}) {
         campo->setFactor(altura);
     }
-    m_succao->setValue(e.alturaManometricaSuccao, 2);
-    m_total->setValue(e.alturaManometricaTotal, 3);
+    m_succao->setValue(e.alturaManometricaSuccao, decimaisDigitados);
+    m_total->setValue(e.alturaManometricaTotal, decimaisDigitados);
     m_captionSuccao->setText(comUnidade(succaoDireta, e, idioma));
     m_captionTotal->setText(comUnidade(totalDireta, e, idioma));
     m_painelSuccao->setEnabled(!e.calculada() && e.sistema == Sistema::Horizontal);

@@ -631,3 +631,45 @@ TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ATypedSuctionHeadKeepsItsDecimalsAndIsTakenAtATenthOfAMetre)
+{
+    QTemporaryDir pasta;
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {}); // what the selection of an opened file says
+    const struct {
+        QString unidade, digitada;
+        double metros;
+    } casos[]{{"metros", "2.345", 2.3}, {"pés", "9.843", 3.0}};
+    for (const auto& caso : casos) {
+        const QString arquivo = pasta.filePath(caso.unidade + ".sp5");
+        {
+            SelecaoSR window(program.estado);
+            show(window);
+            choose(window, "cmbUnidadeAltura", caso.unidade);
+            choose(window, "Selecao", "Direta");
+            type(window, "Vazao", "20");
+            type(window, "A_M_S", caso.digitada);
+            const QString mostrada = QString(caso.digitada).replace('.', ',');
+            EXPECT_EQ(textOf(window, "A_M_S"), mostrada);
+            EXPECT_NEAR(window.entradas().succaoManometrica(), caso.metros, 1e-12);
+            type(window, "A_M_T", "30");
+            EXPECT_EQ(textOf(window, "A_M_S"), mostrada) << "another field's edit keeps the text";
+            dialogs.expectFile(arquivo);
+            click(window, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "A_M_S"), QString(caso.digitada).replace('.', ','));
+        EXPECT_NEAR(window.entradas().succaoManometrica(), caso.metros, 1e-12);
+    }
+}
+
+} // namespace zirn::test
