@@ -8,6 +8,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -623,7 +624,7 @@ TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
     turnTab(window, "SSTab1", 2);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 9);
-    EXPECT_EQ(textOf(window, "Vazao"), "9");
+    EXPECT_EQ(textOf(window, "Vazao"), "9,0") << "the lowered flow shows one decimal";
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
 
     turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
@@ -670,6 +671,71 @@ TEST(SelecaoSR, ATypedSuctionHeadKeepsItsDecimalsAndIsTakenAtATenthOfAMetre)
         EXPECT_EQ(textOf(window, "A_M_S"), QString(caso.digitada).replace('.', ','));
         EXPECT_NEAR(window.entradas().succaoManometrica(), caso.metros, 1e-12);
     }
+}
+
+TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsOneDecimal)
+{
+    const struct {
+        QString unidade, vazao, poco, mostrada;
+    } casos[]{{"metros³/hora", "10", "8", "8,0"}, {"galões/minuto", "40", "35,24", "35,2"}};
+    for (const auto& caso : casos) {
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Sistema", "Motobomba Submersa");
+        choose(window, "cmbUnidades", caso.unidade);
+        type(window, "Vazao", caso.vazao);
+        Dialogs dialogs;
+        dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+        type(window, "Vazao_Poco", caso.poco);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_DOUBLE_EQ(window.entradas().vazao, window.entradas().poco.vazao) << "the yield itself";
+    }
+}
+
+TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const QStringList estados = entriesOf(window, "V_Estado");
+    choose(window, "V_Estado", estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0));
+    choose(window, "V_Municipio", entriesOf(window, "V_Municipio").value(0));
+    const QString estado = textOf(window, "V_Estado");
+    const QString municipio = textOf(window, "V_Municipio");
+    const QString altitude = textOf(window, "V_ARAM");
+    const auto lugar = [&](const char* nome) {
+        QApplication::sendPostedEvents(); // the layouts settle
+        const QWidget* painel = child<QWidget>(window, nome);
+        return QRect(painel->mapTo(&window, QPoint(0, 0)), painel->size());
+    };
+    screenshot(window, "selecao_local");
+    const QRect lugarAltitude = lugar("P_ARM_D");
+    const QRect lugarTemperatura = lugar("P_MTAA_D");
+
+    choose(window, "Sistema", "Motobomba Submersa");
+    screenshot(window, "selecao_poco_local");
+    for (const char* campo : {"V_Estado", "V_Municipio", "V_ARAM", "V_MTADA"})
+        EXPECT_TRUE(child<QWidget>(window, campo)->isEnabled()) << campo;
+    EXPECT_EQ(textOf(window, "V_Estado"), estado);
+    EXPECT_EQ(textOf(window, "V_Municipio"), municipio);
+    EXPECT_EQ(textOf(window, "V_ARAM"), altitude);
+    EXPECT_FALSE(child<QWidget>(window, "P_ARM_D")->isVisible());
+    const QRect temperatura = lugar("P_MTAA_D");
+    EXPECT_LT(temperatura.left(), lugarAltitude.center().x());
+    EXPECT_EQ(temperatura.right(), lugarTemperatura.right());
+    EXPECT_EQ(temperatura.top(), lugarTemperatura.top());
+
+    // From the submersible pump, which takes no site, the well keeps it empty.
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS");
+    choose(window, "Sistema", "Bomba Submersível");
+    choose(window, "Sistema", "Motobomba Submersa");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(child<QWidget>(window, "V_Estado")->isEnabled());
+    EXPECT_EQ(textOf(window, "V_ARAM"), "");
+    EXPECT_TRUE(child<QWidget>(window, "V_MTADA")->isEnabled());
 }
 
 } // namespace zirn::test
