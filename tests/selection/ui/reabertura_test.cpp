@@ -1,4 +1,5 @@
 #include "selection/ui/paleta_conexoes.h"
+#include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
 #include "support/program.h"
 #include "support/user.h"
@@ -72,20 +73,24 @@ void conexao(QWidget& window, Dialogs& dialogs, Conexao tipo, TipoMaterial mater
 /// fields' usual form, so that a text that comes back in another form shows.
 void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, bool pes)
 {
+    // About the same installation in either unit.
+    const auto altura = [pes](const char* metros, const char* emPes) {
+        return QString(pes ? emPes : metros);
+    };
     if (pes) {
         choose(window, "cmbUnidades", n.galoes);
         choose(window, "cmbUnidadeAltura", n.pes);
     }
     switch (caso) {
     case Caso::Horizontal:
-        type(window, "Vazao", "12,25");
+        type(window, "Vazao", pes ? "53,75" : "12,25");
         turnTab(window, "SSTab1", 1);
-        type(window, "AlturaS", "2,125");
-        type(window, "CompCanalizacao_S", "6,5");
+        type(window, "AlturaS", altura("2,125", "6,975"));
+        type(window, "CompCanalizacao_S", altura("6,5", "21,5"));
         conexao(window, dialogs, Conexao::VPC, TipoMaterial::PVC, "1");
         turnTab(window, "SSTab1", 2);
-        type(window, "AlturaRecalque1", "20,75");
-        type(window, "CompCanalizacao_R1", "40");
+        type(window, "AlturaRecalque1", altura("20,75", "68,25"));
+        type(window, "CompCanalizacao_R1", altura("40", "131,25"));
         conexao(window, dialogs, Conexao::C90, TipoMaterial::PVC, "2");
         turnTab(window, "P_Altura_R", 1);
         type(window, "Pressao_Requerida", "1,5");
@@ -93,18 +98,18 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
     case Caso::Submersivel:
         // The installation: three stretches, each with its fittings.
         choose(window, "Sistema", n.submersivel);
-        type(window, "Vazao", "5");
+        type(window, "Vazao", pes ? "22" : "5");
         turnTab(window, "SSTab1", 2);
-        type(window, "AlturaRecalque2", "5");
-        type(window, "CompCanalizacao_R1", "10");
+        type(window, "AlturaRecalque2", altura("5", "16,5"));
+        type(window, "CompCanalizacao_R1", altura("10", "33"));
         conexao(window, dialogs, Conexao::VRH, TipoMaterial::Metal, "1");
         conexao(window, dialogs, Conexao::C90, TipoMaterial::PVC, "2");
         turnTab(window, "SSTab2", 1);
         choose(window, "TipoMaterial_Tubos_R2", n.metal);
-        type(window, "CompCanalizacao_R2", "5");
+        type(window, "CompCanalizacao_R2", altura("5", "16,5"));
         conexao(window, dialogs, Conexao::RGL, TipoMaterial::Metal, "1");
         turnTab(window, "SSTab2", 2);
-        type(window, "CompCanalizacao_R3", "3");
+        type(window, "CompCanalizacao_R3", altura("3", "9,75"));
         conexao(window, dialogs, Conexao::TSL, TipoMaterial::PVC, "1");
         break;
     case Caso::Submersa:
@@ -133,8 +138,8 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
     case Caso::DiretaSubmersivel:
         choose(window, "Selecao", n.direta);
         choose(window, "Sistema", n.submersivel);
-        type(window, "Vazao", "20,5");
-        type(window, "A_M_T", "30,125");
+        type(window, "Vazao", pes ? "46,5" : "10,5");
+        type(window, "A_M_T", pes ? "65,625" : "20,125");
         break;
     }
     turnTab(window, "SSTab1", 3);
@@ -168,6 +173,7 @@ TEST(ReaberturaSelecao, ASelectionReopensAsSavedAndWritesTheFileItRead)
                     SelecaoSR window(program.estado);
                     show(window);
                     descrever(window, dialogs, caso, nomes(idioma), pes);
+                    EXPECT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
                     dialogs.expectFile(a);
                     click(window, "cmdSalvar");
                     ASSERT_TRUE(dialogs.allSeen());

@@ -691,6 +691,24 @@ TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsOneDecimal)
         EXPECT_TRUE(dialogs.allSeen());
         EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
         EXPECT_DOUBLE_EQ(window.entradas().vazao, window.entradas().poco.vazao) << "the yield itself";
+
+        // A selection that finds no pump for a flow above the yield lowers it in the same form.
+        turnTab(window, "SSTab1", 2);
+        type(window, "AlturaRecalque1", "200");
+        type(window, "CompCanalizacao_R1", "200");
+        turnTab(window, "SSTab2", 1);
+        type(window, "CompCanalizacao_R2", "10");
+        for (const auto& [campo, valor] :
+             {std::pair{"V_PP", "60"}, {"V_PB", "50"}, {"V_ND", "30"}, {"V_DIP", "150"}})
+            type(window, campo, valor);
+        turnTab(window, "SSTab1", 0);
+        type(window, "Vazao", caso.vazao);
+        dialogs.expectNotice("Aviso_BNS"); // no pump reaches the head
+        dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+        turnTab(window, "SSTab1", 3);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_DOUBLE_EQ(window.entradas().vazao, window.entradas().poco.vazao);
     }
 }
 
