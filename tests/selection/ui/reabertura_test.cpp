@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -39,6 +40,9 @@ QStringList vista(const QWidget& window)
         for (qsizetype i = 0; i < celulas.size(); ++i)
             linhas << QString("%1 %2 | %3").arg(grade->objectName()).arg(i, 3).arg(celulas[i].join(" | "));
     }
+    // A city's temperature shows as the city table writes it ("77,0" °F); an opened file's passes through
+    // the field's check, which drops zero decimals.
+    linhas.replaceInStrings(QRegularExpression("^(V_MTADA = \\d+),0\\b"), "\\1");
     // The order of the window's children is that in which they were made.
     linhas.sort();
     return linhas;
@@ -69,8 +73,9 @@ void conexao(QWidget& window, Dialogs& dialogs, Conexao tipo, TipoMaterial mater
     emit child<selecao::PaletaConexoes>(window, {})->escolhida({tipo, material});
 }
 
-/// A selection as a user types it, ended on the results tab. The numbers carry more decimals than the
-/// fields' usual form, so that a text that comes back in another form shows.
+/// A selection as a user types it, in metric units or in feet, gallons and Fahrenheit, ended on the results
+/// tab. The numbers carry more decimals than the fields' usual form, so that a text that comes back in
+/// another form shows.
 void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, bool pes)
 {
     // About the same installation in either unit.
@@ -80,6 +85,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
     if (pes) {
         choose(window, "cmbUnidades", n.galoes);
         choose(window, "cmbUnidadeAltura", n.pes);
+        choose(window, "Temperatura", "°Farenhait");
     }
     switch (caso) {
     case Caso::Horizontal:
