@@ -88,7 +88,10 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         choose(window, "Temperatura", "°Farenhait");
     }
     switch (caso) {
-    case Caso::Horizontal:
+    case Caso::Horizontal: {
+        const QStringList estados = entriesOf(window, "V_Estado");
+        choose(window, "V_Estado", estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0));
+        choose(window, "V_Municipio", entriesOf(window, "V_Municipio").value(1));
         type(window, "Vazao", pes ? "53,75" : "12,25");
         turnTab(window, "SSTab1", 1);
         type(window, "AlturaS", altura("2,125", "6,975"));
@@ -101,6 +104,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         turnTab(window, "P_Altura_R", 1);
         type(window, "Pressao_Requerida", "1,5");
         break;
+    }
     case Caso::Submersivel:
         // The installation: three stretches, each with its fittings.
         choose(window, "Sistema", n.submersivel);
@@ -137,6 +141,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         break;
     case Caso::DiretaHorizontal:
         choose(window, "Selecao", n.direta);
+        choose(window, "Frequencia", "50 Hz");
         type(window, "Vazao", "20");
         type(window, "A_M_S", "2,345");
         type(window, "A_M_T", "30,1234");
