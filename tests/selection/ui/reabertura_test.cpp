@@ -106,7 +106,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         break;
     }
     case Caso::Submersivel:
-        // The installation: three stretches, each with its fittings.
+        // Three stretches, each with its fittings, as a dealer describes a well's discharge.
         choose(window, "Sistema", n.submersivel);
         type(window, "Vazao", pes ? "22" : "5");
         turnTab(window, "SSTab1", 2);
