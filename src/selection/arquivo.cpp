@@ -30,15 +30,15 @@ public:
     Escrita(const Catalogo& catalogo, Idioma idioma) : m_catalogo(catalogo), m_idioma(idioma) {}
 
     void inteiro(int& valor) { m_linhas << integerLine(valor); }
-    void texto(QString& valor, bool = true) { m_linhas << valor; }
+    void texto(QString& valor) { m_linhas << valor; }
     void numero(double& valor, double fator, bool = true, Forma forma = Forma::Numero)
     {
         m_linhas << numeroArquivo(valor * fator, forma);
     }
-    void comSinal(double& valor, double fator, bool = true) { numero(valor, fator, true, Forma::Sinal); }
+    void comSinal(double& valor, double fator) { numero(valor, fator, true, Forma::Sinal); }
 
     template <class Table, class T>
-    void escolha(const Table& table, T& valor, bool = true)
+    void escolha(const Table& table, T& valor)
     {
         m_linhas << entryOf(table, valor).name(m_idioma);
     }
@@ -50,14 +50,14 @@ public:
         m_linhas << nomeAgua(m_catalogo, entradas.sistema, entradas.tipoAgua, m_idioma);
     }
 
-    void temperatura(Entradas& entradas, bool = true)
+    void temperatura(Entradas& entradas)
     {
         const UnidadeTemperatura unidade = entradas.unidades.temperatura;
         m_linhas << numeroArquivo(temperaturaNaUnidade(entradas.local.temperatura, unidade), Forma::Numero)
                  << entryOf(unidadesTemperatura, unidade).name(m_idioma);
     }
 
-    void altitude(Entradas& entradas, bool = true)
+    void altitude(Entradas& entradas)
     {
         numero(entradas.local.altitude, entradas.unidades.deAltura().factor);
         escolha(unidadesAltura, entradas.unidades.altura);
@@ -65,13 +65,13 @@ public:
 
     void solidos(Entradas& entradas) { escolha(classesSolidos, entradas.solidos); }
 
-    void bitola(zirn::Trecho& trecho, Sistema, int, bool = true)
+    void bitola(zirn::Trecho& trecho, Sistema, int)
     {
         m_linhas << (trecho.temDiametroDigitado() ? QString() : textoPolegadas(trecho.bitola));
         numero(trecho.diametroDigitado, 1);
     }
 
-    void conexoes(zirn::Trecho& trecho, LadoTrecho, bool = true)
+    void conexoes(zirn::Trecho& trecho, LadoTrecho)
     {
         m_linhas << integerLine(static_cast<int>(trecho.conexoes.size()));
         for (ItemConexao& item : trecho.conexoes) {
@@ -98,7 +98,7 @@ private:
     QStringList m_linhas;
 };
 
-/// Reads each item, and keeps it only where the file's mode and system use it.
+/// Reads each item into the inputs.
 class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo) : m_linhas(linhas), m_catalogo(catalogo) {}
@@ -110,12 +110,7 @@ public:
             m_linhas.reject();
     }
 
-    void texto(QString& valor, bool aplicar = true)
-    {
-        const QString lido = m_linhas.text();
-        if (aplicar)
-            valor = lido;
-    }
+    void texto(QString& valor) { valor = m_linhas.text(); }
 
     void numero(double& valor, double fator, bool aplicar = true, double minimo = 0)
     {
@@ -124,17 +119,12 @@ public:
             valor = lido / fator;
     }
 
-    void comSinal(double& valor, double fator, bool aplicar = true)
-    {
-        numero(valor, fator, aplicar, -maximo);
-    }
+    void comSinal(double& valor, double fator) { numero(valor, fator, true, -maximo); }
 
     template <class Table, class T>
-    void escolha(const Table& table, T& valor, bool aplicar = true)
+    void escolha(const Table& table, T& valor)
     {
-        const T lido = m_linhas.choice(table);
-        if (aplicar)
-            valor = lido;
+        valor = m_linhas.choice(table);
     }
 
     /// The mode and the system start a new selection of their own, into which the rest is read.
@@ -152,22 +142,19 @@ public:
     }
 
     /// The number comes before the unit in which it is shown.
-    void temperatura(Entradas& entradas, bool aplicar = true)
+    void temperatura(Entradas& entradas)
     {
         const double lida = m_linhas.number(0, maximo);
         const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
-        if (!aplicar)
-            return;
         entradas.unidades.temperatura = unidade;
         entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
     }
 
-    void altitude(Entradas& entradas, bool aplicar = true)
+    void altitude(Entradas& entradas)
     {
         const double lida = m_linhas.number(0, maximo);
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
-        if (aplicar)
-            entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
+        entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
     }
 
     /// A class that the water kind does not offer is refused, since the list could not show it.
@@ -182,12 +169,10 @@ public:
     }
 
     /// An empty gauge leaves the typed bore in force.
-    void bitola(zirn::Trecho& trecho, Sistema sistema, int indice, bool aplicar = true)
+    void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
         const double digitado = m_linhas.number(0, maximo);
-        if (!aplicar)
-            return;
         if (texto.trimmed().isEmpty()) {
             if (digitado <= 0)
                 m_linhas.reject();
@@ -202,7 +187,7 @@ public:
         trecho.diametroDigitado = 0;
     }
 
-    void conexoes(zirn::Trecho& trecho, LadoTrecho lado, bool aplicar = true)
+    void conexoes(zirn::Trecho& trecho, LadoTrecho lado)
     {
         const int quantas = m_linhas.integer(0, static_cast<int>(maximoConexoes));
         std::vector<ItemConexao> lidas;
@@ -215,8 +200,7 @@ public:
             const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
-        if (aplicar)
-            trecho.conexoes = std::move(lidas);
+        trecho.conexoes = std::move(lidas);
     }
 
     /// `campos` values, then as many units; `aplicar` says which field's pair the system uses.
@@ -264,29 +248,30 @@ void itens(Io& io, Entradas& e)
     io.escolha(unidadesAltura, e.unidades.altura);
     io.modoSistemaAgua(e);
 
-    const bool c = e.calculada();
-    const bool h = e.sistema == Sistema::Horizontal;
     const bool w = e.sistema == Sistema::Submersivel;
     const double altura = e.unidades.deAltura().factor;
     const double vazao = e.unidades.deVazao().factor;
 
+    // Every item is taken as the file holds it, also where the mode and the system make no use of it:
+    // only the discharge height and the pressure, which the file holds once for each system's field, are
+    // taken from the field of the file's system.
     if (e.sistema != Sistema::Submersa) {
-        io.texto(e.local.estado, h);
-        io.texto(e.local.municipio, h);
-        io.temperatura(e, h);
-        io.altitude(e, h);
+        io.texto(e.local.estado);
+        io.texto(e.local.municipio);
+        io.temperatura(e);
+        io.altitude(e);
         io.comSinal(e.vazao, vazao);
-        io.numero(e.alturaManometricaSuccao, altura, !c && h);
-        io.numero(e.alturaManometricaTotal, altura, !c);
+        io.numero(e.alturaManometricaSuccao, altura);
+        io.numero(e.alturaManometricaTotal, altura);
         io.solidos(e);
-        io.bitola(e.succao, e.sistema, 0, c && h);
-        io.numero(e.succao.comprimento, altura, c && h);
-        io.escolha(tiposMaterial, e.succao.material, c && h);
-        io.comSinal(e.alturaSuccao, altura, c && h);
-        io.conexoes(e.succao, LadoTrecho::Succao, c && h);
-        io.numero(e.alturaRecalque, altura, c && h);
-        io.numero(e.alturaRecalque, altura, c && w);
-        io.pressoes(e, 2, c && h, c && w);
+        io.bitola(e.succao, e.sistema, 0);
+        io.numero(e.succao.comprimento, altura);
+        io.escolha(tiposMaterial, e.succao.material);
+        io.comSinal(e.alturaSuccao, altura);
+        io.conexoes(e.succao, LadoTrecho::Succao);
+        io.numero(e.alturaRecalque, altura, !w);
+        io.numero(e.alturaRecalque, altura, w);
+        io.pressoes(e, 2, !w, w);
     } else {
         io.temperatura(e);
         io.comSinal(e.poco.vazao, vazao);
@@ -296,13 +281,13 @@ void itens(Io& io, Entradas& e)
         io.pressoes(e, 1);
     }
     for (int i = 0; i < 3; ++i)
-        io.bitola(e.recalque[static_cast<std::size_t>(i)], e.sistema, i + 1, c);
+        io.bitola(e.recalque[static_cast<std::size_t>(i)], e.sistema, i + 1);
     for (zirn::Trecho& trecho : e.recalque)
-        io.escolha(tiposMaterial, trecho.material, c);
+        io.escolha(tiposMaterial, trecho.material);
     for (zirn::Trecho& trecho : e.recalque)
-        io.numero(trecho.comprimento, altura, c);
+        io.numero(trecho.comprimento, altura);
     for (zirn::Trecho& trecho : e.recalque)
-        io.conexoes(trecho, LadoTrecho::Recalque, c);
+        io.conexoes(trecho, LadoTrecho::Recalque);
     if (e.sistema == Sistema::Submersa) {
         io.numero(e.poco.diametro, 1);
         io.numero(e.poco.profundidade, altura);

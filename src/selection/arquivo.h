@@ -13,8 +13,8 @@ inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 /// All the inputs, with the texts of `idioma`.
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
 
-/// Reads a file of either language whole, or names its first fault. The values that the file's mode and
-/// system do not use keep those of a new selection.
+/// Reads a file of either language whole, or names its first fault. Every value comes back as the file
+/// holds it, also those that the file's mode and system make no use of.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo);
 
 } // namespace zirn::selecao

@@ -234,25 +234,31 @@ QString emUnidade(const Entradas& e, double metros, Idioma idioma)
 
 using Regra = std::optional<Correcao> (*)(Entradas&, Idioma);
 
+/// The typed head keeps its decimals; the selection takes it at 0.1 m. Above its limit it becomes the limit
+/// as the field shows it, with two decimals in the unit shown.
 std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
 {
-    e.alturaManometricaSuccao = roundTo(e.alturaManometricaSuccao, 1);
+    const auto limite = [&](double metros) {
+        const double fator = e.unidades.deAltura().factor;
+        e.alturaManometricaSuccao = roundTo(metros * fator, 2) / fator;
+    };
     std::optional<Correcao> correcao;
-    if (!chorume(e) && e.alturaManometricaSuccao > succaoMaxima) {
-        e.alturaManometricaSuccao = succaoMaxima;
+    if (!chorume(e) && e.succaoManometrica() > succaoMaxima) {
+        limite(succaoMaxima);
         correcao =
             Correcao{emPes(e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros, textos::tituloSuccao};
-    } else if (chorume(e) && e.alturaManometricaSuccao > succaoMaximaChorume) {
-        e.alturaManometricaSuccao = succaoMaximaChorume;
+    } else if (chorume(e) && e.succaoManometrica() > succaoMaximaChorume) {
+        limite(succaoMaximaChorume);
         correcao = Correcao{succaoChorume, textos::tituloSuccao};
     }
-    e.alturaManometricaTotal = std::max(e.alturaManometricaTotal, e.alturaManometricaSuccao);
+    if (e.alturaManometricaTotal < e.succaoManometrica())
+        e.alturaManometricaTotal = e.alturaManometricaSuccao;
     return correcao;
 }
 
 std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
 {
-    if (e.alturaManometricaTotal >= e.alturaManometricaSuccao)
+    if (e.alturaManometricaTotal >= e.succaoManometrica())
         return std::nullopt;
     e.alturaManometricaTotal = e.alturaManometricaSuccao;
     return Correcao{totalAbaixoSuccao, tituloTotal};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/rounding.h"
 #include "catalogue/catalogo.h"
 #include "catalogue/cidades.h"
 #include "hydraulics/trecho.h"
@@ -107,7 +108,7 @@ struct Entradas {
     double vazao = 0; ///< requested, m³/h
 
     // The direct mode.
-    double alturaManometricaSuccao = 0; ///< m, at 0.1 m
+    double alturaManometricaSuccao = 0; ///< m, as typed: the selection takes it at 0.1 m
     double alturaManometricaTotal = 0;  ///< m
 
     // The calculated mode.
@@ -120,6 +121,8 @@ struct Entradas {
     Poco poco;
 
     bool calculada() const { return modo == Modo::Calculada; }
+    /// The typed suction head as the selection takes it, m.
+    double succaoManometrica() const { return roundTo(alturaManometricaSuccao, 1); }
     /// Only the horizontal pump of the calculated mode has a suction pipe.
     bool temSuccao() const { return calculada() && sistema == Sistema::Horizontal; }
     /// Only the horizontal pump takes a site; the other systems leave it empty.

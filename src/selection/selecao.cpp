@@ -151,7 +151,7 @@ private:
     bool calculada() const { return m_e.modo == Modo::Calculada; }
     bool horizontal() const { return m_e.sistema == Sistema::Horizontal; }
     /// The suction height in the calculated mode, the suction manometric head in the direct one.
-    double alturaSuccao() const { return calculada() ? m_e.alturaSuccao : m_e.alturaManometricaSuccao; }
+    double alturaSuccao() const { return calculada() ? m_e.alturaSuccao : m_e.succaoManometrica(); }
     double nivelDinamico() const { return m_e.sistema == Sistema::Submersa ? m_e.poco.nivelDinamico : 0; }
     bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }
     double amt() const { return m_r.sistema.alturaManometrica; }
@@ -226,11 +226,11 @@ ResultadoSelecao Execucao::executar()
         }
     } else {
         m_r.sistema.alturaManometrica = m_e.alturaManometricaTotal;
-        m_r.sistema.alturaSuccao = horizontal() ? m_e.alturaManometricaSuccao : 0;
+        m_r.sistema.alturaSuccao = horizontal() ? m_e.succaoManometrica() : 0;
         // The typed suction head holds the suction's losses already.
         if (horizontal())
             m_r.sistema.npshDisponivel =
-                npshDisponivel(m_e.local.altitude, m_e.local.temperatura, m_e.alturaManometricaSuccao, 0);
+                npshDisponivel(m_e.local.altitude, m_e.local.temperatura, m_e.succaoManometrica(), 0);
     }
 
     if (m_trace)

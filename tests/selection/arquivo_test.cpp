@@ -128,17 +128,28 @@ TEST(ArquivoSelecao, KeepsACityWithACommaAndTheSolidsClassOfTheDirectMode)
     EXPECT_EQ(*lidas, e);
 }
 
-TEST(ArquivoSelecao, KeepsOnlyWhatTheModeUses)
+TEST(ArquivoSelecao, AnItemThatTheModeOrSystemDoesNotUseComesBackAsTheFileHoldsIt)
 {
     Entradas direta = escolherSistema({}, Modo::Direta, Sistema::Horizontal);
     direta.vazao = 20;
-    direta.alturaManometricaSuccao = 2.5;
+    direta.alturaManometricaSuccao = 2.345;
     direta.alturaManometricaTotal = 30;
-    QStringList linhas = linhasArquivo(direta, catalogo, Idioma::Portugues);
-    linhas[18] = "55"; // a suction length that a direct selection does not take
-    const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
-    ASSERT_TRUE(lidas);
-    EXPECT_EQ(*lidas, direta);
+    direta.succao.comprimento = 55; // a suction length that a direct selection does not take
+    // The submersible pump has no suction side, but its gauge follows the flow as the others do.
+    Entradas submersivel = escolherSistema({}, Modo::Calculada, Sistema::Submersivel);
+    submersivel.vazao = 5;
+    submersivel.succao.bitola = Bitola::Mm75;
+    submersivel.alturaRecalque = 5;
+    submersivel.recalque[0].comprimento = 10;
+    for (const Entradas& e : {direta, submersivel}) {
+        const QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues);
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+        ASSERT_TRUE(lidas);
+        EXPECT_EQ(*lidas, e);
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), linhas);
+    }
+    EXPECT_EQ(linhasArquivo(direta, catalogo, Idioma::Portugues)[13], "2.345");
+    EXPECT_EQ(linhasArquivo(submersivel, catalogo, Idioma::Portugues)[16], "2 1/2");
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)

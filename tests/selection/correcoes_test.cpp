@@ -16,7 +16,8 @@ struct Caso {
 
 TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
 {
-    const auto succao = [](const Entradas& e) { return e.alturaManometricaSuccao; };
+    const auto succao = [](const Entradas& e) { return e.succaoManometrica(); };
+    const auto digitada = [](const Entradas& e) { return e.alturaManometricaSuccao; };
     const auto alturaS = [](const Entradas& e) { return e.alturaSuccao; };
     const Caso casos[]{
         {"8 m of suction head stay", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 8; }, succao, 8,
@@ -25,6 +26,16 @@ TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
          false},
         {"8.06 m round to 8.1, above 8", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 8.06; },
          succao, 8, true},
+        {"a suction head keeps the decimals typed", "A_M_S",
+         [](Entradas& e) { e.alturaManometricaSuccao = 2.345; }, digitada, 2.345, false},
+        {"and is taken at 0.1 m", "A_M_S", [](Entradas& e) { e.alturaManometricaSuccao = 2.345; }, succao,
+         2.3, false},
+        {"26.5 ft become the 8 m shown as 26.25 ft", "A_M_S",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.alturaManometricaSuccao = 26.5 / 3.281;
+         },
+         digitada, 26.25 / 3.281, true},
         {"leachate suction head", "A_M_S",
          [](Entradas& e) {
              e.tipoAgua = aguaChorume;

@@ -38,6 +38,9 @@ constexpr Texto succaoDireta{" Altura Manométrica de Sucção (m c.a.)",
                              " Altura Dinámica de Succión (m c.a.)"};
 constexpr Texto totalDireta{" Altura Manométrica Total (m c.a.)", " Altura Dinámica Total (m c.a.)"};
 
+/// As many as a typed head may hold: a file's figure comes back with the decimals it was typed with.
+constexpr int decimaisDigitados = 12;
+
 NumberField* campoTrimmed(const QString& name)
 {
     return new NumberField(name, {.trimZeros = true});
@@ -90,9 +93,11 @@ QWidget* AbaConfiguracao::buildLocal()
     QWidget* local = namedFields(
         texto(estadoCidade),
         {{m_local->stateList(), 1}, {m_local->cityList(), 2}, m_cadastrar, m_excluirCidade}, "P_Estado");
-    QWidget* alt = group(texto(words::altitude), row({m_altitude, m_unidadeAltitude}), "P_ARM_D");
-    QWidget* temp = group(texto(words::temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
-    m_painelLocal = panel(row({{local, 3}, {alt, 1}, {temp, 1}}), "Painel_Direto1");
+    m_painelAltitude = group(texto(words::altitude), row({m_altitude, m_unidadeAltitude}), "P_ARM_D");
+    m_painelTemperatura =
+        group(texto(words::temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
+    m_linhaLocal = row({{local, 3}, {m_painelAltitude, 1}, {m_painelTemperatura, 1}});
+    m_painelLocal = panel(m_linhaLocal, "Painel_Direto1");
     return m_painelLocal;
 }
 
@@ -258,10 +263,15 @@ void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
         m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, unidade);
 }
 
+void AbaConfiguracao::mostrarVazaoDoPoco()
+{
+    m_vazao->setFixedValue(m_editor.entradas().vazao, 1);
+}
+
 void AbaConfiguracao::perguntarSuccaoZero()
 {
     const Entradas& e = m_editor.entradas();
-    if (m_perguntouSuccaoZero || e.alturaManometricaSuccao != 0 || e.sistema != Sistema::Horizontal)
+    if (m_perguntouSuccaoZero || e.succaoManometrica() != 0 || e.sistema != Sistema::Horizontal)
         return;
     m_perguntouSuccaoZero = true;
     if (!askYesNo(this, texto(textos::tituloSuccao), texto(textos::succaoZero)))
@@ -292,26 +302,29 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_solidos->setValue(e.solidos);
     m_solidos->setEnabled(e.solidos != 0);
 
+    // The well keeps the site it was given, as the system before it left it; its temperature takes the
+    // altitude's place too.
     m_local->show(e.local.estado, e.local.municipio);
     const std::optional<Cidade> cidade = m_local->cidade();
-    m_excluirCidade->setEnabled(e.temLocal() && cidade && cidade->doUsuario);
+    const bool temLocal = e.temLocal() || (e.sistema == Sistema::Submersa && !e.local.estado.isEmpty());
+    m_excluirCidade->setEnabled(temLocal && cidade && cidade->doUsuario);
     for (QWidget* campo : std::initializer_list<QWidget*>{m_local->stateList(), m_local->cityList(),
                                                           m_cadastrar, m_altitude, m_unidadeAltitude})
-        campo->setEnabled(e.temLocal());
+        campo->setEnabled(temLocal);
+    m_painelAltitude->setVisible(e.sistema != Sistema::Submersa);
+    m_linhaLocal->setStretchFactor(m_painelTemperatura, e.sistema == Sistema::Submersa ? 2 : 1);
     const bool temTemperatura = e.temLocal() || e.sistema == Sistema::Submersa;
     m_temperatura->setEnabled(temTemperatura);
     m_listaTemperatura->setEnabled(temTemperatura);
     m_altitude->setFactor(e.unidades.deAltura().factor);
-    if (e.temLocal()) {
+    if (temLocal)
         m_altitude->setValue(e.local.altitude, 2);
-        m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
-    } else {
+    else
         m_altitude->clear();
-        if (e.sistema == Sistema::Submersa)
-            m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
-        else
-            m_temperatura->clear();
-    }
+    if (temTemperatura)
+        m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
+    else
+        m_temperatura->clear();
     m_unidadeAltitude->setText(e.unidades.deAltura().name(idioma));
     m_unidadeTemperatura->setText(entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma));
     m_listaTemperatura->setValue(e.unidades.temperatura);
@@ -329,11 +342,12 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_painelVazaoPoco->setVisible(e.sistema == Sistema::Submersa);
 
     const double altura = e.unidades.deAltura().factor;
+    // The typed heads show the decimals typed, also when a file gives them.
     for (NumberField* campo : {m_succao, m_total}) {
         campo->setFactor(altura);
     }
-    m_succao->setValue(e.alturaManometricaSuccao, 2);
-    m_total->setValue(e.alturaManometricaTotal, 3);
+    m_succao->setValue(e.alturaManometricaSuccao, decimaisDigitados);
+    m_total->setValue(e.alturaManometricaTotal, decimaisDigitados);
     m_captionSuccao->setText(comUnidade(succaoDireta, e, idioma));
     m_captionTotal->setText(comUnidade(totalDireta, e, idioma));
     m_painelSuccao->setEnabled(!e.calculada() && e.sistema == Sistema::Horizontal);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +24,8 @@ public:
     void mostrar(const Entradas& e);
 
     NumberField* campoVazao() const { return m_vazao; }
+    /// The flow lowered to the well's yield shows one decimal, "8,0", until it is typed again.
+    void mostrarVazaoDoPoco();
 
     /// As a choice in the lists; the menus of the window come here too.
     void escolherModo(Modo modo);
@@ -82,6 +85,9 @@ private:
     QLabel* m_captionSuccao;
     QLabel* m_captionTotal;
     QWidget* m_painelLocal;
+    QHBoxLayout* m_linhaLocal;
+    QWidget* m_painelAltitude;
+    QWidget* m_painelTemperatura;
     bool m_perguntouSuccaoZero = false;
     /// The site's temperature is the one the chosen city put there, not a typed one.
     bool m_temperaturaDaCidade = true;

@@ -130,10 +130,13 @@ SelecaoSR::~SelecaoSR() = default;
 void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas&)>& mudanca)
 {
     mudanca(m_entradas);
+    const double vazao = m_entradas.vazao;
     std::optional<Correcao> correcao;
     if (!campo.empty())
         correcao = corrigirCampo(campo, m_entradas, idioma());
     mostrar();
+    if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
+        m_configuracao->mostrarVazaoDoPoco();
     if (correcao)
         inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
 }
@@ -378,6 +381,7 @@ void SelecaoSR::executarSelecao()
                             m_entradas.vazao = vazao;
                             m_calculadas = m_entradas;
                             mostrar();
+                            m_configuracao->mostrarVazaoDoPoco();
                         }});
     if (vazaoMudou)
         executarSelecao();

@@ -8,6 +8,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -623,11 +624,136 @@ TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
     turnTab(window, "SSTab1", 2);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 9);
-    EXPECT_EQ(textOf(window, "Vazao"), "9");
+    EXPECT_EQ(textOf(window, "Vazao"), "9,0") << "the lowered flow shows one decimal";
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
 
     turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 2);
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(SelecaoSR, ATypedSuctionHeadKeepsItsDecimalsAndIsTakenAtATenthOfAMetre)
+{
+    QTemporaryDir pasta;
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {}); // what the selection of an opened file says
+    const struct {
+        QString unidade, digitada;
+        double metros;
+    } casos[]{{"metros", "2.345", 2.3}, {"pés", "9.843", 3.0}};
+    for (const auto& caso : casos) {
+        const QString arquivo = pasta.filePath(caso.unidade + ".sp5");
+        {
+            SelecaoSR window(program.estado);
+            show(window);
+            choose(window, "cmbUnidadeAltura", caso.unidade);
+            choose(window, "Selecao", "Direta");
+            type(window, "Vazao", "20");
+            type(window, "A_M_S", caso.digitada);
+            const QString mostrada = QString(caso.digitada).replace('.', ',');
+            EXPECT_EQ(textOf(window, "A_M_S"), mostrada);
+            EXPECT_NEAR(window.entradas().succaoManometrica(), caso.metros, 1e-12);
+            type(window, "A_M_T", "30");
+            EXPECT_EQ(textOf(window, "A_M_S"), mostrada) << "another field's edit keeps the text";
+            dialogs.expectFile(arquivo);
+            click(window, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "A_M_S"), QString(caso.digitada).replace('.', ','));
+        EXPECT_NEAR(window.entradas().succaoManometrica(), caso.metros, 1e-12);
+    }
+}
+
+TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsOneDecimal)
+{
+    const struct {
+        QString unidade, vazao, poco, mostrada;
+    } casos[]{{"metros³/hora", "10", "8", "8,0"}, {"galões/minuto", "40", "35,24", "35,2"}};
+    for (const auto& caso : casos) {
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Sistema", "Motobomba Submersa");
+        choose(window, "cmbUnidades", caso.unidade);
+        type(window, "Vazao", caso.vazao);
+        Dialogs dialogs;
+        dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+        type(window, "Vazao_Poco", caso.poco);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_DOUBLE_EQ(window.entradas().vazao, window.entradas().poco.vazao) << "the yield itself";
+
+        // A selection that finds no pump for a flow above the yield lowers it in the same form.
+        turnTab(window, "SSTab1", 2);
+        type(window, "AlturaRecalque1", "200");
+        type(window, "CompCanalizacao_R1", "200");
+        turnTab(window, "SSTab2", 1);
+        type(window, "CompCanalizacao_R2", "10");
+        for (const auto& [campo, valor] :
+             {std::pair{"V_PP", "60"}, {"V_PB", "50"}, {"V_ND", "30"}, {"V_DIP", "150"}})
+            type(window, campo, valor);
+        turnTab(window, "SSTab1", 0);
+        type(window, "Vazao", caso.vazao);
+        dialogs.expectNotice("Aviso_BNS"); // no pump reaches the head
+        dialogs.expectMessage("A vazão requerida não pode ser maior que a vazão do poço.");
+        turnTab(window, "SSTab1", 3);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Vazao"), caso.mostrada);
+        EXPECT_DOUBLE_EQ(window.entradas().vazao, window.entradas().poco.vazao);
+    }
+}
+
+TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    const QStringList estados = entriesOf(window, "V_Estado");
+    choose(window, "V_Estado", estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0));
+    choose(window, "V_Municipio", entriesOf(window, "V_Municipio").value(0));
+    const QString estado = textOf(window, "V_Estado");
+    const QString municipio = textOf(window, "V_Municipio");
+    const QString altitude = textOf(window, "V_ARAM");
+    const auto lugar = [&](const char* nome) {
+        QApplication::sendPostedEvents(); // the layouts settle
+        const QWidget* painel = child<QWidget>(window, nome);
+        return QRect(painel->mapTo(&window, QPoint(0, 0)), painel->size());
+    };
+    screenshot(window, "selecao_local");
+    const QRect lugarAltitude = lugar("P_ARM_D");
+    const QRect lugarTemperatura = lugar("P_MTAA_D");
+
+    choose(window, "Sistema", "Motobomba Submersa");
+    screenshot(window, "selecao_poco_local");
+    for (const char* campo : {"V_Estado", "V_Municipio", "V_ARAM", "V_MTADA"})
+        EXPECT_TRUE(child<QWidget>(window, campo)->isEnabled()) << campo;
+    EXPECT_EQ(textOf(window, "V_Estado"), estado);
+    EXPECT_EQ(textOf(window, "V_Municipio"), municipio);
+    EXPECT_EQ(textOf(window, "V_ARAM"), altitude);
+    EXPECT_FALSE(child<QWidget>(window, "P_ARM_D")->isVisible());
+    const QRect temperatura = lugar("P_MTAA_D");
+    EXPECT_LT(temperatura.left(), lugarAltitude.center().x());
+    EXPECT_EQ(temperatura.right(), lugarTemperatura.right());
+    EXPECT_EQ(temperatura.top(), lugarTemperatura.top());
+
+    // From the submersible pump, which takes no site, the well keeps it empty.
+    Dialogs dialogs;
+    dialogs.expectNotice("Aviso_BS");
+    choose(window, "Sistema", "Bomba Submersível");
+    choose(window, "Sistema", "Motobomba Submersa");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(child<QWidget>(window, "V_Estado")->isEnabled());
+    EXPECT_EQ(textOf(window, "V_ARAM"), "");
+    EXPECT_TRUE(child<QWidget>(window, "V_MTADA")->isEnabled());
 }
 
 } // namespace zirn::test
