@@ -1,0 +1,210 @@
+#include "app/running_program.h"
+#include "base/line_file.h"
+#include "support/snapshot.h"
+
+#include <QPushButton>
+
+// A design saved and opened again is the design that was saved: every figure the windows show and the
+// calculation memory of the service mode come back as they were.
+
+namespace zirn::test {
+
+namespace {
+
+enum class Projeto { Aspersao, Microaspersao, TuboGotejador, GotejadorExterno };
+
+struct Caso {
+    const char* nome;
+    Projeto projeto;
+    Idioma idioma;
+    bool pes; ///< feet and gallons a minute, else metres and the window's first flow unit
+};
+
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+const Caso casos[]{
+    {"aspersao_pt_metros", Projeto::Aspersao, Idioma::Portugues, false},
+    {"aspersao_es_pes", Projeto::Aspersao, Idioma::Espanhol, true},
+    {"micro_es_pes", Projeto::Microaspersao, Idioma::Espanhol, true},
+    {"micro_pt_metros", Projeto::Microaspersao, Idioma::Portugues, false},
+    {"tubo_pt_metros", Projeto::TuboGotejador, Idioma::Portugues, false},
+    {"tubo_es_pes", Projeto::TuboGotejador, Idioma::Espanhol, true},
+    {"externo_pt_pes", Projeto::GotejadorExterno, Idioma::Portugues, true},
+    {"externo_es_metros", Projeto::GotejadorExterno, Idioma::Espanhol, false},
+};
+
+bool gotejo(const Caso& caso)
+{
+    return caso.projeto == Projeto::TuboGotejador || caso.projeto == Projeto::GotejadorExterno;
+}
+
+/// Answers a dialog as a user who takes what it proposes: OK, Yes, or the dialog's first button.
+void confirmar(QWidget& dialogo)
+{
+    if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo)) {
+        for (QMessageBox::StandardButton botao : {QMessageBox::Ok, QMessageBox::Yes})
+            if (caixa->button(botao)) {
+                caixa->button(botao)->click();
+                return;
+            }
+        caixa->buttons().value(0)->click();
+        return;
+    }
+    for (const char* nome : {"SSCommand1", "cmdOK", "B_OK"})
+        if (auto* botao = dialogo.findChild<QPushButton*>(nome); botao && botao->isEnabled()) {
+            botao->click();
+            return;
+        }
+}
+
+struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
+    QString janelaDe(const Caso& caso) const { return gotejo(caso) ? "Gotejo" : "Irrigacao"; }
+
+    QWidget& abrirJanela(const Caso& caso)
+    {
+        const char* tile = caso.projeto == Projeto::Aspersao        ? "SSCommand2"
+                           : caso.projeto == Projeto::Microaspersao ? "SSCommand4"
+                                                                    : "SSCommand3";
+        return openDesign(tile, janelaDe(caso));
+    }
+
+    QString memoria(const Caso& caso) const
+    {
+        return folders.workingFile(gotejo(caso) ? "MemoriaCalculoGOT.txt" : "MemoriaCalculoIR.txt");
+    }
+
+    /// The design of the case, typed in the window's units, calculated to its pumps.
+    void projetar(QWidget& janela, const Caso& caso)
+    {
+        const bool pt = caso.idioma == Idioma::Portugues;
+        const double h = caso.pes ? 3.281 : 1;
+        // A figure as a user types it: 9.843 feet, 3 metres.
+        const auto medida = [h](double metros) { return QString::number(metros * h, 'g', 12); };
+        // The last count of sectors offered, which the list does not preselect.
+        dialogs.otherwise([this](QWidget& d) {
+            vistos << d.objectName() + (qobject_cast<QMessageBox*>(&d)
+                                            ? qobject_cast<QMessageBox*>(&d)->text()
+                                            : QString());
+            if (d.objectName() == "SelecaoSetores")
+                choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+            confirmar(d);
+        });
+        if (caso.pes) {
+            choose(janela, "cmbUnidades", pt ? "galões/minuto" : "galones/minuto");
+            choose(janela, "cmbUnidadeAltura", pt ? "pés" : "pies");
+        }
+        turnTabsTo(janela, "Cultura");
+        if (gotejo(caso)) {
+            choose(janela, "Cultura", pt ? "Abacate" : "Aguacate");
+            type(janela, "DiamSombra", medida(4));
+        } else {
+            turnTabsTo(janela, "Montagem_ESP");
+            click(janela, "Montagem_ESP");
+            type(janela, "NLL", "2");
+            turnTabsTo(janela, "Cultura");
+            choose(janela, "Cultura", pt ? "Milho" : "Maíz");
+            if (caso.projeto == Projeto::Microaspersao) {
+                type(janela, "Diam_Copa", medida(3));
+                type(janela, "DistanciaEntreLinhas", medida(4));
+            }
+        }
+        turnTabsTo(janela, "Solo");
+        choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        turnTabsTo(janela, "V_Largura");
+        const double largura = gotejo(caso) ? 100 : 60;
+        const double comprimento = gotejo(caso) ? 200 : 100;
+        for (const auto& [campo, metros] : {std::pair{"V_Largura", largura},
+                                            {"V_Comprimento", comprimento},
+                                            {"V_Distancia_Bomba_Area", 50.0},
+                                            {"V_Cota_Max", 5.0},
+                                            {"V_Distancia_Bomba_Captacao", 10.0},
+                                            {"V_Cota_Min", 2.0}})
+            type(janela, campo, medida(metros));
+        turnTabsTo(janela, "Aspersor_HorasDias");
+        type(janela, "Aspersor_HorasDias", "20");
+        switch (caso.projeto) {
+        case Projeto::Aspersao:
+        case Projeto::Microaspersao: {
+            const QString lista = caso.projeto == Projeto::Microaspersao ? "MICROASPERSOR" : "ASPERSOR";
+            choose(janela, lista, entriesOf(janela, lista).value(0));
+            doubleClickCell(janela, "GradeAspersor", 0, 1);
+            turnTab(janela, "TabSecundario", 5);
+            break;
+        }
+        case Projeto::TuboGotejador:
+            choose(janela, "ASPERSOR", "Linha 16/2");
+            doubleClickCell(janela, "GradeAspersor", 2);
+            break;
+        case Projeto::GotejadorExterno:
+            choose(janela, "TIPO_GOTEJADOR", "Externo");
+            // Spacings that the field shows to two decimals: 0,33 m, and 0,5 m as 1,64 feet.
+            type(janela, "Espacamento_GOT", caso.pes ? medida(0.5) : "0,333");
+            choose(janela, "Gotejador", "Botão 2");
+            doubleClickCell(janela, "GradeAspersor", 3);
+            break;
+        }
+        if (gotejo(caso)) {
+            type(janela, "Intervalo", "1");
+            click(janela, "CMDPROJETO");
+        }
+        dialogs.otherwise({});
+    }
+    QStringList vistos;
+};
+
+} // namespace
+
+TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    if (caso.idioma == Idioma::Espanhol)
+        speak(Idioma::Espanhol);
+    dialogs.expect("CodigoSenha", [](QWidget& dialog) { type(dialog, "Codigo", "8162"); });
+    trigger(principal(), "mnuCodigo");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty())
+        << "no pump " << vistos.join('\n').toStdString();
+    const Snapshot salvo = snapshotOf(*janela);
+    const QStringList memoriaSalva = must(readLines(memoria(caso)));
+    ASSERT_TRUE(QFile::remove(memoria(caso)));
+
+    const QString extensao = gotejo(caso) ? (caso.idioma == Idioma::Portugues ? ".gp5" : ".ge5")
+                                          : (caso.idioma == Idioma::Portugues ? ".ip5" : ".ie5");
+    const QString arquivo = path(QString(caso.nome) + extensao);
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    click(*janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    // Opened again, every question of the opening answered as it proposes; the drip design is then
+    // calculated again, as the sprinkler design's opening does itself.
+    janela = &abrirJanela(caso);
+    dialogs.expectFile(arquivo);
+    dialogs.otherwise(confirmar);
+    click(*janela, "cmdAbrir");
+    if (gotejo(caso))
+        click(*janela, "CMDPROJETO");
+    dialogs.otherwise({});
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela->windowTitle().contains(arquivo));
+
+    const QStringList diferencas = differences(salvo, snapshotOf(*janela));
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
+    EXPECT_EQ(must(readLines(memoria(caso))), memoriaSalva);
+
+    // The design is as saved: closing asks nothing.
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test
