@@ -18,6 +18,9 @@ struct Caso {
     Projeto projeto;
     Idioma idioma;
     bool pes; ///< feet and gallons a minute, else metres and the window's first flow unit
+    /// 50 Hz, Fahrenheit, a city; laterals across the field from a corner, in two blocks, and locked
+    /// pipes (drip); another pressure unit (sprinkler)
+    bool variantes = false;
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -27,12 +30,12 @@ void PrintTo(const Caso& caso, std::ostream* os)
 
 const Caso casos[]{
     {"aspersao_pt_metros", Projeto::Aspersao, Idioma::Portugues, false},
-    {"aspersao_es_pes", Projeto::Aspersao, Idioma::Espanhol, true},
+    {"aspersao_es_pes", Projeto::Aspersao, Idioma::Espanhol, true, true},
     {"micro_es_pes", Projeto::Microaspersao, Idioma::Espanhol, true},
-    {"micro_pt_metros", Projeto::Microaspersao, Idioma::Portugues, false},
+    {"micro_pt_metros", Projeto::Microaspersao, Idioma::Portugues, false, true},
     {"tubo_pt_metros", Projeto::TuboGotejador, Idioma::Portugues, false},
-    {"tubo_es_pes", Projeto::TuboGotejador, Idioma::Espanhol, true},
-    {"externo_pt_pes", Projeto::GotejadorExterno, Idioma::Portugues, true},
+    {"tubo_es_pes", Projeto::TuboGotejador, Idioma::Espanhol, true, true},
+    {"externo_pt_pes", Projeto::GotejadorExterno, Idioma::Portugues, true, true},
     {"externo_es_metros", Projeto::GotejadorExterno, Idioma::Espanhol, false},
 };
 
@@ -92,9 +95,38 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                 choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
             confirmar(d);
         });
+        // Another entry of a list than the one it shows.
+        const auto outra = [&janela](const QString& lista) {
+            const QString atual = textOf(janela, lista).trimmed();
+            for (const QString& entrada : entriesOf(janela, lista))
+                if (entrada != atual) {
+                    choose(janela, lista, entrada);
+                    return;
+                }
+        };
         if (caso.pes) {
             choose(janela, "cmbUnidades", pt ? "galões/minuto" : "galones/minuto");
             choose(janela, "cmbUnidadeAltura", pt ? "pés" : "pies");
+        }
+        if (caso.variantes) {
+            turnTabsTo(janela, "FrequenciaI");
+            outra("FrequenciaI");
+            outra("Temperatura");
+            turnTabsTo(janela, "V_EstadoIR");
+            choose(janela, "V_EstadoIR", entriesOf(janela, "V_EstadoIR").value(1));
+            choose(janela, "V_MunicipioIR", entriesOf(janela, "V_MunicipioIR").value(1));
+            if (gotejo(caso)) {
+                turnTabsTo(janela, "Opcao_V");
+                click(janela, "Opcao_V");
+                click(janela, "Controle_D");
+                click(janela, "Setor_2");
+            } else {
+                // The available pressure belongs to the delivery side.
+                turnTabsTo(janela, "Tab_SUC_REC");
+                turnTab(janela, "Tab_SUC_REC", 1);
+                outra("UnidadePressao");
+                turnTab(janela, "Tab_SUC_REC", 0); // where an opening shows the pipes
+            }
         }
         turnTabsTo(janela, "Cultura");
         if (gotejo(caso)) {
@@ -110,6 +142,12 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                 type(janela, "Diam_Copa", medida(3));
                 type(janela, "DistanciaEntreLinhas", medida(4));
             }
+        }
+        if (caso.variantes && !gotejo(caso)) {
+            // The root depth in another unit, which the sprinkler file keeps; a drip file has no line for
+            // it, and its crop shows the depth in centimetres again.
+            turnTabsTo(janela, "CmdUN_PSR");
+            outra("CmdUN_PSR");
         }
         turnTabsTo(janela, "Solo");
         choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
@@ -149,6 +187,11 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         if (gotejo(caso)) {
             type(janela, "Intervalo", "1");
             click(janela, "CMDPROJETO");
+            if (caso.variantes) {
+                turnTabsTo(janela, "B_ONOFF");
+                click(janela, "B_ONOFF");
+                turnTab(janela, "TabSecundario", 5);
+            }
         }
         dialogs.otherwise({});
     }
@@ -172,6 +215,9 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty())
         << "no pump " << vistos.join('\n').toStdString();
     const Snapshot salvo = snapshotOf(*janela);
+    if (caso.variantes) {
+        ASSERT_EQ(salvo.value("FrequenciaI"), "50 Hz");
+    }
     const QStringList memoriaSalva = must(readLines(memoria(caso)));
     ASSERT_TRUE(QFile::remove(memoria(caso)));
 
