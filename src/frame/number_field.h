@@ -19,6 +19,9 @@ public:
         int maxDecimals = 12;   ///< more typed decimals are rounded off
         bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
         int shownDecimals = 12; ///< more are kept in the value but not shown
+        /// A value given by `setValue` that has no more than `shownDecimals` decimals shows them all, as a
+        /// figure typed with them would: "24,05957" where the usual form is "24,0596".
+        bool ownDecimals = false;
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);

@@ -115,6 +115,7 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             turnTabsTo(janela, "V_EstadoIR");
             choose(janela, "V_EstadoIR", entriesOf(janela, "V_EstadoIR").value(1));
             choose(janela, "V_MunicipioIR", entriesOf(janela, "V_MunicipioIR").value(1));
+            type(janela, "C_Altitude", "350,25");
             if (gotejo(caso)) {
                 turnTabsTo(janela, "Opcao_V");
                 click(janela, "Opcao_V");
@@ -132,6 +133,8 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         if (gotejo(caso)) {
             choose(janela, "Cultura", pt ? "Abacate" : "Aguacate");
             type(janela, "DiamSombra", medida(4));
+            if (caso.variantes)
+                type(janela, "Esp_Ruas", medida(7.333));
         } else {
             turnTabsTo(janela, "Montagem_ESP");
             click(janela, "Montagem_ESP");
@@ -151,6 +154,8 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         }
         turnTabsTo(janela, "Solo");
         choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        if (caso.variantes)
+            type(janela, "Evapotranspiracao", "5,25");
         turnTabsTo(janela, "V_Largura");
         const double largura = gotejo(caso) ? 100 : 60;
         const double comprimento = gotejo(caso) ? 200 : 100;
@@ -162,7 +167,7 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                                             {"V_Cota_Min", 2.0}})
             type(janela, campo, medida(metros));
         turnTabsTo(janela, "Aspersor_HorasDias");
-        type(janela, "Aspersor_HorasDias", "20");
+        type(janela, "Aspersor_HorasDias", caso.variantes ? "18,5" : "20");
         switch (caso.projeto) {
         case Projeto::Aspersao:
         case Projeto::Microaspersao: {
