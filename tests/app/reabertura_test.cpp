@@ -175,6 +175,16 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             choose(janela, lista, entriesOf(janela, lista).value(0));
             doubleClickCell(janela, "GradeAspersor", 0, 1);
             turnTab(janela, "TabSecundario", 5);
+            if (caso.variantes) {
+                // A white 85 mm supply line set by hand, which locks the pipes, and the design again.
+                turnTabsTo(janela, "Tab_SUC_REC");
+                turnTab(janela, "Tab_SUC_REC", 1);
+                choose(janela, "cmbMaterial", pt ? "PVC Branco" : "PVC Blanco");
+                choose(janela, "C_Bitola_MM", "85");
+                click(janela, "Alterar_Bitola");
+                turnTab(janela, "Tab_SUC_REC", 0);
+                turnTab(janela, "TabSecundario", 5);
+            }
             break;
         }
         case Projeto::TuboGotejador:
@@ -193,9 +203,18 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             type(janela, "Intervalo", "1");
             click(janela, "CMDPROJETO");
             if (caso.variantes) {
-                turnTabsTo(janela, "B_ONOFF");
-                click(janela, "B_ONOFF");
-                turnTab(janela, "TabSecundario", 5);
+                // A supply line of blue PVC set by hand, which locks the pipes, and the design again.
+                turnTabsTo(janela, "Grade_MAT_DIA");
+                dialogs.expect("Diam_GOT", [](QWidget& d) {
+                    turnTab(d, "P_Bitola_Material", 1);
+                    choose(d, "cmbMaterial_AD", "PVC Azul");
+                    choose(d, "cmbPN_AD", "PN 125");
+                    choose(d, "C_Bitola_AD", "DN 100");
+                    click(d, "Trocar_AD");
+                    click(d, "SSCommand2");
+                });
+                doubleClickCell(janela, "Grade_MAT_DIA", 1);
+                click(janela, "CMDPROJETO");
             }
         }
         dialogs.otherwise({});
