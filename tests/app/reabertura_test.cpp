@@ -18,8 +18,9 @@ struct Caso {
     Projeto projeto;
     Idioma idioma;
     bool pes; ///< feet and gallons a minute, else metres and the window's first flow unit
-    /// 50 Hz, Fahrenheit, a city; laterals across the field from a corner, in two blocks, and locked
-    /// pipes (drip); another pressure unit (sprinkler)
+    /// 50 Hz, Fahrenheit, a city, figures typed with decimals and a supply line set by hand; laterals
+    /// across the field from a corner in two blocks a sector (drip); other pressure and root-depth units
+    /// (sprinkler)
     bool variantes = false;
 };
 
@@ -86,7 +87,8 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         const double h = caso.pes ? 3.281 : 1;
         // A figure as a user types it: 9.843 feet, 3 metres.
         const auto medida = [h](double metros) { return QString::number(metros * h, 'g', 12); };
-        // The last count of sectors offered, which the list does not preselect.
+        // Every question taken as it proposes, but for the sectors: the last count offered, which the list
+        // does not preselect.
         dialogs.otherwise([this](QWidget& d) {
             vistos << d.objectName() + (qobject_cast<QMessageBox*>(&d)
                                             ? qobject_cast<QMessageBox*>(&d)->text()
