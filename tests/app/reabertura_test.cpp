@@ -135,8 +135,10 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         if (gotejo(caso)) {
             choose(janela, "Cultura", pt ? "Abacate" : "Aguacate");
             type(janela, "DiamSombra", medida(4));
-            if (caso.variantes)
+            if (caso.variantes) {
                 type(janela, "Esp_Ruas", medida(7.333));
+                outra("Eficiencia");
+            }
         } else {
             turnTabsTo(janela, "Montagem_ESP");
             click(janela, "Montagem_ESP");
@@ -203,6 +205,10 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         }
         if (gotejo(caso)) {
             type(janela, "Intervalo", "1");
+            if (caso.variantes) {
+                turnTabsTo(janela, "PerdasCONEX");
+                outra("PerdasCONEX");
+            }
             click(janela, "CMDPROJETO");
             if (caso.variantes) {
                 // A supply line of blue PVC set by hand, which locks the pipes, and the design again.
