@@ -267,8 +267,17 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     dialogs.expectFile(arquivo);
     dialogs.otherwise(confirmar);
     click(*janela, "cmdAbrir");
-    if (gotejo(caso))
+    if (gotejo(caso)) {
+        // The opening goes as far as the pipes: those, the sectors and the flow are already the saved ones.
+        const Snapshot aberto = snapshotOf(*janela);
+        for (const QString& nome : salvo.keys()) {
+            if (nome.startsWith("Num_Setores") || nome.startsWith("Dim_Setores") ||
+                nome.startsWith("V_Vazao_TUB") || nome.startsWith("Grade_MAT_DIA")) {
+                EXPECT_EQ(aberto.value(nome), salvo.value(nome)) << nome.toStdString();
+            }
+        }
         click(*janela, "CMDPROJETO");
+    }
     dialogs.otherwise({});
     ASSERT_TRUE(dialogs.allSeen());
     ASSERT_TRUE(janela->windowTitle().contains(arquivo));
