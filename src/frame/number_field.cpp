@@ -57,6 +57,13 @@ void NumberField::setValue(double value)
     if (m_edited || saysOrWasWrittenFor(value))
         return;
     const double shown = value * m_factor;
+    if (m_options.keys != Keys::Integer && m_options.ownDecimals) {
+        const QString own = formatTrimmed(shown, m_options.shownDecimals);
+        if (formatNumber(parseNumber(own)) == formatNumber(shown)) {
+            display(own, shown);
+            return;
+        }
+    }
     display(m_options.keys == Keys::Integer           ? formatFixed(shown, 0)
             : m_options.shownDecimals < usualDecimals ? formatTrimmed(shown, m_options.shownDecimals)
                                                       : formatSignificant(shown, usualDecimals, usualDigits),

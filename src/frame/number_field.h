@@ -21,6 +21,9 @@ public:
         int shownDecimals = 12; ///< more are kept in the value but not shown
         /// When set, the text that a field left empty or holding a bare "0" takes; "0,0" is a typed zero.
         QString emptyAs = {};
+        /// A value given by `setValue` that has no more than `shownDecimals` decimals shows them all, as a
+        /// figure typed with them would: "24,05957" where the usual form is "24,0596".
+        bool ownDecimals = false;
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);

@@ -83,6 +83,23 @@ TEST_F(NumberFieldTest, AFigureKeepsTheFormItWasWrittenInWhileItsValueStays)
     EXPECT_EQ(field->text(), "50,0") << "another value, in the field's form";
 }
 
+TEST_F(NumberFieldTest, AGivenValueShowsItsOwnDecimalsAsATypedFigureWould)
+{
+    // 7.333 m typed in feet as 24.05957, then given back in metres, as a reopened design does.
+    open({.maxDecimals = 5, .trimZeros = true, .shownDecimals = 5, .ownDecimals = true});
+    field->setFactor(3.281);
+    const std::pair<double, QString> cases[]{
+        {24.05957 / 3.281, "24,05957"},
+        {7.333, "24,0596"}, // 24.059573 feet: more decimals than a figure typed here, in the usual form
+        {0.25, "0,82025"},
+        {2, "6,562"},
+    };
+    for (const auto& [metres, shown] : cases) {
+        field->setValue(metres);
+        EXPECT_EQ(field->text(), shown) << metres;
+    }
+}
+
 TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)
 {
     open();

@@ -4,6 +4,8 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <cmath>
+
 namespace zirn::irrigation::gotejo {
 
 namespace {
@@ -23,13 +25,6 @@ inline constexpr Named<PosicaoCabecal> posicoes[]{{PosicaoCabecal::C, same("C")}
                                                   {PosicaoCabecal::D, same("D")},
                                                   {PosicaoCabecal::E, same("E")}};
 inline constexpr Named<int> frequenciasArquivo[]{{50, same("50 Hz")}, {60, same("60 Hz")}};
-
-/// A shown number as the file keeps it, rounded to the decimals shown: a point, and no decimal zeros at the
-/// end.
-QString numero(double valor, int casas = 5)
-{
-    return normalizarNumeroDigitado(formatTrimmed(valor, casas));
-}
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
@@ -61,18 +56,19 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << altura.name(idioma) << entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma)
       << entryOf(orientacoes, e.orientacao).name(idioma) << entryOf(posicoes, e.cabecal).name(idioma)
       << (e.doisBlocos ? "2" : "1");
-    l << e.local.estado << e.local.municipio << numero(e.local.altitude * h)
-      << numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
-    l << nomeCultura(e.cultura, idioma) << numero(e.cultura.profundidadeRaizes) << numero(e.cultura.fatorFRC)
-      << numero(e.cultura.espacamentoPlantas * h) << numero(e.cultura.espacamentoRuas * h)
-      << numero(e.cultura.diametroSombra * h) << QString::number(e.cultura.eficiencia);
-    l << nomeSolo(e.solo, idioma) << numero(e.solo.evapotranspiracao)
+    l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
+      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
+    l << nomeCultura(e.cultura, idioma) << formatInFull(e.cultura.profundidadeRaizes)
+      << formatInFull(e.cultura.fatorFRC) << formatInFull(e.cultura.espacamentoPlantas * h)
+      << formatInFull(e.cultura.espacamentoRuas * h) << formatInFull(e.cultura.diametroSombra * h)
+      << QString::number(e.cultura.eficiencia);
+    l << nomeSolo(e.solo, idioma) << formatInFull(e.solo.evapotranspiracao)
       << fonteEvapotranspiracao(e.solo, idioma) << e.solo.textura(idioma) << e.solo.estratificacao(idioma)
-      << numero(e.solo.velocidadeInfiltracao) << numero(e.solo.densidadeAparente)
-      << numero(e.solo.capacidadeCampo) << numero(e.solo.pontoMurcha);
-    l << numero(e.area.largura * h) << numero(e.area.comprimento * h) << numero(e.area.comprimentoAdutora * h)
-      << numero(e.area.alturaRecalque * h) << numero(e.area.comprimentoSuccao * h)
-      << numero(e.area.alturaSuccao * h);
+      << formatInFull(e.solo.velocidadeInfiltracao) << formatInFull(e.solo.densidadeAparente)
+      << formatInFull(e.solo.capacidadeCampo) << formatInFull(e.solo.pontoMurcha);
+    l << formatInFull(e.area.largura * h) << formatInFull(e.area.comprimento * h)
+      << formatInFull(e.area.comprimentoAdutora * h) << formatInFull(e.area.alturaRecalque * h)
+      << formatInFull(e.area.comprimentoSuccao * h) << formatInFull(e.area.alturaSuccao * h);
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -84,13 +80,14 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
     } else {
         const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << formatInFull(x.gotejador.pressao * h) << numero(e.espacamentoGotejadores * h, 2) << x.tubo.modelo
-          << x.tubo.marca << formatSigned(x.tubo.diametroNominal) << formatSigned(x.tubo.diametroInterno)
-          << formatSigned(x.tubo.vazao) << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
+          << formatInFull(x.gotejador.pressao * h) << formatInFull(e.espacamentoGotejadores * h)
+          << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
+          << formatSigned(x.tubo.diametroInterno) << formatSigned(x.tubo.vazao)
+          << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
           << formatSigned(x.tubo.pressaoMaxima);
     }
-    l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo) << numero(e.horasPorDia)
-      << numero(projeto.vazaoTubo * vazao.factor, 2) << QString::number(e.percentualConexoes);
+    l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo) << formatInFull(e.horasPorDia)
+      << formatInFull(projeto.vazaoTubo * vazao.factor) << QString::number(e.percentualConexoes);
     if (projeto.setores) {
         l << " " + QString::number(projeto.setores->numero)
           << formatFixed(projeto.setores->comprimento * h, 0) + "  x " +
@@ -102,7 +99,7 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
     if (e.tubulacaoManual) {
         for (const Tubo& tubo : e.tubulacaoManual->tubos)
             l << entryOf(materiaisTubo, tubo.material).name(idioma) << tubo.textoDiametro();
-        l << materialLateral(idioma) << numero(e.tubulacaoManual->diametroLateral, 3);
+        l << materialLateral(idioma) << formatInFull(e.tubulacaoManual->diametroLateral);
     }
     return l;
 }
@@ -135,7 +132,7 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& diametro)
     return tubo;
 }
 
-/// "64  x 32", in the length unit.
+/// "64  x 32", in the length unit. Sectors measure whole metres, which a figure in feet rounds back to.
 std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoes, double fator)
 {
     const QStringList lados = dimensoes.split('x');
@@ -147,7 +144,7 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
     const auto w = strictNumber(lados[1].trimmed());
     if (!c || !w)
         return std::nullopt;
-    return Setores{n, *c / fator, *w / fator};
+    return Setores{n, std::round(*c / fator), std::round(*w / fator)};
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "irrigation/drip/calculo.h"
 
-// The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, most of them as the
-// window shows them, its texts in the writer's language. The chosen emitter is kept in full: an in-line tube
-// and a dripper's pressure in the units shown, the dripper's flow and its tube in base units.
+// The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, in the window's units
+// and its texts in the writer's language; of the chosen emitter, an in-line tube and a dripper's pressure in
+// the units shown, the dripper's flow and its tube in base units. Every number is written in full, whatever
+// decimals its field shows, so that a reopened design is the one saved; a file of fewer decimals reads to its
+// figures.
 
 namespace zirn::irrigation::gotejo {
 

@@ -23,13 +23,6 @@ constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";
 const QString cmH = "cm/h";
 
-/// A shown number, or a catalogue value through its mask, as the file keeps it: a point, and no decimal zeros
-/// at the end.
-QString numero(double valor, int casas = 5)
-{
-    return normalizarNumeroDigitado(formatTrimmed(valor, casas));
-}
-
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
     if (cultura.generica)
@@ -78,36 +71,38 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     if (!caracteristicaFixa(e.caracteristica))
         l << formatSigned(e.lateraisDigitadas);
-    l << e.local.estado << e.local.municipio << numero(e.local.altitude * h)
-      << numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
+    l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
+      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
       << e.local.vento.nome(idioma) << entryOf(tiposFonte, e.local.fonte).name(idioma)
       << entryOf(tiposAgua, e.local.agua).name(idioma);
 
     const DadosCultura& c = e.cultura;
     l << nomeCultura(c, idioma);
     if (e.micro())
-        l << numero(e.distanciaMicroaspersores * h) << numero(e.distanciaEntreLinhas * h);
-    l << numero(c.profundidadeRaizes * fatorPsr)
+        l << formatInFull(e.distanciaMicroaspersores * h) << formatInFull(e.distanciaEntreLinhas * h);
+    l << formatInFull(c.profundidadeRaizes * fatorPsr)
       << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
       << (c.escolhida ? textoFaixaProfundidade(c.escolhida->profundidadeInicial * fatorPsr,
                                                c.escolhida->profundidadeFinal * fatorPsr)
                       : QString())
-      << numero(c.fatorFRC) << mmDia(idioma) << (c.escolhida ? numero(c.escolhida->kc1) : QString())
-      << (c.escolhida ? numero(c.escolhida->kc2) : QString());
+      << formatInFull(c.fatorFRC) << mmDia(idioma)
+      << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
+      << (c.escolhida ? formatInFull(c.escolhida->kc2) : QString());
 
     const DadosSolo& s = e.solo;
     const Solo* solo = s.escolhido ? &*s.escolhido : nullptr;
-    l << nomeSolo(s, idioma) << numero(s.evapotranspiracao) << fonteEvapotranspiracao(s, idioma)
-      << mmDia(idioma) << numero(s.densidadeAparente)
-      << (solo ? textoFaixa(solo->da.min, solo->da.max) : QString()) << gCm3 << numero(s.pontoMurcha)
-      << (solo ? solo->faixaPM : QString()) << numero(s.velocidadeInfiltracao)
-      << (solo ? textoFaixa(solo->vib.min, solo->vib.max) : QString()) << cmH << numero(s.capacidadeCampo)
-      << (solo ? solo->faixaCC : QString());
+    l << nomeSolo(s, idioma) << formatInFull(s.evapotranspiracao) << fonteEvapotranspiracao(s, idioma)
+      << mmDia(idioma) << formatInFull(s.densidadeAparente)
+      << (solo ? textoFaixa(solo->da.min, solo->da.max) : QString()) << gCm3 << formatInFull(s.pontoMurcha)
+      << (solo ? solo->faixaPM : QString()) << formatInFull(s.velocidadeInfiltracao)
+      << (solo ? textoFaixa(solo->vib.min, solo->vib.max) : QString()) << cmH
+      << formatInFull(s.capacidadeCampo) << (solo ? solo->faixaCC : QString());
 
     const Area& a = e.area;
-    l << numero(a.largura * h) << numero(a.comprimento * h) << numero(a.alturaRecalque * h)
-      << numero(a.comprimentoAdutora * h) << numero(a.comprimentoSuccao * h) << numero(a.alturaSuccao * h)
-      << numero(e.alturaAspersor * h) << numero(e.horasPorDia);
+    l << formatInFull(a.largura * h) << formatInFull(a.comprimento * h) << formatInFull(a.alturaRecalque * h)
+      << formatInFull(a.comprimentoAdutora * h) << formatInFull(a.comprimentoSuccao * h)
+      << formatInFull(a.alturaSuccao * h) << formatInFull(e.alturaAspersor * h)
+      << formatInFull(e.horasPorDia);
 
     l << integerLine(1);
     // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
@@ -126,7 +121,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;
-    l << numero(e.pressaoDisponivel * fatorPressao)
+    l << formatInFull(e.pressaoDisponivel * fatorPressao)
       << entryOf(unidadesPressao, e.unidadePressao).name(idioma);
     for (TipoLinha trecho : tiposLinha) {
         const Linha& linha = e.linha(trecho);
@@ -138,8 +133,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
             const Conexao& conexao = linha.conexoes[i];
             const auto [pecas, equivalente] = valoresConexao(e, trecho, conexao, tabelas.conexoes);
             l << descricaoConexao(conexao.codigo, tabelas.conexoes.catalogo, idioma) << conexao.bitola
-              << normalizarNumeroDigitado(formatSigned(roundTo(pecas, 4)))
-              << normalizarNumeroDigitado(formatSigned(roundTo(equivalente, 4)));
+              << formatSigned(pecas) << formatSigned(equivalente);
         }
     }
     return l;

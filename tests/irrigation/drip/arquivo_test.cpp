@@ -38,7 +38,7 @@ DadosProjeto projetoExterno(const TabelasAgronomicas& t)
                                 .diametroInterno = 14.2,
                                 .vazao = 860,
                                 .pressao = 20}};
-    e.espacamentoGotejadores = 0.5;
+    e.espacamentoGotejadores = 0.333; // shown as 1,09 feet
     e.linhasPorFileira = 2;
     e.intervalo = 2;
     e.horasPorDia = 18;
@@ -65,14 +65,14 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         const Entradas& b = lido.entradas;
         EXPECT_EQ(b.unidades, a.unidades);
         EXPECT_EQ(b.local.frequencia, 50);
-        EXPECT_NEAR(b.local.altitude, 610, 1e-3);
+        EXPECT_DOUBLE_EQ(b.local.altitude, 610);
         EXPECT_NEAR(b.local.temperatura, 30, 1e-9); // kept in °C, written in °F
         EXPECT_EQ(b.cultura.escolhida, a.cultura.escolhida);
         EXPECT_EQ(b.cultura.profundidadeRaizes, 60);
-        EXPECT_NEAR(b.cultura.espacamentoPlantas, 7, 1e-4);
+        EXPECT_DOUBLE_EQ(b.cultura.espacamentoPlantas, 7);
         EXPECT_EQ(b.solo.escolhido, a.solo.escolhido);
         EXPECT_EQ(b.solo.textura, a.solo.textura);
-        EXPECT_NEAR(b.area.comprimento, 200, 1e-3);
+        EXPECT_DOUBLE_EQ(b.area.comprimento, 200);
         EXPECT_EQ(b.orientacao, Orientacao::Vertical);
         EXPECT_EQ(b.cabecal, PosicaoCabecal::M);
         EXPECT_TRUE(b.doisBlocos);
@@ -81,14 +81,18 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         EXPECT_EQ(b.externo->gotejador.modelo, "Botão 2");
         EXPECT_EQ(b.externo->gotejador.vazao, 2.4);
         EXPECT_DOUBLE_EQ(b.externo->gotejador.pressao, 15); // 49.215 feet, though the list shows 49.2
-        EXPECT_NEAR(b.espacamentoGotejadores, 0.5, 1e-3);
+        EXPECT_DOUBLE_EQ(b.espacamentoGotejadores, 0.333);  // written 1.092573, in full
         EXPECT_EQ(b.linhasPorFileira, 2);
         EXPECT_EQ(b.percentualConexoes, 15);
         EXPECT_EQ(b.tubulacaoManual, a.tubulacaoManual);
-        ASSERT_TRUE(lido.setores);
-        EXPECT_EQ(lido.setores->numero, 8);
-        EXPECT_NEAR(lido.setores->comprimento, 233 / 3.281, 1e-9); // 71 m shown as 233 feet
+        // 71 m × 36 m shown as 233 × 118 feet: sectors measure whole metres, and come back to them.
+        EXPECT_EQ(lido.setores, (Setores{8, 71, 36}));
     }
+    // A file that kept the spacing as the field shows it still reads, to that figure.
+    QStringList antigas = linhasArquivo(original, Idioma::Portugues);
+    ASSERT_EQ(antigas.at(38), "1.092573");
+    antigas[38] = "1.09";
+    EXPECT_DOUBLE_EQ(test::must(lerArquivo(antigas, t)).entradas.espacamentoGotejadores, 1.09 / 3.281);
 }
 
 TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)

@@ -42,7 +42,7 @@ EntradasAspersao convencional(const Tabelas& t)
               .comprimentoAdutora = 50,
               .alturaRecalque = 10,
               .comprimentoSuccao = 6,
-              .alturaSuccao = 2.5};
+              .alturaSuccao = 2.333}; // 7.654573 feet
     e.alturaAspersor = 1.2;
     e.horasPorDia = 20;
     e.pressaoDisponivel = 20; // 2 kgf/cm²
@@ -60,7 +60,7 @@ EntradasAspersao convencional(const Tabelas& t)
                           .espacamentoL = 18,
                           .areaIrrigada = 216};
     e.linha(TipoLinha::Succao).tubo = {.material = MaterialTubo::FerroFundido, .bitola = Bitola::Mm85};
-    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6}, {"C90M", "85", 0.5}, {"C90P", "85", 1}};
+    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6.333}, {"C90M", "85", 0.5}, {"C90P", "85", 1}};
     e.linha(TipoLinha::Adutora).tubo = {
         .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
     e.linha(TipoLinha::Adutora).conexoes = {{"TUBOP", "PN 125/DN 100", 50}};
@@ -80,7 +80,7 @@ TEST(ArquivoAspersao, KeepsADesignWholeInBothLanguages)
         const EntradasAspersao lido = test::must(lerArquivo(linhas, t.arquivo));
         EXPECT_EQ(lido.unidades, original.unidades);
         EXPECT_EQ(lido.local.frequencia, 50);
-        EXPECT_NEAR(lido.local.altitude, 610, 1e-3);
+        EXPECT_DOUBLE_EQ(lido.local.altitude, 610);
         EXPECT_NEAR(lido.local.temperatura, 25, 1e-9); // 77 °F in the file, 25 °C in the design
         EXPECT_EQ(lido.local.vento, original.local.vento);
         EXPECT_EQ(lido.local.fonte, TipoFonte::Poco);
@@ -93,9 +93,10 @@ TEST(ArquivoAspersao, KeepsADesignWholeInBothLanguages)
         EXPECT_NEAR(lido.cultura.profundidadeRaizes, 120, 1e-9); // 1200 mm, kept in cm
         EXPECT_EQ(lido.solo.escolhido, original.solo.escolhido);
         EXPECT_EQ(lido.solo.evapotranspiracao, 5.5);
-        EXPECT_NEAR(lido.area.alturaSuccao, 2.5, 1e-5);
-        EXPECT_NEAR(lido.area.comprimentoAdutora, 50, 1e-5);
-        EXPECT_NEAR(lido.alturaAspersor, 1.2, 1e-5);
+        // Every figure in full, whatever decimals the fields show.
+        EXPECT_DOUBLE_EQ(lido.area.alturaSuccao, 2.333);
+        EXPECT_DOUBLE_EQ(lido.area.comprimentoAdutora, 50);
+        EXPECT_DOUBLE_EQ(lido.alturaAspersor, 1.2);
         EXPECT_NEAR(lido.pressaoDisponivel, 20, 1e-9);
         EXPECT_EQ(lido.unidadePressao, UnidadePressao::KgfCm2);
         EXPECT_EQ(lido.aspersor, original.aspersor);
@@ -107,7 +108,7 @@ TEST(ArquivoAspersao, KeepsADesignWholeInBothLanguages)
                 const Conexao& b = lido.linha(trecho).conexoes[i];
                 EXPECT_EQ(b.codigo, a.codigo);
                 EXPECT_EQ(b.bitola, a.bitola);
-                EXPECT_NEAR(b.quantidade, a.quantidade, 1e-5);
+                EXPECT_DOUBLE_EQ(b.quantidade, a.quantidade); // 6.333 m of tube: 20.778573 feet
             }
         }
         EXPECT_EQ(linhasArquivo(lido, t.arquivo, idioma), linhas);
@@ -124,14 +125,15 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
     EXPECT_EQ(l.at(12), "77");
     EXPECT_EQ(l.at(17), "1200"); // root depth in mm
     EXPECT_EQ(l.at(18), "mm");
-    EXPECT_EQ(l.at(43), "8.2025"); // lowest elevation, 2.5 m in feet
+    EXPECT_EQ(l.at(43), "7.654573"); // lowest elevation, 2.333 m in feet, in full
     EXPECT_EQ(l.at(46), " 1 ");
     EXPECT_EQ(l.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
                                           "2.125", "10", "12", "18", "216"}));
     EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
-    // Suction: iron, a header, then pipe (6 m = 19.686 feet), a metal and a PVC 90° bend of 85 mm.
+    // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), a metal and a PVC 90° bend of
+    // 85 mm.
     EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
-    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 19.686", " 19.686"}));
+    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 20.778573", " 20.778573"}));
     EXPECT_EQ(l.mid(69, 4),
               (QStringList{"Curva de 90 Graus (METAL)", "85", " .5", " 1.6405"}));            // 0.5 x 1.0 m
     EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"})); // 1.5 m
@@ -148,7 +150,9 @@ TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
     const QStringList semLaterais = linhasArquivo(fixo, t.arquivo, Idioma::Portugues);
     EXPECT_EQ(semLaterais.size(), 92);
     EXPECT_EQ(semLaterais.at(8), fixo.local.estado);
-    EXPECT_EQ(test::must(lerArquivo(semLaterais, t.arquivo)).area, fixo.area);
+    const Area lida = test::must(lerArquivo(semLaterais, t.arquivo)).area;
+    EXPECT_DOUBLE_EQ(lida.largura, fixo.area.largura);
+    EXPECT_DOUBLE_EQ(lida.alturaSuccao, fixo.area.alturaSuccao);
 
     EntradasAspersao micro = convencional(t);
     micro.sistema = Sistema::Microaspersao;

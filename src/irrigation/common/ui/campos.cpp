@@ -8,7 +8,8 @@ NumberField* campo(const QString& name, Forma forma, int casas)
 {
     return new NumberField(name, {.maxDecimals = casas,
                                   .trimZeros = forma != Forma::Mascara,
-                                  .shownDecimals = forma == Forma::DuasCasas ? 2 : casas});
+                                  .shownDecimals = forma == Forma::DuasCasas ? 2 : casas,
+                                  .ownDecimals = forma != Forma::DuasCasas});
 }
 
 NumberField* campoHoras(const QString& name)

@@ -12,7 +12,7 @@ namespace zirn::irrigation {
 
 /// How a number field shows its number once it is left, and whenever the window shows a value in it.
 enum class Forma {
-    Mascara,   ///< the decimals typed, at least one: "86,0", "3,250"
+    Mascara,   ///< the decimals typed, at least one: "86,0", "3,250"; a given value its own, as typed
     Aparada,   ///< the same without the zeros that end it: "86", "3,25"
     DuasCasas, ///< as `Aparada`, of at most two decimals; more typed stay in the value: "0,33" for 0.333
 };

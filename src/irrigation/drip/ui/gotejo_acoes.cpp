@@ -784,7 +784,8 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     if (!restaurarEmissor(lido->entradas))
         return false;
     m_projeto = std::move(*lido);
-    m_estadoCalculo = {};
+    // The saved count is the one chosen last: the sector list offers it first whenever it still can.
+    m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};
     m_resultado.reset();
     m_calculadas.reset();
     m_parou = false;
