@@ -14,7 +14,7 @@ NumberField* campo(const QString& name, Forma forma, int casas)
 
 NumberField* campoHoras(const QString& name)
 {
-    return new NumberField(name, {.maxDecimals = 5, .shownDecimals = 5, .emptyAs = "1"});
+    return new NumberField(name, {.maxDecimals = 5, .shownDecimals = 5, .emptyAs = "1", .ownDecimals = true});
 }
 
 NumberField* inteiro(const QString& name)
