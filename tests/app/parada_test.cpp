@@ -2,12 +2,12 @@
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
+#include "support/snapshot.h"
 #include "support/user.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -20,47 +20,6 @@ namespace {
 using irrigation::Sistema;
 using irrigation::aspersao::Irrigacao;
 using irrigation::gotejo::Gotejo;
-
-/// Everything the window shows by name: the text of every field, read-out, list and label, and every cell of
-/// every grid.
-QMap<QString, QString> mostrado(const QWidget& janela)
-{
-    QMap<QString, QString> visto;
-    const auto guardar = [&](const QWidget* w, const QString& texto) {
-        QString nome = w->objectName();
-        while (visto.contains(nome))
-            nome += '+';
-        visto.insert(nome, texto);
-    };
-    for (const auto* grade : janela.findChildren<Grid*>())
-        if (!grade->objectName().isEmpty()) {
-            QStringList linhas;
-            for (const QStringList& linha : cellsOf(janela, grade->objectName()))
-                linhas << linha.join(" | ");
-            guardar(grade, linhas.join('\n'));
-        }
-    for (const auto* campo : janela.findChildren<QLineEdit*>())
-        if (!campo->objectName().isEmpty() && !qobject_cast<const QComboBox*>(campo->parent()))
-            guardar(campo, QString(campo->text()).replace('.', ','));
-    for (const auto* lista : janela.findChildren<QComboBox*>())
-        if (!lista->objectName().isEmpty())
-            guardar(lista, lista->currentText());
-    for (const auto* rotulo : janela.findChildren<QLabel*>())
-        if (!rotulo->objectName().isEmpty())
-            guardar(rotulo, rotulo->text());
-    return visto;
-}
-
-/// The names whose texts differ, with both texts; of `nomes` only, when given.
-QStringList diferencas(const QMap<QString, QString>& antes, const QMap<QString, QString>& depois,
-                       const QStringList& nomes = {})
-{
-    QStringList diferentes;
-    for (auto it = antes.begin(); it != antes.end(); ++it)
-        if ((nomes.isEmpty() || nomes.contains(it.key())) && depois.value(it.key()) != it.value())
-            diferentes << it.key() + ": \"" + it.value() + "\" -> \"" + depois.value(it.key()) + "\"";
-    return diferentes;
-}
 
 bool portugues(const QWidget& janela, const QString& lista, const QString& entrada)
 {
@@ -176,7 +135,7 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
         ASSERT_TRUE(dialogs.allSeen()) << caso;
         ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << caso;
         ASSERT_FALSE(textOf(janela, "V_Vazao_TUB").isEmpty()) << caso;
-        const QMap<QString, QString> calculado = mostrado(janela);
+        const Snapshot calculado = snapshotOf(janela);
 
         if (parada.campo) {
             turnTabsTo(janela, parada.campo);
@@ -187,20 +146,19 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
             const char* lista = pomar.externo ? "Gotejador" : "ASPERSOR";
             choose(janela, lista, pomar.externo ? "Botão 4" : "Linha 16/4");
         }
-        const QMap<QString, QString> antes = mostrado(janela);
+        const Snapshot antes = snapshotOf(janela);
         parada.esperar(dialogs);
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << caso;
         if (parada.foco) {
             EXPECT_EQ(focusOf(janela), parada.foco) << caso;
         }
-        EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << caso;
+        EXPECT_EQ(differences(antes, snapshotOf(janela)), QStringList()) << caso;
         // The figures of the run are those it came to, whatever was typed since. (The summary is made of the
         // inputs as they stand and the figures of the last run.)
-        EXPECT_EQ(diferencas(calculado, mostrado(janela),
-                             {"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "V_Vazao_TUB",
-                              "Num_Setores", "Dim_Setores", "Grade_MAT_DIA"}),
-                  QStringList())
+        const QStringList figuras{"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "V_Vazao_TUB",
+                                  "Num_Setores",   "Dim_Setores",     "Grade_MAT_DIA"};
+        EXPECT_EQ(differences(only(calculado, figuras), only(snapshotOf(janela), figuras)), QStringList())
             << caso;
         ASSERT_TRUE(janela.resultado()) << caso;
         EXPECT_TRUE(janela.resultado()->bombas) << caso;
@@ -294,13 +252,13 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
             choose(janela, lista, entriesOf(janela, lista).value(1));
             dialogs.expectMessage("preciso selec");
         }
-        const QMap<QString, QString> antes = mostrado(janela);
+        const Snapshot antes = snapshotOf(janela);
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << nome;
         if (caso.campo) {
             EXPECT_EQ(focusOf(janela), caso.campo) << nome;
         }
-        EXPECT_EQ(diferencas(antes, mostrado(janela)), QStringList()) << nome;
+        EXPECT_EQ(differences(antes, snapshotOf(janela)), QStringList()) << nome;
         // The pumps still listed belong to the last whole run, not to the inputs that stopped: no report of
         // them is printed for these.
         dialogs.expectMessage("\"Calcular\"");

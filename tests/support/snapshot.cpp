@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -24,13 +25,15 @@ void add(Snapshot& snapshot, const QString& name, const QString& value)
 
 } // namespace
 
-Snapshot snapshotOf(const QWidget& window)
+Snapshot snapshotOf(const QWidget& window, Enabling enabling)
 {
     Snapshot snapshot;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         const QString name = control->objectName();
         if (name.isEmpty() || name.startsWith("qt_"))
             continue;
+        if (enabling == Enabling::Recorded && !control->isEnabled())
+            add(snapshot, name + " (off)", {});
         if (const auto* number = qobject_cast<const NumberField*>(control))
             add(snapshot, name, number->text().replace('.', ','));
         else if (const auto* field = qobject_cast<const QLineEdit*>(control))
@@ -60,6 +63,15 @@ Snapshot snapshotOf(const QWidget& window)
         }
     }
     return snapshot;
+}
+
+Snapshot only(const Snapshot& snapshot, const QStringList& names)
+{
+    Snapshot kept;
+    for (auto entry = snapshot.begin(); entry != snapshot.end(); ++entry)
+        if (names.contains(entry.key().section(QRegularExpression("[[#]"), 0, 0)))
+            kept.insert(entry.key(), entry.value());
+    return kept;
 }
 
 QStringList differences(const Snapshot& before, const Snapshot& after)

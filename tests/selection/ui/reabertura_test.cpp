@@ -2,6 +2,7 @@
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
 #include "support/program.h"
+#include "support/snapshot.h"
 #include "support/user.h"
 
 #include "base/line_file.h"
@@ -21,31 +22,13 @@ namespace {
 
 using selecao::SelecaoSR;
 
-/// What the window shows: every named field, list, label and grid, and whether it can be used.
-QStringList vista(const QWidget& window)
+/// What the window shows, and which of its controls are greyed. A city's temperature shows as the city
+/// table writes it ("77,0" °F); an opened file's passes through the field's check, which drops zero decimals.
+Snapshot vista(const QWidget& window)
 {
-    QStringList linhas;
-    const auto estado = [](const QWidget* w) { return QString(w->isEnabled() ? "" : " (off)"); };
-    for (const QLineEdit* campo : window.findChildren<QLineEdit*>())
-        if (!campo->objectName().isEmpty() && !qobject_cast<QComboBox*>(campo->parent()))
-            linhas << campo->objectName() + " = " + campo->text() + estado(campo);
-    for (const QComboBox* lista : window.findChildren<QComboBox*>())
-        if (!lista->objectName().isEmpty())
-            linhas << lista->objectName() + " = " + lista->currentText() + estado(lista);
-    for (const QLabel* rotulo : window.findChildren<QLabel*>())
-        if (!rotulo->objectName().isEmpty())
-            linhas << rotulo->objectName() + " = " + rotulo->text();
-    for (const QTableWidget* grade : window.findChildren<QTableWidget*>()) {
-        const QList<QStringList> celulas = cellsOf(window, grade->objectName());
-        for (qsizetype i = 0; i < celulas.size(); ++i)
-            linhas << QString("%1 %2 | %3").arg(grade->objectName()).arg(i, 3).arg(celulas[i].join(" | "));
-    }
-    // A city's temperature shows as the city table writes it ("77,0" °F); an opened file's passes through
-    // the field's check, which drops zero decimals.
-    linhas.replaceInStrings(QRegularExpression("^(V_MTADA = \\d+),0\\b"), "\\1");
-    // The order of the window's children is that in which they were made.
-    linhas.sort();
-    return linhas;
+    Snapshot vista = snapshotOf(window, Enabling::Recorded);
+    vista["V_MTADA"].replace(QRegularExpression("^(\\d+),0$"), "\\1");
+    return vista;
 }
 
 struct Nomes {
@@ -179,7 +162,7 @@ TEST(ReaberturaSelecao, ASelectionReopensAsSavedAndWritesTheFileItRead)
                 Program program(idioma);
                 Dialogs dialogs;
                 dialogs.otherwise([](QWidget&) {}); // the notices of the systems and the fields, as they come
-                QStringList salva;
+                Snapshot salva;
                 {
                     SelecaoSR window(program.estado);
                     show(window);
@@ -196,11 +179,7 @@ TEST(ReaberturaSelecao, ASelectionReopensAsSavedAndWritesTheFileItRead)
                 click(window, "cmdAbrir");
                 ASSERT_TRUE(dialogs.allSeen());
                 EXPECT_EQ(window.calculadas(), window.entradas()) << "an opened file is selected again";
-                const QStringList reaberta = vista(window);
-                for (const QString& linha : salva)
-                    EXPECT_TRUE(reaberta.contains(linha)) << "saved: " << linha.toStdString();
-                for (const QString& linha : reaberta)
-                    EXPECT_TRUE(salva.contains(linha)) << "reopened: " << linha.toStdString();
+                EXPECT_EQ(differences(salva, vista(window)), QStringList());
                 dialogs.expectFile(b);
                 click(window, "cmdSalvar");
                 ASSERT_TRUE(dialogs.allSeen());

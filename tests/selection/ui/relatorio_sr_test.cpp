@@ -194,7 +194,7 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
             choose(window, "Selecao", "Direta");
             choose(window, "cmbUnidades", caso.unidade);
             type(window, "Vazao", caso.vazao);
-            type(window, "A_M_S", "3,25");
+            type(window, "A_M_S", "3,250"); // a field that keeps the decimals typed
             type(window, "A_M_T", "30");
             turnTab(window, "SSTab1", 3);
             ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty()) << caso.vazao;
@@ -204,6 +204,8 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
             const QString texto = textOfPdf(path);
             EXPECT_EQ(textOf(window, "Vazao"), caso.vazao);
             contemOsCampos(window, texto, {"Vazao", "A_M_S"});
+            EXPECT_EQ(textOf(window, "A_M_S"), "3,250");
+            EXPECT_FALSE(texto.contains("3,250")) << "the zeros that end the decimals are dropped";
         }
     }
     {
