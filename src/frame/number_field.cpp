@@ -34,7 +34,7 @@ QRegularExpression patternOf(NumberField::Keys keys)
 
 NumberField::NumberField(const QString& name, QWidget* parent) : NumberField(name, Options{}, parent) {}
 
-NumberField::NumberField(const QString& name, Options options, QWidget* parent)
+NumberField::NumberField(const QString& name, const Options& options, QWidget* parent)
     : QLineEdit("0", parent), m_options(options)
 {
     setObjectName(name);

@@ -27,7 +27,7 @@ public:
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);
-    NumberField(const QString& name, Options options, QWidget* parent = nullptr);
+    NumberField(const QString& name, const Options& options, QWidget* parent = nullptr);
 
     /// Shown units per base unit. It does not change the text: follow it with `setValue`.
     void setFactor(double factor) { m_factor = factor; }
