@@ -347,7 +347,7 @@ void SelecaoSR::printReport()
     const auto marcadas = m_resultado->marcadas();
     RelatorioSelecao relatorio = montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
                                                  idioma(), estado().modoServico());
-    textosDosCampos(relatorio, *this);
+    textosDosCampos(relatorio, m_entradas, *this);
     mostrarDialogoSelecao(this, estado(), relatorio, fotosMarcadas(marcadas));
 }
 

@@ -256,4 +256,27 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
                     "CompCanalizacao_R1", "CompCanalizacao_R2", "V_DIP", "V_PP", "V_NE", "V_ND", "V_PB"});
 }
 
+/// A typed bore prints in the pipe table as its field shows it, as every typed number does.
+TEST(RelatorioSR, ATypedBorePrintsAsItsFieldShowsIt)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 1);
+    type(window, "AlturaS", "2");
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "Bitola_SMMD", "77,12345");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", "20");
+    type(window, "CompCanalizacao_R1", "50");
+    type(window, "Bitola_RMMD1", "52,5");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+    Dialogs dialogs;
+    const QString path = program.path("diametros.pdf");
+    imprimir(dialogs, window, path, false);
+    contemOsCampos(window, textOfPdf(path), {"Bitola_SMMD", "Bitola_RMMD1"});
+}
+
 } // namespace zirn::test
