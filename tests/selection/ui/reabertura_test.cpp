@@ -96,6 +96,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         turnTab(window, "SSTab1", 1);
         type(window, "AlturaS", altura("2,125", "6,975"));
         type(window, "CompCanalizacao_S", altura("6,5", "21,5"));
+        type(window, "Bitola_SMMD", "77,12345");
         conexao(window, dialogs, Conexao::VPC, TipoMaterial::PVC, "1");
         turnTab(window, "SSTab1", 2);
         type(window, "AlturaRecalque1", altura("20,75", "68,25"));
