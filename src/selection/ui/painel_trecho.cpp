@@ -249,7 +249,6 @@ void PainelTrecho::digitarComprimento(double comprimento)
         inform(this, tituloComprimento(m_idioma), correcao->mensagem(m_idioma));
         novo.comprimento = correcao->comprimento;
     }
-    m_comprimento->setText({});
     editar([&](zirn::Trecho& trecho) { trecho.comprimento = novo.comprimento; });
 }
 
