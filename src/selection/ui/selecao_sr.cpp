@@ -37,9 +37,10 @@ namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
 
-/// The fields whose value is the figure typed, in the unit shown; the suction height and length, held to
-/// the millimetre, and the site's figures, which a city may give, show in their own form.
+/// The fields whose value is the figure typed, in the unit shown; the suction length, held to the
+/// millimetre, and the site's figures, which a city may give, show in their own form.
 constexpr const char* camposComoDigitados[]{"Vazao",
+                                            "AlturaS",
                                             "Vazao_Poco",
                                             "AlturaRecalque1",
                                             "AlturaRecalque2",

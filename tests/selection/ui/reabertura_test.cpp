@@ -94,7 +94,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         choose(window, "V_Municipio", entriesOf(window, "V_Municipio").value(1));
         type(window, "Vazao", pes ? "53,7512345" : "12,2512345");
         turnTab(window, "SSTab1", 1);
-        type(window, "AlturaS", altura("2,125", "6,975"));
+        type(window, "AlturaS", altura("2,1254", "6,9754"));
         type(window, "CompCanalizacao_S", altura("6,5", "21,5"));
         type(window, "Bitola_SMMD", "77,12345");
         conexao(window, dialogs, Conexao::VPC, TipoMaterial::PVC, "1");

@@ -229,8 +229,9 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
         contemOsCampos(window, textOfPdf(path),
                        {"V_ARAM", "Vazao", "AlturaS", "CompCanalizacao_S", "AlturaRecalque1",
                         "CompCanalizacao_R1", "Pressao_Requerida"});
-        // The discharge figures are held as typed, and the fields keep them so.
-        for (const auto& [campo, digitado] : {std::pair{"AlturaRecalque1", "20,0198765"},
+        // The heights, lengths and pressure are held as typed, and the fields keep them so.
+        for (const auto& [campo, digitado] : {std::pair{"AlturaS", "2,0123456"},
+                                              {"AlturaRecalque1", "20,0198765"},
                                               {"CompCanalizacao_R1", "50,0123457"},
                                               {"Pressao_Requerida", "5,1234567"}})
             EXPECT_EQ(textOf(window, campo), digitado);
