@@ -83,6 +83,23 @@ void NumberField::setFixedValue(double value, int decimals)
         write(formatFixed(value * m_factor, decimals), value * m_factor);
 }
 
+void NumberField::showOwnDecimals()
+{
+    if (m_edited || m_options.keys == Keys::Integer || text().isEmpty() ||
+        QString(text()).replace('.', ',') != m_written)
+        return;
+    const QString own = formatTrimmed(m_writtenFor, m_options.shownDecimals);
+    if (contarCasasDecimais(own) > contarCasasDecimais(m_written) &&
+        formatNumber(parseNumber(own)) == formatNumber(m_writtenFor))
+        display(own, m_writtenFor);
+}
+
+void NumberField::showAs(const NumberField& other)
+{
+    if (!m_edited && !other.m_edited && QString(other.text()).replace('.', ',') == other.m_written)
+        write(other.m_written, other.m_writtenFor);
+}
+
 bool NumberField::wasWrittenFor(double value) const
 {
     return !text().isEmpty() && QString(text()).replace('.', ',') == m_written &&

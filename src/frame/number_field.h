@@ -46,6 +46,13 @@ public:
     /// it, or a converted one. Later calls of `setValue` for the same value keep it.
     void setFixedValue(double value, int decimals);
 
+    /// Shows the value last given to the field with every decimal it holds, up to `shownDecimals`, where
+    /// that says more than the text does: a figure read from a file shows as it was typed there.
+    void showOwnDecimals();
+
+    /// Shows what `other`, a field of the same value and unit, shows, unless this one is being edited.
+    void showAs(const NumberField& other);
+
     /// Ends an edit in progress, as leaving the field does.
     void commit();
 

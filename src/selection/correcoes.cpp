@@ -264,19 +264,21 @@ std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
     return Correcao{totalAbaixoSuccao, tituloTotal};
 }
 
-/// The suction pipe reaches at least from the water to the pump.
+/// The typed height keeps its decimals; the selection takes it at 0.001 m. Above the normal pumps' limit it
+/// becomes the accepted height as the field shows it, with three decimals in the unit shown. The suction pipe
+/// reaches at least from the water to the pump.
 std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
 {
-    e.alturaSuccao = roundTo(e.alturaSuccao, 3);
     std::optional<Correcao> correcao;
-    if (!chorume(e) && e.alturaSuccao >= succaoMaxima) {
-        e.alturaSuccao = alturaSuccaoAceita;
+    if (!chorume(e) && e.succaoVertical() >= succaoMaxima) {
+        const double fator = e.unidades.deAltura().factor;
+        e.alturaSuccao = roundTo(alturaSuccaoAceita * fator, 3) / fator;
         correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao};
-    } else if (chorume(e) && e.alturaSuccao > succaoMaximaChorume) {
+    } else if (chorume(e) && e.succaoVertical() > succaoMaximaChorume) {
         e.alturaSuccao = succaoMaximaChorume;
         correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1)};
     }
-    e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.alturaSuccao));
+    e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.succaoVertical()));
     return correcao;
 }
 

@@ -113,7 +113,7 @@ struct Entradas {
 
     // The calculated mode.
     zirn::Trecho succao;
-    double alturaSuccao = 0;              ///< m, at 0.001 m; negative for a pump below the water level
+    double alturaSuccao = 0;              ///< m, as typed; negative for a pump below the water level
     std::array<zirn::Trecho, 3> recalque; ///< for the submerged motor pump: inside the well, then two outside
     double alturaRecalque = 0;            ///< m; for the well, from its top
     double pressaoRequerida = 0;          ///< at the end of the discharge, m c.a.
@@ -123,6 +123,8 @@ struct Entradas {
     bool calculada() const { return modo == Modo::Calculada; }
     /// The typed suction head as the selection takes it, m.
     double succaoManometrica() const { return roundTo(alturaManometricaSuccao, 1); }
+    /// The typed suction height as the selection takes it, m.
+    double succaoVertical() const { return roundTo(alturaSuccao, 3); }
     /// Only the horizontal pump of the calculated mode has a suction pipe.
     bool temSuccao() const { return calculada() && sistema == Sistema::Horizontal; }
     /// Only the horizontal pump takes a site; the other systems leave it empty.

@@ -151,7 +151,7 @@ private:
     bool calculada() const { return m_e.modo == Modo::Calculada; }
     bool horizontal() const { return m_e.sistema == Sistema::Horizontal; }
     /// The suction height in the calculated mode, the suction manometric head in the direct one.
-    double alturaSuccao() const { return calculada() ? m_e.alturaSuccao : m_e.succaoManometrica(); }
+    double alturaSuccao() const { return calculada() ? m_e.succaoVertical() : m_e.succaoManometrica(); }
     double nivelDinamico() const { return m_e.sistema == Sistema::Submersa ? m_e.poco.nivelDinamico : 0; }
     bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }
     double amt() const { return m_r.sistema.alturaManometrica; }
@@ -265,7 +265,7 @@ void Execucao::montarAlturaManometrica()
     double succao = 0;
     if (horizontal()) {
         succao = perdaSuccao(vazao, nullptr);
-        m_r.sistema.alturaSuccao = succao + m_e.alturaSuccao;
+        m_r.sistema.alturaSuccao = succao + m_e.succaoVertical();
     }
     m_r.sistema.alturaRecalque = m_e.alturaRecalque + nivelDinamico() + perdaRecalque(vazao, nullptr);
     double total = m_r.sistema.alturaRecalque + m_r.sistema.alturaSuccao + m_e.pressaoRequerida;
@@ -274,7 +274,7 @@ void Execucao::montarAlturaManometrica()
     m_r.sistema.alturaManometrica = total;
     if (horizontal())
         m_r.sistema.npshDisponivel =
-            npshDisponivel(m_e.local.altitude, m_e.local.temperatura, m_e.alturaSuccao, succao);
+            npshDisponivel(m_e.local.altitude, m_e.local.temperatura, m_e.succaoVertical(), succao);
 }
 
 std::optional<Passo> Execucao::limiteSuccaoExcedido() const
@@ -425,9 +425,10 @@ double Execucao::alturaSistema(double vazao)
     if (m_trace)
         m_trace->perdaRecalqueBusca(recalque);
     if (m_e.sistema == Sistema::Submersa)
-        altura = nivelDinamico() + m_e.alturaSuccao + m_e.alturaRecalque + m_e.pressaoRequerida + recalque;
+        altura =
+            nivelDinamico() + m_e.succaoVertical() + m_e.alturaRecalque + m_e.pressaoRequerida + recalque;
     else
-        altura = m_e.alturaRecalque + m_e.alturaSuccao + m_e.pressaoRequerida + succao + recalque;
+        altura = m_e.alturaRecalque + m_e.succaoVertical() + m_e.pressaoRequerida + succao + recalque;
     altura = roundTo(std::max(altura, alturaMinimaSistema), 2);
     return semConexoes() ? roundTo(altura * fatorSemConexoes, 2) : altura;
 }
@@ -457,7 +458,7 @@ std::optional<PontoOperacao> Execucao::pontoOperacao(const Triada& triada, doubl
         ponto.npshRequerido = npshRequerido(bomba, ponto.vazao);
         if (calculada()) {
             ponto.perdaSuccao = perdaSuccao(ponto.vazao, memoria());
-            ponto.alturaSuccao = m_e.alturaSuccao + ponto.perdaSuccao;
+            ponto.alturaSuccao = m_e.succaoVertical() + ponto.perdaSuccao;
             if (m_trace)
                 m_trace->alturaSuccao(ponto.alturaSuccao);
         }

@@ -123,6 +123,9 @@ TEST(Correcoes, MessagesQuoteTheLimitInTheUnitShown)
     e.alturaSuccao = 8;
     EXPECT_TRUE(corrigirCampo("AlturaS", e, Idioma::Espanhol)->mensagem.es.find("26,25 pies") !=
                 std::string_view::npos);
+    // The field shows 7,9 m as 25,920 feet, and the selection takes the 7,9 m back from that figure.
+    EXPECT_DOUBLE_EQ(e.alturaSuccao * 3.281, 25.92);
+    EXPECT_DOUBLE_EQ(e.succaoVertical(), 7.9);
 }
 
 TEST(Correcoes, SolidsRangesHoldTheirLimits)

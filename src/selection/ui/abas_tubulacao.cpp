@@ -267,6 +267,9 @@ void AbaRecalque::mostrar(const Entradas& e)
         m_pressao[i]->setValue(e.pressaoRequerida, 3);
         m_unidadePressao[i]->setValue(e.unidadePressao);
     }
+    // The pair of the other system shows the one height and pressure as the system's own fields do.
+    m_altura[1 - visivel]->showAs(*m_altura[visivel]);
+    m_pressao[1 - visivel]->showAs(*m_pressao[visivel]);
     m_desnivel->setText(texto(poco ? desnivelPoco : desnivelBomba));
     m_extensao->setText(texto(poco ? totalExterna : totalInstalacao));
 

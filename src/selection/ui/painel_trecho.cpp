@@ -33,6 +33,8 @@ namespace {
 /// Rows of every fittings grid: as many as a list holds.
 constexpr int linhasGrade = static_cast<int>(maximoConexoes);
 constexpr int decimaisComprimento = 3;
+/// A typed bore is held in the millimetres typed: it shows every decimal typed, also when a file gives it.
+constexpr int decimaisDiametro = 12;
 const QColor fundoGrade{192, 255, 192};
 
 QString marca(MarcacaoConexoes::Marca marca)
@@ -247,7 +249,6 @@ void PainelTrecho::digitarComprimento(double comprimento)
         inform(this, tituloComprimento(m_idioma), correcao->mensagem(m_idioma));
         novo.comprimento = correcao->comprimento;
     }
-    m_comprimento->setText({});
     editar([&](zirn::Trecho& trecho) { trecho.comprimento = novo.comprimento; });
 }
 
@@ -296,7 +297,7 @@ void PainelTrecho::mostrarTrecho()
             lista->setCurrentIndex(-1);
         else
             lista->setValue(m_trecho.bitola);
-    m_digitado->setValue(m_trecho.diametroDigitado, decimaisComprimento);
+    m_digitado->setValue(m_trecho.diametroDigitado, decimaisDiametro);
     if (m_leitura)
         m_leitura->setText(digitado ? "-" : textoPolegadas(m_trecho.bitola));
     m_comprimento->setValue(m_trecho.comprimento, decimaisComprimento);

@@ -97,7 +97,7 @@ RelatorioSelecao montarRelatorio(const Entradas& e, double alturaManometrica,
     return r;
 }
 
-void textosDosCampos(RelatorioSelecao& r, const QWidget& janela)
+void textosDosCampos(RelatorioSelecao& r, const Entradas& e, const QWidget& janela)
 {
     const std::pair<const char*, QString*> campos[]{
         {"Vazao", &r.vazao},
@@ -123,6 +123,15 @@ void textosDosCampos(RelatorioSelecao& r, const QWidget& janela)
     for (const auto& [nome, texto] : campos)
         if (const auto* campo = janela.findChild<QLineEdit*>(nome))
             *texto = removerZerosDecimais(campo->text().trimmed());
+    // A typed bore prints as its field shows it, decimals and all; a gauge of the lists as its millimetres.
+    const std::pair<const char*, const Trecho*> bitolas[]{{"Bitola_SMMD", &e.succao},
+                                                          {"Bitola_RMMD1", &e.recalque[0]},
+                                                          {"Bitola_RMMD2", &e.recalque[1]},
+                                                          {"Bitola_RMMD3", &e.recalque[2]}};
+    for (std::size_t i = 0; i < std::size(bitolas); ++i)
+        if (const auto* campo = janela.findChild<QLineEdit*>(bitolas[i].first);
+            campo && bitolas[i].second->temDiametroDigitado())
+            r.tubos[i].diametro = campo->text().trimmed();
 }
 
 QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas)

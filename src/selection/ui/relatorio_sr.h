@@ -17,8 +17,8 @@ RelatorioSelecao montarRelatorio(const Entradas& entradas, double alturaManometr
 
 /// `relatorio` with its numbers as the fields of `janela` hold them (as the user typed them, or as the
 /// window wrote them), without the zeros that end their decimals. A number whose field the window lacks
-/// keeps the record's text.
-void textosDosCampos(RelatorioSelecao& relatorio, const QWidget& janela);
+/// keeps the record's text. A typed bore of `entradas` prints as its field shows it.
+void textosDosCampos(RelatorioSelecao& relatorio, const Entradas& entradas, const QWidget& janela);
 
 /// The picture files of the marked pumps.
 QStringList fotosMarcadas(const std::array<MotobombaMarcada, 2>& marcadas);

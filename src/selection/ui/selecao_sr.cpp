@@ -37,6 +37,24 @@ namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
 
+/// The fields whose value is the figure typed, in the unit shown; the suction length, held to the
+/// millimetre, and the site's figures, which a city may give, show in their own form.
+constexpr const char* camposComoDigitados[]{"Vazao",
+                                            "AlturaS",
+                                            "Vazao_Poco",
+                                            "AlturaRecalque1",
+                                            "AlturaRecalque2",
+                                            "Pressao_Requerida",
+                                            "Pressao_Requerida2",
+                                            "V_DIP",
+                                            "V_PP",
+                                            "V_NE",
+                                            "V_ND",
+                                            "V_PB",
+                                            "CompCanalizacao_R1",
+                                            "CompCanalizacao_R2",
+                                            "CompCanalizacao_R3"};
+
 } // namespace
 
 SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
@@ -202,6 +220,10 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
     mostrar();
+    // A field that holds its figure as typed shows the file's figure with the decimals it was typed with.
+    for (const char* nome : camposComoDigitados)
+        if (auto* campo = findChild<NumberField*>(nome))
+            campo->showOwnDecimals();
     return true;
 }
 
@@ -347,7 +369,7 @@ void SelecaoSR::printReport()
     const auto marcadas = m_resultado->marcadas();
     RelatorioSelecao relatorio = montarRelatorio(m_entradas, m_alturaManometrica, marcadas, estado().catalogo,
                                                  idioma(), estado().modoServico());
-    textosDosCampos(relatorio, *this);
+    textosDosCampos(relatorio, m_entradas, *this);
     mostrarDialogoSelecao(this, estado(), relatorio, fotosMarcadas(marcadas));
 }
 

@@ -73,7 +73,7 @@ void TubulacaoSelecao::seguirComprimentos()
 void TubulacaoSelecao::verificarComprimentos()
 {
     succao()->verificarComprimento([this](double comprimento) {
-        return corrigirComprimentoSuccao(comprimento, m_entradas.alturaSuccao);
+        return corrigirComprimentoSuccao(comprimento, m_entradas.succaoVertical());
     });
     for (std::size_t i = 0; i < 3; ++i)
         recalque(i)->verificarComprimento([this, i](double comprimento) {

@@ -75,17 +75,18 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         const QStringList estados = entriesOf(window, "V_Estado");
         choose(window, "V_Estado", estados.value(estados.indexOf("GENÉRICO") == 0 ? 1 : 0));
         choose(window, "V_Municipio", entriesOf(window, "V_Municipio").value(1));
-        type(window, "Vazao", pes ? "53,75" : "12,25");
+        type(window, "Vazao", pes ? "53,7512345" : "12,2512345");
         turnTab(window, "SSTab1", 1);
-        type(window, "AlturaS", altura("2,125", "6,975"));
+        type(window, "AlturaS", altura("2,1254", "6,9754"));
         type(window, "CompCanalizacao_S", altura("6,5", "21,5"));
+        type(window, "Bitola_SMMD", "77,12345");
         conexao(window, dialogs, Conexao::VPC, TipoMaterial::PVC, "1");
         turnTab(window, "SSTab1", 2);
-        type(window, "AlturaRecalque1", altura("20,75", "68,25"));
-        type(window, "CompCanalizacao_R1", altura("40", "131,25"));
+        type(window, "AlturaRecalque1", altura("20,7512345", "68,2512345"));
+        type(window, "CompCanalizacao_R1", altura("40,0123456", "131,2512345"));
         conexao(window, dialogs, Conexao::C90, TipoMaterial::PVC, "2");
         turnTab(window, "P_Altura_R", 1);
-        type(window, "Pressao_Requerida", "1,5");
+        type(window, "Pressao_Requerida", "1,5123456");
         break;
     }
     case Caso::Submersivel:
@@ -108,19 +109,19 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
     case Caso::Submersa:
         choose(window, "Sistema", n.submersa);
         type(window, "V_MTADA", "27,5");
-        type(window, "Vazao_Poco", "9,75");
+        type(window, "Vazao_Poco", "9,7512345");
         type(window, "Vazao", "8,5");
         turnTab(window, "SSTab1", 2);
-        type(window, "AlturaRecalque1", "45,5");
+        type(window, "AlturaRecalque1", "45,5123456");
         type(window, "CompCanalizacao_R1", "50");
         conexao(window, dialogs, Conexao::VRV, TipoMaterial::Metal, "1");
         turnTab(window, "SSTab2", 1);
-        type(window, "CompCanalizacao_R2", "12,25");
-        type(window, "V_PP", "60");
+        type(window, "CompCanalizacao_R2", "12,2512345");
+        type(window, "V_PP", "60,1234567");
         type(window, "V_PB", "50");
         type(window, "V_NE", "20");
-        type(window, "V_ND", "30,5");
-        type(window, "V_DIP", "152,4");
+        type(window, "V_ND", "30,5123456");
+        type(window, "V_DIP", "152,4123");
         break;
     case Caso::DiretaHorizontal:
         choose(window, "Selecao", n.direta);
@@ -133,7 +134,7 @@ void descrever(SelecaoSR& window, Dialogs& dialogs, Caso caso, const Nomes& n, b
         choose(window, "Selecao", n.direta);
         choose(window, "Sistema", n.submersivel);
         type(window, "Vazao", pes ? "46,5" : "10,5");
-        type(window, "A_M_T", pes ? "65,625" : "20,125");
+        type(window, "A_M_T", pes ? "65,6251234" : "20,1251234");
         break;
     }
     turnTab(window, "SSTab1", 3);

@@ -231,6 +231,12 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
         contemOsCampos(window, textOfPdf(path),
                        {"V_ARAM", "Vazao", "AlturaS", "CompCanalizacao_S", "AlturaRecalque1",
                         "CompCanalizacao_R1", "Pressao_Requerida"});
+        // The heights, lengths and pressure are held as typed, and the fields keep them so.
+        for (const auto& [campo, digitado] : {std::pair{"AlturaS", "2,0123456"},
+                                              {"AlturaRecalque1", "20,0198765"},
+                                              {"CompCanalizacao_R1", "50,0123457"},
+                                              {"Pressao_Requerida", "5,1234567"}})
+            EXPECT_EQ(textOf(window, campo), digitado);
     }
     // The well pump, every field typed with more decimals than the fields' own form gives.
     Program program(Idioma::Espanhol);
@@ -256,6 +262,29 @@ TEST(RelatorioSR, EveryNumberPrintsAsItsFieldHoldsItWithAllItsTypedDecimals)
     contemOsCampos(window, textOfPdf(path),
                    {"Vazao", "Vazao_Poco", "V_MTADA", "AlturaRecalque1", "Pressao_Requerida",
                     "CompCanalizacao_R1", "CompCanalizacao_R2", "V_DIP", "V_PP", "V_NE", "V_ND", "V_PB"});
+}
+
+/// A typed bore prints in the pipe table as its field shows it, as every typed number does.
+TEST(RelatorioSR, ATypedBorePrintsAsItsFieldShowsIt)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "20");
+    turnTab(window, "SSTab1", 1);
+    type(window, "AlturaS", "2");
+    type(window, "CompCanalizacao_S", "6");
+    type(window, "Bitola_SMMD", "77,12345");
+    turnTab(window, "SSTab1", 2);
+    type(window, "AlturaRecalque1", "20");
+    type(window, "CompCanalizacao_R1", "50");
+    type(window, "Bitola_RMMD1", "52,5");
+    turnTab(window, "SSTab1", 3);
+    ASSERT_FALSE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
+    Dialogs dialogs;
+    const QString path = program.path("diametros.pdf");
+    imprimir(dialogs, window, path, false);
+    contemOsCampos(window, textOfPdf(path), {"Bitola_SMMD", "Bitola_RMMD1"});
 }
 
 } // namespace zirn::test
