@@ -9,6 +9,10 @@
 
 namespace zirn {
 
+/// The largest figure a project file holds on a line, in the line's unit: any that a number field takes
+/// (nine digits before the separator) in any unit it may be shown in, while fifteen digits hold it whole.
+inline constexpr double maiorNumeroArquivo = 1e15;
+
 /// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and
 /// "12," gives "12.0".
 QString normalizarNumeroDigitado(const QString& text);

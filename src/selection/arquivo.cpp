@@ -17,7 +17,7 @@ constexpr Texto sobra{"O arquivo continua depois da última conexão: não é um
 enum class Forma { Numero, Sinal };
 
 /// The largest number that any value of the file may hold, in the unit shown.
-constexpr double maximo = 1e7;
+constexpr double maximo = maiorNumeroArquivo;
 
 QString numeroArquivo(double valor, Forma forma)
 {

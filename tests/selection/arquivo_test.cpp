@@ -152,6 +152,21 @@ TEST(ArquivoSelecao, AnItemThatTheModeOrSystemDoesNotUseComesBackAsTheFileHoldsI
     EXPECT_EQ(linhasArquivo(submersivel, catalogo, Idioma::Portugues)[16], "2 1/2");
 }
 
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
+TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
+{
+    for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        Entradas e;
+        e.modo = Modo::Direta;
+        e.unidades.altura = unidade;
+        e.vazao = 10;
+        e.alturaManometricaTotal = 999'999'999.99; // metres
+        const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+        ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(lidas->alturaManometricaTotal, e.alturaManometricaTotal, 1e-3);
+    }
+}
+
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)
 {
     const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);

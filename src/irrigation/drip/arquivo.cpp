@@ -15,7 +15,7 @@ constexpr Texto materialInvalido{"O arquivo nomeia um material ou um diâmetro d
 constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de gotejamento.",
                       "El archivo continúa después de la última línea: no es un proyecto de goteo."};
 
-constexpr double maximo = 1e7; ///< the largest value of any line, in the unit shown
+constexpr double maximo = maiorNumeroArquivo;
 
 inline constexpr Named<Orientacao> orientacoes[]{{Orientacao::Horizontal, same("H")},
                                                  {Orientacao::Vertical, same("V")}};

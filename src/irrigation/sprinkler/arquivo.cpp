@@ -17,7 +17,7 @@ constexpr Texto tuboDesconhecido{"O arquivo nomeia um material ou um diâmetro d
 constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de aspersão.",
                       "El archivo continúa después de la última línea: no es un proyecto de aspersión."};
 
-constexpr double maximo = 1e7; ///< the largest value of any line, in the unit shown
+constexpr double maximo = maiorNumeroArquivo;
 
 constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";

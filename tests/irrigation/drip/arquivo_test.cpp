@@ -138,6 +138,18 @@ TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
     EXPECT_NEAR(lido.entradas.tubo->pressao, 32.8 / 3.281, 1e-12);           // 9.997 m
 }
 
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
+TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    p.entradas.local.altitude = 999'999'999.99; // metres, written in feet
+    p.entradas.area.comprimento = 999'999'999.99;
+    const DadosProjeto lido = test::must(lerArquivo(linhasArquivo(p, Idioma::Portugues), t));
+    EXPECT_NEAR(lido.entradas.local.altitude, p.entradas.local.altitude, 1e-3);
+    EXPECT_NEAR(lido.entradas.area.comprimento, p.entradas.area.comprimento, 1e-3);
+}
+
 TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
 {
     const TabelasAgronomicas t = tabelas();

@@ -228,6 +228,17 @@ TEST(ArquivoAspersao, KeepsTheEmitterWholeForTheCatalogueToTakeItBack)
         EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
 }
 
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
+TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
+{
+    const Tabelas t;
+    EntradasAspersao e = convencional(t);
+    e.local.altitude = 999'999'999.99; // metres, written in feet
+    const EntradasAspersao lido =
+        test::must(lerArquivo(linhasArquivo(e, t.arquivo, Idioma::Portugues), t.arquivo));
+    EXPECT_NEAR(lido.local.altitude, e.local.altitude, 1e-3);
+}
+
 TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
 {
     const Tabelas t;
