@@ -2,15 +2,21 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace zirn {
 
 namespace {
 
 constexpr int colunaTamanho = 1;
+constexpr int colunaTipo = 2;
 constexpr int colunaData = 3;
+constexpr int larguraDialogo = 860; ///< px: the names, and the longest kind and date of either language
 
 /// The file list as the toolkit fills it, but for the sizes and dates, which it writes in the locale in
 /// force when it is drawn.
@@ -28,6 +34,9 @@ public:
             return QLocale().toString(arquivos->lastModified(fonte), QLocale::ShortFormat);
         if (index.column() == colunaTamanho && !arquivos->isDir(fonte))
             return QLocale().formattedDataSize(arquivos->size(fonte));
+        // The toolkit's translations leave this one word in English.
+        if (index.column() == colunaTipo && arquivos->isDir(fonte))
+            return QLocale().language() == QLocale::Spanish ? "Carpeta" : "Pasta";
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -39,6 +48,12 @@ void localizeFileDialog(QFileDialog& dialog)
     // A desktop's own dialog speaks the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ListaNoLocale(&dialog));
+    // The size, kind and date stand whole, whatever the locale writes, in a dialog wide enough to show them
+    // beside the names.
+    if (auto* lista = dialog.findChild<QTreeView*>("treeView"))
+        for (const int coluna : {colunaTamanho, colunaTipo, colunaData})
+            lista->header()->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+    dialog.resize(std::max(dialog.width(), larguraDialogo), dialog.height());
 }
 
 } // namespace zirn

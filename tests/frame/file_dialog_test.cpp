@@ -2,8 +2,11 @@
 #include "frame/look.h"
 #include "support/user.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -50,11 +53,12 @@ TEST(FileDialog, ListsDatesAndSizesInTheProgramsLocale)
 
     struct Caso {
         Idioma idioma;
-        QString data, tamanho;
+        QString data, tamanho, pasta;
     };
     // Not the system's "29 Dec 2026 14:05:00" and "1.95 KiB".
-    for (const Caso& caso : {Caso{Idioma::Portugues, "29/12/2026 14:05", "1,95 KiB"},
-                             Caso{Idioma::Espanhol, "29/12/26 14:05", "1,95 KiB"}}) {
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("obras"));
+    for (const Caso& caso : {Caso{Idioma::Portugues, "29/12/2026 14:05", "1,95 KiB", "Pasta"},
+                             Caso{Idioma::Espanhol, "29/12/26 14:05", "1,95 KiB", "Carpeta"}}) {
         applyStockLanguage(caso.idioma);
         QFileDialog dialog(nullptr, "Abrir", pasta.path());
         localizeFileDialog(dialog);
@@ -65,6 +69,19 @@ TEST(FileDialog, ListsDatesAndSizesInTheProgramsLocale)
         test::screenshot(dialog, caso.idioma == Idioma::Portugues ? "arquivos_pt" : "arquivos_es");
         EXPECT_EQ(linha[1], caso.tamanho);
         EXPECT_EQ(linha[3], caso.data);
+        EXPECT_EQ(linhaDe(dialog, "obras").value(2), caso.pasta);
+        // The date and the kind stand whole in their columns.
+        auto* lista = dialog.findChild<QTreeView*>("treeView");
+        const QModelIndex pasta = lista->rootIndex();
+        for (int linha = 0; linha < lista->model()->rowCount(pasta); ++linha)
+            for (const int coluna : {1, 2, 3}) {
+                const QModelIndex celula = lista->model()->index(linha, coluna, pasta);
+                QStyleOptionViewItem opcao;
+                opcao.initFrom(lista);
+                EXPECT_GE(lista->header()->sectionSize(coluna),
+                          lista->itemDelegateForIndex(celula)->sizeHint(opcao, celula).width())
+                    << celula.data().toString().toStdString();
+            }
     }
     applyStockLanguage(Idioma::Portugues);
 }
