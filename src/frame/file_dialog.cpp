@@ -1,5 +1,7 @@
 #include "frame/file_dialog.h"
 
+#include "base/texto.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -12,6 +14,8 @@
 namespace zirn {
 
 namespace {
+
+constexpr Texto pasta{"Pasta", "Carpeta"};
 
 constexpr int colunaTamanho = 1;
 constexpr int colunaTipo = 2;
@@ -36,7 +40,7 @@ public:
             return QLocale().formattedDataSize(arquivos->size(fonte));
         // The toolkit's translations leave this one word in English.
         if (index.column() == colunaTipo && arquivos->isDir(fonte))
-            return QLocale().language() == QLocale::Spanish ? "Carpeta" : "Pasta";
+            return pasta(QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues);
         return QIdentityProxyModel::data(index, role);
     }
 };
