@@ -650,8 +650,8 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
-    // Each page opens on its first inner page, the emitters on their kind; the pipes and the pumps are
-    // worked out again.
+    // Each page opens on its first inner page, the area on its whole sketch, the emitters on their kind; the
+    // pipes and the pumps are worked out again.
     switch (static_cast<Aba>(aba)) {
     case Aba::Sistema:
         findChild<QTabWidget*>("TabSecundario2")->setCurrentIndex(0);
@@ -660,6 +660,7 @@ void Gotejo::trocarAba(int aba)
         findChild<QTabWidget*>("TabSecundario3")->setCurrentIndex(0);
         return;
     case Aba::Area:
+        m_painelArea->mostrarEsquema(0);
         return;
     case Aba::Emissores:
         m_tipoEmissor->setFocus();
