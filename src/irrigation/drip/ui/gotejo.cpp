@@ -194,9 +194,13 @@ QWidget* Gotejo::abaEmissores()
     m_gradeEscolhido = new Grid("GradeAspersor_Escolhido");
     m_gradeEscolhido->setMaximumHeight(80);
     m_quadro->setWordWrap(true);
+    QLabel* unidadeEspacamento = label({}, "U_Espacamento");
+    // The unit hidden with a drip tube keeps its room, so that the field keeps its place.
+    QSizePolicy guardaLugar = unidadeEspacamento->sizePolicy();
+    guardaLugar.setRetainSizeWhenHidden(true);
+    unidadeEspacamento->setSizePolicy(guardaLugar);
     m_painelEspacamento =
-        quadro(text(tj::espacamento), {m_espacamentoGotejadores, label({}, "U_Espacamento")},
-               "P_Espacamento_Gotejo");
+        quadro(text(tj::espacamento), {m_espacamentoGotejadores, unidadeEspacamento}, "P_Espacamento_Gotejo");
     m_painelEspacamento->setEnabled(false);
     m_editarGotejadores = button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); });
     m_editarTubo = button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); });

@@ -311,9 +311,16 @@ void Gotejo::mostrarEmissor()
         novoTubo->setVisible(!interno);
     m_painelEspacamento->setEnabled(!interno);
     m_espacamentoGotejadores->setFactor(altura.factor);
-    m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
-    if (auto* u = findChild<QLabel*>("U_Espacamento"))
+    // A drip tube brings its own spacing: the on-line drippers' field stands empty, and shows their spacing
+    // again when they come back.
+    if (interno)
+        m_espacamentoGotejadores->clear();
+    else
+        m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
+    if (auto* u = findChild<QLabel*>("U_Espacamento")) {
         u->setText(altura.simbolo(idioma()));
+        u->setVisible(!interno);
+    }
     if (auto* u = findChild<QLabel*>("U_Pressao_Serv"))
         u->setText(altura.pressao(idioma()));
 

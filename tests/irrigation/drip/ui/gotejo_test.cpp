@@ -179,6 +179,13 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     EXPECT_DOUBLE_EQ(janela.entradas().espacamentoGotejadores, 0.333);
     type(janela, "Espacamento_GOT", "0,50");
     EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,5");
+    // A drip tube brings its own spacing: the field of the on-line drippers stands empty, its unit hidden.
+    choose(janela, "TIPO_GOTEJADOR", "Interno");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "");
+    EXPECT_FALSE(child<QWidget>(janela, "U_Espacamento")->isVisible());
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,5");
+    EXPECT_TRUE(child<QWidget>(janela, "U_Espacamento")->isVisible());
 
     // A change of unit shows the converted numbers in the same forms.
     turnTabsTo(janela, "cmbUnidadeAltura");
@@ -187,7 +194,8 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "0,0");
     turnTabsTo(janela, "Esp_Plantas");
     EXPECT_EQ(textOf(janela, "Esp_Plantas"), "3,281");
-    turnTabsTo(janela, "Espacamento_GOT");
+    turnTabsTo(janela, "TIPO_GOTEJADOR");
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
     EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "3,28") << "the default 1 m";
 }
 
