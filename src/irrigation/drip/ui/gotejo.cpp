@@ -55,6 +55,7 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_perdasConexoes(new Choice<int>("PerdasCONEX")), m_vazaoTubo(readout("V_Vazao_TUB")),
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
+    setSavedTitle(tj::tituloSalvo);
     for (int valor : eficienciasAplicacao)
         m_eficiencia->add(QString::number(valor), valor);
     for (int valor : {1, 2})

@@ -332,6 +332,7 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
         dialogs.expectFile(arquivo);
         click(janela, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(janela.windowTitle(), "Irrigação(Gotejamento) (" + arquivo + ')');
     }
     Gotejo janela(program.estado);
     show(janela);
@@ -347,7 +348,7 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
     EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
     EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
-    EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (" + arquivo + ')');
     // The model's pressures and rows are listed again, the saved row marked, as when it was chosen.
     EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
