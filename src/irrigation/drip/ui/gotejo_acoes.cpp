@@ -321,8 +321,14 @@ void Gotejo::mostrarEmissor()
         u->setText(altura.simbolo(idioma()));
         u->setVisible(!interno);
     }
-    if (auto* u = findChild<QLabel*>("U_Pressao_Serv"))
+    // The service pressure is chosen once a model has listed its pressures.
+    const bool pressoesListadas = m_pressao->count() > 0;
+    if (auto* painel = findChild<QWidget*>("P_PRESSAO_DISP"))
+        painel->setEnabled(pressoesListadas);
+    if (auto* u = findChild<QLabel*>("U_Pressao_Serv")) {
         u->setText(altura.pressao(idioma()));
+        u->setVisible(pressoesListadas);
+    }
 
     const QString diametro = "(" + altura.diametro(idioma()) + ")";
     const QString fluxo = "(" + vazao.simbolo(idioma()) + ")";

@@ -169,8 +169,20 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     choose(janela, "Cultura", "Abacate"); // the spacings are a chosen crop's
     typeEach<Gotejo, Entradas>(janela, casos);
 
-    // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
+    // The service pressure is open to a choice, with its unit, once a model has listed its pressures.
     turnTabsTo(janela, "TIPO_GOTEJADOR");
+    for (const auto& [tipo, lista, modelo] :
+         {std::tuple{"Externo", "Gotejador", "Botão 2"}, std::tuple{"Interno", "ASPERSOR", "Linha 16/2"}}) {
+        choose(janela, "TIPO_GOTEJADOR", tipo);
+        EXPECT_FALSE(child<QWidget>(janela, "P_PRESSAO_DISP")->isEnabled()) << tipo;
+        EXPECT_FALSE(child<QWidget>(janela, "U_Pressao_Serv")->isVisible()) << tipo;
+        choose(janela, lista, modelo);
+        EXPECT_TRUE(child<QWidget>(janela, "P_PRESSAO_DISP")->isEnabled()) << tipo;
+        EXPECT_EQ(textOf(janela, "U_Pressao_Serv"), "m c.a.") << tipo;
+        EXPECT_TRUE(child<QWidget>(janela, "U_Pressao_Serv")->isVisible()) << tipo;
+    }
+
+    // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
     EXPECT_EQ(entriesOf(janela, "TIPO_GOTEJADOR"), (QStringList{"Externo", "Interno"}));
     EXPECT_EQ(textOf(janela, "TIPO_GOTEJADOR"), "Interno");
     choose(janela, "TIPO_GOTEJADOR", "Externo");
