@@ -15,12 +15,12 @@ ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto 
     showCaption();
 }
 
-void ProjectWindow::showCaption()
+void ProjectWindow::showCaption(bool saved)
 {
     if (m_caption == Caption::NameFirstWhenNew && !m_file.hasPath())
         setWindowTitle(m_file.name() + " (" + text(m_title) + ')');
     else
-        setWindowTitle(text(m_title) + " (" + m_file.name() + ')');
+        setWindowTitle(text(saved ? m_savedTitle.value_or(m_title) : m_title) + " (" + m_file.name() + ')');
 }
 
 QMenu* ProjectWindow::addFileMenu(Texto closeCaption, const char* newKey, Command printCommand)
@@ -83,7 +83,7 @@ bool ProjectWindow::saveProject()
     beforeSave();
     if (!m_file.save(projectLines()))
         return false;
-    adopt();
+    adopt(true);
     return true;
 }
 
@@ -103,10 +103,10 @@ bool ProjectWindow::mayDropProject(bool offerCancel)
     return !hasUnsavedChanges() || m_file.askToSave(offerCancel, [this] { return saveProject(); });
 }
 
-void ProjectWindow::adopt()
+void ProjectWindow::adopt(bool saved)
 {
     markSaved();
-    showCaption();
+    showCaption(saved);
 }
 
 } // namespace zirn

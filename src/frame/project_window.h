@@ -4,6 +4,8 @@
 #include "frame/tool_window.h"
 #include "frame/widgets.h"
 
+#include <optional>
+
 namespace zirn {
 
 /// A design window that keeps its project in a file: New, Open, Save and Close with their questions, the
@@ -48,12 +50,16 @@ protected:
     bool mayClose(bool byCommand) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    /// The title that a save puts before the file's name, where it is written otherwise than `title`.
+    void setSavedTitle(Texto title) { m_savedTitle = title; }
+
 private:
     bool mayDropProject(bool offerCancel);
-    void adopt();
-    void showCaption();
+    void adopt(bool saved = false);
+    void showCaption(bool saved = false);
 
     Texto m_title;
+    std::optional<Texto> m_savedTitle;
     Caption m_caption;
     ProjectFile m_file;
     QMenu* m_fileMenu = nullptr;

@@ -22,6 +22,7 @@ struct Caso {
     /// across the field from a corner in two blocks a sector (drip); other pressure and root-depth units
     /// (sprinkler)
     bool variantes = false;
+    const char* tipo = nullptr; ///< the sprinkler's emitter kind, when not the first
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -32,6 +33,8 @@ void PrintTo(const Caso& caso, std::ostream* os)
 const Caso casos[]{
     {"aspersao_pt_metros", Projeto::Aspersao, Idioma::Portugues, false},
     {"aspersao_es_pes", Projeto::Aspersao, Idioma::Espanhol, true, true},
+    {"canhao_pt_metros", Projeto::Aspersao, Idioma::Portugues, false, false, "Canhão"},
+    {"minicanhao_es_pes", Projeto::Aspersao, Idioma::Espanhol, true, false, "Mini Cañón"},
     {"micro_es_pes", Projeto::Microaspersao, Idioma::Espanhol, true},
     {"micro_pt_metros", Projeto::Microaspersao, Idioma::Portugues, false, true},
     {"tubo_pt_metros", Projeto::TuboGotejador, Idioma::Portugues, false},
@@ -110,6 +113,10 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             choose(janela, "cmbUnidades", pt ? "galões/minuto" : "galones/minuto");
             choose(janela, "cmbUnidadeAltura", pt ? "pés" : "pies");
         }
+        if (caso.tipo) {
+            turnTabsTo(janela, "TipoIR");
+            choose(janela, "TipoIR", caso.tipo);
+        }
         if (caso.variantes) {
             turnTabsTo(janela, "FrequenciaI");
             outra("FrequenciaI");
@@ -142,7 +149,7 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         } else {
             turnTabsTo(janela, "Montagem_ESP");
             click(janela, "Montagem_ESP");
-            type(janela, "NLL", "2");
+            type(janela, "NLL", caso.tipo ? "1" : "2");
             turnTabsTo(janela, "Cultura");
             choose(janela, "Cultura", pt ? "Milho" : "Maíz");
             if (caso.projeto == Projeto::Microaspersao) {
@@ -161,8 +168,9 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         if (caso.variantes)
             type(janela, "Evapotranspiracao", "5,25");
         turnTabsTo(janela, "V_Largura");
-        const double largura = gotejo(caso) ? 100 : 60;
-        const double comprimento = gotejo(caso) ? 200 : 100;
+        // A gun's reach wants a wider field.
+        const double largura = gotejo(caso) ? 100 : caso.tipo ? 120 : 60;
+        const double comprimento = gotejo(caso) ? 200 : caso.tipo ? 200 : 100;
         for (const auto& [campo, metros] : {std::pair{"V_Largura", largura},
                                             {"V_Comprimento", comprimento},
                                             {"V_Distancia_Bomba_Area", 50.0},

@@ -311,11 +311,24 @@ void Gotejo::mostrarEmissor()
         novoTubo->setVisible(!interno);
     m_painelEspacamento->setEnabled(!interno);
     m_espacamentoGotejadores->setFactor(altura.factor);
-    m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
-    if (auto* u = findChild<QLabel*>("U_Espacamento"))
+    // A drip tube brings its own spacing: the on-line drippers' field stands empty, and shows their spacing
+    // again when they come back.
+    if (interno)
+        m_espacamentoGotejadores->clear();
+    else
+        m_espacamentoGotejadores->setValue(x.espacamentoGotejadores);
+    if (auto* u = findChild<QLabel*>("U_Espacamento")) {
         u->setText(altura.simbolo(idioma()));
-    if (auto* u = findChild<QLabel*>("U_Pressao_Serv"))
+        u->setVisible(!interno);
+    }
+    // The service pressure is chosen once a model has listed its pressures.
+    const bool pressoesListadas = m_pressao->count() > 0;
+    if (auto* painel = findChild<QWidget*>("P_PRESSAO_DISP"))
+        painel->setEnabled(pressoesListadas);
+    if (auto* u = findChild<QLabel*>("U_Pressao_Serv")) {
         u->setText(altura.pressao(idioma()));
+        u->setVisible(pressoesListadas);
+    }
 
     const QString diametro = "(" + altura.diametro(idioma()) + ")";
     const QString fluxo = "(" + vazao.simbolo(idioma()) + ")";
@@ -650,8 +663,8 @@ void Gotejo::editarTubulacao(std::optional<Linha> linha)
 
 void Gotejo::trocarAba(int aba)
 {
-    // Each page opens on its first inner page, the emitters on their kind; the pipes and the pumps are
-    // worked out again.
+    // Each page opens on its first inner page, the area on its whole sketch, the emitters on their kind; the
+    // pipes and the pumps are worked out again.
     switch (static_cast<Aba>(aba)) {
     case Aba::Sistema:
         findChild<QTabWidget*>("TabSecundario2")->setCurrentIndex(0);
@@ -660,6 +673,7 @@ void Gotejo::trocarAba(int aba)
         findChild<QTabWidget*>("TabSecundario3")->setCurrentIndex(0);
         return;
     case Aba::Area:
+        m_painelArea->mostrarEsquema(0);
         return;
     case Aba::Emissores:
         m_tipoEmissor->setFocus();

@@ -63,6 +63,8 @@ namespace zirn::irrigation::gotejo::texts_janela {
 using namespace irrigation::texts_projeto;
 
 inline constexpr Texto titulo{"Irrigação (Gotejamento)", "Irrigación (Goteamento)"};
+/// The title as a save writes it, close up to its parenthesis.
+inline constexpr Texto tituloSalvo{"Irrigação(Gotejamento)", "Irrigación(Goteamento)"};
 inline constexpr Texto gotejamento{"Gotejamento", "Goteo"};
 inline constexpr Texto abaGotejadores{"Gotejadores", "Goteros"};
 

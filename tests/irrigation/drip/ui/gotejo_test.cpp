@@ -169,8 +169,20 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     choose(janela, "Cultura", "Abacate"); // the spacings are a chosen crop's
     typeEach<Gotejo, Entradas>(janela, casos);
 
-    // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
+    // The service pressure is open to a choice, with its unit, once a model has listed its pressures.
     turnTabsTo(janela, "TIPO_GOTEJADOR");
+    for (const auto& [tipo, lista, modelo] :
+         {std::tuple{"Externo", "Gotejador", "Botão 2"}, std::tuple{"Interno", "ASPERSOR", "Linha 16/2"}}) {
+        choose(janela, "TIPO_GOTEJADOR", tipo);
+        EXPECT_FALSE(child<QWidget>(janela, "P_PRESSAO_DISP")->isEnabled()) << tipo;
+        EXPECT_FALSE(child<QWidget>(janela, "U_Pressao_Serv")->isVisible()) << tipo;
+        choose(janela, lista, modelo);
+        EXPECT_TRUE(child<QWidget>(janela, "P_PRESSAO_DISP")->isEnabled()) << tipo;
+        EXPECT_EQ(textOf(janela, "U_Pressao_Serv"), "m c.a.") << tipo;
+        EXPECT_TRUE(child<QWidget>(janela, "U_Pressao_Serv")->isVisible()) << tipo;
+    }
+
+    // The on-line drippers' spacing shows two decimals at most, and keeps the typed value.
     EXPECT_EQ(entriesOf(janela, "TIPO_GOTEJADOR"), (QStringList{"Externo", "Interno"}));
     EXPECT_EQ(textOf(janela, "TIPO_GOTEJADOR"), "Interno");
     choose(janela, "TIPO_GOTEJADOR", "Externo");
@@ -179,6 +191,13 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     EXPECT_DOUBLE_EQ(janela.entradas().espacamentoGotejadores, 0.333);
     type(janela, "Espacamento_GOT", "0,50");
     EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,5");
+    // A drip tube brings its own spacing: the field of the on-line drippers stands empty, its unit hidden.
+    choose(janela, "TIPO_GOTEJADOR", "Interno");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "");
+    EXPECT_FALSE(child<QWidget>(janela, "U_Espacamento")->isVisible());
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "0,5");
+    EXPECT_TRUE(child<QWidget>(janela, "U_Espacamento")->isVisible());
 
     // A change of unit shows the converted numbers in the same forms.
     turnTabsTo(janela, "cmbUnidadeAltura");
@@ -187,7 +206,8 @@ TEST(JanelaGotejo, EachFieldShowsATypedNumberInItsOwnForm)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "0,0");
     turnTabsTo(janela, "Esp_Plantas");
     EXPECT_EQ(textOf(janela, "Esp_Plantas"), "3,281");
-    turnTabsTo(janela, "Espacamento_GOT");
+    turnTabsTo(janela, "TIPO_GOTEJADOR");
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
     EXPECT_EQ(textOf(janela, "Espacamento_GOT"), "3,28") << "the default 1 m";
 }
 
@@ -324,6 +344,7 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
         dialogs.expectFile(arquivo);
         click(janela, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(janela.windowTitle(), "Irrigação(Gotejamento) (" + arquivo + ')');
     }
     Gotejo janela(program.estado);
     show(janela);
@@ -339,7 +360,7 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
     EXPECT_EQ(janela.entradas().tubo, salvas.tubo);
     EXPECT_NEAR(janela.entradas().area.comprimento, salvas.area.comprimento, 1e-9);
-    EXPECT_TRUE(janela.windowTitle().contains("pomar.gp5"));
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (" + arquivo + ')');
     // The model's pressures and rows are listed again, the saved row marked, as when it was chosen.
     EXPECT_EQ(textOf(janela, "Pressao_SERV"), pressao);
     EXPECT_EQ(cellsOf(janela, "GradeAspersor"), tubos);
