@@ -294,6 +294,13 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
     EXPECT_EQ(must(readLines(memoria(caso))), memoriaSalva);
 
+    // Saved again unchanged, it writes the same file.
+    const QString outra = path(QString(caso.nome) + "_2" + extensao);
+    dialogs.expectFile(outra);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(outra)), must(readLines(arquivo)));
+
     // The design is as saved: closing asks nothing.
     click(*janela, "cmdFechar");
     EXPECT_TRUE(dialogs.allSeen());
