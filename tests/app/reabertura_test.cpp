@@ -306,6 +306,60 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+
+TEST_P(ReaberturaTest, AnOpeningOverAnotherCalculatedDesignShowsWhatAFreshOpeningShows)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    if (caso.idioma == Idioma::Espanhol)
+        speak(Idioma::Espanhol);
+    dialogs.expect("CodigoSenha", [](QWidget& dialog) { type(dialog, "Codigo", "8162"); });
+    trigger(principal(), "mnuCodigo");
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    const QString arquivo = path(QString(caso.nome) + (gotejo(caso) ? ".gp5" : ".ip5"));
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    click(*janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    // Opened as the reopening test does, then opened again over another design just calculated, whose
+    // window stands at the tab its run left in front; the design in the window is not kept.
+    const auto abrir = [&](QWidget& j, bool sobreOutro) {
+        if (sobreOutro)
+            dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
+                                  QMessageBox::No);
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirmar);
+        click(j, "cmdAbrir");
+        if (gotejo(caso))
+            click(j, "CMDPROJETO");
+        dialogs.otherwise({});
+        ASSERT_TRUE(dialogs.allSeen());
+    };
+    janela = &abrirJanela(caso);
+    abrir(*janela, false);
+    const Snapshot aberto = snapshotOf(*janela);
+    const QStringList memoriaAberta = must(readLines(memoria(caso)));
+    click(*janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    // Another design of the window: the other emitter kind of the drip window, the other units.
+    Caso outro = caso;
+    if (gotejo(caso))
+        outro.projeto =
+            caso.projeto == Projeto::TuboGotejador ? Projeto::GotejadorExterno : Projeto::TuboGotejador;
+    outro.pes = !caso.pes;
+    janela = &abrirJanela(caso);
+    projetar(*janela, outro);
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty());
+    abrir(*janela, true);
+    const QStringList diferencas = differences(aberto, snapshotOf(*janela));
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
+    EXPECT_EQ(must(readLines(memoria(caso))), memoriaAberta);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 

@@ -493,8 +493,11 @@ void Irrigacao::beforeSave()
 
 void Irrigacao::projectOpened()
 {
-    // The selection tab calculates the design that was read.
-    m_abas->setCurrentIndex(indiceSelecao);
+    // The selection tab calculates the design that was read, also when it is already in front.
+    if (m_abas->currentIndex() == indiceSelecao)
+        trocarAba(indiceSelecao);
+    else
+        m_abas->setCurrentIndex(indiceSelecao);
 }
 
 } // namespace zirn::irrigation::aspersao
