@@ -306,7 +306,6 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
-
 TEST_P(ReaberturaTest, AnOpeningOverAnotherCalculatedDesignShowsWhatAFreshOpeningShows)
 {
     const Caso& caso = GetParam();
