@@ -223,15 +223,16 @@ QWidget* AbasLinhas::painelConexoes()
     // It wraps rather than widen the panel beside the line grids, which show all their columns.
     QLabel* avisoRemoverLinha = label(t(avisoRemover), "AvisoRemover");
     avisoRemoverLinha->setWordWrap(true);
-    QPushButton* agruparBotao = button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); });
+    m_agrupar = button("cmdAgrupar", t(agruparTexto), [this] { agrupar(); });
+    m_agrupar->setEnabled(false);
     QPushButton* padraoBotao = button("PADRAO", t(padraoTexto), [this] { restaurarPadrao(); });
     // At 1024 px the row may narrow its buttons below the style's least width, down to their captions.
-    for (QPushButton* b : {m_incluir, m_excluir, agruparBotao, padraoBotao})
+    for (QPushButton* b : {m_incluir, m_excluir, m_agrupar, padraoBotao})
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
     m_painelConexao = group({},
                             column({m_conexoes,
                                     row({label(t(quantidadeTexto)), m_quantidade, upDown, m_incluir,
-                                         m_excluir, agruparBotao, padraoBotao, spare}),
+                                         m_excluir, m_agrupar, padraoBotao, spare}),
                                     avisoRemoverLinha}),
                             "P_Conexao");
     return m_painelConexao;
@@ -358,6 +359,12 @@ void AbasLinhas::mostrarGrade(TipoLinha trecho)
         }
     }
     g->setRows(linhas, 1);
+    if (trecho == linhaMostrada()) {
+        // Grouping acts only where two rows hold the same fitting.
+        std::vector<Conexao> agrupada =
+            m_entradas ? m_entradas->linha(trecho).conexoes : std::vector<Conexao>{};
+        m_agrupar->setEnabled(agruparConexoesPorCodigo(agrupada));
+    }
 }
 
 void AbasLinhas::mostrarTuboPainel(const Tubo& tubo)

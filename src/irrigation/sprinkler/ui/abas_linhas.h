@@ -110,6 +110,7 @@ private:
     NumberField* m_quantidade;
     QPushButton* m_incluir = nullptr;
     QPushButton* m_excluir = nullptr;
+    QPushButton* m_agrupar = nullptr;
     NumberField* m_pressao;
     Choice<UnidadePressao>* m_unidadePressao;
 };

@@ -263,6 +263,18 @@ TEST_F(Paineis, LineTabsEditFittingsAndPipes)
     EXPECT_EQ(lista.back().quantidade, 2);
     EXPECT_GE(alterado.count(), 3);
 
+    // Grouping is offered only while two rows hold one fitting: the curve chosen anew makes a second row.
+    const auto agrupar = [&] { return child<QWidget>(abas, "cmdAgrupar")->isEnabled(); };
+    EXPECT_FALSE(agrupar());
+    choose(abas, "REL_CONEXOES_IR", "Curva de 45 Graus (PVC)");
+    click(abas, "cmdIncluir");
+    ASSERT_EQ(lista.size(), static_cast<std::size_t>(succao.size()) + 2);
+    EXPECT_TRUE(agrupar());
+    click(abas, "cmdAgrupar");
+    ASSERT_EQ(lista.size(), static_cast<std::size_t>(succao.size()) + 1);
+    EXPECT_EQ(lista.back(), (Conexao{"C45P", "60", 3}));
+    EXPECT_FALSE(agrupar());
+
     // A white 85 mm adductor: every row takes its gauge, and the diameters lock.
     turnTab(abas, "Tab_SUC_REC", 1);
     EXPECT_EQ(abas.linhaMostrada(), Adutora);
