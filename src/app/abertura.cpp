@@ -34,10 +34,7 @@ Abertura::Abertura(const EstadoPrograma& estado) : m_background(loadPicture(esta
     setWindowFlag(Qt::SplashScreen);
     setFixedSize(560, 340);
 
-    QLabel* message = banner(aguarde(estado.idioma), 13, "LER_MENSSAGEM");
-    QSizePolicy keepsItsPlace = message->sizePolicy();
-    keepsItsPlace.setRetainSizeWhenHidden(true);
-    message->setSizePolicy(keepsItsPlace);
+    QLabel* message = keepingRoomWhenHidden(banner(aguarde(estado.idioma), 13, "LER_MENSSAGEM"));
     setLayout(column({spare, banner("VARNHOLT", 54), banner(catalogo(estado.idioma), 26, "Label1"),
                       banner("5.0", 18), spare, message}));
 

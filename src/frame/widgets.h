@@ -65,6 +65,15 @@ QGroupBox* group(const QString& title, QLayout* layout, const QString& name = {}
 /// A frame whose caption names the items of its row one by one, apart by runs of blanks: each name stands
 /// over the left edge of its item, however wide the window. Items past the named ones follow unnamed.
 QGroupBox* namedFields(const QString& names, std::initializer_list<Item> items, const QString& name = {});
+/// `widget` keeps its room in its layout while it is hidden, so that nothing around it moves; returns it.
+template <class W>
+W* keepingRoomWhenHidden(W* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
 /// Lets `content` scroll where the screen is too small for it.
 QWidget* scrolling(QWidget* content);
 

@@ -217,6 +217,13 @@ Page textosEntreRegras(const Page& page)
     return fitted;
 }
 
+Document textosEntreRegras(Document document)
+{
+    for (Page& page : document)
+        page = textosEntreRegras(page);
+    return document;
+}
+
 void paintPage(QPainter& painter, const Page& page)
 {
     Faces faces(painter.device());

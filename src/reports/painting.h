@@ -27,6 +27,8 @@ inline constexpr double folgaRegra = 36;
 /// `folgaRegra` to the nearest vertical rule that crosses its line, on either side of where it is placed
 /// (its start, centre or end), is set smaller by tenths of a point. Texts that fit are left as they are.
 Page textosEntreRegras(const Page& page);
+/// Every page of `document` through `textosEntreRegras`.
+Document textosEntreRegras(Document document);
 
 /// Paints `page` on a painter whose coordinates are twips.
 void paintPage(QPainter& painter, const Page& page);

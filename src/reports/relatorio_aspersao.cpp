@@ -349,9 +349,7 @@ Document relatorioAspersao(const RelatorioAspersao& r)
     if (r.relatorio)
         document.push_back(paginaRelatorio(r));
     // No text of a page runs into the rules of its cell.
-    for (Page& page : document)
-        page = textosEntreRegras(page);
-    return document;
+    return textosEntreRegras(std::move(document));
 }
 
 } // namespace zirn

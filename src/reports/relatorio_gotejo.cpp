@@ -311,9 +311,7 @@ Document relatorioGotejo(const RelatorioGotejo& r)
     if (r.relatorio)
         document.push_back(paginaRelatorio(r));
     // No text of a page runs into the rules of its cell.
-    for (Page& page : document)
-        page = textosEntreRegras(page);
-    return document;
+    return textosEntreRegras(std::move(document));
 }
 
 } // namespace zirn

@@ -411,9 +411,7 @@ Document relatorioSelecao(const RelatorioSelecao& relatorio)
     if (relatorio.relatorio)
         document.push_back(paginaRelatorio(relatorio));
     // No text of a page runs into the rules of its cell.
-    for (Page& page : document)
-        page = textosEntreRegras(page);
-    return document;
+    return textosEntreRegras(std::move(document));
 }
 
 } // namespace zirn

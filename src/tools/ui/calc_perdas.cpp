@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/units.h"
 #include "frame/messages.h"
+#include "frame/widgets.h"
 
 namespace zirn::tools {
 
@@ -89,9 +90,7 @@ QLayout* CalcPerdas::buildTubo()
         m_unidadeComprimento->add(unidade.name(m_idioma), unidade.value);
     m_material->setCurrentIndex(-1);
     for (QWidget* lista : std::initializer_list<QWidget*>{m_classe, m_dn}) {
-        QSizePolicy keepsItsPlace = lista->sizePolicy();
-        keepsItsPlace.setRetainSizeWhenHidden(true);
-        lista->setSizePolicy(keepsItsPlace);
+        keepingRoomWhenHidden(lista);
         lista->setFixedWidth(80);
         lista->hide();
     }

@@ -36,16 +36,6 @@ QPushButton* alternavel(const QString& name, const QString& text)
     return b;
 }
 
-/// A unit label that keeps its room while it is hidden, so that its field keeps its place.
-QLabel* unidadeGuardandoLugar(const char* nome)
-{
-    QLabel* unidade = label({}, nome);
-    QSizePolicy guardaLugar = unidade->sizePolicy();
-    guardaLugar.setRetainSizeWhenHidden(true);
-    unidade->setSizePolicy(guardaLugar);
-    return unidade;
-}
-
 } // namespace
 
 Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
@@ -205,9 +195,9 @@ QWidget* Gotejo::abaEmissores()
     m_gradeEscolhido = new Grid("GradeAspersor_Escolhido");
     m_gradeEscolhido->setMaximumHeight(80);
     m_quadro->setWordWrap(true);
-    m_painelEspacamento =
-        quadro(text(tj::espacamento), {m_espacamentoGotejadores, unidadeGuardandoLugar("U_Espacamento")},
-               "P_Espacamento_Gotejo");
+    m_painelEspacamento = quadro(
+        text(tj::espacamento), {m_espacamentoGotejadores, keepingRoomWhenHidden(label({}, "U_Espacamento"))},
+        "P_Espacamento_Gotejo");
     m_painelEspacamento->setEnabled(false);
     m_editarGotejadores = button("Editar_GOT", text(tj::editar), [this] { editarGotejadores(); });
     m_editarTubo = button("Editar_Tubo_GOT", text(tj::editar), [this] { editarTubo(); });
@@ -224,8 +214,8 @@ QWidget* Gotejo::abaEmissores()
                     row({m_modeloTubo, m_modeloGotejador, m_marca,
                          button("Novo_GOT", text(tj::novo), [this] { novoEmissor(); }), m_editarGotejadores}),
                     "Painel_Aspersor"),
-              quadro(text(tj::pressaoServico), {m_pressao, unidadeGuardandoLugar("U_Pressao_Serv")},
-                     "P_PRESSAO_DISP"),
+              quadro(text(tj::pressaoServico),
+                     {m_pressao, keepingRoomWhenHidden(label({}, "U_Pressao_Serv"))}, "P_PRESSAO_DISP"),
               m_painelEspacamento}),
          {tabela, 1},
          row({button("Novo_Tubo_GOT", text(tj::novo), [this] { novoTubo(); }), m_editarTubo, spare}),

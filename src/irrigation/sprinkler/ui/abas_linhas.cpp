@@ -152,9 +152,7 @@ QWidget* AbasLinhas::painelTubo()
     m_avisoBloqueio = label(t(avisoBloqueio), "Aviso_Bloqueio");
     m_avisoBloqueio->setStyleSheet("color: red");
     // The notice keeps its room while the diameters are free, so that locking them moves nothing.
-    QSizePolicy guardaLugar = m_avisoBloqueio->sizePolicy();
-    guardaLugar.setRetainSizeWhenHidden(true);
-    m_avisoBloqueio->setSizePolicy(guardaLugar);
+    keepingRoomWhenHidden(m_avisoBloqueio);
     m_painelMaterial = group({}, row({m_material}), "P_material");
     m_painelBitola = group(
         {}, column({row({label(t(classe)), m_classe, spare}), row({m_diamPolegadas, m_diamMilimetros})}),
