@@ -138,6 +138,67 @@ void paintItems(QPainter& painter, const Page& page, Faces& faces)
     painter.restore();
 }
 
+/// The height of a line of text in `font`, twips.
+double lineHeight(Font font)
+{
+    return QFontMetricsF(reportFont(font)).height();
+}
+
+/// `cell` set at `font` as line `k` of `linhas` about the middle of its own line, so that it stays level
+/// with its neighbours.
+Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas, int k)
+{
+    Cell linha = cell;
+    linha.text = texto;
+    linha.font = font;
+    const double meio = cell.top + lineHeight(cell.font) / 2;
+    linha.top = meio - linhas * lineHeight(font) / 2 + k * lineHeight(font);
+    if (k > 0) { // the first line's cell has drawn the box
+        linha.fill.reset();
+        linha.outlined = false;
+    }
+    return linha;
+}
+
+/// Where a text too long for one line at the smallest size parts: at the blank that leaves the longer
+/// line shortest, or, in a text without one (a long figure), between the characters that do.
+qsizetype pontoDeQuebra(const QString& texto, Font font)
+{
+    qsizetype melhor = -1;
+    double menor = 1e18;
+    const bool temBranco = texto.trimmed().contains(' ');
+    for (qsizetype i = 1; i < texto.size(); ++i) {
+        if (temBranco && texto[i] != ' ')
+            continue;
+        const double maior =
+            std::max(textWidth(texto.left(i).trimmed(), font), textWidth(texto.mid(i).trimmed(), font));
+        if (maior < menor) {
+            menor = maior;
+            melhor = i;
+        }
+    }
+    return melhor;
+}
+
+/// A text too wide for `largura` twips is set smaller by tenths of a point, down to `menorLegivel`; one
+/// still too wide there takes two lines within its band.
+std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double largura)
+{
+    const Font menor{std::min(cell.font.points, menorLegivel), cell.font.bold};
+    if (const Font font = fittedFont(medido, largura, cell.font); font.points >= menor.points)
+        return {linhaCentrada(cell, cell.text, font, 1, 0)};
+    const qsizetype quebra = pontoDeQuebra(medido, menor);
+    if (quebra < 0)
+        return {linhaCentrada(cell, cell.text, fittedFont(medido, largura, menor), 1, 0)};
+    // Two lines are the most that a band holds. A text longer than any field or table gives would still
+    // want less: it is set smaller rather than over a rule.
+    const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
+    Font font = menor;
+    for (const QString& parte : partes)
+        font = fittedFont(parte, largura, font);
+    return {linhaCentrada(cell, partes[0], font, 2, 0), linhaCentrada(cell, partes[1], font, 2, 1)};
+}
+
 } // namespace
 
 QFont reportFont(Font font)
@@ -209,8 +270,11 @@ Page textosEntreRegras(const Page& page)
             } else {
                 largura = ancora - esquerda - folgaRegra;
             }
-            if (largura < 1e8)
-                texto->font = fittedFont(medido, largura, texto->font);
+            if (largura < 1e8 && textWidth(medido, texto->font) > largura) {
+                for (Cell& linha : linhasQueCabem(*texto, medido, largura))
+                    fitted.add(std::move(linha));
+                continue;
+            }
         }
         fitted.add(std::move(item));
     }

@@ -23,9 +23,14 @@ Font fittedFont(const QString& text, double width, Font font = {});
 /// Room a text keeps between it and a rule, in twips: a fortieth of an inch.
 inline constexpr double folgaRegra = 36;
 
+/// The smallest size to which a report sets a text that is too long for its cell, points.
+inline constexpr double menorLegivel = 6;
+
 /// `page` with every text kept clear of the rules beside it: a text that would come closer than
 /// `folgaRegra` to the nearest vertical rule that crosses its line, on either side of where it is placed
-/// (its start, centre or end), is set smaller by tenths of a point. Texts that fit are left as they are.
+/// (its start, centre or end), is set smaller by tenths of a point, down to `menorLegivel`, and stays
+/// level with its neighbours; one still too long there takes two lines about the middle of its own. Texts
+/// that fit are left as they are.
 Page textosEntreRegras(const Page& page);
 /// Every page of `document` through `textosEntreRegras`.
 Document textosEntreRegras(Document document);

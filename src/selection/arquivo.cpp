@@ -2,6 +2,7 @@
 
 #include "base/line_file.h"
 #include "base/numbers.h"
+#include "selection/comprimentos.h"
 
 namespace zirn::selecao {
 
@@ -314,6 +315,8 @@ Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo)
     itens(leitura, entradas);
     if (const Status status = leitura.status(); !status)
         return status.error();
+    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
+    encadearRecalque(entradas.recalque);
     return entradas;
 }
 

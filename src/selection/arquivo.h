@@ -14,7 +14,8 @@ inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
 
 /// Reads a file of either language whole, or names its first fault. Every value comes back as the file
-/// holds it, also those that the file's mode and system make no use of.
+/// holds it, also those that the file's mode and system make no use of, except the length of a discharge
+/// stretch beyond an empty one: no water reaches it, and it comes back empty.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo);
 
 } // namespace zirn::selecao

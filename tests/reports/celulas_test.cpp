@@ -224,6 +224,48 @@ RelatorioGotejo gotejo(Idioma idioma, const UnidadesIrrigacao& u, bool tuboInter
     return r;
 }
 
+const QStringList vazoesSelecao{"metros³/hora",   "galões/minuto",   "galones/minuto", "litros/minuto",
+                                "litros/segundo", "metros³/segundo", "litros/hora"};
+
+/// A selection report with the longest texts each field gives, in flow unit `u` of `vazoesSelecao`.
+RelatorioSelecao selecao(Idioma idioma, SistemaRelatorio sistema, ModoRelatorio modo, bool servico, int u)
+{
+    const QStringList alturas{"metros", "pés", "pies", "PSI"};
+    const QStringList pressoes{"m c.a.", "kgf/cm²", "lb/pol²(PSI)", "lb/pulg²(PSI)", "pés", "pies", "bar"};
+    std::vector<ItemConexao> conexoes;
+    for (const auto& tipo : tiposConexao)
+        for (const TipoMaterial material : {TipoMaterial::PVC, TipoMaterial::Metal})
+            conexoes.push_back({{tipo.value, material}, 999});
+    RelatorioSelecao r;
+    r.moldura = moldura(LayoutMoldura::Selecao, idioma);
+    r.capa = true;
+    r.modoServico = servico;
+    r.modo = modo;
+    r.textoModo = modo == ModoRelatorio::Calculada ? "Calculada" : "Direta";
+    r.sistema = sistema;
+    r.tipoAgua =
+        idioma == Idioma::Espanhol ? "Agua con sólidos en suspensión" : "Água com sólidos em suspensão";
+    r.solidos = "Acima de 12 mm";
+    r.cidade = "SANTA VITÓRIA DO PALMAR";
+    const QString altura = alturas[u % alturas.size()];
+    r.unidadeAltitude = r.unidadeAltura = r.unidadeAlturaRecalque = r.unidadeNivel = altura;
+    r.celsius = u % 2 == 0;
+    r.unidadeVazao = vazoesSelecao[u];
+    r.unidadePressao1 = r.unidadePressao2 = pressoes[u % pressoes.size()];
+    r.frequencia = "60 Hz";
+    r.alturaManometrica = calculado;
+    r.fatorAltura = 3.281;
+    for (QString* campo :
+         {&r.altitude, &r.temperatura, &r.vazao, &r.vazaoPoco, &r.alturaSuccao, &r.alturaManometricaSuccao,
+          &r.alturaRecalque1, &r.alturaRecalque2, &r.pressao1, &r.pressao2, &r.diametroPoco,
+          &r.profundidadePoco, &r.nivelEstatico, &r.nivelDinamico, &r.profundidadeBomba})
+        *campo = digitado;
+    for (TuboRelatorio& tubo : r.tubos)
+        tubo = {"METAL", digitado, digitado, conexoes};
+    r.bombas = bombas();
+    return r;
+}
+
 } // namespace
 
 TEST(Celulas, EveryTextOfBothIrrigationReportsStaysClearOfItsCellsRules)
@@ -261,56 +303,69 @@ TEST(Celulas, ATextThatFitsKeepsItsSizeAndOneTooLongIsSetSmaller)
 
 TEST(Celulas, EveryTextOfTheSelectionReportAndItsFittingsListsStaysClearOfItsCellsRules)
 {
-    const QStringList alturas{"metros", "pés", "pies", "PSI"};
-    const QStringList vazoes{"metros³/hora",   "galões/minuto",   "galones/minuto", "litros/minuto",
-                             "litros/segundo", "metros³/segundo", "litros/hora"};
-    const QStringList pressoes{"m c.a.", "kgf/cm²", "lb/pol²(PSI)", "lb/pulg²(PSI)", "pés", "pies", "bar"};
-    std::vector<ItemConexao> conexoes;
-    for (const auto& tipo : tiposConexao)
-        for (const TipoMaterial material : {TipoMaterial::PVC, TipoMaterial::Metal})
-            conexoes.push_back({{tipo.value, material}, 999});
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
         for (const SistemaRelatorio sistema :
              {SistemaRelatorio::Horizontal, SistemaRelatorio::Submersivel, SistemaRelatorio::Submersa})
             for (const ModoRelatorio modo : {ModoRelatorio::Calculada, ModoRelatorio::Direta})
                 for (const bool servico : {false, true})
-                    for (int u = 0; u < vazoes.size(); ++u) {
-                        RelatorioSelecao r;
-                        r.moldura = moldura(LayoutMoldura::Selecao, idioma);
-                        r.capa = true;
-                        r.modoServico = servico;
-                        r.modo = modo;
-                        r.textoModo = modo == ModoRelatorio::Calculada ? "Calculada" : "Direta";
-                        r.sistema = sistema;
-                        r.tipoAgua = idioma == Idioma::Espanhol ? "Agua con sólidos en suspensión"
-                                                                : "Água com sólidos em suspensão";
-                        r.solidos = "Acima de 12 mm";
-                        r.cidade = "SANTA VITÓRIA DO PALMAR";
-                        const QString altura = alturas[u % alturas.size()];
-                        r.unidadeAltitude = r.unidadeAltura = r.unidadeAlturaRecalque = r.unidadeNivel =
-                            altura;
-                        r.celsius = u % 2 == 0;
-                        r.unidadeVazao = vazoes[u];
-                        r.unidadePressao1 = r.unidadePressao2 = pressoes[u % pressoes.size()];
-                        r.frequencia = "60 Hz";
-                        r.alturaManometrica = calculado;
-                        r.fatorAltura = 3.281;
-                        for (QString* campo :
-                             {&r.altitude, &r.temperatura, &r.vazao, &r.vazaoPoco, &r.alturaSuccao,
-                              &r.alturaManometricaSuccao, &r.alturaRecalque1, &r.alturaRecalque2, &r.pressao1,
-                              &r.pressao2, &r.diametroPoco, &r.profundidadePoco, &r.nivelEstatico,
-                              &r.nivelDinamico, &r.profundidadeBomba})
-                            *campo = digitado;
-                        for (TuboRelatorio& tubo : r.tubos)
-                            tubo = {"METAL", digitado, digitado, conexoes};
-                        r.bombas = bombas();
+                    for (int u = 0; u < vazoesSelecao.size(); ++u) {
                         const std::string onde = (idioma == Idioma::Portugues ? "pt " : "es ") +
-                                                 vazoes[u].toStdString() + " " + altura.toStdString() +
-                                                 " system " + std::to_string(int(sistema)) + " mode " +
+                                                 vazoesSelecao[u].toStdString() + " system " +
+                                                 std::to_string(int(sistema)) + " mode " +
                                                  std::to_string(int(modo)) + (servico ? " service" : "");
-                        for (const Page& page : relatorioSelecao(r))
+                        for (const Page& page : relatorioSelecao(selecao(idioma, sistema, modo, servico, u)))
                             cabeEntreRegras(page, onde);
                     }
+}
+
+TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
+{
+    struct Caso {
+        SistemaRelatorio sistema;
+        QString RelatorioSelecao::*campo;
+        QString texto;
+        QString vizinho; ///< a text of the same row, which fits
+    };
+    using enum SistemaRelatorio;
+    // Without a member, the length of the first discharge stretch, beside its material.
+    for (const Caso& caso : {Caso{Horizontal, &RelatorioSelecao::pressao1, "20,555555555555", "7,5"},
+                             {Submersa, &RelatorioSelecao::profundidadeBomba, "150,123456789", "7,5"},
+                             {Horizontal, nullptr, "160,123456789012", "METAL"}}) {
+        RelatorioSelecao r = selecao(Idioma::Portugues, caso.sistema, ModoRelatorio::Calculada, false, 0);
+        r.capa = false;
+        r.alturaRecalque1 = r.nivelDinamico = "7,5";
+        r.profundidadePoco = r.pressao1 = "1";
+        for (TuboRelatorio& tubo : r.tubos)
+            tubo = {"METAL", "25", "1", {}};
+        if (caso.campo)
+            r.*caso.campo = caso.texto;
+        else
+            r.tubos[1].comprimento = caso.texto;
+        const Page page = relatorioSelecao(r).front();
+        // The figure's lines, in order, and the middle of the height they take.
+        std::vector<Cell> linhas;
+        std::optional<Cell> vizinho;
+        for (const PageItem& item : page.items())
+            if (const auto* cell = std::get_if<Cell>(&item); cell && !cell->text.isEmpty()) {
+                const QString juntas = linhas.empty() ? QString() : linhas.front().text;
+                if (cell->text == caso.texto || (linhas.size() == 1 && juntas + cell->text == caso.texto) ||
+                    (linhas.empty() && caso.texto.startsWith(cell->text) && cell->text.size() > 2))
+                    linhas.push_back(*cell);
+                else if (cell->text == caso.vizinho && cell->box.left() > 4400)
+                    vizinho = *cell;
+            }
+        ASSERT_FALSE(linhas.empty()) << caso.texto.toStdString();
+        ASSERT_TRUE(vizinho) << caso.texto.toStdString();
+        QString lido;
+        for (const Cell& linha : linhas) {
+            lido += linha.text;
+            EXPECT_GE(linha.font.points, menorLegivel) << caso.texto.toStdString();
+        }
+        EXPECT_EQ(lido, caso.texto);
+        const auto altura = [](const Cell& c) { return QFontMetricsF(reportFont(c.font)).height(); };
+        const double meio = (linhas.front().top + linhas.back().top + altura(linhas.back())) / 2;
+        EXPECT_NEAR(meio, vizinho->top + altura(*vizinho) / 2, 1) << caso.texto.toStdString();
+    }
 }
 
 } // namespace zirn::test

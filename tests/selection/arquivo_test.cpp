@@ -152,6 +152,18 @@ TEST(ArquivoSelecao, AnItemThatTheModeOrSystemDoesNotUseComesBackAsTheFileHoldsI
     EXPECT_EQ(linhasArquivo(submersivel, catalogo, Idioma::Portugues)[16], "2 1/2");
 }
 
+TEST(ArquivoSelecao, AStretchBeyondAnEmptyOneComesBackEmpty)
+{
+    Entradas e = horizontal();
+    e.recalque[2].comprimento = 300;
+    e.recalque[2].conexoes = {item(Conexao::C90, TipoMaterial::PVC, 1)};
+    const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+    ASSERT_TRUE(lidas);
+    EXPECT_EQ(lidas->recalque[0].comprimento, 40);
+    EXPECT_EQ(lidas->recalque[2].comprimento, 0);
+    EXPECT_EQ(lidas->recalque[2].conexoes, e.recalque[2].conexoes); // as typing leaves them
+}
+
 /// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
 TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
 {

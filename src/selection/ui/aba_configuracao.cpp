@@ -97,7 +97,8 @@ QWidget* AbaConfiguracao::buildLocal()
     m_painelTemperatura =
         group(texto(words::temperatura), row({m_temperatura, m_unidadeTemperatura}), "P_MTAA_D");
     m_linhaLocal = row({{local, 3}, {m_painelAltitude, 1}, {m_painelTemperatura, 1}});
-    m_painelLocal = panel(m_linhaLocal, "Painel_Direto1");
+    // The site gives the atmospheric and vapour pressures of the NPSH available in either mode.
+    m_painelLocal = panel(m_linhaLocal, "P_Local");
     return m_painelLocal;
 }
 
@@ -352,7 +353,6 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_captionTotal->setText(comUnidade(totalDireta, e, idioma));
     m_painelSuccao->setEnabled(!e.calculada() && e.sistema == Sistema::Horizontal);
     m_painelTotal->setEnabled(!e.calculada());
-    m_painelLocal->setVisible(e.calculada());
 }
 
 } // namespace zirn::selecao

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -66,14 +67,18 @@ void selecionarPoco(SelecaoSR& window, Dialogs& dialogs, const Poco& poco)
     turnTab(window, "SSTab1", 3);
 }
 
-/// The report's text holds each field's text as it stands, without the zeros that end its decimals.
+/// The report's text holds each field's text as it stands, without the zeros that end its decimals: on
+/// one line, or, a figure too long for its cell at the smallest size, parted on two.
 void contemOsCampos(SelecaoSR& window, const QString& texto, std::initializer_list<const char*> campos)
 {
+    const QStringList palavras = texto.split(QRegularExpression("\\s+"));
     for (const char* campo : campos) {
         const QString valor = removerZerosDecimais(textOf(window, campo));
         ASSERT_FALSE(valor.isEmpty()) << campo;
-        EXPECT_TRUE(texto.contains(valor)) << campo << " " << valor.toStdString() << "\n"
-                                           << texto.toStdString();
+        bool contem = texto.contains(valor);
+        for (qsizetype k = 1; !contem && k < valor.size(); ++k)
+            contem = palavras.contains(valor.left(k)) && palavras.contains(valor.mid(k));
+        EXPECT_TRUE(contem) << campo << " " << valor.toStdString() << "\n" << texto.toStdString();
     }
 }
 

@@ -149,6 +149,32 @@ TEST(SelecaoSR, DirectModeListsPumps)
     EXPECT_TRUE(child<selecao::ResultadoSelecaoView>(window, {})->listadas().empty());
 }
 
+TEST(SelecaoSR, TheDirectModeTakesTheSiteOfTheHorizontalPump)
+{
+    Program program(Idioma::Espanhol);
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Selecao", "Directa");
+    for (const char* nome : {"V_Estado", "V_Municipio", "V_ARAM", "V_MTADA", "Temperatura"}) {
+        EXPECT_TRUE(child<QWidget>(window, nome)->isVisible()) << nome;
+        EXPECT_TRUE(child<QWidget>(window, nome)->isEnabled()) << nome;
+    }
+    type(window, "V_ARAM", "2000");
+    type(window, "Vazao", "30");
+    type(window, "A_M_S", "4");
+    type(window, "A_M_T", "40");
+    EXPECT_EQ(window.entradas().local.altitude, 2000);
+    EXPECT_EQ(window.entradas().local.temperatura, 25);
+
+    // The submersible pump takes no site, in this mode as in the other.
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {}); // its notice
+    choose(window, "Sistema", "Bomba Sumergible");
+    for (const char* nome : {"V_Estado", "V_Municipio", "V_ARAM", "V_MTADA", "Temperatura"})
+        EXPECT_FALSE(child<QWidget>(window, nome)->isEnabled()) << nome;
+    EXPECT_EQ(textOf(window, "V_ARAM"), "");
+}
+
 } // namespace zirn::test
 
 namespace zirn::test {
