@@ -178,3 +178,34 @@ INSTANTIATE_TEST_SUITE_P(CadaCampo, LimitesTest, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+// The flow that the first selection of an opened file lowers to the catalogue's is the opened selection:
+// opening another asks nothing, and the user's file is not written over.
+TEST_F(LimitesTest, AFlowCorrectedOnOpeningLeavesNothingToSave)
+{
+    ASSERT_TRUE(start());
+    responder();
+    QWidget& janela = openDesign(selecao, "SelecaoSR");
+    type(janela, "Vazao", "10");
+    QStringList linhas = salvar(janela, "vazao.sp5");
+    const qsizetype vazao = linhas.indexOf(" 10");
+    ASSERT_GE(vazao, 0);
+    linhas[vazao] = "999999999999999";
+    ASSERT_TRUE(writeLines(path("vazao.sp5"), linhas));
+
+    dialogs.expectFile(path("vazao.sp5"));
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "Vazao"), "174");
+
+    dialogs.expectFile({});
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen()) << "no question before the file dialog";
+    const Result<QStringList> depois = readLines(path("vazao.sp5"));
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->value(vazao), "999999999999999");
+}
+
+} // namespace zirn::test
