@@ -41,10 +41,13 @@ Result<std::vector<Cidade>> carregarTabelaCidades(const Database& database, Idio
     std::vector<Cidade> cidades;
     const Status status = database.forEach(tabela, [&](const Row& row) {
         const double pais = row.optionalNumber("Cod_PAIS").value_or(0);
-        if (idioma == Idioma::Portugues || pais == 1 || pais == 2)
-            cidades.push_back({row.text("Estado"), row.text("Municipio"),
-                               parseNumber(row.text("MaiorTempAnual")), parseNumber(row.text("AltitudeMar")),
-                               row.optionalNumber("Cod_ID") == 1});
+        if (idioma != Idioma::Portugues && pais != 1 && pais != 2)
+            return;
+        // A row written by hand past the highest place gives no figure that a design could not take.
+        double altitude = parseNumber(row.text("AltitudeMar"));
+        limitarAltitude(altitude);
+        cidades.push_back({row.text("Estado"), row.text("Municipio"), parseNumber(row.text("MaiorTempAnual")),
+                           altitude, row.optionalNumber("Cod_ID") == 1});
     });
     if (!status)
         return status.error();

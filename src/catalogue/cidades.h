@@ -15,6 +15,28 @@ struct Cidade {
     bool operator==(const Cidade&) const = default;
 };
 
+/// No inhabited place stands higher, m. The atmosphere's fit of the NPSH (hydraulics/npsh.h) falls to its
+/// least near 8 600 m and rises past it, so that no figure above this may reach a calculation.
+inline constexpr double altitudeMaxima = 6000;
+
+/// What the user is told where an altitude above `altitudeMaxima` is typed or read; the limit is given in
+/// both height units that the windows offer.
+inline constexpr Texto tituloAltitude{"Aviso Altitude", "Aviso Altitud"};
+inline constexpr Texto altitudeExcessiva{
+    "A altitude informada está acima de qualquer local habitado. O valor máximo admitido é de 6000 metros "
+    "(19686 pés).",
+    "La altitud informada está por encima de cualquier lugar habitado. El valor máximo admitido es de 6000 "
+    "metros (19686 pies)."};
+
+/// Brings an altitude in metres down to `altitudeMaxima`; true when it was above.
+constexpr bool limitarAltitude(double& altitude)
+{
+    if (!(altitude > altitudeMaxima))
+        return false;
+    altitude = altitudeMaxima;
+    return true;
+}
+
 /// The site of a design that names none.
 Cidade cidadeGenerica();
 

@@ -46,6 +46,12 @@ public:
         QPushButton* cancel = button("Command2", words::cancelar(idioma), [this] { reject(); });
         setLayout(column({heading(titulo(idioma)), form, spare, row({spare, save, cancel})}));
         chainEnter({m_estados, m_municipio, m_altitude, m_temperatura, save});
+        connect(m_altitude, &NumberField::committed, this, [this](double altitude) {
+            if (!limitarAltitude(altitude))
+                return;
+            m_altitude->setValue(altitude);
+            warn(this, tituloAltitude(m_estado.idioma), altitudeExcessiva(m_estado.idioma));
+        });
     }
 
     Cidade cidadeDigitada() const
@@ -58,6 +64,7 @@ private:
     void salvar()
     {
         const Idioma idioma = m_estado.idioma;
+        NumberField::commitAll(this);
         const Cidade nova = cidadeDigitada();
         if (nova.estado.isEmpty() || m_municipio->text().trimmed().isEmpty())
             return warn(this, words::aviso(idioma), incompleto(idioma));

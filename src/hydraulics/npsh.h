@@ -1,6 +1,9 @@
 #pragma once
 
+#include "catalogue/cidades.h"
 #include "hydraulics/curva_bomba.h"
+
+#include <algorithm>
 
 // The suction head that a site leaves to a pump. All heads are metres of water column.
 
@@ -9,11 +12,11 @@ namespace zirn {
 /// By how much the available NPSH must exceed the required one.
 inline constexpr double margemNPSH = 0.6;
 
-/// `altitude` in m.
+/// `altitude` in m. The fields hold it to `altitudeMaxima`, past which the fit would rise again.
 constexpr double pressaoAtmosferica(double altitude)
 {
     constexpr std::array fit{7.3609e-08, -0.001265704778, 10.333564875917};
-    return polinomio(fit, altitude);
+    return polinomio(fit, std::min(altitude, altitudeMaxima));
 }
 
 /// `temperatura` of the water in °C.

@@ -3,6 +3,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "selection/comprimentos.h"
+#include "selection/correcoes.h"
 
 namespace zirn::selecao {
 
@@ -37,6 +38,7 @@ public:
         m_linhas << numeroArquivo(valor * fator, forma);
     }
     void comSinal(double& valor, double fator) { numero(valor, fator, true, Forma::Sinal); }
+    void conferir(std::string_view, Entradas&, bool = true) {}
 
     template <class Table, class T>
     void escolha(const Table& table, T& valor)
@@ -102,7 +104,11 @@ private:
 /// Reads each item into the inputs.
 class Leitura {
 public:
-    Leitura(const QStringList& linhas, const Catalogo& catalogo) : m_linhas(linhas), m_catalogo(catalogo) {}
+    Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
+            Idioma idioma)
+        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma)
+    {
+    }
 
     void inteiro(int& valor)
     {
@@ -121,6 +127,16 @@ public:
     }
 
     void comSinal(double& valor, double fator) { numero(valor, fator, true, -maximo); }
+
+    /// The field's own check, as when it is typed, where the window would run it: `quando`.
+    void conferir(std::string_view campo, Entradas& entradas, bool quando = true)
+    {
+        if (!quando || !m_linhas.status())
+            return;
+        if (std::optional<Correcao> correcao = corrigirCampo(campo, entradas, m_idioma);
+            correcao && m_correcoes)
+            m_correcoes->push_back(std::move(*correcao));
+    }
 
     template <class Table, class T>
     void escolha(const Table& table, T& valor)
@@ -237,6 +253,8 @@ private:
 
     LineReader m_linhas;
     const Catalogo& m_catalogo;
+    std::vector<Correcao>* m_correcoes;
+    Idioma m_idioma;
     std::optional<Error> m_erro;
 };
 
@@ -249,6 +267,8 @@ void itens(Io& io, Entradas& e)
     io.escolha(unidadesAltura, e.unidades.altura);
     io.modoSistemaAgua(e);
 
+    const bool c = e.calculada();
+    const bool h = e.sistema == Sistema::Horizontal;
     const bool w = e.sistema == Sistema::Submersivel;
     const double altura = e.unidades.deAltura().factor;
     const double vazao = e.unidades.deVazao().factor;
@@ -260,25 +280,35 @@ void itens(Io& io, Entradas& e)
         io.texto(e.local.estado);
         io.texto(e.local.municipio);
         io.temperatura(e);
+        io.conferir("V_MTADA", e);
         io.altitude(e);
+        io.conferir("V_ARAM", e);
         io.comSinal(e.vazao, vazao);
         io.numero(e.alturaManometricaSuccao, altura);
+        io.conferir("A_M_S", e, !c && h);
         io.numero(e.alturaManometricaTotal, altura);
+        io.conferir("A_M_T", e, !c);
         io.solidos(e);
         io.bitola(e.succao, e.sistema, 0);
         io.numero(e.succao.comprimento, altura);
         io.escolha(tiposMaterial, e.succao.material);
         io.comSinal(e.alturaSuccao, altura);
+        io.conferir("AlturaS", e, c && !w);
         io.conexoes(e.succao, LadoTrecho::Succao);
         io.numero(e.alturaRecalque, altura, !w);
+        io.conferir("AlturaRecalque1", e, c && h);
         io.numero(e.alturaRecalque, altura, w);
+        io.conferir("AlturaRecalque2", e, c && w);
         io.pressoes(e, 2, !w, w);
     } else {
         io.temperatura(e);
+        io.conferir("V_MTADA", e);
         io.comSinal(e.poco.vazao, vazao);
+        io.conferir("Vazao_Poco", e);
         io.comSinal(e.vazao, vazao);
         io.solidos(e);
         io.numero(e.alturaRecalque, altura);
+        io.conferir("AlturaRecalque1", e);
         io.pressoes(e, 1);
     }
     for (int i = 0; i < 3; ++i)
@@ -291,10 +321,13 @@ void itens(Io& io, Entradas& e)
         io.conexoes(trecho, LadoTrecho::Recalque);
     if (e.sistema == Sistema::Submersa) {
         io.numero(e.poco.diametro, 1);
+        io.conferir("V_DIP", e);
         io.numero(e.poco.profundidade, altura);
+        io.conferir("V_PP", e);
         io.numero(e.poco.nivelEstatico, altura);
         io.numero(e.poco.nivelDinamico, altura);
         io.numero(e.poco.profundidadeBomba, altura);
+        io.conferir("V_PB", e);
     }
 }
 
@@ -308,10 +341,11 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
     return std::move(escrita).linhas();
 }
 
-Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo)
+Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
+                            std::vector<Correcao>* correcoes, Idioma idioma)
 {
     Entradas entradas;
-    Leitura leitura(linhas, catalogo);
+    Leitura leitura(linhas, catalogo, correcoes, idioma);
     itens(leitura, entradas);
     if (const Status status = leitura.status(); !status)
         return status.error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/correcoes.h"
 #include "selection/entradas.h"
 
 // The selection file, *.sp5 in Portuguese and *.se5 in Spanish: one value a line, in the units shown
@@ -14,8 +15,11 @@ inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
 
 /// Reads a file of either language whole, or names its first fault. Every value comes back as the file
-/// holds it, also those that the file's mode and system make no use of, except the length of a discharge
-/// stretch beyond an empty one: no water reaches it, and it comes back empty.
-Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo);
+/// holds it, also those that the file's mode and system make no use of, but for a figure that its field
+/// does not take: each goes through its field's own check (`corrigirCampo`) as it is read, where the window
+/// would check it, and what each check said is added to `correcoes`, in `idioma`, in the file's order; and
+/// the length of a discharge stretch beyond an empty one: no water reaches it, and it comes back empty.
+Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
+                            std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues);
 
 } // namespace zirn::selecao

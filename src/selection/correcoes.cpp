@@ -301,6 +301,13 @@ std::optional<Correcao> temperatura(Entradas& e, Idioma)
     return Correcao{temperaturaMaxima, tituloTemperatura};
 }
 
+std::optional<Correcao> altitude(Entradas& e, Idioma)
+{
+    if (!limitarAltitude(e.local.altitude))
+        return std::nullopt;
+    return Correcao{altitudeExcessiva, tituloAltitude};
+}
+
 std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma)
 {
     if (e.poco.diametro >= diametroPocoMinimo)
@@ -334,11 +341,13 @@ std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
     return Correcao{textos::vazaoAcimaDoPoco, textos::tituloVazaoPoco};
 }
 
-constexpr std::string_view nomes[]{"V_MTADA",         "A_M_S", "A_M_T", "AlturaS", "AlturaRecalque1",
-                                   "AlturaRecalque2", "V_DIP", "V_PP",  "V_PB",    "Vazao_Poco"};
+constexpr std::string_view nomes[]{"V_MTADA",         "V_ARAM",          "A_M_S", "A_M_T", "AlturaS",
+                                   "AlturaRecalque1", "AlturaRecalque2", "V_DIP", "V_PP",  "V_PB",
+                                   "Vazao_Poco"};
 constexpr Regra regras[]{
-    temperatura,    alturaManometricaSuccao, alturaManometricaTotal, alturaSuccao,        alturaRecalque,
-    alturaRecalque, diametroDoPoco,          profundidadeDoPoco,     profundidadeDaBomba, vazaoDoPoco};
+    temperatura,    altitude,       alturaManometricaSuccao, alturaManometricaTotal, alturaSuccao,
+    alturaRecalque, alturaRecalque, diametroDoPoco,          profundidadeDoPoco,     profundidadeDaBomba,
+    vazaoDoPoco};
 static_assert(std::size(nomes) == std::size(regras));
 
 } // namespace

@@ -216,3 +216,77 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
 
 } // namespace
 } // namespace zirn::selecao
+
+namespace zirn::selecao {
+namespace {
+
+// A figure that its field would not take when typed is corrected as it is read, by the field's own rule, and
+// the reader says so in the window's language; the file's other figures stay as they are.
+TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
+{
+    const QStringList superficie = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    const QStringList submersa = linhasArquivo(poco(), catalogo, Idioma::Espanhol);
+    const struct Caso {
+        const char* nome;
+        const QStringList& arquivo;
+        std::vector<std::pair<int, QString>> linhas; ///< 0-based, with their new texts
+        double (*valor)(const Entradas&);
+        double esperado;
+        const char* mensagem;
+    } casos[]{
+        {"altitude in metres",
+         superficie,
+         {{10, "999999999"}},
+         [](const Entradas& e) { return e.local.altitude; },
+         6000,
+         "acima de qualquer local habitado"},
+        // 35 000 ft is 10 668 m, past the atmosphere's fit
+        {"altitude in feet",
+         superficie,
+         {{2, "pés"}, {10, "35000"}, {11, "pés"}},
+         [](const Entradas& e) { return e.local.altitude; },
+         6000,
+         "19686 pés"},
+        {"a suction height of 8 m or more",
+         superficie,
+         {{20, " 9"}},
+         [](const Entradas& e) { return e.alturaSuccao; },
+         7.9,
+         "A ALTURA DE SUCÇÃO informada"},
+        // 101,6 mm at least
+        {"the well's bore",
+         submersa,
+         {{31, "50"}},
+         [](const Entradas& e) { return e.poco.diametro; },
+         101.6,
+         "diâmetro interno do poço"},
+        // the pump at 190 ft (57,9 m) in a well of 60 m: 3 m above its bottom at most
+        {"the pump's depth",
+         submersa,
+         {{35, "190"}},
+         [](const Entradas& e) { return e.poco.profundidadeBomba; },
+         57,
+         "profundidade da bomba"},
+    };
+    for (const Caso& caso : casos) {
+        QStringList linhas = caso.arquivo;
+        for (const auto& [indice, texto] : caso.linhas)
+            linhas[indice] = texto;
+        std::vector<Correcao> correcoes;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes, Idioma::Portugues);
+        ASSERT_TRUE(lidas) << caso.nome;
+        EXPECT_NEAR(caso.valor(*lidas), caso.esperado, 1e-3) << caso.nome;
+        ASSERT_EQ(correcoes.size(), 1U) << caso.nome;
+        const QString dito = correcoes[0].mensagem(Idioma::Portugues) + correcoes[0].complemento;
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(caso.mensagem)))
+            << caso.nome << ": " << dito.toStdString();
+    }
+    // A file whose figures its fields take is read without a word.
+    std::vector<Correcao> nenhuma;
+    ASSERT_TRUE(lerArquivo(superficie, catalogo, &nenhuma));
+    ASSERT_TRUE(lerArquivo(submersa, catalogo, &nenhuma));
+    EXPECT_TRUE(nenhuma.empty());
+}
+
+} // namespace
+} // namespace zirn::selecao

@@ -158,6 +158,14 @@ QString textoFaixaProfundidade(double min, double max);
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);
 
+/// The hours a design works a day: some, and no more than a day has; its field takes five decimals.
+inline constexpr double horasPorDiaMaxima = 24;
+inline constexpr int casasHoras = 5;
+constexpr bool horasAdmitidas(double horas)
+{
+    return horas > 0 && horas <= horasPorDiaMaxima;
+}
+
 inline constexpr double alturaRecalqueMaxima = 200; ///< m
 inline constexpr double alturaSuccaoMaxima = 8;     ///< m
 

@@ -202,9 +202,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.area.largura = r.number(0, maximo) / h;
     e.area.comprimento = r.number(0, maximo) / h;
     e.area.comprimentoAdutora = r.number(0, maximo) / h;
-    e.area.alturaRecalque = r.number(0, alturaRecalqueMaxima * h + 0.001) / h;
+    e.area.alturaRecalque = r.number(0, maximo) / h;
     e.area.comprimentoSuccao = r.number(0, maximo) / h;
-    e.area.alturaSuccao = r.number(0, alturaSuccaoMaxima * h + 0.001) / h;
+    e.area.alturaSuccao = r.number(0, maximo) / h;
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -244,7 +244,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.intervalo = static_cast<int>(roundEven(r.number(0, 366)));
     if (e.intervalo == 0)
         e.intervalo = 4;
-    e.horasPorDia = r.number(0, 24);
+    // As its field takes it, to five decimals: the calculation refuses what a day cannot hold.
+    e.horasPorDia = roundTo(r.number(0, maximo), casasHoras);
     (void)r.text(); // the system flow is calculated again
     e.percentualConexoes = r.integer(0, 100);
     const QString numeroSetores = r.text();

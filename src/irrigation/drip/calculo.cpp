@@ -83,7 +83,7 @@ constexpr Requisito requisitos[]{
      Aba::Emissores,
      {}},
     {[](const Entradas& e) { return e.emissor()->completo(); }, texts::faltaEmissor, Aba::Emissores, {}},
-    {[](const Entradas& e) { return positivo(e.horasPorDia); }, texts::faltaHoras, Aba::Emissores,
+    {[](const Entradas& e) { return horasAdmitidas(e.horasPorDia); }, texts::faltaHoras, Aba::Emissores,
      "Aspersor_HorasDias"},
 };
 

@@ -238,12 +238,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     e.area.largura = r.number(0, maximo) / h;
     e.area.comprimento = r.number(0, maximo) / h;
-    e.area.alturaRecalque = r.number(0, alturaRecalqueMaxima * h + 0.001) / h;
+    e.area.alturaRecalque = r.number(0, maximo) / h;
     e.area.comprimentoAdutora = r.number(0, maximo) / h;
     e.area.comprimentoSuccao = r.number(0, maximo) / h;
-    e.area.alturaSuccao = r.number(0, alturaSuccaoMaxima * h + 0.001) / h;
+    e.area.alturaSuccao = r.number(0, maximo) / h;
     e.alturaAspersor = r.number(0, maximo) / h;
-    e.horasPorDia = r.number(0, 24);
+    // As its field takes it, to five decimals: the calculation refuses what a day cannot hold.
+    e.horasPorDia = roundTo(r.number(0, maximo), casasHoras);
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {

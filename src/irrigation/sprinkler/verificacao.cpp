@@ -135,7 +135,7 @@ bool temAlturaEmissor(const EntradasAspersao& e)
 }
 bool temHorasDia(const EntradasAspersao& e)
 {
-    return e.horasPorDia > 0;
+    return horasAdmitidas(e.horasPorDia);
 }
 bool temEmissor(const EntradasAspersao& e)
 {

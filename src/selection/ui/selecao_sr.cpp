@@ -210,7 +210,8 @@ QStringList SelecaoSR::projectLines() const
 
 Result<bool> SelecaoSR::loadProject(const QStringList& lines)
 {
-    Result<Entradas> lidas = lerArquivo(lines, estado().catalogo);
+    std::vector<Correcao> correcoes;
+    Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma());
     if (!lidas)
         return lidas.error();
     m_entradas = std::move(*lidas);
@@ -224,6 +225,9 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     for (const char* nome : camposComoDigitados)
         if (auto* campo = findChild<NumberField*>(nome))
             campo->showOwnDecimals();
+    // A figure that its field corrected is told as when it is typed.
+    for (const Correcao& correcao : correcoes)
+        inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);
     return true;
 }
 
@@ -234,6 +238,9 @@ void SelecaoSR::projectOpened()
         selecionarBombas();
     else
         mostrarAba(Aba::Selecao);
+    // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
+    // range) is the opened selection: only a change made after it is unsaved.
+    markSaved();
 }
 
 void SelecaoSR::resetProject()

@@ -1,6 +1,7 @@
 #include "irrigation/common/ui/campos.h"
 
 #include "frame/number_field.h"
+#include "irrigation/common/entradas.h"
 
 namespace zirn::irrigation {
 
@@ -14,7 +15,8 @@ NumberField* campo(const QString& name, Forma forma, int casas)
 
 NumberField* campoHoras(const QString& name)
 {
-    return new NumberField(name, {.maxDecimals = 5, .shownDecimals = 5, .emptyAs = "1", .ownDecimals = true});
+    return new NumberField(
+        name, {.maxDecimals = casasHoras, .shownDecimals = casasHoras, .emptyAs = "1", .ownDecimals = true});
 }
 
 NumberField* inteiro(const QString& name)

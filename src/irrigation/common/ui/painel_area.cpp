@@ -6,6 +6,7 @@
 #include "frame/number_field.h"
 #include "frame/opener.h"
 #include "frame/picture.h"
+#include "irrigation/common/correcoes.h"
 #include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
@@ -99,23 +100,15 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     });
     aoConfirmar(m_campos[3], [this](double v) { m_area.comprimentoAdutora = v; });
     aoConfirmar(m_campos[5], [this](double v) { m_area.comprimentoSuccao = v; });
-    const auto altura = [this](double& destino, double v, double limite, const Texto& titulo) {
-        if (v > limite + 1e-9) {
-            const double fator = m_unidades.deAltura().factor;
-            const Idioma idioma = m_estado.idioma;
-            warn(this, titulo(idioma),
-                 tp::cotaSuperior(idioma) + formatFixed(limite * fator, 3) +
-                     (fator > 1 ? Texto{" pés.", " pies."}(idioma) : QString(" metros.")));
-            v = limite;
-        }
+    const auto altura = [this](double& destino, double v, auto corrigir) {
         destino = v;
+        if (const std::optional<Correcao> correcao = corrigir(m_area, m_unidades, m_estado.idioma))
+            warn(this, correcao->titulo, correcao->mensagem);
     };
-    aoConfirmar(m_campos[4], [this, altura](double v) {
-        altura(m_area.alturaRecalque, v, alturaRecalqueMaxima, tp::avisoCotaRecalque);
-    });
-    aoConfirmar(m_campos[6], [this, altura](double v) {
-        altura(m_area.alturaSuccao, v, alturaSuccaoMaxima, tp::avisoCotaSuccao);
-    });
+    aoConfirmar(m_campos[4],
+                [this, altura](double v) { altura(m_area.alturaRecalque, v, corrigirAlturaRecalque); });
+    aoConfirmar(m_campos[6],
+                [this, altura](double v) { altura(m_area.alturaSuccao, v, corrigirAlturaSuccao); });
 
     // Enter goes from the area to the main line, and walks the sides and lines in a ring.
     chainEnter({m_campos[0], m_campos[3]});

@@ -1,6 +1,8 @@
 #include "irrigation/common/ui/painel_local.h"
 
+#include "frame/messages.h"
 #include "frame/number_field.h"
+#include "irrigation/common/correcoes.h"
 #include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
@@ -52,7 +54,11 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
         emit alterado();
         m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
     });
-    aoConfirmar(m_altitude, [this](double v) { m_local.altitude = v; });
+    aoConfirmar(m_altitude, [this](double v) {
+        m_local.altitude = v;
+        if (const std::optional<Correcao> correcao = corrigirAltitude(m_local, m_idioma))
+            warn(this, correcao->titulo, correcao->mensagem);
+    });
     aoConfirmar(m_temperatura,
                 [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
     m_ventos->onChosen([this](const QString& nome) {

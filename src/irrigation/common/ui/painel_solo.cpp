@@ -4,6 +4,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
+#include "irrigation/common/correcoes.h"
 #include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
@@ -102,20 +103,9 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     });
     aoConfirmar(m_evapotranspiracao, [this](double v) {
         m_dados.cidadeEvapotranspiracao = toQString(outros.pt);
-        if (v == 0) {
-            m_dados.evapotranspiracao = evapotranspiracaoPadrao;
-            return;
-        }
-        if (v < evapotranspiracaoMin || v > evapotranspiracaoMax) {
-            // The Spanish message names the limits itself.
-            warn(this, {},
-                 m_idioma == Idioma::Espanhol
-                     ? tp::evapotranspiracaoForaFaixa(m_idioma)
-                     : tp::evapotranspiracaoForaFaixa(m_idioma) + formatFixed(evapotranspiracaoMin, 5) +
-                           tp::ouMaiorQue(m_idioma) + formatFixed(evapotranspiracaoMax, 5) + ".");
-            v = evapotranspiracaoPadrao;
-        }
         m_dados.evapotranspiracao = v;
+        if (const std::optional<Correcao> correcao = corrigirEvapotranspiracao(m_dados, m_idioma))
+            warn(this, correcao->titulo, correcao->mensagem);
     });
     m_fonteEvapo->onChosen([this](const QString& cidade) {
         bool daCidade = false;

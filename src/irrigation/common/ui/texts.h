@@ -51,11 +51,6 @@ inline constexpr Texto grauSolo{"Grau de Estratificação do solo", "Grado de Es
 inline constexpr Texto evapotranspiracao{"Evapotranspiração", "Evapotranspiración"};
 inline constexpr Texto da{"Densidade Aparente (D.A.)", "Densidad Aparente (D.A.)"};
 inline constexpr Texto pm{"Ponto de Murcha (P.M.)", "Punto del Marchita (P.M.)"};
-inline constexpr Texto evapotranspiracaoForaFaixa{
-    "O valor da Evapotranspiração não pode ser MENOR que ",
-    "El valor de la evapotranspiración no puede ser MENOR que 2 o "
-    "MAYOR que 10."};
-inline constexpr Texto ouMaiorQue{" ou MAIOR que ", " ou MAIOR que "};
 inline constexpr Texto areaTotal = same("Área Total");
 inline constexpr Texto largura{"1 - Largura", "1 - Anchura"};
 inline constexpr Texto comprimento{"2 - Comprimento", "2 - Largo"};
@@ -67,10 +62,6 @@ inline constexpr Texto unidade{"Unidade:", "Unidad:"};
 inline constexpr Texto avisoArea{
     "Ao informar as extensões observar atentamente a Unidade no canto superior esquerdo do quadro.",
     "Al informar las extensiones observar atentamente la Unidad en el canto superior izquierdo del cuadro."};
-inline constexpr Texto avisoCotaRecalque{"Aviso Cota Recalque", "Aviso altura vertical descarga"};
-inline constexpr Texto avisoCotaSuccao{"Aviso Cota Sucção", "Aviso altura vertical succión"};
-inline constexpr Texto cotaSuperior{"O valor da Cota não poderá ser SUPERIOR a ",
-                                    "El valor de la altura vertical no podrá ser SUPERIOR a "};
 inline constexpr Texto pressaoServico{"Pressão de Serviço", "Presión de Servicio"};
 inline constexpr Texto trabalhoDiario{"Trabalho Diário", "Trabajo Diario"};
 inline constexpr Texto horasDia{"horas/dia", "horas/día"};

@@ -5,6 +5,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/picture.h"
+#include "irrigation/common/correcoes.h"
 #include "irrigation/common/grades.h"
 #include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/drip/resumo.h"
@@ -794,6 +795,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     auto lido = lerArquivo(lines, m_agronomia);
     if (!lido)
         return lido.error();
+    // A figure that its field does not take is corrected, and told, as when it is typed.
+    Entradas& x = lido->entradas;
+    for (const Correcao& c : conferirLidos(x.local, x.cultura, x.solo, x.area, x.unidades, idioma()))
+        warn(this, c.titulo, c.mensagem);
     // Nothing of the window changes until the whole file is in hand.
     if (!restaurarEmissor(lido->entradas))
         return false;

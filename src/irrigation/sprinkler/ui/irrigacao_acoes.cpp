@@ -4,6 +4,7 @@
 #include "frame/grid.h"
 #include "frame/messages.h"
 #include "frame/picture.h"
+#include "irrigation/common/correcoes.h"
 #include "irrigation/sprinkler/resumo.h"
 #include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/tubulacao.h"
@@ -453,6 +454,10 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     auto lido = lerArquivo(lines, {m_agronomia, m_conexoes});
     if (!lido)
         return lido.error();
+    // A figure that its field does not take is corrected, and told, as when it is typed.
+    for (const Correcao& c :
+         conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma()))
+        warn(this, c.titulo, c.mensagem);
     // Nothing of the window changes until the whole file is in hand and its emitter is in the catalogue.
     m_painelEmissor->mostrar(*lido);
     const auto restauro = m_painelEmissor->restaurarEmissor(*lido, estado().database);

@@ -1,0 +1,84 @@
+#include "irrigation/common/correcoes.h"
+
+#include "base/numbers.h"
+
+namespace zirn::irrigation {
+
+namespace {
+
+constexpr Texto evapotranspiracaoForaFaixa{"O valor da Evapotranspiração não pode ser MENOR que ",
+                                           "El valor de la evapotranspiración no puede ser MENOR que 2 o "
+                                           "MAYOR que 10."};
+constexpr Texto ouMaiorQue{" ou MAIOR que ", " ou MAIOR que "};
+constexpr Texto avisoCotaRecalque{"Aviso Cota Recalque", "Aviso altura vertical descarga"};
+constexpr Texto avisoCotaSuccao{"Aviso Cota Sucção", "Aviso altura vertical succión"};
+constexpr Texto cotaSuperior{"O valor da Cota não poderá ser SUPERIOR a ",
+                             "El valor de la altura vertical no podrá ser SUPERIOR a "};
+
+/// A tolerance for a limit given in another unit and converted back.
+constexpr double folga = 1e-9;
+
+std::optional<Correcao> cota(double& altura, double limite, const Texto& titulo, const Unidades& unidades,
+                             Idioma idioma)
+{
+    if (!(altura > limite + folga))
+        return std::nullopt;
+    altura = limite;
+    const double fator = unidades.deAltura().factor;
+    return Correcao{titulo(idioma), cotaSuperior(idioma) + formatFixed(limite * fator, 3) +
+                                        (fator > 1 ? Texto{" pés.", " pies."}(idioma) : QString(" metros."))};
+}
+
+} // namespace
+
+std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma)
+{
+    if (!limitarAltitude(local.altitude))
+        return std::nullopt;
+    return Correcao{tituloAltitude(idioma), altitudeExcessiva(idioma)};
+}
+
+std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma)
+{
+    double& valor = solo.evapotranspiracao;
+    if (valor == 0)
+        valor = evapotranspiracaoPadrao;
+    if (valor >= evapotranspiracaoMin && valor <= evapotranspiracaoMax)
+        return std::nullopt;
+    valor = evapotranspiracaoPadrao;
+    // The Spanish message names the limits itself.
+    return Correcao{{},
+                    idioma == Idioma::Espanhol
+                        ? evapotranspiracaoForaFaixa(idioma)
+                        : evapotranspiracaoForaFaixa(idioma) + formatFixed(evapotranspiracaoMin, 5) +
+                              ouMaiorQue(idioma) + formatFixed(evapotranspiracaoMax, 5) + "."};
+}
+
+std::optional<Correcao> corrigirAlturaRecalque(Area& area, const Unidades& unidades, Idioma idioma)
+{
+    return cota(area.alturaRecalque, alturaRecalqueMaxima, avisoCotaRecalque, unidades, idioma);
+}
+
+std::optional<Correcao> corrigirAlturaSuccao(Area& area, const Unidades& unidades, Idioma idioma)
+{
+    return cota(area.alturaSuccao, alturaSuccaoMaxima, avisoCotaSuccao, unidades, idioma);
+}
+
+std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSolo& solo, Area& area,
+                                    const Unidades& unidades, Idioma idioma)
+{
+    std::vector<Correcao> correcoes;
+    const auto juntar = [&](std::optional<Correcao> correcao) {
+        if (correcao)
+            correcoes.push_back(std::move(*correcao));
+    };
+    juntar(corrigirAltitude(local, idioma));
+    cultura.limitar();
+    juntar(corrigirEvapotranspiracao(solo, idioma));
+    solo.limitar();
+    juntar(corrigirAlturaRecalque(area, unidades, idioma));
+    juntar(corrigirAlturaSuccao(area, unidades, idioma));
+    return correcoes;
+}
+
+} // namespace zirn::irrigation

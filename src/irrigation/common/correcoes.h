@@ -1,0 +1,35 @@
+#pragma once
+
+#include "irrigation/common/entradas.h"
+
+// The checks of the figures that both design windows share. Each is its field's one rule: the field runs it
+// on a figure typed, and the window on the figure that a project file gives, so that both end alike. Nothing
+// is refused: a figure beyond its limit is replaced, and the user is told why.
+
+namespace zirn::irrigation {
+
+/// What the user is told of a figure replaced, in the window's language; the title may be empty.
+struct Correcao {
+    QString titulo;
+    QString mensagem;
+};
+
+/// An altitude above every inhabited place becomes `altitudeMaxima`.
+std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma);
+
+/// The evapotranspiration just given: 0 stands for the standard figure; one out of its range becomes it,
+/// with a message.
+std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma);
+
+/// The discharge and the suction heights of the plot, held to `alturaRecalqueMaxima` and
+/// `alturaSuccaoMaxima`; the message gives the limit in the unit shown.
+std::optional<Correcao> corrigirAlturaRecalque(Area& area, const Unidades& unidades, Idioma idioma);
+std::optional<Correcao> corrigirAlturaSuccao(Area& area, const Unidades& unidades, Idioma idioma);
+
+/// Runs the checks of the shared figures on a design just read, in the order its file holds them: the
+/// site's altitude, the crop's depth and coefficient, the evapotranspiration and the soil's figures, the
+/// plot's heights. What they said, in that order.
+std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSolo& solo, Area& area,
+                                    const Unidades& unidades, Idioma idioma);
+
+} // namespace zirn::irrigation

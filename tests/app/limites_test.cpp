@@ -1,0 +1,211 @@
+#include "app/running_program.h"
+#include "base/line_file.h"
+
+#include <QPushButton>
+
+// A figure outside what its field takes ends alike whether it is typed or comes in a project file: the same
+// corrected figure, and the same message.
+
+namespace zirn::test {
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* tile;
+    const char* janela;
+    bool pes; ///< the height unit in feet, else metres
+    const char* campo;
+    const char* fora; ///< a figure the field does not take, as typed
+    const char*
+        outro; ///< a figure typed before, which a save writes otherwise than the first: the field's line
+    const char* mensagem; ///< part of the message that both roads show; none for a silent correction
+    bool culturaESolo = false;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+constexpr const char* selecao = "SSCommand1";
+constexpr const char* aspersao = "SSCommand2";
+constexpr const char* gotejo = "SSCommand3";
+
+const Caso casos[]{
+    {"selecao_altitude_metros", selecao, "SelecaoSR", false, "V_ARAM", "999999999", "100",
+     "acima de qualquer local habitado"},
+    // 35 000 ft is 10 668 m: past the atmosphere's fit, which rises again after 8 600 m
+    {"selecao_altitude_pes", selecao, "SelecaoSR", true, "V_ARAM", "35000", "100",
+     "acima de qualquer local habitado"},
+    {"aspersao_altitude_metros", aspersao, "Irrigacao", false, "C_Altitude", "999999999", "100",
+     "acima de qualquer local habitado"},
+    {"aspersao_altitude_pes", aspersao, "Irrigacao", true, "C_Altitude", "35000", "100",
+     "acima de qualquer local habitado"},
+    {"aspersao_evapotranspiracao", aspersao, "Irrigacao", false, "Evapotranspiracao", "12", "6", "MAIOR que"},
+    {"aspersao_cota_recalque_pes", aspersao, "Irrigacao", true, "V_Cota_Max", "700", "10", "SUPERIOR a"},
+    {"aspersao_cota_succao", aspersao, "Irrigacao", false, "V_Cota_Min", "9", "2", "SUPERIOR a"},
+    {"aspersao_profundidade", aspersao, "Irrigacao", false, "PSR", "999999999", "999999999", nullptr, true},
+    {"aspersao_fator_f", aspersao, "Irrigacao", false, "FRC", "999999999", "999999999", nullptr, true},
+    {"aspersao_densidade", aspersao, "Irrigacao", false, "DA", "999999999", "999999999", nullptr, true},
+    {"aspersao_infiltracao", aspersao, "Irrigacao", false, "VIB", "999999999", "999999999", nullptr, true},
+    {"gotejo_altitude_pes", gotejo, "Gotejo", true, "C_Altitude", "35000", "100",
+     "acima de qualquer local habitado"},
+    {"gotejo_cota_recalque", gotejo, "Gotejo", false, "V_Cota_Max", "250", "10", "SUPERIOR a"},
+    {"gotejo_profundidade", gotejo, "Gotejo", false, "PSR", "999999999", "999999999", nullptr, true},
+    {"gotejo_densidade", gotejo, "Gotejo", false, "DA", "999999999", "999999999", nullptr, true},
+};
+
+struct LimitesTest : RunningProgram, ::testing::WithParamInterface<Caso> {
+    QStringList mensagens;
+
+    /// Every other question taken as it proposes; the messages kept.
+    void responder()
+    {
+        dialogs.otherwise([this](QWidget& d) {
+            auto* caixa = qobject_cast<QMessageBox*>(&d);
+            if (!caixa) {
+                for (const char* nome : {"SSCommand1", "cmdOK", "B_OK"})
+                    if (auto* botao = d.findChild<QPushButton*>(nome); botao && botao->isEnabled()) {
+                        botao->click();
+                        return;
+                    }
+                return;
+            }
+            mensagens << caixa->text();
+            for (QMessageBox::StandardButton botao : {QMessageBox::Ok, QMessageBox::Yes})
+                if (caixa->button(botao)) {
+                    caixa->button(botao)->click();
+                    return;
+                }
+            caixa->buttons().value(0)->click();
+        });
+    }
+
+    /// The first entry of a list that is a real crop or soil.
+    void escolherPrimeiro(QWidget& janela, const QString& lista)
+    {
+        turnTabsTo(janela, lista);
+        for (const QString& entrada : entriesOf(janela, lista))
+            if (!entrada.startsWith("Selecione") && !entrada.startsWith("GENÉRIC")) {
+                choose(janela, lista, entrada);
+                return;
+            }
+        FAIL() << "no entry in " << lista.toStdString();
+    }
+
+    QStringList salvar(QWidget& janela, const QString& nome)
+    {
+        const QString arquivo = path(nome);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen()) << nome.toStdString();
+        const Result<QStringList> linhas = readLines(arquivo);
+        return linhas ? *linhas : QStringList{};
+    }
+
+    bool disse(const char* mensagem) const
+    {
+        return std::ranges::any_of(mensagens,
+                                   [&](const QString& m) { return m.contains(QString(mensagem)); });
+    }
+};
+
+} // namespace
+
+TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    responder();
+    QWidget& janela = openDesign(caso.tile, caso.janela);
+    if (caso.pes) {
+        turnTabsTo(janela, "cmbUnidadeAltura");
+        choose(janela, "cmbUnidadeAltura", "pés");
+    }
+    if (caso.culturaESolo) {
+        escolherPrimeiro(janela, "Cultura");
+        escolherPrimeiro(janela, "Solo");
+    }
+
+    // The field's line is the one that two saves of other figures tell apart.
+    turnTabsTo(janela, caso.campo);
+    const QStringList primeiro = salvar(janela, "primeiro");
+    turnTabsTo(janela, caso.campo);
+    type(janela, caso.campo, caso.outro);
+    const QStringList segundo = salvar(janela, "segundo");
+    ASSERT_EQ(primeiro.size(), segundo.size());
+    std::vector<qsizetype> diferentes;
+    for (qsizetype i = 0; i < primeiro.size(); ++i)
+        if (primeiro[i] != segundo[i])
+            diferentes.push_back(i);
+    // More than one line may follow the field (the evapotranspiration's source): the field's holds its
+    // figure.
+    if (diferentes.size() > 1)
+        std::erase_if(diferentes, [&](qsizetype i) { return segundo[i] != QString(caso.outro); });
+    ASSERT_EQ(diferentes.size(), 1U) << "the field's line";
+
+    // Typed.
+    mensagens.clear();
+    turnTabsTo(janela, caso.campo);
+    type(janela, caso.campo, caso.fora);
+    const QString digitado = textOf(janela, caso.campo);
+    EXPECT_NE(digitado, QString(caso.fora)) << "the field corrects the figure";
+    if (caso.mensagem) {
+        EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
+    }
+
+    // Written into a file, and opened.
+    QStringList linhas = primeiro;
+    linhas[diferentes[0]] = caso.fora;
+    ASSERT_TRUE(writeLines(path("fora.txt"), linhas));
+    mensagens.clear();
+    // A silent correction leaves the design as it was last saved, with the field at its limit.
+    if (caso.mensagem)
+        dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+    dialogs.expectFile(path("fora.txt"));
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(janela.windowTitle().contains("fora.txt")) << janela.windowTitle().toStdString();
+    turnTabsTo(janela, caso.campo);
+    EXPECT_EQ(textOf(janela, caso.campo), digitado);
+    if (caso.mensagem) {
+        EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaCampo, LimitesTest, ::testing::ValuesIn(casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+// The flow that the first selection of an opened file lowers to the catalogue's is the opened selection:
+// opening another asks nothing, and the user's file is not written over.
+TEST_F(LimitesTest, AFlowCorrectedOnOpeningLeavesNothingToSave)
+{
+    ASSERT_TRUE(start());
+    responder();
+    QWidget& janela = openDesign(selecao, "SelecaoSR");
+    type(janela, "Vazao", "10");
+    QStringList linhas = salvar(janela, "vazao.sp5");
+    const qsizetype vazao = linhas.indexOf(" 10");
+    ASSERT_GE(vazao, 0);
+    linhas[vazao] = "999999999999999";
+    ASSERT_TRUE(writeLines(path("vazao.sp5"), linhas));
+
+    dialogs.expectFile(path("vazao.sp5"));
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "Vazao"), "174");
+
+    dialogs.expectFile({});
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen()) << "no question before the file dialog";
+    const Result<QStringList> depois = readLines(path("vazao.sp5"));
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->value(vazao), "999999999999999");
+}
+
+} // namespace zirn::test
