@@ -11,6 +11,9 @@ namespace zirn {
 namespace {
 
 constexpr int maxCharacters = 20;
+/// A double holds fifteen significant digits, and a project file keeps as many: a figure typed with more
+/// could not come back as it was typed.
+constexpr int maxDigits = 15;
 
 // How a computed value is shown when the window does not say.
 constexpr int usualDecimals = 4;
@@ -30,6 +33,38 @@ QRegularExpression patternOf(NumberField::Keys keys)
     return QRegularExpression(R"(\d{0,9}([.,]\d*){0,3})");
 }
 
+/// The digits of `text` from its first that is not zero: "0,0250" has three.
+int significantDigits(const QString& text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && (digits > 0 || c != '0'))
+            ++digits;
+    return digits;
+}
+
+/// The field's pattern, and no more digits than a figure keeps.
+class NumberValidator : public QRegularExpressionValidator {
+public:
+    NumberValidator(NumberField::Keys keys, QObject* parent)
+        : QRegularExpressionValidator(patternOf(keys), parent)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        return significantDigits(input) > maxDigits ? Invalid
+                                                    : QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+/// `shown` with its own decimals, up to `decimals` and to the fifteen digits a double holds: 8000.3 l/h
+/// converted to m³/h and back is "8000,3", not "8000,299999999999".
+QString ownForm(double shown, int decimals)
+{
+    return formatTrimmed(shown, std::min(decimals, contarCasasDecimais(formatNumber(shown))));
+}
+
 } // namespace
 
 NumberField::NumberField(const QString& name, QWidget* parent) : NumberField(name, Options{}, parent) {}
@@ -40,7 +75,7 @@ NumberField::NumberField(const QString& name, const Options& options, QWidget* p
     setObjectName(name);
     setAlignment(Qt::AlignRight);
     setMaxLength(maxCharacters);
-    setValidator(new QRegularExpressionValidator(patternOf(options.keys), this));
+    setValidator(new NumberValidator(options.keys, this));
     setMinimumWidth(56);
     setMaximumWidth(120);
     keepLeft(this);
@@ -58,7 +93,7 @@ void NumberField::setValue(double value)
         return;
     const double shown = value * m_factor;
     if (m_options.keys != Keys::Integer && m_options.ownDecimals) {
-        const QString own = formatTrimmed(shown, m_options.shownDecimals);
+        const QString own = ownForm(shown, m_options.shownDecimals);
         if (formatNumber(parseNumber(own)) == formatNumber(shown)) {
             display(own, shown);
             return;
@@ -88,7 +123,7 @@ void NumberField::showOwnDecimals()
     if (m_edited || m_options.keys == Keys::Integer || text().isEmpty() ||
         QString(text()).replace('.', ',') != m_written)
         return;
-    const QString own = formatTrimmed(m_writtenFor, m_options.shownDecimals);
+    const QString own = ownForm(m_writtenFor, m_options.shownDecimals);
     if (contarCasasDecimais(own) > contarCasasDecimais(m_written) &&
         formatNumber(parseNumber(own)) == formatNumber(m_writtenFor))
         display(own, m_writtenFor);

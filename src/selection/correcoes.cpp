@@ -245,11 +245,11 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
     std::optional<Correcao> correcao;
     if (!chorume(e) && e.succaoManometrica() > succaoMaxima) {
         limite(succaoMaxima);
-        correcao =
-            Correcao{emPes(e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros, textos::tituloSuccao};
+        correcao = Correcao{
+            emPes(e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros, textos::tituloSuccao, {}, 2};
     } else if (chorume(e) && e.succaoManometrica() > succaoMaximaChorume) {
         limite(succaoMaximaChorume);
-        correcao = Correcao{succaoChorume, textos::tituloSuccao};
+        correcao = Correcao{succaoChorume, textos::tituloSuccao, {}, 2};
     }
     if (e.alturaManometricaTotal < e.succaoManometrica())
         e.alturaManometricaTotal = e.alturaManometricaSuccao;
@@ -265,18 +265,18 @@ std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
 }
 
 /// The typed height keeps its decimals; the selection takes it at 0.001 m. Above the normal pumps' limit it
-/// becomes the accepted height as the field shows it, with three decimals in the unit shown. The suction pipe
-/// reaches at least from the water to the pump.
+/// becomes the accepted height as the field shows it, with three decimals in the unit shown, and above the
+/// leachate pumps' the limit, with two. The suction pipe reaches at least from the water to the pump.
 std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
 {
+    const double fator = e.unidades.deAltura().factor;
     std::optional<Correcao> correcao;
     if (!chorume(e) && e.succaoVertical() >= succaoMaxima) {
-        const double fator = e.unidades.deAltura().factor;
         e.alturaSuccao = roundTo(alturaSuccaoAceita * fator, 3) / fator;
-        correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao};
+        correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao, {}, 3};
     } else if (chorume(e) && e.succaoVertical() > succaoMaximaChorume) {
-        e.alturaSuccao = succaoMaximaChorume;
-        correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1)};
+        e.alturaSuccao = roundTo(succaoMaximaChorume * fator, 2) / fator;
+        correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1), 2};
     }
     e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.succaoVertical()));
     return correcao;
@@ -298,7 +298,7 @@ std::optional<Correcao> temperatura(Entradas& e, Idioma)
     if (e.sistema != Sistema::Submersivel || e.local.temperatura <= temperaturaMaximaSubmersivel)
         return std::nullopt;
     e.local.temperatura = temperaturaMaximaSubmersivel;
-    return Correcao{temperaturaMaxima, tituloTemperatura};
+    return Correcao{temperaturaMaxima, tituloTemperatura, {}, 1};
 }
 
 std::optional<Correcao> altitude(Entradas& e, Idioma)

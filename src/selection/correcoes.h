@@ -12,6 +12,9 @@ struct Correcao {
     Texto mensagem;
     Texto titulo;
     QString complemento{}; ///< follows the message: a limit in the unit shown
+    /// The decimals the field shows the figure put in its place with, zeros included ("7,900"), where the
+    /// rule names them; otherwise the field's usual form.
+    std::optional<int> casas{};
 };
 
 /// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The

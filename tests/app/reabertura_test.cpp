@@ -363,3 +363,193 @@ INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+enum class Arranjo { Calculada, Direta, Poco };
+
+/// The flow and height units of a round, and the figures typed: each field's figure in the round's units,
+/// decimals that have no exact binary form, and in some the fifteen digits a field takes.
+struct Rodada {
+    Arranjo arranjo;
+    const char* vazao;
+    const char* altura;
+    bool fahrenheit;
+    std::vector<std::pair<const char*, const char*>> figuras;
+};
+
+void PrintTo(const Rodada& r, std::ostream* os)
+{
+    *os << static_cast<int>(r.arranjo) << ' ' << r.vazao << ' ' << r.altura;
+}
+
+// About 20 m³/h lifted about 22 m, and 8 m³/h from a well lifted about 45 m, so that every round finds
+// pumps for its report.
+const Rodada rodadas[]{
+    {Arranjo::Calculada,
+     "metros³/hora",
+     "metros",
+     false,
+     {{"V_ARAM", "350,3"},
+      {"V_MTADA", "27,3"},
+      {"Vazao", "20,123456789012"},
+      {"AlturaS", "2,1"},
+      {"CompCanalizacao_S", "6,3"},
+      {"AlturaRecalque1", "20,7"},
+      {"CompCanalizacao_R1", "150,123456789012"},
+      {"Pressao_Requerida", "0,7"}}},
+    {Arranjo::Calculada,
+     "litros/hora",
+     "pés",
+     true,
+     {{"V_ARAM", "45678,9"},
+      {"V_MTADA", "80,3"},
+      {"Vazao", "20000,3"},
+      {"AlturaS", "6,9"},
+      {"CompCanalizacao_S", "20,7"},
+      {"AlturaRecalque1", "66,7"},
+      {"CompCanalizacao_R1", "166,3"},
+      {"Pressao_Requerida", "2,3"}}},
+    {Arranjo::Calculada,
+     "litros/minuto",
+     "PSI",
+     false,
+     {{"V_ARAM", "497,3"},
+      {"V_MTADA", "27,3"},
+      {"Vazao", "333,3"},
+      {"AlturaS", "2,9"},
+      {"CompCanalizacao_S", "8,9"},
+      {"AlturaRecalque1", "28,7"},
+      {"CompCanalizacao_R1", "72,1"},
+      {"Pressao_Requerida", "1,1"}}},
+    {Arranjo::Direta,
+     "litros/segundo",
+     "metros",
+     false,
+     {{"Vazao", "5,7"}, {"A_M_S", "2,3"}, {"A_M_T", "30,123456789012"}}},
+    {Arranjo::Direta,
+     "metros³/segundo",
+     "pés",
+     false,
+     {{"Vazao", "0,0057"}, {"A_M_S", "7,7"}, {"A_M_T", "98,7"}}},
+    {Arranjo::Direta,
+     "galões/minuto",
+     "PSI",
+     false,
+     {{"Vazao", "88,3"}, {"A_M_S", "3,3"}, {"A_M_T", "43,7"}}},
+    {Arranjo::Poco,
+     "galões/minuto",
+     "metros",
+     false,
+     {{"V_MTADA", "27,3"},
+      {"Vazao_Poco", "42,9"},
+      {"Vazao", "37,7"},
+      {"AlturaRecalque1", "45,3"},
+      {"CompCanalizacao_R1", "50,3"},
+      {"CompCanalizacao_R2", "12,3"},
+      {"Pressao_Requerida", "0,7"},
+      {"V_PP", "60,3"},
+      {"V_PB", "50,1"},
+      {"V_NE", "20,3"},
+      {"V_ND", "30,7"},
+      {"V_DIP", "152,7"}}},
+    {Arranjo::Poco,
+     "litros/hora",
+     "pés",
+     true,
+     {{"V_MTADA", "80,3"},
+      {"Vazao_Poco", "9000,7"},
+      {"Vazao", "8000,3"},
+      {"AlturaRecalque1", "148,7"},
+      {"CompCanalizacao_R1", "165,1"},
+      {"CompCanalizacao_R2", "40,3"},
+      {"Pressao_Requerida", "2,3"},
+      {"V_PP", "197,9"},
+      {"V_PB", "164,3"},
+      {"V_NE", "66,7"},
+      {"V_ND", "98,7"},
+      {"V_DIP", "152,123456789012"}}},
+    {Arranjo::Poco,
+     "metros³/hora",
+     "PSI",
+     false,
+     {{"V_MTADA", "27,3"},
+      {"Vazao_Poco", "9,7"},
+      {"Vazao", "8,3"},
+      {"AlturaRecalque1", "64,3"},
+      {"CompCanalizacao_R1", "71,7"},
+      {"CompCanalizacao_R2", "17,3"},
+      {"Pressao_Requerida", "1,1"},
+      {"V_PP", "85,7"},
+      {"V_PB", "71,3"},
+      {"V_NE", "28,9"},
+      {"V_ND", "43,7"},
+      {"V_DIP", "152,7"}}},
+};
+
+struct FiguraReabertaTest : RunningProgram, ::testing::WithParamInterface<Rodada> {};
+
+} // namespace
+
+/// Every number field of the selection, in every unit: a figure typed, saved, and opened after a restart
+/// shows the text it was typed with, and the report prints it so.
+TEST_P(FiguraReabertaTest, ASelectionsFigureReopensAsItWasTyped)
+{
+    const Rodada& r = GetParam();
+    ASSERT_TRUE(start());
+    QWidget* janela = &openDesign("SSCommand1", "SelecaoSR");
+    QStringList vistos;
+    dialogs.otherwise([&vistos](QWidget& d) {
+        vistos << d.objectName() +
+                      (qobject_cast<QMessageBox*>(&d) ? qobject_cast<QMessageBox*>(&d)->text() : QString());
+    }); // the notices of the choices, as they come
+    choose(*janela, "cmbUnidades", r.vazao);
+    choose(*janela, "cmbUnidadeAltura", r.altura);
+    if (r.fahrenheit)
+        choose(*janela, "Temperatura", "°Farenhait");
+    if (r.arranjo == Arranjo::Direta)
+        choose(*janela, "Selecao", "Direta");
+    if (r.arranjo == Arranjo::Poco)
+        choose(*janela, "Sistema", "Motobomba Submersa");
+    if (r.arranjo == Arranjo::Calculada) {
+        choose(*janela, "V_Estado", entriesOf(*janela, "V_Estado").value(1));
+        choose(*janela, "V_Municipio", entriesOf(*janela, "V_Municipio").value(1));
+    }
+    for (const auto& [campo, figura] : r.figuras) {
+        turnTabsTo(*janela, campo);
+        type(*janela, campo, figura);
+        ASSERT_EQ(textOf(*janela, campo), figura) << campo << ": a figure the field takes as it is";
+    }
+    turnTab(*janela, "SSTab1", 3);
+    if (r.arranjo == Arranjo::Direta)
+        click(*janela, "cmdSelecionar");
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty()) << vistos.join('\n').toStdString();
+    const QString arquivo = path("figuras.sp5");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    ASSERT_TRUE(start());
+    janela = &openDesign("SSCommand1", "SelecaoSR");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    for (const auto& [campo, figura] : r.figuras)
+        EXPECT_EQ(textOf(*janela, campo), figura) << campo;
+    turnTab(*janela, "SSTab1", 3);
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty());
+    doubleClickCell(*janela, "Grade_Selecao", 0, 1);
+    const QString texto = printPdf("Print_Selecao", "figuras", [&] { click(*janela, "cmdRelatorio"); });
+    for (const auto& [campo, figura] : r.figuras) {
+        if (QString(campo) != "A_M_T") { // the report's total head is the one the selection took
+            EXPECT_TRUE(texto.contains(figura)) << campo << " " << figura;
+        }
+    }
+    dialogs.otherwise({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Unidades, FiguraReabertaTest, ::testing::ValuesIn(rodadas));
+
+} // namespace zirn::test

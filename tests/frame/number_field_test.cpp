@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "frame/messages.h"
 #include "frame/number_field.h"
 #include "frame/widgets.h"
@@ -98,6 +99,34 @@ TEST_F(NumberFieldTest, AGivenValueShowsItsOwnDecimalsAsATypedFigureWould)
         field->setValue(metres);
         EXPECT_EQ(field->text(), shown) << metres;
     }
+}
+
+TEST_F(NumberFieldTest, AFigureGivenBackInAUnitWithoutAnExactBinaryFormShowsAsItWasTyped)
+{
+    // The selection's fields, which show every decimal typed: a figure of the file, converted to the base
+    // unit and back, shows the digits it was typed with and none of the conversion's.
+    open();
+    const struct {
+        double factor;
+        const char* typed;
+    } cases[]{{1000, "8000,3"},    {1000, "99999,9"},  {3.281, "45678,9"},
+              {3.281, "98765,43"}, {0.0002778, "0,7"}, {1000, "123456,123456789"}};
+    for (const auto& c : cases) {
+        field->setFactor(c.factor);
+        field->setValue(parseNumber(c.typed) / c.factor, 2);
+        field->showOwnDecimals();
+        EXPECT_EQ(field->text(), c.typed) << c.factor;
+    }
+}
+
+TEST_F(NumberFieldTest, TakesNoMoreDigitsThanAFigureKeeps)
+{
+    open();
+    field->setFocus();
+    QTest::keyClicks(field, "123456789.12345678");
+    EXPECT_EQ(field->text(), "123456789.123456");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(committed, std::vector{123456789.123456});
 }
 
 TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)

@@ -154,4 +154,9 @@ QString textoFaixaProfundidade(double min, double max)
     return formatTrimmed(min, 4) + " - " + formatTrimmed(max, 4);
 }
 
+QString linhaHorasPorDia(double horas)
+{
+    return horas == 0 ? QString("0.0") : formatInFull(horas);
+}
+
 } // namespace zirn::irrigation

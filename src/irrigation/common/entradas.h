@@ -192,4 +192,8 @@ struct ParametrosSelecao {
     bool operator==(const ParametrosSelecao&) const = default;
 };
 
+/// The hours a day as a project file writes them: a zero as the hours field shows a typed zero, "0.0",
+/// since the field takes a bare "0", as an empty text, for one hour.
+QString linhaHorasPorDia(double horas);
+
 } // namespace zirn::irrigation

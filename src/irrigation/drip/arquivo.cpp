@@ -86,8 +86,9 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
           << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
           << formatSigned(x.tubo.pressaoMaxima);
     }
-    l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo) << formatInFull(e.horasPorDia)
-      << formatInFull(projeto.vazaoTubo * vazao.factor) << QString::number(e.percentualConexoes);
+    l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
+      << linhaHorasPorDia(e.horasPorDia) << formatInFull(projeto.vazaoTubo * vazao.factor)
+      << QString::number(e.percentualConexoes);
     if (projeto.setores) {
         l << " " + QString::number(projeto.setores->numero)
           << formatFixed(projeto.setores->comprimento * h, 0) + "  x " +

@@ -102,7 +102,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     l << formatInFull(a.largura * h) << formatInFull(a.comprimento * h) << formatInFull(a.alturaRecalque * h)
       << formatInFull(a.comprimentoAdutora * h) << formatInFull(a.comprimentoSuccao * h)
       << formatInFull(a.alturaSuccao * h) << formatInFull(e.alturaAspersor * h)
-      << formatInFull(e.horasPorDia);
+      << linhaHorasPorDia(e.horasPorDia);
 
     l << integerLine(1);
     // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.

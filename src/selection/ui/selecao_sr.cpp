@@ -155,6 +155,9 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     mostrar();
     if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
         m_configuracao->mostrarVazaoDoPoco();
+    if (correcao && correcao->casas)
+        if (auto* corrigido = findChild<NumberField*>(QString::fromUtf8(campo.data(), campo.size())))
+            corrigido->setFixedValue(corrigido->value(), *correcao->casas);
     if (correcao)
         inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
 }

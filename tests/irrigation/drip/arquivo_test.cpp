@@ -95,6 +95,19 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
     EXPECT_DOUBLE_EQ(test::must(lerArquivo(antigas, t)).entradas.espacamentoGotejadores, 1.09 / 3.281);
 }
 
+/// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.
+TEST(ArquivoGotejo, HoursAreWrittenSoThatNoneReadBackAsNone)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    for (const auto& [horas, linha] : {std::pair{18.0, "18"}, {18.5, "18.5"}, {0.0, "0.0"}}) {
+        p.entradas.horasPorDia = horas;
+        const QStringList l = linhasArquivo(p, Idioma::Portugues);
+        EXPECT_EQ(l.at(49), linha); // after the 47 lines of an on-line dripper, the laterals and the interval
+        EXPECT_EQ(test::must(lerArquivo(l, t)).entradas.horasPorDia, horas);
+    }
+}
+
 TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
 {
     const TabelasAgronomicas t = tabelas();

@@ -228,6 +228,19 @@ TEST(ArquivoAspersao, KeepsTheEmitterWholeForTheCatalogueToTakeItBack)
         EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
 }
 
+/// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.
+TEST(ArquivoAspersao, HoursAreWrittenSoThatNoneReadBackAsNone)
+{
+    const Tabelas t;
+    EntradasAspersao e = convencional(t);
+    for (const auto& [horas, linha] : {std::pair{20.0, "20"}, {18.5, "18.5"}, {0.0, "0.0"}}) {
+        e.horasPorDia = horas;
+        const QStringList l = linhasArquivo(e, t.arquivo, Idioma::Portugues);
+        EXPECT_EQ(l.at(45), linha);
+        EXPECT_EQ(test::must(lerArquivo(l, t.arquivo)).horasPorDia, horas);
+    }
+}
+
 /// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
 TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
 {

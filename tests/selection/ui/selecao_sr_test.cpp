@@ -783,3 +783,42 @@ TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// A figure above its limit becomes the figure the limit's rule writes, with the decimals it names.
+TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
+{
+    const struct {
+        const char *campo, *unidade, *agua, *digitado, *mostrado;
+    } casos[]{
+        {"AlturaS", "metros", nullptr, "8", "7,900"}, // 7.9 m, "0.000"
+        {"AlturaS", "pés", nullptr, "26,2479", "25,920"},
+        {"AlturaS", "metros", "Chorume", "3,5", "3,00"}, // 3 m, "0.00"
+        {"AlturaS", "pés", "Chorume", "11", "9,84"},
+        {"A_M_S", "metros", nullptr, "9", "8,00"},
+        {"A_M_S", "pés", nullptr, "30", "26,25"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices and the limit's message
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", caso.unidade);
+        if (caso.agua)
+            choose(window, "Tipo_Agua", caso.agua);
+        if (QString(caso.campo) == "A_M_S")
+            choose(window, "Selecao", "Direta");
+        turnTabsTo(window, caso.campo);
+        type(window, caso.campo, caso.digitado);
+        EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
+        const selecao::Entradas& e = window.entradas();
+        const double valor = QString(caso.campo) == "AlturaS" ? e.alturaSuccao : e.alturaManometricaSuccao;
+        const double fator = QString(caso.unidade) == "pés" ? 3.281 : 1;
+        EXPECT_NEAR(valor * fator, parseNumber(caso.mostrado), 1e-9) << "the figure shown is the one taken";
+    }
+}
+
+} // namespace zirn::test
