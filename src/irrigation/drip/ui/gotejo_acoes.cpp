@@ -794,9 +794,29 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     auto lido = lerArquivo(lines, m_agronomia);
     if (!lido)
         return lido.error();
-    // Nothing of the window changes until the whole file is in hand.
-    if (!restaurarEmissor(lido->entradas))
+    // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
+    // check stops the opening.
+    startOver();
+    const Entradas& salvo = lido->entradas;
+    Entradas& x = e();
+    x.unidades = salvo.unidades;
+    x.local = salvo.local;
+    x.cultura = salvo.cultura;
+    x.solo = salvo.solo;
+    x.area = salvo.area;
+    x.orientacao = salvo.orientacao;
+    x.cabecal = salvo.cabecal;
+    x.doisBlocos = salvo.doisBlocos;
+    x.tipoEmissor = salvo.tipoEmissor;
+    if (salvo.tipoEmissor == TipoEmissor::Externo)
+        x.espacamentoGotejadores = salvo.espacamentoGotejadores;
+    listarEscolhido();
+    mostrarTudo();
+    if (!restaurarEmissor(lido->entradas)) {
+        listarModeloSalvo(lido->entradas);
+        mostrarTudo();
         return false;
+    }
     m_projeto = std::move(*lido);
     // The saved count is the one chosen last: the sector list offers it first whenever it still can.
     m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};
@@ -817,6 +837,23 @@ void Gotejo::projectOpened()
         trocarAba(tubulacao);
     else
         m_abas->setCurrentIndex(tubulacao);
+}
+
+void Gotejo::listarModeloSalvo(const Entradas& salvo)
+{
+    const bool interno = salvo.tipoEmissor == TipoEmissor::Interno;
+    if (interno ? !salvo.tubo : !salvo.externo)
+        return;
+    const QString modelo = interno ? salvo.tubo->modelo : salvo.externo->gotejador.modelo;
+    if ((interno ? m_modeloTubo : m_modeloGotejador)->findText(modelo) < 0)
+        return;
+    m_modeloListado = modelo;
+    listarPressoes();
+    const int primeira = m_pressao->currentIndex();
+    m_pressao->setValue(pressaoMostrada(interno ? salvo.tubo->pressao : salvo.externo->gotejador.pressao));
+    if (m_pressao->currentIndex() < 0)
+        m_pressao->setCurrentIndex(primeira);
+    listarLinhas();
 }
 
 bool Gotejo::restaurarEmissor(Entradas& x)
