@@ -204,9 +204,16 @@ template struct TabelaCatalogo<TuboLateral>;
 
 Bilingue traduzirCorBocal(const std::vector<MicroAspersor>& catalogo, const QString& cor, Idioma idioma)
 {
-    const auto found = std::find_if(catalogo.rbegin(), catalogo.rend(), [&](const MicroAspersor& micro) {
-        return micro.corBocal(idioma) == cor;
-    });
+    // A row that gives the colour one name in both languages may be a record put back without its
+    // translation: a row that names it otherwise outweighs it.
+    const auto last = [&](bool traduzida) {
+        return std::find_if(catalogo.rbegin(), catalogo.rend(), [&](const MicroAspersor& micro) {
+            return micro.corBocal(idioma) == cor && (!traduzida || micro.corBocal.pt != micro.corBocal.es);
+        });
+    };
+    if (const auto found = last(true); found != catalogo.rend())
+        return found->corBocal;
+    const auto found = last(false);
     return found == catalogo.rend() ? Bilingue{cor, cor} : found->corBocal;
 }
 

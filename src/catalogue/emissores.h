@@ -140,8 +140,8 @@ QStringList distintos(const std::vector<Registro>& registros, QString Registro::
     return textos;
 }
 
-/// Both names of the nozzle colour that `idioma` calls `cor`, from the last row that has it. An unknown
-/// colour keeps its one name in both languages.
+/// Both names of the nozzle colour that `idioma` calls `cor`, from the last row that has it under two
+/// names, else the last that has it. An unknown colour keeps its one name in both languages.
 Bilingue traduzirCorBocal(const std::vector<MicroAspersor>& catalogo, const QString& cor, Idioma idioma);
 
 } // namespace zirn

@@ -62,8 +62,12 @@ QLayout* ProjectWindow::commandRow(QWidget* leading, Texto closeToolTip)
 
 void ProjectWindow::newProject()
 {
-    if (!mayDropProject(false))
-        return;
+    if (mayDropProject(false))
+        startOver();
+}
+
+void ProjectWindow::startOver()
+{
     resetProject();
     m_file.forget();
     adopt();

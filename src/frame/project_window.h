@@ -26,7 +26,9 @@ protected:
     virtual void markSaved() = 0;
 
     virtual QStringList projectLines() const = 0;
-    /// Parses the whole file before it changes anything. False when the user chose not to go on.
+    /// Parses the whole file before it changes anything, and names a fault with the window as it was. Once
+    /// the file is sound it may `startOver` and read the design into the new project; false, or a fault
+    /// after that, leaves the window holding what was read so far, as an unsaved new project.
     virtual Result<bool> loadProject(const QStringList& lines) = 0;
     /// Runs once an opened project has its name: the place to calculate it.
     virtual void projectOpened() {}
@@ -45,6 +47,8 @@ protected:
 
     void newProject();
     void openProject();
+    /// A new project, without the question: for `loadProject`, once the file it reads is sound.
+    void startOver();
     bool saveProject();
 
     bool mayClose(bool byCommand) override;

@@ -359,6 +359,77 @@ TEST_P(ReaberturaTest, AnOpeningOverAnotherCalculatedDesignShowsWhatAFreshOpenin
     EXPECT_EQ(must(readLines(memoria(caso))), memoriaAberta);
 }
 
+TEST_P(ReaberturaTest, AnOpeningStoppedAtAMissingEmitterKeepsWhatCameBeforeItAsANewDesign)
+{
+    const Caso& caso = GetParam();
+    const bool pt = caso.idioma == Idioma::Portugues;
+    ASSERT_TRUE(start());
+    if (!pt)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    // What the file holds before its emitter.
+    QStringList antes{"FrequenciaI",
+                      "cmbUnidades",
+                      "cmbUnidadeAltura",
+                      "Temperatura",
+                      "V_EstadoIR",
+                      "V_MunicipioIR",
+                      "C_Altitude",
+                      "C_Temperatura",
+                      "Cultura",
+                      "PSR",
+                      "FRC",
+                      "Solo",
+                      "Evapotranspiracao",
+                      "cmdEvapo",
+                      "VIB",
+                      "DA",
+                      "CC",
+                      "PM"};
+    antes +=
+        {"V_Largura", "V_Comprimento", "V_Distancia_Bomba_Area", "V_Cota_Max", "V_Distancia_Bomba_Captacao",
+         "V_Cota_Min"};
+    if (gotejo(caso))
+        antes += {"Esp_Plantas", "Esp_Ruas", "DiamSombra",     "Eficiencia",     "Opcao_V",
+                  "Controle_D",  "Setor_2",  "TIPO_GOTEJADOR", "Espacamento_GOT"};
+    else
+        antes += {"SistemaIR",         "TipoIR",    "CaracteristicaIR",     "NLL",
+                  "CmdUN_PSR",         "Diam_Copa", "DistanciaEntreLinhas", "Altura_Asper",
+                  "Aspersor_HorasDias"};
+    const Snapshot salvo = only(snapshotOf(*janela), antes);
+    const QString modelo = textOf(*janela, caso.projeto == Projeto::GotejadorExterno ? "Gotejador"
+                                           : caso.projeto == Projeto::Microaspersao  ? "MICROASPERSOR"
+                                                                                     : "ASPERSOR");
+    const QString arquivo =
+        path(QString(caso.nome) + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5")));
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    click(*janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+    // A model that the catalogue no longer has.
+    QStringList linhas = must(readLines(arquivo));
+    ASSERT_EQ(linhas.count(modelo), 1) << modelo.toStdString();
+    linhas.replace(linhas.indexOf(modelo), modelo + " (retirado)");
+    must(writeLines(arquivo, linhas));
+
+    janela = &abrirJanela(caso);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage(pt ? "não foi encontrado" : "no fue encontrado", QMessageBox::No);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList diferencas = differences(salvo, only(snapshotOf(*janela), antes));
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
+    // A new design, which no file holds: closing asks to save it under a new design's name.
+    const QString novo = pt ? "Arquivo_Novo" : "Archivo_Nuevo";
+    EXPECT_TRUE(janela->windowTitle().contains(novo)) << janela->windowTitle().toStdString();
+    dialogs.expectMessage(
+        (pt ? "Deseja salvar o cálculo corrente (" : "Desea salvar el cálculo corriente (") + novo,
+        QMessageBox::No);
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 

@@ -68,6 +68,13 @@ TEST(Emissores, ANozzleColourIsNamedInTheOtherLanguageFromItsOwnRow)
     EXPECT_EQ(traduzirCorBocal(catalogo, "PRETO", Idioma::Portugues), (Bilingue{"PRETO", "NEGRA"}));
     EXPECT_EQ(traduzirCorBocal(catalogo, "NEGRO", Idioma::Espanhol), (Bilingue{"PRETO", "NEGRO"}));
     EXPECT_EQ(traduzirCorBocal(catalogo, "CINZA", Idioma::Portugues), (Bilingue{"CINZA", "CINZA"}));
+    // A row put back with one name in both fields names nothing while another row translates the colour.
+    auto comRuim = catalogo;
+    comRuim.push_back(micro("PRETO", "PRETO"));
+    comRuim.push_back(micro("NEGRO", "NEGRO"));
+    EXPECT_EQ(traduzirCorBocal(comRuim, "PRETO", Idioma::Portugues), (Bilingue{"PRETO", "NEGRA"}));
+    EXPECT_EQ(traduzirCorBocal(comRuim, "NEGRO", Idioma::Espanhol), (Bilingue{"PRETO", "NEGRO"}));
+    EXPECT_EQ(traduzirCorBocal(comRuim, "ROSA", Idioma::Portugues), (Bilingue{"ROSA", "ROSA"}));
 }
 
 } // namespace

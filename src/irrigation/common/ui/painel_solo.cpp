@@ -36,6 +36,8 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
         if (!opcoes.pedido || !soloGenerico.matches(linha.nome(m_idioma)))
             m_solo->add(linha.nome(m_idioma), linha.nome(m_idioma));
     m_fonteEvapo->add(valorPadrao(m_idioma), {});
+    // A typed figure is no city's: the list says so, as the project file does.
+    m_fonteEvapo->add(outros(m_idioma), toQString(outros.pt));
     for (const EvapotranspiracaoCidade& cidade : agronomia.evapotranspiracao)
         m_fonteEvapo->add(cidade.cidade, cidade.cidade);
 
@@ -144,7 +146,8 @@ void PainelSolo::mostrar()
                      : s.escolhido             ? s.escolhido->nome(m_idioma)
                                                : QString());
     m_evapotranspiracao->setValue(s.evapotranspiracao);
-    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? QString() : s.cidadeEvapotranspiracao);
+    m_fonteEvapo->setValue(outros.matches(s.cidadeEvapotranspiracao) ? toQString(outros.pt)
+                                                                     : s.cidadeEvapotranspiracao);
     if (m_textura) {
         m_textura->setValue(s.textura);
         m_estratificacao->setValue(s.estratificacao);

@@ -19,7 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-// How the drip window is put together: one builder a tab. What its controls do is in gotejo_acoes.cpp.
+// How the drip window is put together: one builder a tab. What its controls do is in the other gotejo_*.cpp,
+// one topic a file.
 
 namespace zirn::irrigation::gotejo {
 

@@ -126,6 +126,9 @@ private:
 
     /// Puts the emitter that an opened file names back into the catalogue when the user agrees.
     bool restaurarEmissor(Entradas& entradas);
+    /// After an opening stopped at its emitter: the saved model stays listed where the catalogue has it,
+    /// at the saved pressure where the model has it, with no row chosen.
+    void listarModeloSalvo(const Entradas& salvo);
     Status carregarCatalogo();
 
     /// The file's lines of the inputs alone, which tell whether the design is unsaved.

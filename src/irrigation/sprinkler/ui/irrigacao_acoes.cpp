@@ -458,15 +458,31 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     for (const Correcao& c :
          conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma()))
         warn(this, c.titulo, c.mensagem);
-    // Nothing of the window changes until the whole file is in hand and its emitter is in the catalogue.
+    // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
+    // restore stops the opening; the emitter panel then keeps the model it listed.
+    startOver();
+    EntradasAspersao& x = e();
+    x.unidades = lido->unidades;
+    x.sistema = lido->sistema;
+    x.caracteristica = lido->caracteristica;
+    x.tipoEmissor = lido->tipoEmissor;
+    x.lateraisDigitadas = lido->lateraisDigitadas;
+    x.local = lido->local;
+    x.cultura = lido->cultura;
+    x.solo = lido->solo;
+    x.area = lido->area;
+    x.alturaAspersor = lido->alturaAspersor;
+    x.horasPorDia = lido->horasPorDia;
+    x.distanciaMicroaspersores = lido->distanciaMicroaspersores;
+    x.distanciaEntreLinhas = lido->distanciaEntreLinhas;
+    x.linhas = linhasDoSistema(x.sistema, x.caracteristica, m_conexoes);
+    mostrarTudo();
     m_painelEmissor->mostrar(*lido);
     const auto restauro = m_painelEmissor->restaurarEmissor(*lido, estado().database);
-    if (!restauro || *restauro == PainelEmissor::Restauro::Recusado) {
-        mostrarTudo();
-        if (!restauro)
-            return restauro.error();
+    if (!restauro)
+        return restauro.error();
+    if (*restauro == PainelEmissor::Restauro::Recusado)
         return false;
-    }
     // The design takes the catalogue's row as a fresh choice would.
     if (lido->micro() && lido->microaspersor && m_painelEmissor->microOferecido())
         lido->microaspersor = m_painelEmissor->microOferecido();

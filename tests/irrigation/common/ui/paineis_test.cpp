@@ -57,15 +57,19 @@ TEST(PainelSolo, ATypedEvapotranspirationOutsideTwoToTenMmADayFallsBackToTheStan
         DadosSolo solo;
         solo.cidadeEvapotranspiracao = "Campinas";
         PainelSolo painel(programa.estado, solo, t, {.nota = same("")});
+        QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
         show(painel);
+        painel.mostrar();
+        EXPECT_EQ(textOf(painel, "cmdEvapo"), "Campinas");
         Dialogs dialogs;
         if (caso.aviso)
             dialogs.expectMessage(caso.aviso);
         type(painel, "Evapotranspiracao", caso.digitado);
         EXPECT_TRUE(dialogs.allSeen()) << caso.digitado;
         EXPECT_DOUBLE_EQ(solo.evapotranspiracao, caso.esperado) << caso.digitado;
-        // A typed value is nobody's city.
+        // A typed value is nobody's city, and the list says so, as the project file does.
         EXPECT_TRUE(outros.matches(solo.cidadeEvapotranspiracao)) << caso.digitado;
+        EXPECT_EQ(textOf(painel, "cmdEvapo"), "Outros") << caso.digitado;
     }
 }
 

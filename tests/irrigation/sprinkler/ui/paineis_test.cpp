@@ -145,6 +145,57 @@ TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
     screenshot(painel, "painel_emissor_micro");
 }
 
+TEST_F(Paineis, AMicroSprinklerPutBackFromAProjectNamesItsNozzleColourInBothLanguages)
+{
+    // A project file keeps the colour in its own language only, and reads it back into both names.
+    struct Caso {
+        Idioma idioma;
+        const char* salva;
+        Bilingue esperada;
+    };
+    const Caso casos[]{{Idioma::Portugues, "Preto", {"Preto", "Negro"}},
+                       {Idioma::Espanhol, "Negro", {"Preto", "Negro"}},
+                       {Idioma::Portugues, "Azul", {"Azul", "Azul"}}};
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    entradas.unidades.vazao = UnidadeVazao::LitrosHora;
+    // Records that a fault of an earlier version put back with one name in both fields, which the
+    // catalogue's own pairs outweigh.
+    for (const char* cor : {"Preto", "Negro"}) {
+        MicroAspersor ruim = micros.front();
+        ruim.corBocal = {cor, cor};
+        ASSERT_TRUE(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, ruim));
+    }
+    for (const Caso& caso : casos) {
+        program.estado.idioma = caso.idioma;
+        const auto catalogo = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, catalogo);
+        painel.mostrar(entradas);
+        show(painel);
+        const auto daCor = std::ranges::find_if(
+            catalogo, [&](const MicroAspersor& m) { return m.corBocal(caso.idioma) == caso.salva; });
+        ASSERT_NE(daCor, catalogo.end());
+        MicroAspersor salvo = microExibido(*daCor, entradas.unidades);
+        salvo.corBocal = {caso.salva, caso.salva};
+        salvo.diametroMolhado +=
+            static_cast<double>(1 + (&caso - casos)); // since edited, each case its own way
+        entradas.microaspersor = salvo;
+        Dialogs dialogs;
+        dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja incluí-lo" : "Desea incluirlo",
+                              QMessageBox::Yes);
+        EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
+                  PainelEmissor::Restauro::Incluido)
+            << caso.salva;
+        EXPECT_TRUE(dialogs.allSeen());
+        const auto depois = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+        ASSERT_EQ(depois.size(), catalogo.size() + 1);
+        EXPECT_EQ(depois.back().corBocal, caso.esperada) << caso.salva;
+        ASSERT_TRUE(painel.microOferecido());
+        EXPECT_EQ(painel.microOferecido()->corBocal, caso.esperada) << caso.salva;
+    }
+}
+
 TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
 {
     PainelEmissor painel(program.estado);

@@ -1,0 +1,219 @@
+#include "base/numbers.h"
+#include "frame/messages.h"
+#include "irrigation/common/correcoes.h"
+#include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/drip/ui/texts.h"
+
+#include <algorithm>
+
+// The drip window's project: a new one, the comparison that tells it unsaved, and the opening of a file,
+// whose emitter is found in the catalogue again or put back into it.
+
+namespace zirn::irrigation::gotejo {
+
+namespace tj = texts_janela;
+
+namespace {
+
+/// A number that the project file keeps in full, against the catalogue's.
+bool mesmoValor(double salvo, double catalogo)
+{
+    return std::abs(salvo - catalogo) <= 1e-12 * std::max(1.0, std::abs(catalogo));
+}
+
+/// After the user agrees, writes a row that a project file names, and the catalogue lacks, into its table and
+/// into the window's copy of it. Its model joins `modelos`, unless a changed row of a listed model.
+template <class Linha>
+bool devolverAoCatalogo(QWidget* janela, EstadoPrograma& estado, Linha& linha, std::vector<Linha>& lidas,
+                        const Texto& titulo, const Texto& pergunta, Choice<QString>* modelos = nullptr)
+{
+    const Idioma idioma = estado.idioma;
+    if (!askYesNo(janela, titulo(idioma), pergunta(idioma)))
+        return false;
+    auto id = TabelaCatalogo<Linha>::inserir(estado.database, linha);
+    if (!succeeded(janela, idioma, id))
+        return false;
+    linha.id = *id;
+    lidas.push_back(linha);
+    if (modelos && modelos->findText(linha.modelo) < 0)
+        modelos->add(linha.modelo, linha.modelo);
+    return true;
+}
+
+} // namespace
+
+void Gotejo::resetProject()
+{
+    m_projeto = DadosProjeto{};
+    e().unidades.vazao = UnidadeVazao::LitrosHora;
+    e().solo.aplicarTexturaPadrao(m_agronomia, idioma());
+    m_estadoCalculo = {};
+    m_resultado.reset();
+    m_calculadas.reset();
+    m_parou = false;
+    m_painelArea->esquecerDigitada();
+    listarEscolhido();
+    m_abas->setCurrentIndex(0);
+    mostrarTudo();
+}
+
+bool Gotejo::hasUnsavedChanges() const
+{
+    return linhasEntradas() != m_salvo;
+}
+
+void Gotejo::markSaved()
+{
+    m_salvo = linhasEntradas();
+}
+
+QStringList Gotejo::linhasEntradas() const
+{
+    // The sectors and the system flow are the calculation's: an opening reads the flow as nothing, and its
+    // run may choose the sectors afresh, neither of which is the user's edit.
+    return linhasArquivo(DadosProjeto{.entradas = entradas()}, idioma());
+}
+
+QStringList Gotejo::projectLines() const
+{
+    return linhasArquivo(m_projeto, idioma());
+}
+
+Result<bool> Gotejo::loadProject(const QStringList& lines)
+{
+    auto lido = lerArquivo(lines, m_agronomia);
+    if (!lido)
+        return lido.error();
+    // A figure that its field does not take is corrected, and told, as when it is typed.
+    for (Entradas& l = lido->entradas;
+         const Correcao& c : conferirLidos(l.local, l.cultura, l.solo, l.area, l.unidades, idioma()))
+        warn(this, c.titulo, c.mensagem);
+    // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
+    // check stops the opening.
+    startOver();
+    const Entradas& salvo = lido->entradas;
+    Entradas& x = e();
+    x.unidades = salvo.unidades;
+    x.local = salvo.local;
+    x.cultura = salvo.cultura;
+    x.solo = salvo.solo;
+    x.area = salvo.area;
+    x.orientacao = salvo.orientacao;
+    x.cabecal = salvo.cabecal;
+    x.doisBlocos = salvo.doisBlocos;
+    x.tipoEmissor = salvo.tipoEmissor;
+    if (salvo.tipoEmissor == TipoEmissor::Externo)
+        x.espacamentoGotejadores = salvo.espacamentoGotejadores;
+    listarEscolhido();
+    mostrarTudo();
+    if (!restaurarEmissor(lido->entradas)) {
+        listarModeloSalvo(lido->entradas);
+        mostrarTudo();
+        return false;
+    }
+    m_projeto = std::move(*lido);
+    // The saved count is the one chosen last: the sector list offers it first whenever it still can.
+    m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};
+    m_resultado.reset();
+    m_calculadas.reset();
+    m_parou = false;
+    m_painelArea->esquecerDigitada();
+    listarEscolhido();
+    mostrarTudo();
+    return true;
+}
+
+void Gotejo::projectOpened()
+{
+    // An opened design is taken to its pipes, which asks for the sector count again.
+    const int tubulacao = static_cast<int>(Aba::Tubulacao);
+    if (m_abas->currentIndex() == tubulacao)
+        trocarAba(tubulacao);
+    else
+        m_abas->setCurrentIndex(tubulacao);
+}
+
+void Gotejo::listarModeloSalvo(const Entradas& salvo)
+{
+    const bool interno = salvo.tipoEmissor == TipoEmissor::Interno;
+    if (interno ? !salvo.tubo : !salvo.externo)
+        return;
+    const QString modelo = interno ? salvo.tubo->modelo : salvo.externo->gotejador.modelo;
+    if ((interno ? m_modeloTubo : m_modeloGotejador)->findText(modelo) < 0)
+        return;
+    m_modeloListado = modelo;
+    listarPressoes();
+    const int primeira = m_pressao->currentIndex();
+    m_pressao->setValue(pressaoMostrada(interno ? salvo.tubo->pressao : salvo.externo->gotejador.pressao));
+    if (m_pressao->currentIndex() < 0)
+        m_pressao->setCurrentIndex(primeira);
+    listarLinhas();
+}
+
+bool Gotejo::restaurarEmissor(Entradas& x)
+{
+    const auto& altura = x.unidades.deAltura();
+    const auto& vazao = x.unidades.deVazao();
+    if (x.tipoEmissor == TipoEmissor::Interno && x.tubo) {
+        // Saved numbers match at the precision the grid shows them.
+        const auto iguais = [&](const TuboGotejador& a, const TuboGotejador& b) {
+            return a.modelo == b.modelo &&
+                   formatTrimmed(a.diametroNominal * altura.fatorDiametro, 2) ==
+                       formatTrimmed(b.diametroNominal * altura.fatorDiametro, 2) &&
+                   formatTrimmed(a.diametroInterno * altura.fatorDiametro, 2) ==
+                       formatTrimmed(b.diametroInterno * altura.fatorDiametro, 2) &&
+                   formatTrimmed(a.vazao * vazao.porLitroHora, 4) ==
+                       formatTrimmed(b.vazao * vazao.porLitroHora, 4) &&
+                   formatTrimmed(a.pressao * altura.factor, 1) ==
+                       formatTrimmed(b.pressao * altura.factor, 1) &&
+                   formatTrimmed(a.espacamento * altura.factor, 2) ==
+                       formatTrimmed(b.espacamento * altura.factor, 2) &&
+                   formatTrimmed(a.comprimentoMaximo * altura.factor, 2) ==
+                       formatTrimmed(b.comprimentoMaximo * altura.factor, 2);
+        };
+        const auto achado =
+            std::ranges::find_if(m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); });
+        if (achado != m_tubos.end()) {
+            x.tubo = *achado;
+            return true;
+        }
+        return devolverAoCatalogo(this, estado(), *x.tubo, m_tubos, tj::avisoTubo, tj::tuboNaoEncontrado,
+                                  m_modeloTubo);
+    }
+    if (x.tipoEmissor == TipoEmissor::Externo && x.externo) {
+        EscolhaExterna& escolha = *x.externo;
+        // The dripper's row at the pressure that the file names as the pressure list shows it, with the
+        // flow that the file keeps in full.
+        const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
+            return g.modelo == escolha.gotejador.modelo &&
+                   formatTrimmed(g.pressao * altura.factor, 1) ==
+                       formatTrimmed(escolha.gotejador.pressao * altura.factor, 1) &&
+                   mesmoValor(escolha.gotejador.vazao, g.vazao);
+        });
+        const TuboLateral& salvo = escolha.tubo;
+        const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
+            return t.marca == salvo.marca && t.modelo == salvo.modelo &&
+                   mesmoValor(salvo.diametroNominal, t.diametroNominal) &&
+                   mesmoValor(salvo.diametroInterno, t.diametroInterno) && mesmoValor(salvo.vazao, t.vazao) &&
+                   mesmoValor(salvo.pressao, t.pressao) && mesmoValor(salvo.pressaoMinima, t.pressaoMinima) &&
+                   mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
+        });
+        if (gotejador == m_gotejadores.end()) {
+            if (!devolverAoCatalogo(this, estado(), escolha.gotejador, m_gotejadores, tj::avisoGotejador,
+                                    tj::gotejadorNaoEncontrado, m_modeloGotejador))
+                return false;
+        } else {
+            escolha.gotejador = *gotejador;
+        }
+        if (tubo == m_laterais.end()) {
+            if (!devolverAoCatalogo(this, estado(), escolha.tubo, m_laterais, tj::avisoTubo,
+                                    tj::tuboNaoEncontrado))
+                return false;
+        } else {
+            escolha.tubo = *tubo;
+        }
+    }
+    return true;
+}
+
+} // namespace zirn::irrigation::gotejo
