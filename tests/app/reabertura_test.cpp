@@ -475,7 +475,7 @@ const Rodada rodadas[]{
      "litros/hora",
      "pés",
      true,
-     {{"V_ARAM", "45678,9"},
+     {{"V_ARAM", "15678,9"},
       {"V_MTADA", "80,3"},
       {"Vazao", "20000,3"},
       {"AlturaS", "6,9"},
@@ -615,7 +615,7 @@ TEST_P(FiguraReabertaTest, ASelectionsFigureReopensAsItWasTyped)
     const QString texto = printPdf("Print_Selecao", "figuras", [&] { click(*janela, "cmdRelatorio"); });
     for (const auto& [campo, figura] : r.figuras) {
         if (QString(campo) != "A_M_T") { // the report's total head is the one the selection took
-            EXPECT_TRUE(texto.contains(figura)) << campo << " " << figura;
+            EXPECT_TRUE(printsFigure(texto, figura)) << campo << " " << figura;
         }
     }
     dialogs.otherwise({});

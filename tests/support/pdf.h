@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace zirn::test {
 
@@ -14,6 +16,19 @@ inline QString textOfPdf(const QString& path)
     pdftotext.start("pdftotext", {"-layout", path, "-"});
     pdftotext.waitForFinished();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+/// Whether a report's `texto` prints `figura`: on one line, or, a figure too long for its cell at the
+/// smallest size, parted on two.
+inline bool printsFigure(const QString& texto, const QString& figura)
+{
+    if (texto.contains(figura))
+        return true;
+    const QStringList palavras = texto.split(QRegularExpression("\\s+"));
+    for (qsizetype k = 1; k < figura.size(); ++k)
+        if (palavras.contains(figura.left(k)) && palavras.contains(figura.mid(k)))
+            return true;
+    return false;
 }
 
 /// The number of pages of a PDF file.

@@ -71,14 +71,11 @@ void selecionarPoco(SelecaoSR& window, Dialogs& dialogs, const Poco& poco)
 /// one line, or, a figure too long for its cell at the smallest size, parted on two.
 void contemOsCampos(SelecaoSR& window, const QString& texto, std::initializer_list<const char*> campos)
 {
-    const QStringList palavras = texto.split(QRegularExpression("\\s+"));
     for (const char* campo : campos) {
         const QString valor = removerZerosDecimais(textOf(window, campo));
         ASSERT_FALSE(valor.isEmpty()) << campo;
-        bool contem = texto.contains(valor);
-        for (qsizetype k = 1; !contem && k < valor.size(); ++k)
-            contem = palavras.contains(valor.left(k)) && palavras.contains(valor.mid(k));
-        EXPECT_TRUE(contem) << campo << " " << valor.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(printsFigure(texto, valor)) << campo << " " << valor.toStdString() << "\n"
+                                                << texto.toStdString();
     }
 }
 
