@@ -268,7 +268,8 @@ private:
         const int frame = 2 * (frameWidth() + margin());
         return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
     }
-    bool cut() const { return QLabel::sizeHint().width() > width(); }
+    /// Whether the text needs more than the room inside the frame, margins included.
+    bool cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 };
 
 /// A read-only line as wide as its text, up to the room of a read-out; a longer text scrolls in it.
