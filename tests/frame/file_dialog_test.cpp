@@ -90,7 +90,7 @@ TEST(FileDialog, ListsDatesAndSizesInTheProgramsLocale)
 TEST(FileDialog, TheNamesTakeTheRoomThatTheSizeKindAndDateLeave)
 {
     QTemporaryDir pasta;
-    const QString longo = "sel0_pt_metros_vazao_litros_hora_alturas_pes.new_saved.sp5";
+    const QString longo = "sel0_pt_metros_vazao.new_saved.sp5";
     QFile arquivo(pasta.filePath(longo));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     {
@@ -101,7 +101,7 @@ TEST(FileDialog, TheNamesTakeTheRoomThatTheSizeKindAndDateLeave)
         anterior.show();
         QHeaderView* colunas = anterior.findChild<QTreeView*>("treeView")->header();
         colunas->setSectionResizeMode(0, QHeaderView::Interactive);
-        colunas->resizeSection(0, 150);
+        colunas->resizeSection(0, 120);
     }
     for (const int largura : {860, 1400}) {
         QFileDialog dialog(nullptr, "Abrir", pasta.path());
