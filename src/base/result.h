@@ -8,14 +8,20 @@
 
 namespace zirn {
 
-/// Why something failed: a sentence for the user, and the path, field or system message behind it.
+/// Why something failed: a sentence for the user, and the path, field or system message behind it. Where
+/// the system's words are known, `cause` says them in the user's language, and `detail` keeps their code.
 struct Error {
     Texto message;
     QString detail;
+    std::optional<Texto> cause = std::nullopt;
 
     QString text(Idioma idioma) const
     {
-        return detail.isEmpty() ? message(idioma) : message(idioma) + "\n\n" + detail;
+        QString text = message(idioma);
+        for (const QString& more : {cause ? (*cause)(idioma) : QString(), detail})
+            if (!more.isEmpty())
+                text += "\n\n" + more;
+        return text;
     }
 };
 

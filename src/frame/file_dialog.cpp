@@ -17,6 +17,7 @@ namespace {
 
 constexpr Texto pasta{"Pasta", "Carpeta"};
 
+constexpr int colunaNome = 0;
 constexpr int colunaTamanho = 1;
 constexpr int colunaTipo = 2;
 constexpr int colunaData = 3;
@@ -53,10 +54,15 @@ void localizeFileDialog(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ListaNoLocale(&dialog));
     // The size, kind and date stand whole, whatever the locale writes, in a dialog wide enough to show them
-    // beside the names.
-    if (auto* lista = dialog.findChild<QTreeView*>("treeView"))
+    // beside the names; the names take all the room that is left, so that none is cut while room stands
+    // empty.
+    if (auto* lista = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* colunas = lista->header();
+        colunas->setStretchLastSection(false);
+        colunas->setSectionResizeMode(colunaNome, QHeaderView::Stretch);
         for (const int coluna : {colunaTamanho, colunaTipo, colunaData})
-            lista->header()->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+            colunas->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+    }
     dialog.resize(std::max(dialog.width(), larguraDialogo), dialog.height());
 }
 

@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace zirn {
 
@@ -220,7 +222,57 @@ private:
     bool m_refillDue = false;
 };
 
-/// A read-only line as wide as its text.
+/// The most room that a read-out asks for, in digits of its font: a figure of any length leaves its window
+/// within the screen, beside the other figures of its row.
+constexpr int readoutMostDigits = 30;
+
+int readoutMostWidth(const QWidget& readout)
+{
+    return readout.fontMetrics().horizontalAdvance(QString(readoutMostDigits, u'0'));
+}
+
+/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows cut
+/// in the middle, so that both its first digits and its decimals stay in sight, and whole in its tool tip.
+class Readout : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && cut()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!cut())
+            return QLabel::paintEvent(event);
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()),
+                              foregroundRole());
+    }
+
+private:
+    QSize bounded(QSize size) const
+    {
+        const int frame = 2 * (frameWidth() + margin());
+        return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
+    }
+    /// Whether the text needs more than the room inside the frame, margins included.
+    bool cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+};
+
+/// A read-only line as wide as its text, up to the room of a read-out; a longer text scrolls in it.
 class ReadOnlyText : public QLineEdit {
 public:
     ReadOnlyText(const QString& name, const QString& text) : QLineEdit(text)
@@ -238,7 +290,9 @@ public:
         constexpr int air = 4;
         const int letters =
             fontMetrics().horizontalAdvance(text()) + air - fontMetrics().horizontalAdvance(u'x') * 17;
-        return {std::max(minimumWidth(), typing.width() + letters), typing.height()};
+        const int most =
+            readoutMostWidth(*this) + typing.width() - fontMetrics().horizontalAdvance(u'x') * 17;
+        return {std::max(minimumWidth(), std::min(typing.width() + letters, most)), typing.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
@@ -299,7 +353,9 @@ QLabel* heading(const QString& text, const QString& name)
 
 QLabel* readout(const QString& name)
 {
-    QLabel* made = label({}, name);
+    auto* made = new Readout;
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
     made->setFrameShape(QFrame::StyledPanel);
     made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     made->setMargin(2);

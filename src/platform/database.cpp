@@ -24,9 +24,38 @@ constexpr Texto campoInvalido{"Um campo do Banco de Dados está ausente, vazio o
 constexpr Texto semRegistro{"O registro não existe mais no Banco de Dados.",
                             "El registro ya no existe en el Banco de Datos."};
 
+/// What the commonest failures of the database library mean to the user, by their primary result code.
+constexpr struct {
+    int value;
+    Texto name;
+} causas[]{
+    {5,
+     {"O Banco de Dados está em uso por outro programa.",
+      "El Banco de Datos está en uso por otro programa."}},
+    {8,
+     {"O Banco de Dados não pode ser alterado: o arquivo ou a pasta de trabalho é somente para leitura.",
+      "El Banco de Datos no puede ser modificado: el archivo o la carpeta de trabajo es solo de lectura."}},
+    {10,
+     {"Houve uma falha de leitura ou gravação no disco.",
+      "Hubo una falla de lectura o grabación en el disco."}},
+    {11, {"O arquivo do Banco de Dados está danificado.", "El archivo del Banco de Datos está dañado."}},
+    {13, {"O disco está cheio.", "El disco está lleno."}},
+    {14,
+     {"O arquivo do Banco de Dados ou a sua pasta não pode ser aberto.",
+      "El archivo del Banco de Datos o su carpeta no puede ser abierto."}},
+    {26, {"O arquivo não é um Banco de Dados.", "El archivo no es un Banco de Datos."}},
+};
+
+/// The library's own words are English: a known failure is said in the user's language, with its code.
 Error failure(Texto message, const QSqlError& error)
 {
-    return {message, QString("%1: %2").arg(error.nativeErrorCode(), error.databaseText())};
+    const QString code = error.nativeErrorCode();
+    bool number = false;
+    const int primary = code.toInt(&number) & 0xff; // an extended code keeps the primary one in its low byte
+    for (const auto& causa : causas)
+        if (number && causa.value == primary)
+            return {message, "SQLite " + code, causa.name};
+    return {message, QString("%1: %2").arg(code, error.databaseText())};
 }
 
 std::optional<double> asNumber(const QVariant& value)

@@ -2,6 +2,7 @@
 #include "frame/look.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -84,6 +85,47 @@ TEST(FileDialog, ListsDatesAndSizesInTheProgramsLocale)
             }
     }
     applyStockLanguage(Idioma::Portugues);
+}
+
+TEST(FileDialog, TheNamesTakeTheRoomThatTheSizeKindAndDateLeave)
+{
+    QTemporaryDir pasta;
+    const QString longo = "sel0_pt_metros_vazao.new_saved.sp5";
+    QFile arquivo(pasta.filePath(longo));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    {
+        // The toolkit remembers the columns of the last dialog, here narrow names, for the next one.
+        QFileDialog anterior(nullptr, "Abrir", pasta.path());
+        anterior.setOption(QFileDialog::DontUseNativeDialog);
+        anterior.setViewMode(QFileDialog::Detail);
+        anterior.show();
+        QHeaderView* colunas = anterior.findChild<QTreeView*>("treeView")->header();
+        colunas->setSectionResizeMode(0, QHeaderView::Interactive);
+        colunas->resizeSection(0, 120);
+    }
+    for (const int largura : {860, 1400}) {
+        QFileDialog dialog(nullptr, "Abrir", pasta.path());
+        localizeFileDialog(dialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.resize(largura, 500);
+        dialog.show();
+        ASSERT_EQ(linhaDe(dialog, longo).size(), 4);
+        QApplication::processEvents();
+        test::screenshot(dialog, QString("arquivos_%1").arg(largura));
+        auto* lista = dialog.findChild<QTreeView*>("treeView");
+        const QHeaderView* colunas = lista->header();
+        const auto largo = [&](int coluna) {
+            const QModelIndex celula = lista->model()->index(0, coluna, lista->rootIndex());
+            QStyleOptionViewItem opcao;
+            opcao.initFrom(lista);
+            return lista->itemDelegateForIndex(celula)->sizeHint(opcao, celula).width();
+        };
+        EXPECT_GE(colunas->sectionSize(0), largo(0)) << largura << ": the name stands whole";
+        constexpr int folga = 24; // px beside the date's text
+        EXPECT_LE(colunas->sectionSize(3), std::max(largo(3), colunas->sectionSizeHint(3)) + folga)
+            << largura;
+        EXPECT_EQ(colunas->length(), lista->viewport()->width()) << largura;
+    }
 }
 
 } // namespace zirn

@@ -57,8 +57,9 @@ TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesThe
         const char* message;
     } cases[]{
         {"cut in half", [&] { overwrite(path, whole.left(whole.size() / 2)); }, "1",
-         "Erro ao acessar o Banco de Dados."},
-        {"random bytes", [&] { overwrite(path, noise); }, "3", "Error al acceder al Banco de Datos."},
+         "Erro ao acessar o Banco de Dados.\n\nO arquivo do Banco de Dados está danificado.\n\nSQLite 11"},
+        {"random bytes", [&] { overwrite(path, noise); }, "3",
+         "Error al acceder al Banco de Datos.\n\nEl archivo no es un Banco de Datos.\n\nSQLite 26"},
         {"empty", [&] { overwrite(path, {}); }, "1", "Erro ao acessar o Banco de Dados."},
         {"no pump table", [&] { execute(path, R"(DROP TABLE "TABELA NOVOS COEFICIENTES")"); }, "3",
          "Error al acceder al Banco de Datos."},

@@ -194,7 +194,9 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
     EXPECT_EQ(contents(path), before);
     EXPECT_EQ(filesIn(program.path("")), files);
 
-    restoreSprinklers(program, "Erro ao acessar o Banco de Dados.");
+    restoreSprinklers(program,
+                      "Erro ao acessar o Banco de Dados.\n\nO Banco de Dados não pode ser alterado: o "
+                      "arquivo ou a pasta de trabalho é somente para leitura.\n\nSQLite 8");
     EXPECT_EQ(sprinklers(program.estado.database).size(), rows.size());
 }
 
@@ -236,7 +238,10 @@ TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)
             EXPECT_TRUE(dialogs.allSeen());
         }
 
-        restoreSprinklers(espanhol, "Error al acceder al Banco de Datos.");
+        // A file past its size limit fails as a write, where a disk that is full would say so.
+        restoreSprinklers(espanhol,
+                          "Error al acceder al Banco de Datos.\n\nHubo una falla de lectura o grabación "
+                          "en el disco.\n\nSQLite 778");
     }
     EXPECT_EQ(contents(path), project);
     EXPECT_EQ(contents(pdf), "%PDF-1.4 an older report");

@@ -1,5 +1,11 @@
 #include "support/sample_data.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -37,6 +43,73 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesNothing)
         return database.remove(table, 99);
     }));
     EXPECT_TRUE(must(flows()).empty());
+}
+
+TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
+{
+    QTemporaryDir root;
+    const auto overwrite = [](const QString& path, qint64 at, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(at);
+        file.write(bytes);
+    };
+    const struct {
+        const char* failure;
+        std::function<Status(const QString& path)> run;
+        const char* pt;
+        const char* es;
+        const char* code;
+    } cases[]{
+        {"read-only",
+         [](const QString& path) {
+             Database database = must(Database::create(path));
+             must(database.execute("CREATE TABLE t (x)"));
+             must(database.execute("PRAGMA query_only = 1"));
+             return database.insert("t", {{"x", 1}}).error();
+         },
+         "somente para leitura", "solo de lectura", "SQLite 8"},
+        {"full",
+         [](const QString& path) {
+             Database database = must(Database::create(path));
+             must(database.execute("CREATE TABLE t (x)"));
+             must(database.execute("PRAGMA max_page_count = 2"));
+             return database.insert("t", {{"x", QByteArray(64 * 1024, 'x')}}).error();
+         },
+         "disco está cheio", "disco está lleno", "SQLite 13"},
+        {"damaged",
+         [&](const QString& path) {
+             {
+                 Database database = must(Database::create(path));
+                 must(database.execute("CREATE TABLE t (x)"));
+                 for (int i = 0; i < 50; ++i)
+                     must(database.insert("t", {{"x", QByteArray(500, 'x')}}));
+             }
+             overwrite(path, 4096 + 8, QByteArray(64, '\xff')); // the table's first page
+             return must(Database::open(path)).forEach("t", [](const Row&) {});
+         },
+         "está danificado", "está dañado", "SQLite 11"},
+        {"not a database",
+         [&](const QString& path) {
+             overwrite(path, 0, QByteArray(4096, 'x'));
+             return must(Database::open(path)).forEach("t", [](const Row&) {});
+         },
+         "não é um Banco de Dados", "no es un Banco de Datos", "SQLite 26"},
+    };
+    for (const auto& c : cases) {
+        const QString path = root.filePath(QString(c.failure) + ".sqlite");
+        const Status status = c.run(path);
+        ASSERT_FALSE(status) << c.failure;
+        for (const auto& [idioma, message, cause] :
+             {std::tuple{Idioma::Portugues, "Erro ao acessar o Banco de Dados.", c.pt},
+              std::tuple{Idioma::Espanhol, "Error al acceder al Banco de Datos.", c.es}}) {
+            const QString text = status.error().text(idioma);
+            EXPECT_TRUE(text.startsWith(message)) << text.toStdString();
+            EXPECT_TRUE(text.contains(cause)) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(c.code)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QRegularExpression("database|disk|attempt"))) << text.toStdString();
+        }
+    }
 }
 
 } // namespace zirn::test

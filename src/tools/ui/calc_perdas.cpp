@@ -5,6 +5,8 @@
 #include "frame/messages.h"
 #include "frame/widgets.h"
 
+#include <QShortcut>
+
 namespace zirn::tools {
 
 namespace {
@@ -78,6 +80,8 @@ CalcPerdas::CalcPerdas(Idioma idioma, QWidget* parent)
                 buildTubo(), buildDiametro(), buildServico(), buildPerdas(),
                 row({spare, button("SSCommand2", Texto{"Fechar", "Cerrar"}(idioma), [this] { close(); })})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Escape is "Fechar", as in a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     connectInputs();
     escolherDiametro(std::nullopt, 0);
 }

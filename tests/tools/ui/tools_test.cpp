@@ -1,7 +1,11 @@
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
+
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,27 @@ TEST_F(CalcPerdasTest, NeverShowsAStaleOrNegativeLoss)
 
     choose(window, "Vazao", "litros/segundo");
     expectRefusal("vazão", "V_VAZAO");
+}
+
+TEST_F(CalcPerdasTest, AnyLossLeavesTheWindowWithinTheScreenAndEscapeClosesIt)
+{
+    // 999999999 m³/h through 999999999 m of a 0,0001 mm bore: V = 4q / (3.14 D²) = 3.5386e19 m/s, and
+    // Flamant's 0.00054 V^1.75 / D^1.25 over that length is 4.92995e48 m, 49 digits before the comma.
+    choose(window, "Material", "PVC Branco");
+    type(window, "V_DE", "0,0001");
+    type(window, "V_VAZAO", "999999999");
+    type(window, "V_COMP", "999999999");
+    click(window, "cmdCalcular");
+    const QString metros = textOf(window, "V_Perdas_M");
+    EXPECT_TRUE(QRegularExpression("^4929\\d{45},00$").match(metros).hasMatch()) << metros.toStdString();
+    // The read-outs ask for their room, then the window takes the size its layout asks for.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(layoutFaults(window, {1024, 768}), QStringList());
+    screenshot(window, "calc_perdas_extrema");
+
+    QTest::keyClick(child<QWidget>(window, "V_COMP"), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(CalcPerdas, EveryMaterialOfEitherLanguageGivesItsFormulasLoss)
