@@ -738,7 +738,118 @@ const Caso figurasProjeto[]{
                  {"Aspersor_HorasDias", "20,12345"}}},
 };
 
-struct FiguraProjetoTest : ReaberturaTest {};
+// The most digits the fields take, nine whole and five decimals, up to each one's limit: designs that no pump
+// serves, which reopen without a report.
+const Caso figurasLongas[]{
+    {.nome = "aspersao_es_galmin_pies_pies_psi",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .unidadePsr = "pies",
+     .unidadePressao = "lb/pulg²(PSI)",
+     .figuras = {{"C_Altitude", "19684,12345"},
+                 {"C_Temperatura", "99,12345"},
+                 {"PSR", "5,12345"},
+                 {"FRC", "1,19999"},
+                 {"Evapotranspiracao", "9,99999"},
+                 {"VIB", "22,49999"},
+                 {"DA", "1,79999"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "656,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "26,12345"},
+                 {"Aspersor_HorasDias", "23,99999"},
+                 {"Altura_Asper", "98765,43"},
+                 {"Pressao_DISP", "99999,999"}}},
+    {.nome = "micro_pt_galmin_pes_fahrenheit_pol_bar",
+     .projeto = Projeto::Microaspersao,
+     .idioma = Idioma::Portugues,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "pol",
+     .unidadePressao = "bar",
+     .figuras = {{"C_Altitude", "12345,6789"},
+                 {"C_Temperatura", "212,12345"},
+                 {"PSR", "66,9"},
+                 {"Diam_Copa", "45678,9"},
+                 {"DistanciaEntreLinhas", "8000,3"},
+                 {"V_Largura", "99999,9"},
+                 {"V_Comprimento", "3500000,1"},
+                 {"V_Distancia_Bomba_Area", "120000,7"},
+                 {"Altura_Asper", "0,12345"},
+                 {"Pressao_DISP", "12345,678"}}},
+    {.nome = "externo_pt_galmin_pes_fahrenheit_pes",
+     .projeto = Projeto::GotejadorExterno,
+     .idioma = Idioma::Portugues,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "pés",
+     .figuras = {{"C_Altitude", "19684,12345"},
+                 {"C_Temperatura", "212,12345"},
+                 {"Esp_Plantas", "45678,9"},
+                 {"Esp_Ruas", "8000,3"},
+                 {"DiamSombra", "99999,9"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "656,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "26,12345"},
+                 {"Espacamento_GOT", "3,28"},
+                 {"Intervalo", "7"},
+                 {"Aspersor_HorasDias", "23,99999"}}},
+    {.nome = "tubo_es_m3h_metros",
+     .projeto = Projeto::TuboGotejador,
+     .idioma = Idioma::Espanhol,
+     .pes = false,
+     .vazao = "metros³/hora",
+     .figuras = {{"C_Altitude", "5999,12345"},
+                 {"C_Temperatura", "99,12345"},
+                 {"Esp_Plantas", "45678,9"},
+                 {"Esp_Ruas", "8000,3"},
+                 {"DiamSombra", "99999,9"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "199,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "7,12345"},
+                 {"Aspersor_HorasDias", "0,00001"}}},
+};
+
+struct FiguraProjetoTest : ReaberturaTest {
+    /// Saves the design of `janela`, starts the program again on the same working folder and opens the file
+    /// in a new window of the design, every question answered as it proposes; that window.
+    QWidget& salvarEReabrir(QWidget& janela, const Caso& caso)
+    {
+        const bool pt = caso.idioma == Idioma::Portugues;
+        const QString arquivo =
+            path(QString("figuras") + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5")));
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirmar);
+        click(janela, "cmdSalvar");
+        if (!dialogs.allSeen())
+            throw std::runtime_error("the design was not saved");
+        dialogs.otherwise({});
+        if (!start())
+            throw std::runtime_error("the program did not start again");
+        if (!pt)
+            speak(Idioma::Espanhol);
+        QWidget& aberta = abrirJanela(caso);
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirmar);
+        click(aberta, "cmdAbrir");
+        if (gotejo(caso))
+            click(aberta, "CMDPROJETO");
+        dialogs.otherwise({});
+        if (!dialogs.allSeen())
+            throw std::runtime_error("the design was not opened");
+        return aberta;
+    }
+};
+struct FiguraLongaTest : FiguraProjetoTest {};
 
 } // namespace
 
@@ -747,31 +858,13 @@ struct FiguraProjetoTest : ReaberturaTest {};
 TEST_P(FiguraProjetoTest, ADesignsFigureReopensAsItWasTyped)
 {
     const Caso& caso = GetParam();
-    const bool pt = caso.idioma == Idioma::Portugues;
     ASSERT_TRUE(start());
-    if (!pt)
+    if (caso.idioma == Idioma::Espanhol)
         speak(Idioma::Espanhol);
     QWidget* janela = &abrirJanela(caso);
     projetar(*janela, caso);
     ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty()) << vistos.join('\n').toStdString();
-    const QString arquivo =
-        path(QString("figuras") + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5")));
-    dialogs.expectFile(arquivo);
-    click(*janela, "cmdSalvar");
-    ASSERT_TRUE(dialogs.allSeen());
-
-    ASSERT_TRUE(start());
-    if (!pt) {
-        speak(Idioma::Espanhol);
-    }
-    janela = &abrirJanela(caso);
-    dialogs.expectFile(arquivo);
-    dialogs.otherwise(confirmar);
-    click(*janela, "cmdAbrir");
-    if (gotejo(caso))
-        click(*janela, "CMDPROJETO");
-    dialogs.otherwise({});
-    ASSERT_TRUE(dialogs.allSeen());
+    janela = &salvarEReabrir(*janela, caso);
     for (const Figura& f : caso.figuras)
         EXPECT_EQ(textOf(*janela, f.campo), f.reaberta ? f.reaberta : f.digitada) << f.campo;
 
@@ -792,6 +885,22 @@ TEST_P(FiguraProjetoTest, ADesignsFigureReopensAsItWasTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Unidades, FiguraProjetoTest, ::testing::ValuesIn(figurasProjeto),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_P(FiguraLongaTest, ADesignsLongestFigureReopensAsItWasTyped)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    if (caso.idioma == Idioma::Espanhol)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    janela = &salvarEReabrir(*janela, caso);
+    for (const Figura& f : caso.figuras)
+        EXPECT_EQ(textOf(*janela, f.campo), f.reaberta ? f.reaberta : f.digitada) << f.campo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unidades, FiguraLongaTest, ::testing::ValuesIn(figurasLongas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test
