@@ -1,5 +1,6 @@
 #include "app/running_program.h"
 #include "base/line_file.h"
+#include "base/numbers.h"
 #include "support/snapshot.h"
 
 #include <QPushButton>
@@ -13,6 +14,15 @@ namespace {
 
 enum class Projeto { Aspersao, Microaspersao, TuboGotejador, GotejadorExterno };
 
+/// A figure typed into a field; the text that the field shows for it once reopened, when the field's rule
+/// writes it otherwise; and the report's, when the report prints it in a form of its own.
+struct Figura {
+    const char* campo;
+    const char* digitada;
+    const char* reaberta = nullptr;
+    const char* impressa = nullptr;
+};
+
 struct Caso {
     const char* nome;
     Projeto projeto;
@@ -23,6 +33,13 @@ struct Caso {
     /// (sprinkler)
     bool variantes = false;
     const char* tipo = nullptr; ///< the sprinkler's emitter kind, when not the first
+    // Units chosen before anything is typed, when not those above.
+    const char* vazao = nullptr;
+    bool fahrenheit = false;
+    const char* unidadePsr = nullptr;
+    const char* unidadePressao = nullptr;
+    /// Figures typed in place of the design's own, and into fields it leaves as they are.
+    std::vector<Figura> figuras = {};
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -90,6 +107,17 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         const double h = caso.pes ? 3.281 : 1;
         // A figure as a user types it: 9.843 feet, 3 metres.
         const auto medida = [h](double metros) { return QString::number(metros * h, 'g', 12); };
+        // The case's figure for a field, else the design's own; the rest are typed before the emitter.
+        QStringList digitados;
+        const auto digitar = [&](const char* campo, const QString& propria) {
+            QString figura = propria;
+            for (const Figura& f : caso.figuras)
+                if (QString(f.campo) == campo)
+                    figura = f.digitada;
+            digitados << campo;
+            turnTabsTo(janela, campo);
+            type(janela, campo, figura);
+        };
         // Every question taken as it proposes, but for the sectors: the last count offered, which the list
         // does not preselect.
         dialogs.otherwise([this](QWidget& d) {
@@ -109,9 +137,15 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                     return;
                 }
         };
+        if (caso.vazao)
+            choose(janela, "cmbUnidades", caso.vazao);
         if (caso.pes) {
             choose(janela, "cmbUnidades", pt ? "galões/minuto" : "galones/minuto");
             choose(janela, "cmbUnidadeAltura", pt ? "pés" : "pies");
+        }
+        if (caso.fahrenheit) {
+            turnTabsTo(janela, "Temperatura");
+            choose(janela, "Temperatura", "°Farenhait");
         }
         if (caso.tipo) {
             turnTabsTo(janela, "TipoIR");
@@ -124,7 +158,7 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             turnTabsTo(janela, "V_EstadoIR");
             choose(janela, "V_EstadoIR", entriesOf(janela, "V_EstadoIR").value(1));
             choose(janela, "V_MunicipioIR", entriesOf(janela, "V_MunicipioIR").value(1));
-            type(janela, "C_Altitude", "350,25");
+            digitar("C_Altitude", "350,25");
             if (gotejo(caso)) {
                 turnTabsTo(janela, "Opcao_V");
                 click(janela, "Opcao_V");
@@ -141,20 +175,20 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
         turnTabsTo(janela, "Cultura");
         if (gotejo(caso)) {
             choose(janela, "Cultura", pt ? "Abacate" : "Aguacate");
-            type(janela, "DiamSombra", medida(4));
+            digitar("DiamSombra", medida(4));
             if (caso.variantes) {
-                type(janela, "Esp_Ruas", medida(7.333));
+                digitar("Esp_Ruas", medida(7.333));
                 outra("Eficiencia");
             }
         } else {
             turnTabsTo(janela, "Montagem_ESP");
             click(janela, "Montagem_ESP");
-            type(janela, "NLL", caso.tipo ? "1" : "2");
+            digitar("NLL", caso.tipo ? "1" : "2");
             turnTabsTo(janela, "Cultura");
             choose(janela, "Cultura", pt ? "Milho" : "Maíz");
             if (caso.projeto == Projeto::Microaspersao) {
-                type(janela, "Diam_Copa", medida(3));
-                type(janela, "DistanciaEntreLinhas", medida(4));
+                digitar("Diam_Copa", medida(3));
+                digitar("DistanciaEntreLinhas", medida(4));
             }
         }
         if (caso.variantes && !gotejo(caso)) {
@@ -163,10 +197,14 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             turnTabsTo(janela, "CmdUN_PSR");
             outra("CmdUN_PSR");
         }
+        if (caso.unidadePsr) {
+            turnTabsTo(janela, "CmdUN_PSR");
+            choose(janela, "CmdUN_PSR", caso.unidadePsr);
+        }
         turnTabsTo(janela, "Solo");
         choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
         if (caso.variantes)
-            type(janela, "Evapotranspiracao", "5,25");
+            digitar("Evapotranspiracao", "5,25");
         turnTabsTo(janela, "V_Largura");
         // A gun's reach wants a wider field.
         const double largura = gotejo(caso) ? 100 : caso.tipo ? 120 : 60;
@@ -177,13 +215,25 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                                             {"V_Cota_Max", 5.0},
                                             {"V_Distancia_Bomba_Captacao", 10.0},
                                             {"V_Cota_Min", 2.0}})
-            type(janela, campo, medida(metros));
-        turnTabsTo(janela, "Aspersor_HorasDias");
-        type(janela, "Aspersor_HorasDias", caso.variantes ? "18,5" : "20");
+            digitar(campo, medida(metros));
+        digitar("Aspersor_HorasDias", caso.variantes ? "18,5" : "20");
+        if (caso.unidadePressao) {
+            // The available pressure belongs to the delivery side.
+            turnTabsTo(janela, "Tab_SUC_REC");
+            turnTab(janela, "Tab_SUC_REC", 1);
+            choose(janela, "UnidadePressao", caso.unidadePressao);
+            digitar("Pressao_DISP", textOf(janela, "Pressao_DISP"));
+            turnTab(janela, "Tab_SUC_REC", 0);
+        }
+        for (const Figura& f : caso.figuras)
+            if (!digitados.contains(f.campo) && QString(f.campo) != "Espacamento_GOT" &&
+                QString(f.campo) != "Intervalo")
+                digitar(f.campo, f.digitada);
         switch (caso.projeto) {
         case Projeto::Aspersao:
         case Projeto::Microaspersao: {
             const QString lista = caso.projeto == Projeto::Microaspersao ? "MICROASPERSOR" : "ASPERSOR";
+            turnTabsTo(janela, lista);
             choose(janela, lista, entriesOf(janela, lista).value(0));
             doubleClickCell(janela, "GradeAspersor", 0, 1);
             turnTab(janela, "TabSecundario", 5);
@@ -200,19 +250,21 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
             break;
         }
         case Projeto::TuboGotejador:
+            turnTabsTo(janela, "ASPERSOR");
             choose(janela, "ASPERSOR", "Linha 16/2");
             doubleClickCell(janela, "GradeAspersor", 2);
             break;
         case Projeto::GotejadorExterno:
+            turnTabsTo(janela, "TIPO_GOTEJADOR");
             choose(janela, "TIPO_GOTEJADOR", "Externo");
             // Spacings that the field shows to two decimals: 0,33 m, and 0,5 m as 1,64 feet.
-            type(janela, "Espacamento_GOT", caso.pes ? medida(0.5) : "0,333");
+            digitar("Espacamento_GOT", caso.pes ? medida(0.5) : "0,333");
             choose(janela, "Gotejador", "Botão 2");
             doubleClickCell(janela, "GradeAspersor", 3);
             break;
         }
         if (gotejo(caso)) {
-            type(janela, "Intervalo", "1");
+            digitar("Intervalo", "1");
             if (caso.variantes) {
                 turnTabsTo(janela, "PerdasCONEX");
                 outra("PerdasCONEX");
@@ -431,6 +483,424 @@ TEST_P(ReaberturaTest, AnOpeningStoppedAtAMissingEmitterKeepsWhatCameBeforeItAsA
 }
 
 INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+namespace {
+
+// Every number field of both design windows, in every unit they offer, typed with decimals that have no
+// exact binary form or with the five decimals a field takes, inside the ranges of the crop (corn, avocado)
+// and of the soil (sandy) and close enough to the design's own figures to leave it its pumps. The total
+// area is no figure of the files: typed, it makes the field a square of sides to two decimals, and it comes
+// back as their product, which the reports print to two decimals with thousands marked.
+const Caso figurasProjeto[]{
+    {.nome = "aspersao_pt_m3h_metros_celsius_cm_mca",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .vazao = "metros³/hora",
+     .unidadePsr = "cm",
+     .unidadePressao = "m c.a.",
+     .figuras = {{"C_Altitude", "350,3"},
+                 {"C_Temperatura", "27,3"},
+                 {"NLL", "2"},
+                 {"PSR", "123,7"},
+                 {"FRC", "1,13"},
+                 {"Evapotranspiracao", "5,7"},
+                 {"VIB", "12,3"},
+                 {"DA", "1,63"},
+                 {"CC", "9"},
+                 {"PM", "4"},
+                 {"V_Largura", "60,3"},
+                 {"V_Comprimento", "100,7"},
+                 {"V_Distancia_Bomba_Area", "50,12345"},
+                 {"V_Cota_Max", "5,3"},
+                 {"V_Distancia_Bomba_Captacao", "10,7"},
+                 {"V_Cota_Min", "2,3"},
+                 {"Aspersor_HorasDias", "20,3"},
+                 {"Altura_Asper", "0,7"},
+                 {"Pressao_DISP", "0,7"}}},
+    {.nome = "aspersao_es_galmin_pies_fahrenheit_pies_psi",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "pies",
+     .unidadePressao = "lb/pulg²(PSI)",
+     .figuras = {{"C_Altitude", "1150,7"},
+                 {"C_Temperatura", "80,3"},
+                 {"PSR", "4,1234"},
+                 {"FRC", "1,07"},
+                 {"Evapotranspiracao", "4,7"},
+                 {"VIB", "8,9"},
+                 {"DA", "1,7"},
+                 {"CC", "11"},
+                 {"PM", "3"},
+                 {"V_Largura", "196,9", "254,13"},
+                 {"V_Comprimento", "328,3", "254,13"},
+                 {"V_AreaTotal", "64583,3", "64582,0569", "64.582,06"},
+                 {"V_Distancia_Bomba_Area", "164,12345"},
+                 {"V_Cota_Max", "16,7"},
+                 {"V_Distancia_Bomba_Captacao", "32,9"},
+                 {"V_Cota_Min", "6,7"},
+                 {"Aspersor_HorasDias", "23,12345"},
+                 {"Altura_Asper", "2,3"},
+                 {"Pressao_DISP", "1,3"}}},
+    {.nome = "canhao_pt_lh_metros_fahrenheit_mm_kgf",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .tipo = "Canhão",
+     .vazao = "litros/hora",
+     .fahrenheit = true,
+     .unidadePsr = "mm",
+     .unidadePressao = "kgf/cm²",
+     .figuras = {{"C_Altitude", "497,3"},
+                 {"C_Temperatura", "75,7"},
+                 {"NLL", "1"},
+                 {"PSR", "1345,7"},
+                 {"FRC", "1,19"},
+                 {"Evapotranspiracao", "6,3"},
+                 {"VIB", "20,1"},
+                 {"DA", "1,57"},
+                 {"CC", "7"},
+                 {"PM", "5"},
+                 {"V_Largura", "120,3"},
+                 {"V_Comprimento", "200,7"},
+                 {"V_Distancia_Bomba_Area", "50,3"},
+                 {"V_Cota_Max", "7,7"},
+                 {"V_Distancia_Bomba_Captacao", "9,9"},
+                 {"V_Cota_Min", "1,1"},
+                 {"Aspersor_HorasDias", "18,7"},
+                 {"Altura_Asper", "1,3"},
+                 {"Pressao_DISP", "0,07"}}},
+    {.nome = "micro_es_lh_metros_celsius_pulg_bar",
+     .projeto = Projeto::Microaspersao,
+     .idioma = Idioma::Espanhol,
+     .pes = false,
+     .vazao = "litros/hora",
+     .unidadePsr = "pulg",
+     .unidadePressao = "bar",
+     .figuras = {{"C_Altitude", "123,12345"},
+                 {"C_Temperatura", "26,7"},
+                 {"NLL", "2"},
+                 {"Diam_Copa", "3,3"},
+                 {"DistanciaEntreLinhas", "4,7"},
+                 {"PSR", "45,7"},
+                 {"FRC", "1,11"},
+                 {"Evapotranspiracao", "3,3"},
+                 {"VIB", "5,3"},
+                 {"DA", "1,61"},
+                 {"CC", "10"},
+                 {"PM", "6"},
+                 {"V_Largura", "60,7"},
+                 {"V_Comprimento", "100,3"},
+                 {"V_Distancia_Bomba_Area", "49,7"},
+                 {"V_Cota_Max", "4,7"},
+                 {"V_Distancia_Bomba_Captacao", "10,3"},
+                 {"V_Cota_Min", "1,7"},
+                 {"Aspersor_HorasDias", "21,7"},
+                 {"Altura_Asper", "0,3"},
+                 {"Pressao_DISP", "0,3"}}},
+    {.nome = "micro_pt_galmin_pes_fahrenheit_cm_pes",
+     .projeto = Projeto::Microaspersao,
+     .idioma = Idioma::Portugues,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "cm",
+     .unidadePressao = "pés",
+     .figuras = {{"C_Altitude", "1234,7"},
+                 {"C_Temperatura", "79,9"},
+                 {"Diam_Copa", "9,9"},
+                 {"DistanciaEntreLinhas", "13,3"},
+                 {"PSR", "133,3"},
+                 {"FRC", "1,09"},
+                 {"Evapotranspiracao", "4,3"},
+                 {"VIB", "2,7"},
+                 {"DA", "1,77"},
+                 {"CC", "6"},
+                 {"PM", "2"},
+                 {"V_Largura", "197,3"},
+                 {"V_Comprimento", "328,7"},
+                 {"V_Distancia_Bomba_Area", "164,3"},
+                 {"V_Cota_Max", "16,3"},
+                 {"V_Distancia_Bomba_Captacao", "33,3"},
+                 {"V_Cota_Min", "6,3"},
+                 {"Aspersor_HorasDias", "19,3"},
+                 {"Altura_Asper", "1,7"},
+                 {"Pressao_DISP", "2,3"}}},
+    {.nome = "tubo_pt_lh_metros_celsius_cm",
+     .projeto = Projeto::TuboGotejador,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .vazao = "litros/hora",
+     .unidadePsr = "cm",
+     .figuras = {{"C_Altitude", "350,3"},
+                 {"C_Temperatura", "27,3"},
+                 {"PSR", "77,3"},
+                 {"FRC", "0,93"},
+                 {"Esp_Plantas", "7,3"},
+                 {"Esp_Ruas", "8,3"},
+                 {"DiamSombra", "4,3"},
+                 {"Evapotranspiracao", "5,3"},
+                 {"VIB", "12,7"},
+                 {"DA", "1,59"},
+                 {"CC", "8"},
+                 {"PM", "3"},
+                 {"V_Largura", "100,3", "141,42"},
+                 {"V_Comprimento", "200,7", "141,42"},
+                 {"V_AreaTotal", "20000,3", "19999,6164", "19.999,62"},
+                 {"V_Distancia_Bomba_Area", "50,12345"},
+                 {"V_Cota_Max", "5,3"},
+                 {"V_Distancia_Bomba_Captacao", "10,7"},
+                 {"V_Cota_Min", "2,3"},
+                 {"Intervalo", "1"},
+                 {"Aspersor_HorasDias", "20,3"}}},
+    // The drip file keeps the root depth in centimetres, which its crop shows again.
+    {.nome = "tubo_es_galmin_pies_fahrenheit_mm",
+     .projeto = Projeto::TuboGotejador,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "mm",
+     .figuras = {{"C_Altitude", "1234,7"},
+                 {"C_Temperatura", "80,3"},
+                 {"PSR", "876,7", "87,67"},
+                 {"FRC", "0,87"},
+                 {"Esp_Plantas", "22,9"},
+                 {"Esp_Ruas", "26,3"},
+                 {"DiamSombra", "13,3"},
+                 {"Evapotranspiracao", "4,7"},
+                 {"VIB", "22,3"},
+                 {"DA", "1,79"},
+                 {"CC", "12"},
+                 {"PM", "6"},
+                 {"V_Largura", "328,3"},
+                 {"V_Comprimento", "656,7"},
+                 {"V_Distancia_Bomba_Area", "164,3"},
+                 {"V_Cota_Max", "16,7"},
+                 {"V_Distancia_Bomba_Captacao", "32,9"},
+                 {"V_Cota_Min", "6,7"},
+                 {"Aspersor_HorasDias", "23,12345"}}},
+    // The dripper spacing shows two decimals (0,33 for 0,333), and keeps the figure typed.
+    {.nome = "externo_pt_m3h_metros_fahrenheit_pol",
+     .projeto = Projeto::GotejadorExterno,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .vazao = "metros³/hora",
+     .fahrenheit = true,
+     .unidadePsr = "pol",
+     .figuras = {{"C_Altitude", "123,12345"},
+                 {"C_Temperatura", "76,3"},
+                 {"PSR", "33,3", "84,582"},
+                 {"FRC", "0,89"},
+                 {"Esp_Plantas", "6,7"},
+                 {"Esp_Ruas", "7,7"},
+                 {"DiamSombra", "3,7"},
+                 {"Evapotranspiracao", "6,7"},
+                 {"VIB", "3,3"},
+                 {"DA", "1,67"},
+                 {"CC", "9"},
+                 {"PM", "4"},
+                 {"V_Largura", "99,7"},
+                 {"V_Comprimento", "199,3"},
+                 {"V_Distancia_Bomba_Area", "50,7"},
+                 {"V_Cota_Max", "4,7"},
+                 {"V_Distancia_Bomba_Captacao", "9,3"},
+                 {"V_Cota_Min", "1,3"},
+                 {"Espacamento_GOT", "0,333", "0,33"},
+                 {"Intervalo", "2"},
+                 {"Aspersor_HorasDias", "19,7"}}},
+    {.nome = "externo_es_galmin_pies_celsius_cm",
+     .projeto = Projeto::GotejadorExterno,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .unidadePsr = "cm",
+     .figuras = {{"C_Altitude", "1150,7"},
+                 {"C_Temperatura", "26,3"},
+                 {"PSR", "63,7"},
+                 {"FRC", "0,91"},
+                 {"Esp_Plantas", "23,3"},
+                 {"Esp_Ruas", "26,7"},
+                 {"DiamSombra", "12,7"},
+                 {"Evapotranspiracao", "3,7"},
+                 {"VIB", "17,3"},
+                 {"DA", "1,55"},
+                 {"CC", "10"},
+                 {"PM", "5"},
+                 {"V_Largura", "328,7"},
+                 {"V_Comprimento", "656,3"},
+                 {"V_Distancia_Bomba_Area", "163,7"},
+                 {"V_Cota_Max", "16,3"},
+                 {"V_Distancia_Bomba_Captacao", "33,7"},
+                 {"V_Cota_Min", "6,3"},
+                 {"Espacamento_GOT", "1,65"},
+                 {"Intervalo", "1"},
+                 {"Aspersor_HorasDias", "20,12345"}}},
+};
+
+// The most digits the fields take, nine whole and five decimals, up to each one's limit: designs that no pump
+// serves, which reopen without a report.
+const Caso figurasLongas[]{
+    {.nome = "aspersao_es_galmin_pies_pies_psi",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .unidadePsr = "pies",
+     .unidadePressao = "lb/pulg²(PSI)",
+     .figuras = {{"C_Altitude", "19684,12345"},
+                 {"C_Temperatura", "99,12345"},
+                 {"PSR", "5,12345"},
+                 {"FRC", "1,19999"},
+                 {"Evapotranspiracao", "9,99999"},
+                 {"VIB", "22,49999"},
+                 {"DA", "1,79999"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "656,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "26,12345"},
+                 {"Aspersor_HorasDias", "23,99999"},
+                 {"Altura_Asper", "98765,43"},
+                 {"Pressao_DISP", "99999,999"}}},
+    {.nome = "micro_pt_galmin_pes_fahrenheit_pol_bar",
+     .projeto = Projeto::Microaspersao,
+     .idioma = Idioma::Portugues,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "pol",
+     .unidadePressao = "bar",
+     .figuras = {{"C_Altitude", "12345,6789"},
+                 {"C_Temperatura", "212,12345"},
+                 {"PSR", "66,9"},
+                 {"Diam_Copa", "45678,9"},
+                 {"DistanciaEntreLinhas", "8000,3"},
+                 {"V_Largura", "99999,9"},
+                 {"V_Comprimento", "3500000,1"},
+                 {"V_Distancia_Bomba_Area", "120000,7"},
+                 {"Altura_Asper", "0,12345"},
+                 {"Pressao_DISP", "12345,678"}}},
+    {.nome = "externo_pt_galmin_pes_fahrenheit_pes",
+     .projeto = Projeto::GotejadorExterno,
+     .idioma = Idioma::Portugues,
+     .pes = true,
+     .fahrenheit = true,
+     .unidadePsr = "pés",
+     .figuras = {{"C_Altitude", "19684,12345"},
+                 {"C_Temperatura", "212,12345"},
+                 {"Esp_Plantas", "45678,9"},
+                 {"Esp_Ruas", "8000,3"},
+                 {"DiamSombra", "99999,9"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "656,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "26,12345"},
+                 {"Espacamento_GOT", "3,28"},
+                 {"Intervalo", "7"},
+                 {"Aspersor_HorasDias", "23,99999"}}},
+    {.nome = "tubo_es_m3h_metros",
+     .projeto = Projeto::TuboGotejador,
+     .idioma = Idioma::Espanhol,
+     .pes = false,
+     .vazao = "metros³/hora",
+     .figuras = {{"C_Altitude", "5999,12345"},
+                 {"C_Temperatura", "99,12345"},
+                 {"Esp_Plantas", "45678,9"},
+                 {"Esp_Ruas", "8000,3"},
+                 {"DiamSombra", "99999,9"},
+                 {"V_Largura", "1234,12345"},
+                 {"V_Comprimento", "123456789,12345"},
+                 {"V_Distancia_Bomba_Area", "98765432,12345"},
+                 {"V_Cota_Max", "199,12345"},
+                 {"V_Distancia_Bomba_Captacao", "45678,9"},
+                 {"V_Cota_Min", "7,12345"},
+                 {"Aspersor_HorasDias", "0,00001"}}},
+};
+
+struct FiguraProjetoTest : ReaberturaTest {
+    /// Saves the design of `janela`, starts the program again on the same working folder and opens the file
+    /// in a new window of the design, every question answered as it proposes; that window.
+    QWidget& salvarEReabrir(QWidget& janela, const Caso& caso)
+    {
+        const bool pt = caso.idioma == Idioma::Portugues;
+        const QString arquivo =
+            path(QString("figuras") + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5")));
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirmar);
+        click(janela, "cmdSalvar");
+        if (!dialogs.allSeen())
+            throw std::runtime_error("the design was not saved");
+        dialogs.otherwise({});
+        if (!start())
+            throw std::runtime_error("the program did not start again");
+        if (!pt)
+            speak(Idioma::Espanhol);
+        QWidget& aberta = abrirJanela(caso);
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirmar);
+        click(aberta, "cmdAbrir");
+        if (gotejo(caso))
+            click(aberta, "CMDPROJETO");
+        dialogs.otherwise({});
+        if (!dialogs.allSeen())
+            throw std::runtime_error("the design was not opened");
+        return aberta;
+    }
+};
+struct FiguraLongaTest : FiguraProjetoTest {};
+
+} // namespace
+
+/// Every number field of both design windows, in every unit: a figure typed, saved, and opened after a
+/// restart shows the text it was typed with, and the report prints it so.
+TEST_P(FiguraProjetoTest, ADesignsFigureReopensAsItWasTyped)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    if (caso.idioma == Idioma::Espanhol)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty()) << vistos.join('\n').toStdString();
+    janela = &salvarEReabrir(*janela, caso);
+    for (const Figura& f : caso.figuras)
+        EXPECT_EQ(textOf(*janela, f.campo), f.reaberta ? f.reaberta : f.digitada) << f.campo;
+
+    ASSERT_FALSE(cellsOf(*janela, "Grade_Selecao").isEmpty());
+    const QString texto = printPdf(gotejo(caso) ? "Print_Gotejo" : "Print_Irrigacao", caso.nome,
+                                   [&] { click(*janela, "cmdRelatorio"); });
+    // The reports print no count of laterals, canopy, distance between rows, available pressure or dripper
+    // spacing.
+    const QStringList naoImpressos{"NLL", "Diam_Copa", "DistanciaEntreLinhas", "Pressao_DISP",
+                                   "Espacamento_GOT"};
+    for (const Figura& f : caso.figuras) {
+        if (naoImpressos.contains(f.campo))
+            continue;
+        const QString impressa =
+            f.impressa ? f.impressa : removerZerosDecimais(f.reaberta ? f.reaberta : f.digitada);
+        EXPECT_TRUE(printsFigure(texto, impressa)) << f.campo << " " << impressa.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Unidades, FiguraProjetoTest, ::testing::ValuesIn(figurasProjeto),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_P(FiguraLongaTest, ADesignsLongestFigureReopensAsItWasTyped)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(start());
+    if (caso.idioma == Idioma::Espanhol)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    janela = &salvarEReabrir(*janela, caso);
+    for (const Figura& f : caso.figuras)
+        EXPECT_EQ(textOf(*janela, f.campo), f.reaberta ? f.reaberta : f.digitada) << f.campo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unidades, FiguraLongaTest, ::testing::ValuesIn(figurasLongas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test
