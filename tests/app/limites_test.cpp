@@ -58,6 +58,8 @@ const Caso casos[]{
     {"gotejo_profundidade", gotejo, "Gotejo", false, "PSR", "999999999", "999999999", nullptr, true},
     {"gotejo_densidade", gotejo, "Gotejo", false, "DA", "999999999", "999999999", nullptr, true},
     {"gotejo_espacamento_plantas", gotejo, "Gotejo", false, "Esp_Plantas", "0", "3", nullptr, true},
+    {"gotejo_espacamento_plantas_pes", gotejo, "Gotejo", true, "Esp_Plantas", "0", "3", nullptr, true},
+    {"gotejo_espacamento_ruas", gotejo, "Gotejo", false, "Esp_Ruas", "0", "3", nullptr, true},
     {"gotejo_espacamento_ruas_pes", gotejo, "Gotejo", true, "Esp_Ruas", "0", "3", nullptr, true},
     {"gotejo_diametro_sombra", gotejo, "Gotejo", false, "DiamSombra", "0", "3"},
     {"gotejo_diametro_sombra_pes", gotejo, "Gotejo", true, "DiamSombra", "0", "3"},
