@@ -21,6 +21,9 @@ struct Caso {
         outro; ///< a figure typed before, which a save writes otherwise than the first: the field's line
     const char* mensagem; ///< part of the message that both roads show; none for a silent correction
     bool culturaESolo = false;
+    /// What makes the field take a figure: a button pressed, or a list and the entry chosen in it.
+    const char* preparar = nullptr;
+    const char* entrada = nullptr;
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -54,6 +57,24 @@ const Caso casos[]{
     {"gotejo_cota_recalque", gotejo, "Gotejo", false, "V_Cota_Max", "250", "10", "SUPERIOR a"},
     {"gotejo_profundidade", gotejo, "Gotejo", false, "PSR", "999999999", "999999999", nullptr, true},
     {"gotejo_densidade", gotejo, "Gotejo", false, "DA", "999999999", "999999999", nullptr, true},
+    {"gotejo_espacamento_plantas", gotejo, "Gotejo", false, "Esp_Plantas", "0", "3", nullptr, true},
+    {"gotejo_espacamento_plantas_pes", gotejo, "Gotejo", true, "Esp_Plantas", "0", "3", nullptr, true},
+    {"gotejo_espacamento_ruas", gotejo, "Gotejo", false, "Esp_Ruas", "0", "3", nullptr, true},
+    {"gotejo_espacamento_ruas_pes", gotejo, "Gotejo", true, "Esp_Ruas", "0", "3", nullptr, true},
+    {"gotejo_diametro_sombra", gotejo, "Gotejo", false, "DiamSombra", "0", "3"},
+    {"gotejo_diametro_sombra_pes", gotejo, "Gotejo", true, "DiamSombra", "0", "3"},
+    {"gotejo_intervalo_zero", gotejo, "Gotejo", false, "Intervalo", "0", "6"},
+    {"gotejo_intervalo", gotejo, "Gotejo", false, "Intervalo", "99999999999", "6", "MAIOR que 366"},
+    {"gotejo_espacamento_gotejadores", gotejo, "Gotejo", false, "Espacamento_GOT", "0", "3", nullptr, false,
+     "TIPO_GOTEJADOR", "Externo"},
+    {"gotejo_espacamento_gotejadores_pes", gotejo, "Gotejo", true, "Espacamento_GOT", "0", "3", nullptr,
+     false, "TIPO_GOTEJADOR", "Externo"},
+    {"aspersao_laterais_zero", aspersao, "Irrigacao", false, "NLL", "0", "3", nullptr, false, "Montagem_ECP"},
+    {"aspersao_laterais", aspersao, "Irrigacao", false, "NLL", "99999999", "3", nullptr, false,
+     "Montagem_ESP"},
+    {"selecao_altura_succao_metros", selecao, "SelecaoSR", false, "AlturaS", "8", "3", "maior ou igual 8"},
+    {"selecao_altura_succao_pes", selecao, "SelecaoSR", true, "AlturaS", "26.2479", "3",
+     "maior ou igual 26,25"},
 };
 
 struct LimitesTest : RunningProgram, ::testing::WithParamInterface<Caso> {
@@ -127,6 +148,13 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
         escolherPrimeiro(janela, "Cultura");
         escolherPrimeiro(janela, "Solo");
     }
+    if (caso.preparar) {
+        turnTabsTo(janela, caso.preparar);
+        if (caso.entrada)
+            choose(janela, caso.preparar, caso.entrada);
+        else
+            click(janela, caso.preparar);
+    }
 
     // The field's line is the one that two saves of other figures tell apart.
     turnTabsTo(janela, caso.campo);
@@ -139,11 +167,11 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     for (qsizetype i = 0; i < primeiro.size(); ++i)
         if (primeiro[i] != segundo[i])
             diferentes.push_back(i);
-    // More than one line may follow the field (the evapotranspiration's source): the field's holds its
-    // figure.
+    // More than one line may follow the field (the evapotranspiration's source, the suction pipe that
+    // reaches the suction height): the field's lines hold its figure.
     if (diferentes.size() > 1)
-        std::erase_if(diferentes, [&](qsizetype i) { return segundo[i] != QString(caso.outro); });
-    ASSERT_EQ(diferentes.size(), 1U) << "the field's line";
+        std::erase_if(diferentes, [&](qsizetype i) { return segundo[i].trimmed() != QString(caso.outro); });
+    ASSERT_FALSE(diferentes.empty()) << "the field's line";
 
     // Typed.
     mensagens.clear();
@@ -157,11 +185,12 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
 
     // Written into a file, and opened.
     QStringList linhas = primeiro;
-    linhas[diferentes[0]] = caso.fora;
+    for (qsizetype i : diferentes)
+        linhas[i] = caso.fora;
     ASSERT_TRUE(writeLines(path("fora.txt"), linhas));
     mensagens.clear();
-    // A silent correction leaves the design as it was last saved, with the field at its limit.
-    if (caso.mensagem)
+    // A silent correction to the figure last saved leaves nothing to save.
+    if (caso.mensagem || std::string_view(caso.fora) != caso.outro)
         dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
     dialogs.expectFile(path("fora.txt"));
     click(janela, "cmdAbrir");

@@ -1,9 +1,11 @@
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/correcoes.h"
 
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirn::irrigation::gotejo {
@@ -237,14 +239,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.tubo.pressaoMaxima = r.number(0, maximo);
         if (!x.gotejador.modelo.trimmed().isEmpty())
             e.externo = x;
-        if (!(e.espacamentoGotejadores > 0))
-            e.espacamentoGotejadores = 1;
     }
 
     e.linhasPorFileira = r.integer(1, 2);
-    e.intervalo = static_cast<int>(roundEven(r.number(0, 366)));
-    if (e.intervalo == 0)
-        e.intervalo = 4;
+    // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
+    // its field does.
+    e.intervalo = static_cast<int>(roundEven(std::min(r.number(0, maximo), intervaloMaximo + 1.0)));
     // As its field takes it, to five decimals: the calculation refuses what a day cannot hold.
     e.horasPorDia = roundTo(r.number(0, maximo), casasHoras);
     (void)r.text(); // the system flow is calculated again

@@ -179,7 +179,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = std::max(1, static_cast<int>(roundEven(r.number(0, 100000))));
+        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo));
     const double h = e.unidades.deAltura().factor;
 
     e.local.estado = r.text();

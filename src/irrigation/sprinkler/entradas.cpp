@@ -1,5 +1,9 @@
 #include "irrigation/sprinkler/entradas.h"
 
+#include "base/rounding.h"
+
+#include <algorithm>
+
 namespace zirn::irrigation {
 
 double EntradasAspersao::comprimentoTubo(TipoLinha trecho) const
@@ -15,6 +19,12 @@ double EntradasAspersao::comprimentoTubo(TipoLinha trecho) const
         break;
     }
     return !micro() && lateraisNosDoisLados(caracteristica) ? area.largura / 2 : area.largura;
+}
+
+int lateraisAdmitidos(double digitados)
+{
+    const double inteiros = roundEven(std::min(digitados, double{lateraisMaximos}));
+    return inteiros >= 1 ? static_cast<int>(inteiros) : 1;
 }
 
 double pressaoEmMetros(double digitada, UnidadePressao unidade)

@@ -126,6 +126,11 @@ struct EntradasAspersao {
     bool operator==(const EntradasAspersao&) const = default;
 };
 
+/// The laterals working at once as their field takes them, typed or read: a whole number, of which none
+/// is one and at most `lateraisMaximos`.
+inline constexpr int lateraisMaximos = 1'000'000;
+int lateraisAdmitidos(double digitados);
+
 /// The typed available pressure in metres of water column.
 double pressaoEmMetros(double digitada, UnidadePressao unidade);
 

@@ -1,5 +1,7 @@
 #include "frame/grid.h"
+#include "frame/messages.h"
 #include "frame/picture.h"
+#include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/texts.h"
 
@@ -45,13 +47,17 @@ void Gotejo::ligarCampos()
         m_estadoCalculo.areaMolhadaAceita = false;
     });
     connect(m_painelCultura, &PainelCultura::alterado, this, [this] { mostrarTudo(); });
-    const auto espacamento = [this](double& destino, double v) {
-        destino = v > 0 ? v : 1;
+    const auto medida = [this](double& destino, double v) {
+        destino = v;
+        corrigirEspacamento(destino, unidades());
+    };
+    const auto espacamento = [this, medida](double& destino, double v) {
+        medida(destino, v);
         m_estadoCalculo.areaMolhadaAceita = false;
     };
     ao(m_espPlantas, [this, espacamento](double v) { espacamento(e().cultura.espacamentoPlantas, v); });
     ao(m_espRuas, [this, espacamento](double v) { espacamento(e().cultura.espacamentoRuas, v); });
-    ao(m_diamSombra, [this](double v) { e().cultura.diametroSombra = v > 0 ? v : 1; });
+    ao(m_diamSombra, [this, medida](double v) { medida(e().cultura.diametroSombra, v); });
     m_eficiencia->onChosen([this](int v) { e().cultura.eficiencia = v; });
 
     connect(m_painelSolo, &PainelSolo::alterado, this, [this] { mostrarTudo(); });
@@ -84,14 +90,17 @@ void Gotejo::ligarCampos()
     m_modeloTubo->onChosen([this](const QString& modelo) { escolherModeloTubo(modelo); });
     m_modeloGotejador->onChosen([this](const QString& modelo) { escolherModeloGotejador(modelo); });
     m_pressao->onChosen([this](double) { listarEmissores(); });
-    ao(m_espacamentoGotejadores, [this](double v) { e().espacamentoGotejadores = v > 0 ? v : 1; });
+    ao(m_espacamentoGotejadores, [this, medida](double v) { medida(e().espacamentoGotejadores, v); });
     connect(m_gradeEmissores, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { escolherLinhaEmissor(linha); });
     m_linhasPorFileira->onChosen([this](int n) {
         e().linhasPorFileira = n;
         m_estadoCalculo.areaMolhadaAceita = false;
     });
-    ao(m_intervalo, [this](double v) { e().intervalo = v < 0.5 ? 4 : static_cast<int>(std::lround(v)); });
+    ao(m_intervalo, [this](double v) {
+        if (const std::optional<Correcao> correcao = corrigirIntervalo(v, e().intervalo, idioma()))
+            warn(this, correcao->titulo, correcao->mensagem);
+    });
     ao(m_horas, [this](double v) { e().horasPorDia = v; });
 
     connect(m_gradeTubulacao, &QTableWidget::cellDoubleClicked, this,

@@ -1,6 +1,6 @@
 #include "base/numbers.h"
 #include "frame/messages.h"
-#include "irrigation/common/correcoes.h"
+#include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/texts.h"
 
@@ -85,8 +85,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     if (!lido)
         return lido.error();
     // A figure that its field does not take is corrected, and told, as when it is typed.
-    for (Entradas& l = lido->entradas;
-         const Correcao& c : conferirLidos(l.local, l.cultura, l.solo, l.area, l.unidades, idioma()))
+    for (const Correcao& c : conferirLidos(lido->entradas, idioma()))
         warn(this, c.titulo, c.mensagem);
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.

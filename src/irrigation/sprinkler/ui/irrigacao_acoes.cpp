@@ -83,9 +83,7 @@ void Irrigacao::ligarCampos()
     connect(m_escolha, &EscolhaSistema::tipoEscolhido, this, [this](TipoEmissor t) { escolherTipo(t); });
     connect(m_escolha, &EscolhaSistema::caracteristicaEscolhida, this,
             [this](Caracteristica c) { escolherCaracteristica(c); });
-    ao(m_nll, [this](double v) {
-        e().lateraisDigitadas = v < 0.5 ? 1 : static_cast<int>(std::min(std::round(v), 1e6));
-    });
+    ao(m_nll, [this](double v) { e().lateraisDigitadas = lateraisAdmitidos(v); });
 
     connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
