@@ -19,18 +19,19 @@ constexpr int maxDigits = 15;
 constexpr int usualDecimals = 4;
 constexpr int usualDigits = 4;
 
-/// What a paste may leave in the field. Nine whole digits keep every formula finite.
-QRegularExpression patternOf(NumberField::Keys keys)
+/// What a paste may leave in the field: `whole` digits before the separator at most.
+QRegularExpression patternOf(NumberField::Keys keys, int whole)
 {
+    const QString digits = QString(R"(\d{0,%1})").arg(whole);
     switch (keys) {
     case NumberField::Keys::Integer:
-        return QRegularExpression(R"(\d{0,9})");
+        return QRegularExpression(digits);
     case NumberField::Keys::Signed:
-        return QRegularExpression(R"(-?\d{0,9}([.,]\d*){0,3})");
+        return QRegularExpression("-?" + digits + R"(([.,]\d*){0,3})");
     case NumberField::Keys::Decimal:
         break;
     }
-    return QRegularExpression(R"(\d{0,9}([.,]\d*){0,3})");
+    return QRegularExpression(digits + R"(([.,]\d*){0,3})");
 }
 
 /// The digits of `text` from its first that is not zero: "0,0250" has three.
@@ -46,8 +47,8 @@ int significantDigits(const QString& text)
 /// The field's pattern, and no more digits than a figure keeps.
 class NumberValidator : public QRegularExpressionValidator {
 public:
-    NumberValidator(NumberField::Keys keys, QObject* parent)
-        : QRegularExpressionValidator(patternOf(keys), parent)
+    NumberValidator(NumberField::Keys keys, int whole, QObject* parent)
+        : QRegularExpressionValidator(patternOf(keys, whole), parent)
     {
     }
 
@@ -75,7 +76,7 @@ NumberField::NumberField(const QString& name, const Options& options, QWidget* p
     setObjectName(name);
     setAlignment(Qt::AlignRight);
     setMaxLength(maxCharacters);
-    setValidator(new NumberValidator(options.keys, this));
+    setValidator(new NumberValidator(options.keys, options.wholeDigits, this));
     setMinimumWidth(56);
     setMaximumWidth(120);
     keepLeft(this);

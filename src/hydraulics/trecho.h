@@ -22,6 +22,12 @@ enum class LadoTrecho { Succao, Recalque };
 inline constexpr std::size_t maximoConexoes = 30;
 /// The largest quantity of one entry.
 inline constexpr double quantidadeMaximaConexao = 9999;
+/// A bore typed in millimetres takes at most four whole digits and five decimals, so that its figure stands
+/// in the narrow column of the report's fittings lists; a file that holds a larger one is refused, and its
+/// further decimals are rounded off, as when it is typed.
+inline constexpr int digitosDiametroDigitado = 4;
+inline constexpr int casasDiametroDigitado = 5;
+inline constexpr double diametroDigitadoMaximo = 9999.99999;
 /// The longest pipe of a stretch, m.
 inline constexpr double comprimentoMaximoTrecho = 99999;
 

@@ -160,10 +160,23 @@ Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas
     return linha;
 }
 
+/// A figure: digits with a sign or a decimal comma, and nothing else.
+bool ehNumero(const QString& texto)
+{
+    static const QRegularExpression numero(R"(^\s*-?[\d.,]*\d[\d.,]*\s*$)");
+    return numero.match(texto).hasMatch();
+}
+
 /// Where a text too long for one line at the smallest size parts: at the blank that leaves the longer
-/// line shortest, or, in a text without one (a long figure), between the characters that do.
+/// line shortest. A figure parts only just after its decimal comma, so that its first line, ending in the
+/// comma, cannot be read as a number of its own; a figure without one does not part (-1). A word without
+/// a blank parts between the characters that leave the longer line shortest.
 qsizetype pontoDeQuebra(const QString& texto, Font font)
 {
+    if (ehNumero(texto)) {
+        const qsizetype virgula = texto.lastIndexOf(',');
+        return virgula < 0 || virgula == texto.size() - 1 ? -1 : virgula + 1;
+    }
     qsizetype melhor = -1;
     double menor = 1e18;
     const bool temBranco = texto.trimmed().contains(' ');

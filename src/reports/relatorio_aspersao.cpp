@@ -58,15 +58,15 @@ void local(Page& page, const RelatorioAspersao& r, Idioma idioma)
     faixaSecao(page, 2450, 2750, 2520, tituloLocal(idioma));
     cinza(page, 1000, 2750, 1700, 3050);
     cinza(page, 4450, 2750, 7620, 3050);
-    cinza(page, 8380, 2750, 11000, 3050);
+    cinza(page, 8380, 2750, inicioTemperatura, 3050);
     regua(page, 3050);
-    for (double x : {1700, 7620, 11000, 4450, 8380})
+    for (double x : {1700.0, 7620.0, inicioTemperatura, 4450.0, 8380.0})
         page.line(x, 2750, x, 3050);
     const QString temperatura = r.celsius ? "°C" : "°F";
     for (const Par& par : {Par{1050, 1700, 4450, rotuloCidade(idioma), r.cidade},
                            Par{4500, 7620, 8380, rotuloAltitude(idioma) + r.unidadeComprimento + "]",
                                removerZerosDecimais(r.altitude)},
-                           Par{8430, 11000, 11600, rotuloTemperatura(idioma) + temperatura + "]",
+                           Par{8430, inicioTemperatura, 11600, rotuloTemperatura(idioma) + temperatura + "]",
                                removerZerosDecimais(r.temperatura)}})
         imprimir(page, 2820, par, f7);
 }

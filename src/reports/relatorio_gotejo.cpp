@@ -36,14 +36,14 @@ void site(Page& page, const RelatorioGotejo& r, Idioma idioma)
     faixaSecao(page, 1500, 1750, 1530, tituloLocal(idioma));
     page.greyBox(box(1000, 1750, 1700, 2000));
     page.greyBox(box(4450, 1750, 7620, 2000));
-    page.greyBox(box(8380, 1750, 11000, 2000));
+    page.greyBox(box(8380, 1750, inicioTemperatura, 2000));
     page.outline(box(1000, 1750, 11600, 2000));
     const QString unidade = r.celsius ? "°C" : "°F";
     for (const Par& par :
          {Par{1000, 1700, 4450, 1750, 2000, 1790, rotuloCidade(idioma), r.cidade, f7},
           Par{4450, 7620, 8380, 1750, 2000, 1790, rotuloAltitude(idioma) + r.unidadeComprimento + "]",
               removerZerosDecimais(r.altitude), f7},
-          Par{8380, 11000, 11600, 1750, 2000, 1790, rotuloTemperatura(idioma) + unidade + "]",
+          Par{8380, inicioTemperatura, 11600, 1750, 2000, 1790, rotuloTemperatura(idioma) + unidade + "]",
               removerZerosDecimais(r.temperatura), f7}})
         imprimir(page, par);
 }

@@ -88,6 +88,11 @@ Texto rotuloLinha(Conexao tipo)
 struct GrupoConexoes {
     double d, pvc, metal, fim;
 };
+/// The pump's depth in the well row, twips: its label, and its figure, which has room for nine whole digits
+/// and a comma on a line.
+constexpr double inicioProfundidadeBomba = 8300;
+constexpr double valorProfundidadeBomba = 10700;
+
 constexpr GrupoConexoes gruposConexoes[]{{2790, 3300, 3875, 4450},
                                          {6250, 6850, 7450, 8030},
                                          {8030, 8630, 9230, 9810},
@@ -250,12 +255,12 @@ void secaoPoco(Page& page, const RelatorioSelecao& r, Idioma idioma)
     page.centre(2790, 4450, 10620, removerZerosDecimais(r.nivelEstatico), f7);
     page.text(4500, 10620,
               comUnidade(Texto{"Nível Dinâmico", "Nivel Dinámico"}(idioma), "   [", r.unidadeNivel), f7);
-    page.centre(6250, 8630, 10620, removerZerosDecimais(r.nivelDinamico), f7);
+    page.centre(6250, inicioProfundidadeBomba, 10620, removerZerosDecimais(r.nivelDinamico), f7);
     page.text(
-        8680, 10620,
+        inicioProfundidadeBomba + 50, 10620,
         comUnidade(Texto{"Profundidade da Bomba", "Profundidad de la Bomba"}(idioma), "   [", r.unidadeNivel),
         f7);
-    page.centre(11000, 11600, 10620, removerZerosDecimais(r.profundidadeBomba), f7);
+    page.centre(valorProfundidadeBomba, 11600, 10620, removerZerosDecimais(r.profundidadeBomba), f7);
 }
 
 /// The ruled frame and every text of the report page.
@@ -351,7 +356,7 @@ Page paginaRelatorio(const RelatorioSelecao& r)
         cinza(page, 6250, 8630, 10250, 10550);
         cinza(page, 1000, 2790, 10550, 10850);
         cinza(page, 4450, 6250, 10550, 10850);
-        cinza(page, 8630, 11000, 10550, 10850);
+        cinza(page, inicioProfundidadeBomba, valorProfundidadeBomba, 10550, 10850);
         secaoPoco(page, r, idioma);
     }
 

@@ -27,6 +27,9 @@ inline constexpr Texto rotuloCidade{"Cidade", "Ciudad"};
 inline constexpr Texto rotuloAltitude{"Altitude em Relação ao Nível do Mar [",
                                       "Altitud con Relación al Nivel del Mar ["};
 inline constexpr Texto rotuloTemperatura{"Maior Temperatura da Água [", "Mayor Temperatura del Agua ["};
+/// Where the site row's water temperature starts, twips: its label leaves room for nine whole digits, a
+/// comma and their decimals on two lines, since the field has no upper limit.
+inline constexpr double inicioTemperatura = 10750;
 inline constexpr Texto rotuloLarguraArea{"Largura da Área", "Ancho de la Área"};
 inline constexpr Texto rotuloComprimentoArea{"Comprimento da Área", "Largo de la Área"};
 inline constexpr Texto rotuloComprimentoSuccao{"Comprimento de Sucção", "Largo de Succión"};

@@ -2,6 +2,7 @@
 
 #include "base/line_file.h"
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "selection/comprimentos.h"
 #include "selection/correcoes.h"
 
@@ -189,7 +190,7 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
-        const double digitado = m_linhas.number(0, maximo);
+        const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo), casasDiametroDigitado);
         if (texto.trimmed().isEmpty()) {
             if (digitado <= 0)
                 m_linhas.reject();

@@ -6,6 +6,7 @@
 #include "regras.h"
 #include "support/sample_data.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // Every text of the three project reports, with the longest labels and values the windows give them, in
@@ -15,8 +16,13 @@ namespace zirn::test {
 
 namespace {
 
-/// The longest number a field takes: twenty characters.
-const QString digitado = "12345678901234,56789";
+/// The widest figures a field shows once left: as many as fifteen significant digits, as a figure keeps,
+/// nine before the comma at most; in the selection up to ten decimals (the suction height may be
+/// negative), in the design windows up to five.
+const QString figurasSelecao[]{"123456789,123456", "12345,1234567890"};
+const QString digitadoProjeto = "123456789,12345";
+/// A typed bore: four whole digits and five decimals.
+const QString diametroDigitado = "1234,12345";
 /// A figure the program works out, as large as a design gives.
 constexpr double calculado = 99999.9999;
 
@@ -55,7 +61,8 @@ Moldura moldura(LayoutMoldura layout, Idioma idioma)
 {
     return {.layout = layout,
             .idioma = idioma,
-            .projeto = {"Irrigação da Fazenda Santa Bárbara", "Cooperativa Agrícola", "(54) 3333-4444"},
+            // As long as the print dialog takes them.
+            .projeto = {"FAZENDA STA. BÁRBARA", "COOPERATIVA AGRÍCOLA DO VALE M", "(054)3333-4444"},
             .tecnico = {"Técnico Responsável", "(54) 3333-4444"}};
 }
 
@@ -122,7 +129,7 @@ RelatorioAspersao aspersao(Idioma idioma, const UnidadesIrrigacao& u, EmissorRel
                            &r.emissoresPorLateral,
                            &r.lateraisSimultaneas,
                            &r.vazaoRequerida})
-        *campo = digitado;
+        *campo = digitadoProjeto;
     r.cultura = "CANA-DE-AÇÚCAR (SOCA)";
     r.unidadePsr = idioma == Idioma::Espanhol ? "pulg" : "pol";
     r.unidadeFrc = "%";
@@ -183,7 +190,7 @@ RelatorioGotejo gotejo(Idioma idioma, const UnidadesIrrigacao& u, bool tuboInter
                            &r.intervalo,
                            &r.horasPorDia,
                            &r.perdasConexoes})
-        *campo = digitado;
+        *campo = digitadoProjeto;
     r.larguraNaUnidade = r.comprimentoNaUnidade = 99999999;
     r.cultura = "CANA-DE-AÇÚCAR (SOCA)";
     r.unidadeProfundidade = idioma == Idioma::Espanhol ? "pulg" : "pol";
@@ -228,14 +235,15 @@ const QStringList vazoesSelecao{"metros³/hora",   "galões/minuto",   "galones/
                                 "litros/segundo", "metros³/segundo", "litros/hora"};
 
 /// A selection report with the longest texts each field gives, in flow unit `u` of `vazoesSelecao`.
-RelatorioSelecao selecao(Idioma idioma, SistemaRelatorio sistema, ModoRelatorio modo, bool servico, int u)
+RelatorioSelecao selecao(Idioma idioma, SistemaRelatorio sistema, ModoRelatorio modo, bool servico, int u,
+                         const QString& digitado = figurasSelecao[0])
 {
     const QStringList alturas{"metros", "pés", "pies", "PSI"};
     const QStringList pressoes{"m c.a.", "kgf/cm²", "lb/pol²(PSI)", "lb/pulg²(PSI)", "pés", "pies", "bar"};
     std::vector<ItemConexao> conexoes;
     for (const auto& tipo : tiposConexao)
         for (const TipoMaterial material : {TipoMaterial::PVC, TipoMaterial::Metal})
-            conexoes.push_back({{tipo.value, material}, 999});
+            conexoes.push_back({{tipo.value, material}, quantidadeMaximaConexao});
     RelatorioSelecao r;
     r.moldura = moldura(LayoutMoldura::Selecao, idioma);
     r.capa = true;
@@ -260,10 +268,40 @@ RelatorioSelecao selecao(Idioma idioma, SistemaRelatorio sistema, ModoRelatorio 
           &r.alturaRecalque1, &r.alturaRecalque2, &r.pressao1, &r.pressao2, &r.diametroPoco,
           &r.profundidadePoco, &r.nivelEstatico, &r.nivelDinamico, &r.profundidadeBomba})
         *campo = digitado;
+    r.alturaSuccao = "-" + digitado;
     for (TuboRelatorio& tubo : r.tubos)
-        tubo = {"METAL", digitado, digitado, conexoes};
+        tubo = {"METAL", diametroDigitado, digitado, conexoes};
     r.bombas = bombas();
     return r;
+}
+
+/// A figure: digits with a sign or a decimal comma.
+bool figura(const QString& texto)
+{
+    static const QRegularExpression numero(R"(^\s*-?[\d.,]*\d[\d.,]*\s*$)");
+    return numero.match(texto).hasMatch();
+}
+
+/// Every text of `page` clear of its rules, at a size that can be read, and a figure parted over two lines
+/// only just after its comma, so that neither line reads as a number of its own.
+void legivelEntreRegras(const Page& page, const std::string& onde)
+{
+    cabeEntreRegras(page, onde);
+    const Cell* anterior = nullptr;
+    for (const PageItem& item : page.items()) {
+        const auto* texto = std::get_if<Cell>(&item);
+        if (!texto || texto->text.trimmed().isEmpty()) {
+            anterior = nullptr;
+            continue;
+        }
+        EXPECT_GE(texto->font.points, menorLegivel) << onde << ": " << texto->text;
+        if (anterior && anterior->box == texto->box && texto->top > anterior->top &&
+            figura(anterior->text + texto->text)) {
+            EXPECT_TRUE(anterior->text.endsWith(','))
+                << onde << ": " << anterior->text << " over " << texto->text;
+        }
+        anterior = texto;
+    }
 }
 
 } // namespace
@@ -277,10 +315,10 @@ TEST(Celulas, EveryTextOfBothIrrigationReportsStaysClearOfItsCellsRules)
             for (const EmissorRelatorio emissor :
                  {EmissorRelatorio::Aspersor, EmissorRelatorio::Microaspersor})
                 for (const Page& page : relatorioAspersao(aspersao(idioma, u, emissor)))
-                    cabeEntreRegras(page, onde + " sprinkler");
+                    legivelEntreRegras(page, onde + " sprinkler");
             for (const bool interno : {true, false})
                 for (const Page& page : relatorioGotejo(gotejo(idioma, u, interno)))
-                    cabeEntreRegras(page, onde + " drip");
+                    legivelEntreRegras(page, onde + " drip");
         }
 }
 
@@ -313,8 +351,10 @@ TEST(Celulas, EveryTextOfTheSelectionReportAndItsFittingsListsStaysClearOfItsCel
                                                  vazoesSelecao[u].toStdString() + " system " +
                                                  std::to_string(int(sistema)) + " mode " +
                                                  std::to_string(int(modo)) + (servico ? " service" : "");
-                        for (const Page& page : relatorioSelecao(selecao(idioma, sistema, modo, servico, u)))
-                            cabeEntreRegras(page, onde);
+                        for (const QString& figura : figurasSelecao)
+                            for (const Page& page :
+                                 relatorioSelecao(selecao(idioma, sistema, modo, servico, u, figura)))
+                                legivelEntreRegras(page, onde);
                     }
 }
 
@@ -328,9 +368,9 @@ TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
     };
     using enum SistemaRelatorio;
     // Without a member, the length of the first discharge stretch, beside its material.
-    for (const Caso& caso : {Caso{Horizontal, &RelatorioSelecao::pressao1, "20,555555555555", "7,5"},
+    for (const Caso& caso : {Caso{Horizontal, &RelatorioSelecao::pressao1, "20,5555555555", "7,5"},
                              {Submersa, &RelatorioSelecao::profundidadeBomba, "150,123456789", "7,5"},
-                             {Horizontal, nullptr, "160,123456789012", "METAL"}}) {
+                             {Horizontal, nullptr, "160,1234567891", "METAL"}}) {
         RelatorioSelecao r = selecao(Idioma::Portugues, caso.sistema, ModoRelatorio::Calculada, false, 0);
         r.capa = false;
         r.alturaRecalque1 = r.nivelDinamico = "7,5";

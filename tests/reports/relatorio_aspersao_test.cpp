@@ -177,7 +177,7 @@ TEST(RelatorioAspersao, TheSprinklerPagePrintsTheWindowsTexts)
     // Site: trimmed numbers, the window's unit names.
     EXPECT_EQ(at(page, "850"), QPointF(8000, 2820));
     EXPECT_EQ(only(page, "850").font, Font{7});
-    EXPECT_EQ(at(page, "35,5"), QPointF(11300, 2820));
+    EXPECT_EQ(at(page, "35,5"), QPointF(11175, 2820));
     EXPECT_FALSE(page.cellsWith("Altitude em Relação ao Nível do Mar [metros]").empty());
     EXPECT_FALSE(page.cellsWith("Maior Temperatura da Água [°C]").empty());
     // Area: the total grouped, without padding.

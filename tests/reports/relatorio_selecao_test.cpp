@@ -145,7 +145,7 @@ TEST(RelatorioSelecao, TheWellReportAddsTheWellAndLowersThePumps)
     EXPECT_EQ(only(page, "15").box.center().x(), 7605);
     EXPECT_EQ(only(page, "Caudal del Pozo  [m³/h]").top, 2820);
     EXPECT_EQ(only(page, "80").top, 10320);
-    EXPECT_EQ(only(page, "Profundidad de la Bomba   [metros]").box.left(), 8680);
+    EXPECT_EQ(only(page, "Profundidad de la Bomba   [metros]").box.left(), 8350);
     EXPECT_EQ(only(page, "ESPECIFICACIÓN DE LA MOTOBOMBA VARNHOLT PARA EL SISTEMA PROPUESTO").top, 11020);
     EXPECT_EQ(only(page, "Dentro Pozo").font, bold(6));
     EXPECT_EQ(only(page, "Dentro del Pozo").top, 4920);

@@ -179,6 +179,18 @@ TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
     }
 }
 
+TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
+{
+    // Four whole digits and five decimals: more decimals are rounded off, a larger bore refuses the file.
+    Entradas e = poco();
+    e.recalque[1].diametroDigitado = 44.2123456;
+    const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(lidas->recalque[1].diametroDigitado, 44.21235);
+    e.recalque[1].diametroDigitado = 10000;
+    EXPECT_FALSE(lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo));
+}
+
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)
 {
     const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);

@@ -34,7 +34,7 @@ namespace {
 constexpr int linhasGrade = static_cast<int>(maximoConexoes);
 constexpr int decimaisComprimento = 3;
 /// A typed bore is held in the millimetres typed: it shows every decimal typed, also when a file gives it.
-constexpr int decimaisDiametro = 12;
+constexpr int decimaisDiametro = casasDiametroDigitado;
 const QColor fundoGrade{192, 255, 192};
 
 QString marca(MarcacaoConexoes::Marca marca)
@@ -73,7 +73,8 @@ PainelTrecho::PainelTrecho(Idioma idioma, int numero, std::span<const PerdaConex
       m_material(new Choice<TipoMaterial>(m_descricao.material, tiposMaterial, idioma)),
       m_polegadas(new Choice<Bitola>(m_descricao.polegadas)),
       m_milimetros(new Choice<Bitola>(m_descricao.milimetros)),
-      m_digitado(new NumberField(m_descricao.digitado)),
+      m_digitado(new NumberField(m_descricao.digitado, {.maxDecimals = casasDiametroDigitado,
+                                                        .wholeDigits = digitosDiametroDigitado})),
       m_comprimento(new NumberField(m_descricao.comprimento)),
       m_grupoComprimento(group(textos::comprimentoLinear(idioma) + " (m)", column({m_comprimento, spare}))),
       m_grade(new Grid(m_descricao.grade)),

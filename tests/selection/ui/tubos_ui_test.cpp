@@ -82,6 +82,13 @@ TEST(PainelTrecho, GaugeListsTypedBoreAndReadOutAgree)
         EXPECT_EQ(focusOf(janela.painel), proximo);
     }
 
+    // A bore takes four whole digits and five decimals, so that it prints in the fittings lists' column.
+    type(janela.painel, "Bitola_RMMD1", "123456");
+    EXPECT_EQ(textOf(janela.painel, "Bitola_RMMD1"), "1234,0");
+    type(janela.painel, "Bitola_RMMD1", "52,1234567");
+    EXPECT_EQ(textOf(janela.painel, "Bitola_RMMD1"), "52,12346");
+    EXPECT_DOUBLE_EQ(janela.painel.trecho().diametroInterno(), 0.05212346);
+
     // Back to 0, the lists show their gauge again.
     type(janela.painel, "Bitola_RMMD1", "0");
     EXPECT_EQ(textOf(janela.painel, "Bitola_R1"), "3");
