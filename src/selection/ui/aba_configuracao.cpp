@@ -38,8 +38,9 @@ constexpr Texto succaoDireta{" Altura Manométrica de Sucção (m c.a.)",
                              " Altura Dinámica de Succión (m c.a.)"};
 constexpr Texto totalDireta{" Altura Manométrica Total (m c.a.)", " Altura Dinámica Total (m c.a.)"};
 
-/// As many as a typed head may hold: a file's figure comes back with the decimals it was typed with.
-constexpr int decimaisDigitados = 12;
+/// As many as a typed head may hold, a number field's own: a file's figure comes back with the decimals it
+/// was typed with.
+const int decimaisDigitados = NumberField::Options{}.shownDecimals;
 
 NumberField* campoTrimmed(const QString& name)
 {
