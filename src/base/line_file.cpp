@@ -1,10 +1,12 @@
 #include "base/line_file.h"
 
+#include "base/file_failure.h"
 #include "base/numbers.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 
 namespace zirn {
@@ -67,9 +69,10 @@ QStringList decodeLines(const QByteArray& bytes)
 Result<QStringList> readLines(const QString& path)
 {
     QFile file(path);
+    errno = 0;
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(maxFileBytes + 1) : QByteArray();
     if (file.error() != QFile::NoError)
-        return Error{naoLido, path + "\n" + file.errorString()};
+        return fileFailure(naoLido, path, FileAccess::Read, errno);
     if (bytes.size() > maxFileBytes)
         return Error{grandeDemais, path};
     return decodeLines(bytes);
@@ -83,10 +86,11 @@ Status writeLines(const QString& path, const QStringList& lines)
 Status writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    errno = 0;
     // The flush is checked here because commit() does not notice that it failed.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit())
-        return Error{naoGravado, path + "\n" + file.errorString()};
+        return fileFailure(naoGravado, path, FileAccess::Write, errno);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 
+#include "base/file_failure.h"
 #include "base/line_file.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace zirn {
 
@@ -33,10 +36,13 @@ Status copyTree(const QDir& from, const QDir& to)
     while (files.hasNext()) {
         const QString source = files.next();
         const QString target = to.filePath(from.relativeFilePath(source));
+        errno = 0;
+        if (!to.mkpath(QFileInfo(target).path()))
+            return fileFailure(naoCopiado, QFileInfo(target).path(), FileAccess::CreateFolder, errno);
         // The source may be a read-only installation; the copy is the user's to change.
-        if (!to.mkpath(QFileInfo(target).path()) || !QFile::copy(source, target) ||
+        if (!QFile::copy(source, target) ||
             !QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner))
-            return Error{naoCopiado, target};
+            return fileFailure(naoCopiado, target, FileAccess::Write, errno);
     }
     return {};
 }
@@ -70,20 +76,23 @@ QString Folders::dataFile(const QString& relative) const
 
 Status Folders::install(const QString& sample) const
 {
+    errno = 0;
     if (!QDir().mkpath(m_pastaTrabalho))
-        return Error{pastaNaoCriada, m_pastaTrabalho};
+        return fileFailure(pastaNaoCriada, m_pastaTrabalho, FileAccess::CreateFolder, errno);
     if (QFileInfo::exists(pastaDados()) || !QFileInfo(sample).isDir())
         return {};
 
     // Copied under another name first: an interrupted copy must not pass for a data folder.
+    errno = 0;
     const QTemporaryDir staging(pastaDados() + "-XXXXXX");
     if (!staging.isValid())
-        return Error{pastaNaoCriada, pastaDados() + "\n" + staging.errorString()};
+        return fileFailure(pastaNaoCriada, pastaDados(), FileAccess::CreateFolder, errno);
     const QString copy = staging.filePath(dataFolderName);
     if (Status copied = copyTree(QDir(sample), QDir(copy)); !copied)
         return copied;
+    errno = 0;
     if (!QDir().rename(copy, pastaDados()))
-        return Error{pastaNaoCriada, pastaDados()};
+        return fileFailure(pastaNaoCriada, pastaDados(), FileAccess::CreateFolder, errno);
     return {};
 }
 
@@ -112,9 +121,10 @@ bool isReadableFile(const QString& path)
 Status copyFile(const QString& from, const QString& to)
 {
     QFile source(from);
+    errno = 0;
     const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     if (source.error() != QFile::NoError)
-        return Error{naoCopiado, from + "\n" + source.errorString()};
+        return fileFailure(naoCopiado, from, FileAccess::Read, errno);
     return writeFile(to, bytes);
 }
 

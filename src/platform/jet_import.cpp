@@ -1,11 +1,15 @@
 #include "platform/jet_import.h"
 
+#include "base/file_failure.h"
 #include "base/numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <mdbtools.h>
+
+#include <cerrno>
 
 namespace zirn {
 
@@ -160,14 +164,16 @@ Status fill(const QString& path, const QString& jetPath, const std::function<Sta
 Status importJetFile(const QString& jetPath, const QString& sqlitePath,
                      const std::function<Status(Database&)>& finish)
 {
+    errno = 0;
     const QTemporaryDir staging(sqlitePath + "-XXXXXX");
     if (!staging.isValid())
-        return Error{naoCriado, sqlitePath + "\n" + staging.errorString()};
+        return fileFailure(naoCriado, QFileInfo(sqlitePath).absolutePath(), FileAccess::CreateFolder, errno);
     const QString draft = staging.filePath("draft");
     if (Status filled = fill(draft, jetPath, finish); !filled)
         return filled;
+    errno = 0;
     if (!QFile::rename(draft, sqlitePath))
-        return Error{naoCriado, sqlitePath};
+        return fileFailure(naoCriado, sqlitePath, FileAccess::Write, errno);
     return {};
 }
 

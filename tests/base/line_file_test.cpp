@@ -2,6 +2,8 @@
 #include "base/units.h"
 #include "support/sample_data.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zirn {
@@ -32,6 +34,51 @@ TEST(LineFile, ReaderKeepsTheFirstFault)
         ASSERT_FALSE(bad.status()) << line;
         EXPECT_TRUE(bad.status().error().detail.startsWith("2:")) << line;
     }
+}
+
+TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
+{
+    const QTemporaryDir root;
+    const QString folder = root.path();
+    ASSERT_TRUE(writeFile(folder + "/arquivo.txt", "x"));
+    ASSERT_TRUE(QDir(folder).mkdir("pasta"));
+    const QString longName = folder + '/' + QString(300, 'a');
+
+    constexpr Texto naoLido{"Não foi possível ler o arquivo.", "No fue posible leer el archivo."};
+    constexpr Texto naoGravado{"Não foi possível gravar o arquivo.", "No fue posible grabar el archivo."};
+    constexpr Texto pastaAusente{"A pasta do arquivo não existe.", "La carpeta del archivo no existe."};
+    constexpr Texto ehPasta{"O nome é de uma pasta, não de um arquivo.",
+                            "El nombre es de una carpeta, no de un archivo."};
+    constexpr Texto arquivoNoCaminho{"Há um arquivo no lugar de uma das pastas do caminho.",
+                                     "Hay un archivo en el lugar de una de las carpetas de la ruta."};
+    const auto read = [](const QString& path) { return readLines(path).error(); };
+    const auto write = [](const QString& path) { return writeFile(path, "y").error(); };
+    const struct {
+        Error error;
+        Texto message;
+        Texto cause;
+        QString detail;
+    } cases[]{
+        {read(folder + "/nada.txt"),
+         naoLido,
+         {"O arquivo não existe.", "El archivo no existe."},
+         folder + "/nada.txt"},
+        {read(folder + "/nada/a.txt"), naoLido, pastaAusente, folder + "/nada/a.txt"},
+        {read(folder + "/pasta"), naoLido, ehPasta, folder + "/pasta"},
+        {read(folder + "/arquivo.txt/a.txt"), naoLido, arquivoNoCaminho, folder + "/arquivo.txt/a.txt"},
+        {write(folder + "/nada/a.txt"), naoGravado, pastaAusente, folder + "/nada/a.txt"},
+        {write(folder + "/pasta"), naoGravado, ehPasta, folder + "/pasta"},
+        {write(folder + "/arquivo.txt/a.txt"), naoGravado, arquivoNoCaminho, folder + "/arquivo.txt/a.txt"},
+        {write(longName),
+         naoGravado,
+         {"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."},
+         longName + "\nENAMETOOLONG"},
+    };
+    for (const auto& c : cases)
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+            EXPECT_EQ(c.error.text(idioma), c.message(idioma) + "\n\n" + c.cause(idioma) + "\n\n" + c.detail);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"arquivo.txt", "pasta"}));
 }
 
 } // namespace zirn

@@ -173,6 +173,10 @@ Document curveTables()
 
 using FullDiskStart = RunningProgram;
 
+constexpr auto pastaSomenteLeitura =
+    "\n\nA pasta não permite gravação: é somente para leitura ou o usuário não tem permissão.\n\n";
+constexpr auto excedeTamanho = "\n\nO arquivo excede o tamanho que o disco ou o sistema permite.\n\n";
+
 } // namespace
 
 TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
@@ -190,8 +194,21 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
     // The connection that the program opens after the folder has become read-only.
     program.estado.database = must(Database::open(program.databasePath()));
 
-    saveOver(*window, path, {"Não foi possível gravar o arquivo."});
+    saveOver(*window, path,
+             {"Não foi possível gravar o arquivo.\n\nO arquivo é somente para leitura.\n\n" + path});
     EXPECT_EQ(contents(path), before);
+    {
+        program.estado.idioma = Idioma::Espanhol;
+        Dialogs dialogs;
+        dialogs.expectFile(program.path("tabela.pdf"));
+        dialogs.expectMessage(
+            "No fue posible grabar el archivo.\n\nLa carpeta no permite grabación: es solo de "
+            "lectura o el usuario no tiene permiso.\n\n" +
+            program.path("tabela.pdf"));
+        EXPECT_EQ(imprimirPdf(nullptr, program.estado, curveTables(), program.path(""), "tabela"), QString());
+        EXPECT_TRUE(dialogs.allSeen());
+        program.estado.idioma = Idioma::Portugues;
+    }
     EXPECT_EQ(filesIn(program.path("")), files);
 
     restoreSprinklers(program,
@@ -207,7 +224,8 @@ TEST_F(ReadOnlyEmptyFolder, StopsTheStartWithAMessageAndCopiesNothing)
     if (!OrdinaryUser::here())
         return;
     const ReadOnly readOnly(root.path());
-    dialogs.expectMessage("Não foi possível criar a pasta.");
+    dialogs.expectMessage(QString("Não foi possível criar a pasta.") + pastaSomenteLeitura +
+                          folders.pastaDados());
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
@@ -226,13 +244,17 @@ TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)
     const QStringList files = filesIn(program.path(""));
     {
         const FileSizeLimit full(200);
-        saveOver(*window, path, {"Não foi possível gravar o arquivo."});
+        saveOver(*window, path,
+                 {QString("Não foi possível gravar o arquivo.") + excedeTamanho + path + "\nEFBIG"});
 
         {
             Dialogs dialogs;
             dialogs.expectFile(pdf);
             dialogs.expectMessage("tabela.pdf", QMessageBox::Yes); // the file dialog's question to replace it
-            dialogs.expectMessage("No fue posible grabar el archivo.");
+            dialogs.expectMessage(
+                "No fue posible grabar el archivo.\n\nEl archivo excede el tamaño que el disco o el "
+                "sistema permite.\n\n" +
+                pdf + "\nEFBIG");
             EXPECT_EQ(imprimirPdf(nullptr, espanhol.estado, curveTables(), program.path(""), "tabela"),
                       QString());
             EXPECT_TRUE(dialogs.allSeen());
@@ -253,7 +275,7 @@ TEST_F(FullDiskStart, AFullDiskStopsTheFirstStartWithAMessageAndLeavesNoHalfData
 {
     {
         const FileSizeLimit full(64 * 1024);
-        dialogs.expectMessage("Não foi possível copiar o arquivo.");
+        dialogs.expectMessage(QString("Não foi possível copiar o arquivo.") + excedeTamanho);
         EXPECT_FALSE(start());
         EXPECT_TRUE(dialogs.allSeen());
     }

@@ -1,5 +1,6 @@
 #include "reports/ui/navegador_pdf.h"
 
+#include "base/file_failure.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
 #include "frame/texts.h"
@@ -12,6 +13,8 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 namespace zirn {
 
@@ -172,9 +175,11 @@ void NavegadorPdf::excluirSelecionados()
                                  : texts::excluirVarios(idioma).arg(caminhos.size());
     if (!askYesNo(this, texts::confirmarExclusao(idioma), pergunta))
         return;
-    for (const QString& caminho : caminhos)
-        if (QFile file(caminho); !file.remove())
-            showError(this, idioma, {texts::naoExcluido, caminho + "\n" + file.errorString()});
+    for (const QString& caminho : caminhos) {
+        errno = 0;
+        if (!QFile::remove(caminho))
+            showError(this, idioma, fileFailure(texts::naoExcluido, caminho, FileAccess::Remove, errno));
+    }
     atualizar();
 }
 
