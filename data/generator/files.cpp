@@ -96,7 +96,8 @@ Status writePages(const QDir& sources, const QDir& target, const Parameters& fig
 
 Status writePictures(const QDir& sources, const QDir& target)
 {
-    return writeAll(expandSources(sources.filePath("figuras"), "figura"), target, render);
+    return writeAll(expandSources(sources.filePath("figuras"), "figura", {}, WrittenOnce::ForBothLanguages),
+                    target, render);
 }
 
 } // namespace zirn::sample

@@ -1,5 +1,6 @@
 #include "sources.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -133,11 +134,12 @@ private:
 
 } // namespace
 
-Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper, const Parameters& fixed)
+Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wrapper, const Parameters& fixed,
+                                          WrittenOnce once)
 {
     const QString definePrefix = "define ";
     std::vector<Output> outputs;
-    QSet<QString> written;
+    QHash<QString, std::size_t> written; ///< a file's name, upper case, and its place in `outputs`
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
         Expander expander;
         std::vector<Section> files;
@@ -155,16 +157,20 @@ Result<std::vector<Output>> expandSources(const QDir& folder, const QString& wra
             if (named.contains(key))
                 expander.problems << "written twice";
             named << key;
-            if (!written.contains(key)) {
-                Parameters scope = fixed;
-                scope.insert(expander.expandAll(heading.parameters, fixed));
-                scope["corpo"] = expander.expand(body, scope);
-                outputs.push_back({heading.name, scope, expander.call({wrapper, {}}, scope)});
-            }
+            Parameters scope = fixed;
+            scope.insert(expander.expandAll(heading.parameters, fixed));
+            scope["corpo"] = expander.expand(body, scope);
+            QString text = expander.call({wrapper, {}}, scope);
+            if (const auto first = written.constFind(key); first == written.cend())
+                outputs.push_back({heading.name, scope, std::move(text)});
+            else if (once == WrittenOnce::ForBothLanguages && outputs[*first].text != text)
+                // The program shows this one file in both languages: it may say nothing in one alone.
+                expander.problems << "one file for both languages, with texts of one language";
             if (!expander.problems.isEmpty())
                 return Error{fonteInvalida, heading.name + ": " + expander.problems.join("; ")};
         }
-        written += named;
+        for (std::size_t i = 0; i < outputs.size(); ++i)
+            written.insert(outputs[i].path.toUpper(), i);
     }
     return outputs;
 }
