@@ -8,6 +8,7 @@
 #include <QPdfSelection>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +185,30 @@ TEST(AmostraImpressa, TheFooterOfEveryPrintedSamplePageStandsBelowTheTable)
     EXPECT_GT(numbered, 20);
 }
 
+} // namespace zirn::test
+
+namespace zirn::test {
+namespace {
+
+// A picture whose name gives no language is one file that the program shows in both: a caption of one
+// language there fails the build, where a page of the Portuguese program alone may hold one.
+TEST(AmostraImpressa, APictureThatBothLanguagesShowHoldsNoWordsOfOneAlone)
+{
+    QTemporaryDir pasta;
+    QFile fonte(pasta.filePath("fonte.svg"));
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write("== define figura\n<svg>{{corpo}}</svg>\n"
+                "== A.JPG | w=10 | h=10\n<text>[[Fixo||Fijo]]</text>\n"
+                "== B_[[P||E]].JPG | w=10 | h=10\n<text>[[Fixo||Fijo]]</text>\n");
+    fonte.close();
+    const auto ambos = sample::expandSources(QDir(pasta.path()), "figura", {},
+                                             sample::WrittenOnce::ForBothLanguages);
+    ASSERT_FALSE(ambos);
+    EXPECT_TRUE(ambos.error().text(Idioma::Portugues).contains("A.JPG"));
+    const auto portugues = sample::expandSources(QDir(pasta.path()), "figura");
+    ASSERT_TRUE(portugues) << portugues.error().text(Idioma::Portugues);
+    EXPECT_EQ(portugues->size(), 3U); // A.JPG once, B_P.JPG and B_E.JPG
+}
+
+} // namespace
 } // namespace zirn::test
