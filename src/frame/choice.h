@@ -4,6 +4,7 @@
 #include "frame/widgets.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 
 #include <vector>
 
@@ -36,6 +37,15 @@ public:
     {
         m_values.push_back(std::move(value));
         addItem(text);
+    }
+
+    /// An entry that the list shows when its value is set, but that the user cannot choose: the popup greys
+    /// it and the keys pass over it.
+    void addShown(const QString& text, T value)
+    {
+        add(text, std::move(value));
+        if (auto* items = qobject_cast<QStandardItemModel*>(model()))
+            items->item(count() - 1)->setFlags(Qt::NoItemFlags);
     }
 
     void reset()

@@ -16,7 +16,8 @@ constexpr Texto trechoInvalido{
 constexpr Texto sobra{"O arquivo continua depois da última conexão: não é um arquivo de seleção.",
                       "El archivo continúa después de la última conexión: no es un archivo de selección."};
 
-/// The flow, the well's flow and the suction height are kept with a blank before a value of 0 or more.
+/// The flow, the well's flow and the suction height are kept with a blank before a value of 0 or more; only
+/// the suction height's field takes a sign.
 enum class Forma { Numero, Sinal };
 
 /// The largest number that any value of the file may hold, in the unit shown.
@@ -38,7 +39,7 @@ public:
     {
         m_linhas << numeroArquivo(valor * fator, forma);
     }
-    void comSinal(double& valor, double fator) { numero(valor, fator, true, Forma::Sinal); }
+    void comSinal(double& valor, double fator, bool = false) { numero(valor, fator, true, Forma::Sinal); }
     void conferir(std::string_view, Entradas&, bool = true) {}
 
     template <class Table, class T>
@@ -127,7 +128,11 @@ public:
             valor = lido / fator;
     }
 
-    void comSinal(double& valor, double fator) { numero(valor, fator, true, -maximo); }
+    /// Below zero only where the field takes a sign: `negativo`.
+    void comSinal(double& valor, double fator, bool negativo = false)
+    {
+        numero(valor, fator, true, negativo ? -maximo : 0);
+    }
 
     /// The field's own check, as when it is typed, where the window would run it: `quando`.
     void conferir(std::string_view campo, Entradas& entradas, bool quando = true)
@@ -293,7 +298,7 @@ void itens(Io& io, Entradas& e)
         io.bitola(e.succao, e.sistema, 0);
         io.numero(e.succao.comprimento, altura);
         io.escolha(tiposMaterial, e.succao.material);
-        io.comSinal(e.alturaSuccao, altura);
+        io.comSinal(e.alturaSuccao, altura, true);
         io.conferir("AlturaS", e, c && !w);
         io.conexoes(e.succao, LadoTrecho::Succao);
         io.numero(e.alturaRecalque, altura, !w);
@@ -305,8 +310,9 @@ void itens(Io& io, Entradas& e)
         io.temperatura(e);
         io.conferir("V_MTADA", e);
         io.comSinal(e.poco.vazao, vazao);
-        io.conferir("Vazao_Poco", e);
         io.comSinal(e.vazao, vazao);
+        // The well's check compares the two flows, as its field does with the flow already typed.
+        io.conferir("Vazao_Poco", e);
         io.solidos(e);
         io.numero(e.alturaRecalque, altura);
         io.conferir("AlturaRecalque1", e);

@@ -278,7 +278,9 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
         e.alturaSuccao = roundTo(succaoMaximaChorume * fator, 2) / fator;
         correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1), 2};
     }
-    e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.succaoVertical()));
+    // The length becomes the height as typed, not as the selection takes it: 3 ft stay 3 ft.
+    if (std::abs(e.succaoVertical()) > e.succao.comprimento)
+        e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.alturaSuccao));
     return correcao;
 }
 

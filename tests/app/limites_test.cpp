@@ -24,6 +24,8 @@ struct Caso {
     /// What makes the field take a figure: a button pressed, or a list and the entry chosen in it.
     const char* preparar = nullptr;
     const char* entrada = nullptr;
+    /// Another control that the correction changes, which both roads leave alike.
+    const char* tambem = nullptr;
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -45,18 +47,29 @@ const Caso casos[]{
      "acima de qualquer local habitado"},
     {"aspersao_altitude_pes", aspersao, "Irrigacao", true, "C_Altitude", "35000", "100",
      "acima de qualquer local habitado"},
-    {"aspersao_evapotranspiracao", aspersao, "Irrigacao", false, "Evapotranspiracao", "12", "6", "MAIOR que"},
+    // The standard figure put in the place of one out of range is no city's.
+    {"aspersao_evapotranspiracao", aspersao, "Irrigacao", false, "Evapotranspiracao", "12", "6", "MAIOR que",
+     false, nullptr, nullptr, "cmdEvapo"},
+    {"gotejo_evapotranspiracao", gotejo, "Gotejo", false, "Evapotranspiracao", "12", "6", "MAIOR que", false,
+     nullptr, nullptr, "cmdEvapo"},
     {"aspersao_cota_recalque_pes", aspersao, "Irrigacao", true, "V_Cota_Max", "700", "10", "SUPERIOR a"},
     {"aspersao_cota_succao", aspersao, "Irrigacao", false, "V_Cota_Min", "9", "2", "SUPERIOR a"},
     {"aspersao_profundidade", aspersao, "Irrigacao", false, "PSR", "999999999", "999999999", nullptr, true},
     {"aspersao_fator_f", aspersao, "Irrigacao", false, "FRC", "999999999", "999999999", nullptr, true},
     {"aspersao_densidade", aspersao, "Irrigacao", false, "DA", "999999999", "999999999", nullptr, true},
     {"aspersao_infiltracao", aspersao, "Irrigacao", false, "VIB", "999999999", "999999999", nullptr, true},
+    {"aspersao_capacidade_campo", aspersao, "Irrigacao", false, "CC", "150", "150", nullptr, true},
+    {"aspersao_ponto_murcha", aspersao, "Irrigacao", false, "PM", "150", "150", nullptr, true},
+    // A bare "0" is an empty field's: one hour.
+    {"aspersao_horas_zero", aspersao, "Irrigacao", false, "Aspersor_HorasDias", "0", "20", nullptr},
     {"gotejo_altitude_pes", gotejo, "Gotejo", true, "C_Altitude", "35000", "100",
      "acima de qualquer local habitado"},
     {"gotejo_cota_recalque", gotejo, "Gotejo", false, "V_Cota_Max", "250", "10", "SUPERIOR a"},
     {"gotejo_profundidade", gotejo, "Gotejo", false, "PSR", "999999999", "999999999", nullptr, true},
     {"gotejo_densidade", gotejo, "Gotejo", false, "DA", "999999999", "999999999", nullptr, true},
+    {"gotejo_capacidade_campo", gotejo, "Gotejo", false, "CC", "150", "150", nullptr, true},
+    {"gotejo_ponto_murcha", gotejo, "Gotejo", false, "PM", "150", "150", nullptr, true},
+    {"gotejo_horas_vazio", gotejo, "Gotejo", false, "Aspersor_HorasDias", "", "20", nullptr},
     {"gotejo_espacamento_plantas", gotejo, "Gotejo", false, "Esp_Plantas", "0", "3", nullptr, true},
     {"gotejo_espacamento_plantas_pes", gotejo, "Gotejo", true, "Esp_Plantas", "0", "3", nullptr, true},
     {"gotejo_espacamento_ruas", gotejo, "Gotejo", false, "Esp_Ruas", "0", "3", nullptr, true},
@@ -178,6 +191,7 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     turnTabsTo(janela, caso.campo);
     type(janela, caso.campo, caso.fora);
     const QString digitado = textOf(janela, caso.campo);
+    const QString tambemDigitado = caso.tambem ? textOf(janela, caso.tambem) : QString();
     EXPECT_NE(digitado, QString(caso.fora)) << "the field corrects the figure";
     if (caso.mensagem) {
         EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
@@ -198,6 +212,9 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     EXPECT_TRUE(janela.windowTitle().contains("fora.txt")) << janela.windowTitle().toStdString();
     turnTabsTo(janela, caso.campo);
     EXPECT_EQ(textOf(janela, caso.campo), digitado);
+    if (caso.tambem) {
+        EXPECT_EQ(textOf(janela, caso.tambem), tambemDigitado) << caso.tambem;
+    }
     if (caso.mensagem) {
         EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
     }

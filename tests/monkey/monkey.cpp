@@ -504,6 +504,9 @@ void Monkey::chooseEntry(QWidget& top, bool unitsOnly)
         return unitsOnly ? chooseEntry(top, false) : clickSomething(top);
     QComboBox* list = lists[pick(static_cast<int>(lists.size()))];
     const int index = pick(list->count());
+    // A user cannot choose an entry that the list only shows.
+    if (!(list->model()->index(index, list->modelColumn()).flags() & Qt::ItemIsEnabled))
+        return;
     note(QString("choose %1 \"%2\" in %3").arg(index).arg(list->itemText(index), where(list)));
     list->setFocus(Qt::MouseFocusReason);
     list->setCurrentIndex(index);

@@ -209,6 +209,7 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
         {"water", com(5, "Água salgada")},
         {"number", com(18, "6,5,1")},
         {"negative length", com(18, "-6")},
+        {"negative flow, which its field cannot take", com(12, "-10")},
         {"gauge", com(16, "7/8")},
         {"count", com(21, " 31 ")},
         {"fitting", com(22, "Cano de Ouro (PVC)")},
@@ -272,6 +273,14 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.diametro; },
          101.6,
          "diâmetro interno do poço"},
+        // 50 gal/min (11,4 m³/h) asked of a well of 9 m³/h: the flow becomes the well's, as typing the well's
+        // flow after the flow does
+        {"a well that gives less than asked",
+         submersa,
+         {{9, " 50"}},
+         [](const Entradas& e) { return e.vazao; },
+         9,
+         "vazão requerida não pode ser maior que a vazão do poço"},
         // the pump at 190 ft (57,9 m) in a well of 60 m: 3 m above its bottom at most
         {"the pump's depth",
          submersa,

@@ -61,6 +61,13 @@ TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
              e.succao.comprimento = 3;
          },
          [](const Entradas& e) { return e.succao.comprimento; }, 5, false},
+        // The length follows the height as typed, not as the selection takes it at 0.001 m (0,914 m).
+        {"3 ft of suction height lengthen the pipe to 3 ft", "AlturaS",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.alturaSuccao = 3 / 3.281;
+         },
+         [](const Entradas& e) { return e.succao.comprimento * 3.281; }, 3, false},
         {"the discharge height lengthens stretch 1", "AlturaRecalque1",
          [](Entradas& e) {
              e.alturaRecalque = 30;

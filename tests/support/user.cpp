@@ -110,6 +110,8 @@ void choose(QWidget& window, const QString& name, const QString& entry)
     const QStringList entries = entriesOf(window, name);
     const int index = static_cast<int>(entries.indexOf(entry.trimmed()));
     require(index >= 0, name + " has no entry \"" + entry + "\" in: " + entries.join(" | "));
+    require(list->model()->index(index, list->modelColumn()).flags() & Qt::ItemIsEnabled,
+            name + ": \"" + entry + "\" cannot be chosen");
     list->setCurrentIndex(index);
     emit list->activated(index);
 }

@@ -40,12 +40,16 @@ std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma)
 
 std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma)
 {
+    // The standard figure put in place of the one given is no city's.
     double& valor = solo.evapotranspiracao;
-    if (valor == 0)
+    if (valor == 0) {
         valor = evapotranspiracaoPadrao;
+        solo.cidadeEvapotranspiracao = toQString(outros.pt);
+    }
     if (valor >= evapotranspiracaoMin && valor <= evapotranspiracaoMax)
         return std::nullopt;
     valor = evapotranspiracaoPadrao;
+    solo.cidadeEvapotranspiracao = toQString(outros.pt);
     // The Spanish message names the limits itself.
     return Correcao{{},
                     idioma == Idioma::Espanhol

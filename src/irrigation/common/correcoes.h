@@ -18,7 +18,7 @@ struct Correcao {
 std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma);
 
 /// The evapotranspiration just given: 0 stands for the standard figure; one out of its range becomes it,
-/// with a message.
+/// with a message. The standard figure put in its place comes from no city: "Outros".
 std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma);
 
 /// The discharge and the suction heights of the plot, held to `alturaRecalqueMaxima` and

@@ -1,6 +1,7 @@
 #include "irrigation/common/entradas.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 
 #include <algorithm>
 
@@ -157,6 +158,19 @@ QString textoFaixaProfundidade(double min, double max)
 QString linhaHorasPorDia(double horas)
 {
     return horas == 0 ? QString("0.0") : formatInFull(horas);
+}
+
+double lerHorasPorDia(LineReader& linhas)
+{
+    QString linha = linhas.text().trimmed();
+    if (linha.isEmpty() || linha == "0")
+        linha = horasEmBranco;
+    const std::optional<double> horas = strictNumber(linha);
+    if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
+        linhas.reject();
+        return 0;
+    }
+    return roundTo(*horas, casasHoras);
 }
 
 } // namespace zirn::irrigation

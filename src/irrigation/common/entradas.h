@@ -4,6 +4,8 @@
 #include "catalogue/cidades.h"
 #include "irrigation/common/unidades.h"
 
+#include "base/line_file.h"
+
 // The inputs that sprinkler and drip designs have in common, in base units, with the values of a new design.
 
 namespace zirn::irrigation {
@@ -192,8 +194,16 @@ struct ParametrosSelecao {
     bool operator==(const ParametrosSelecao&) const = default;
 };
 
+/// What the hours field takes an empty text or a bare "0" for: one hour.
+inline constexpr const char* horasEmBranco = "1";
+
 /// The hours a day as a project file writes them: a zero as the hours field shows a typed zero, "0.0",
 /// since the field takes a bare "0", as an empty text, for one hour.
 QString linhaHorasPorDia(double horas);
+
+/// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
+/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure, or a
+/// negative one, is refused.
+double lerHorasPorDia(LineReader& linhas);
 
 } // namespace zirn::irrigation

@@ -171,7 +171,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.estado = r.text();
     e.local.municipio = r.text();
     e.local.altitude = r.number(-1000 * h, maximo) / h;
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, 1000), e.unidades.temperatura);
+    // The field holds the water's temperature to no range.
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
     e.cultura.profundidadeRaizes = r.number(0, maximo);
@@ -199,8 +200,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         e.solo.estratificacao = {estratificacao, estratificacao};
     e.solo.velocidadeInfiltracao = r.number(0, maximo);
     e.solo.densidadeAparente = r.number(0, maximo);
-    e.solo.capacidadeCampo = roundEven(r.number(0, 100));
-    e.solo.pontoMurcha = roundEven(r.number(0, 100));
+    // The window holds the whole figures to the soil's ranges, as their fields do.
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo));
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo));
 
     e.area.largura = r.number(0, maximo) / h;
     e.area.comprimento = r.number(0, maximo) / h;
@@ -245,8 +247,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
     e.intervalo = static_cast<int>(roundEven(std::min(r.number(0, maximo), intervaloMaximo + 1.0)));
-    // As its field takes it, to five decimals: the calculation refuses what a day cannot hold.
-    e.horasPorDia = roundTo(r.number(0, maximo), casasHoras);
+    // The calculation refuses what a day cannot hold.
+    e.horasPorDia = lerHorasPorDia(r);
     (void)r.text(); // the system flow is calculated again
     e.percentualConexoes = r.integer(0, 100);
     const QString numeroSetores = r.text();

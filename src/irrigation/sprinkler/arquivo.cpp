@@ -185,7 +185,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.estado = r.text();
     e.local.municipio = r.text();
     e.local.altitude = r.number(-1000 * h, maximo) / h;
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, 1000), e.unidades.temperatura);
+    // The field holds the water's temperature to no range.
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -228,12 +229,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.densidadeAparente = r.number(0, maximo);
     (void)r.text();
     (void)r.text();
-    e.solo.pontoMurcha = roundEven(r.number(0, 100));
+    // The window holds the whole figure to the soil's range, as its field does.
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo));
     (void)r.text();
     e.solo.velocidadeInfiltracao = r.number(0, maximo);
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, 100));
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo));
     (void)r.text();
 
     e.area.largura = r.number(0, maximo) / h;
@@ -243,8 +245,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.area.comprimentoSuccao = r.number(0, maximo) / h;
     e.area.alturaSuccao = r.number(0, maximo) / h;
     e.alturaAspersor = r.number(0, maximo) / h;
-    // As its field takes it, to five decimals: the calculation refuses what a day cannot hold.
-    e.horasPorDia = roundTo(r.number(0, maximo), casasHoras);
+    // The calculation refuses what a day cannot hold.
+    e.horasPorDia = lerHorasPorDia(r);
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
@@ -282,7 +284,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         }
     }
 
-    const double pressao = r.number(-maximo, maximo);
+    const double pressao = r.number(0, maximo); // its field takes no sign
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 

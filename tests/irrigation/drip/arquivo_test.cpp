@@ -106,6 +106,13 @@ TEST(ArquivoGotejo, HoursAreWrittenSoThatNoneReadBackAsNone)
         EXPECT_EQ(l.at(49), linha); // after the 47 lines of an on-line dripper, the laterals and the interval
         EXPECT_EQ(test::must(lerArquivo(l, t)).entradas.horasPorDia, horas);
     }
+    // A line of an earlier version, or one emptied by hand, reads as the field takes its text.
+    QStringList l = linhasArquivo(p, Idioma::Portugues);
+    for (const auto& [linha, horas] :
+         {std::pair{"0", 1.0}, {"", 1.0}, {" ", 1.0}, {"0.0", 0.0}, {"00", 0.0}}) {
+        l[49] = linha;
+        EXPECT_EQ(test::must(lerArquivo(l, t)).entradas.horasPorDia, horas) << '"' << linha << '"';
+    }
 }
 
 TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
@@ -158,9 +165,16 @@ TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
     DadosProjeto p = projetoExterno(t);
     p.entradas.local.altitude = 999'999'999.99; // metres, written in feet
     p.entradas.area.comprimento = 999'999'999.99;
+    // The water's temperature has no range; the window holds the soil's whole figures to its ranges.
+    p.entradas.local.temperatura = 999'999'999;
+    p.entradas.solo.capacidadeCampo = 999'999'999;
+    p.entradas.solo.pontoMurcha = 150;
     const DadosProjeto lido = test::must(lerArquivo(linhasArquivo(p, Idioma::Portugues), t));
     EXPECT_NEAR(lido.entradas.local.altitude, p.entradas.local.altitude, 1e-3);
     EXPECT_NEAR(lido.entradas.area.comprimento, p.entradas.area.comprimento, 1e-3);
+    EXPECT_NEAR(lido.entradas.local.temperatura, p.entradas.local.temperatura, 1e-3); // written in °F
+    EXPECT_EQ(lido.entradas.solo.capacidadeCampo, 999'999'999);
+    EXPECT_EQ(lido.entradas.solo.pontoMurcha, 150);
 }
 
 TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)

@@ -239,6 +239,13 @@ TEST(ArquivoAspersao, HoursAreWrittenSoThatNoneReadBackAsNone)
         EXPECT_EQ(l.at(45), linha);
         EXPECT_EQ(test::must(lerArquivo(l, t.arquivo)).horasPorDia, horas);
     }
+    // A line of an earlier version, or one emptied by hand, reads as the field takes its text.
+    QStringList l = linhasArquivo(e, t.arquivo, Idioma::Portugues);
+    for (const auto& [linha, horas] :
+         {std::pair{"0", 1.0}, {"", 1.0}, {" ", 1.0}, {"0.0", 0.0}, {"00", 0.0}}) {
+        l[45] = linha;
+        EXPECT_EQ(test::must(lerArquivo(l, t.arquivo)).horasPorDia, horas) << '"' << linha << '"';
+    }
 }
 
 /// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
@@ -247,9 +254,16 @@ TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
     const Tabelas t;
     EntradasAspersao e = convencional(t);
     e.local.altitude = 999'999'999.99; // metres, written in feet
+    // The water's temperature has no range; the window holds the soil's whole figures to its ranges.
+    e.local.temperatura = 999'999'999;
+    e.solo.capacidadeCampo = 150;
+    e.solo.pontoMurcha = 999'999'999;
     const EntradasAspersao lido =
         test::must(lerArquivo(linhasArquivo(e, t.arquivo, Idioma::Portugues), t.arquivo));
     EXPECT_NEAR(lido.local.altitude, e.local.altitude, 1e-3);
+    EXPECT_NEAR(lido.local.temperatura, e.local.temperatura, 1e-3); // written in °F
+    EXPECT_EQ(lido.solo.capacidadeCampo, 150);
+    EXPECT_EQ(lido.solo.pontoMurcha, 999'999'999);
 }
 
 TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
@@ -267,6 +281,7 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
         {61, "Madeira"},            // pipe material
         {65, "Curva de 100 Graus"}, // fitting
         {78, "PN 60"},              // pressure class
+        {59, "-2"},                 // a pressure below zero, which its field cannot take
     };
     for (const auto& [linha, texto] : danos) {
         QStringList l = bom;

@@ -822,3 +822,28 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// A suction height above the pipe's length lengthens it to the height as typed, not as the selection takes
+/// it at 0,001 m: 3 ft (0,914 m, 2,998834 ft) give 3 ft, shown with the one decimal of a whole figure.
+TEST(SelecaoSR, ASuctionHeightLengthensItsPipeToTheHeightAsTyped)
+{
+    const struct {
+        const char *unidade, *altura, *comprimento;
+    } casos[]{{"pés", "3", "3,0"}, {"metros", "-2,5", "2,5"}};
+    for (const auto& [unidade, altura, comprimento] : casos) {
+        SCOPED_TRACE(unidade);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {});
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", unidade);
+        turnTabsTo(window, "AlturaS");
+        type(window, "AlturaS", altura);
+        EXPECT_EQ(textOf(window, "CompCanalizacao_S"), comprimento);
+    }
+}
+
+} // namespace zirn::test

@@ -15,8 +15,10 @@ NumberField* campo(const QString& name, Forma forma, int casas)
 
 NumberField* campoHoras(const QString& name)
 {
-    return new NumberField(
-        name, {.maxDecimals = casasHoras, .shownDecimals = casasHoras, .emptyAs = "1", .ownDecimals = true});
+    return new NumberField(name, {.maxDecimals = casasHoras,
+                                  .shownDecimals = casasHoras,
+                                  .emptyAs = horasEmBranco,
+                                  .ownDecimals = true});
 }
 
 NumberField* inteiro(const QString& name)

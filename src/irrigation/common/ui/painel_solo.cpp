@@ -35,9 +35,10 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     for (const Solo& linha : agronomia.solos)
         if (!opcoes.pedido || !soloGenerico.matches(linha.nome(m_idioma)))
             m_solo->add(linha.nome(m_idioma), linha.nome(m_idioma));
-    m_fonteEvapo->add(valorPadrao(m_idioma), {});
-    // A typed figure is no city's: the list says so, as the project file does.
-    m_fonteEvapo->add(outros(m_idioma), toQString(outros.pt));
+    // Shown, but no choice: they name no figure. A typed figure is no city's: the list says so, as the
+    // project file does.
+    m_fonteEvapo->addShown(valorPadrao(m_idioma), {});
+    m_fonteEvapo->addShown(outros(m_idioma), toQString(outros.pt));
     for (const EvapotranspiracaoCidade& cidade : agronomia.evapotranspiracao)
         m_fonteEvapo->add(cidade.cidade, cidade.cidade);
 

@@ -8,6 +8,7 @@
 #include "support/user.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -71,6 +72,36 @@ TEST(PainelSolo, ATypedEvapotranspirationOutsideTwoToTenMmADayFallsBackToTheStan
         EXPECT_TRUE(outros.matches(solo.cidadeEvapotranspiracao)) << caso.digitado;
         EXPECT_EQ(textOf(painel, "cmdEvapo"), "Outros") << caso.digitado;
     }
+}
+
+// "VALOR PADRÃO" and "Outros" say where the figure came from; they are no figure to choose, so the list shows
+// them and the user cannot pick them, by the mouse or by the keys.
+TEST(PainelSolo, TheEvapotranspirationListShowsTheStandardAndOthersButOffersOnlyCities)
+{
+    Program programa;
+    const TabelasAgronomicas t = tabelas();
+    DadosSolo solo;
+    PainelSolo painel(programa.estado, solo, t, {.nota = same("")});
+    QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
+    show(painel);
+    painel.mostrar();
+    EXPECT_EQ(textOf(painel, "cmdEvapo"), "VALOR PADRÃO");
+    auto* lista = child<QComboBox>(painel, "cmdEvapo");
+    const auto escolhivel = [lista](int i) {
+        return lista->model()->index(i, lista->modelColumn()).flags().testFlag(Qt::ItemIsEnabled);
+    };
+    EXPECT_EQ(entriesOf(painel, "cmdEvapo"), QStringList({"VALOR PADRÃO", "Outros", "Campinas"}));
+    EXPECT_FALSE(escolhivel(0));
+    EXPECT_FALSE(escolhivel(1));
+    EXPECT_TRUE(escolhivel(2));
+
+    choose(painel, "cmdEvapo", "Campinas");
+    EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
+    // Up from the first city finds nothing else to choose.
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(textOf(painel, "cmdEvapo"), "Campinas");
+    EXPECT_EQ(solo.cidadeEvapotranspiracao, "Campinas");
 }
 
 TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
