@@ -176,7 +176,10 @@ void NumberField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (m_edited || event->reason() == Qt::PopupFocusReason)
         return;
-    setText(text().replace(',', '.'));
+    // The point of an edit shows once the user enters the field, not where the program hands it the focus
+    // (a page turned under a focused field, a refusal pointing at it): there it keeps its comma until typed.
+    if (event->reason() != Qt::OtherFocusReason)
+        setText(text().replace(',', '.'));
     // Queued for a click, whose press would otherwise drop the selection again.
     if (event->reason() == Qt::MouseFocusReason)
         QMetaObject::invokeMethod(

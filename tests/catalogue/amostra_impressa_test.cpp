@@ -201,8 +201,8 @@ TEST(AmostraImpressa, APictureThatBothLanguagesShowHoldsNoWordsOfOneAlone)
                 "== A.JPG | w=10 | h=10\n<text>[[Fixo||Fijo]]</text>\n"
                 "== B_[[P||E]].JPG | w=10 | h=10\n<text>[[Fixo||Fijo]]</text>\n");
     fonte.close();
-    const auto ambos = sample::expandSources(QDir(pasta.path()), "figura", {},
-                                             sample::WrittenOnce::ForBothLanguages);
+    const auto ambos =
+        sample::expandSources(QDir(pasta.path()), "figura", {}, sample::WrittenOnce::ForBothLanguages);
     ASSERT_FALSE(ambos);
     EXPECT_TRUE(ambos.error().text(Idioma::Portugues).contains("A.JPG"));
     const auto portugues = sample::expandSources(QDir(pasta.path()), "figura");

@@ -4,6 +4,7 @@
 #include "frame/widgets.h"
 #include "support/user.h"
 
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,28 @@ TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)
     type(window, "first", "9");
     EXPECT_EQ(committed, std::vector{9.0});
     EXPECT_EQ(field->text(), "8,0");
+}
+
+// The program may hand a field the focus itself: a page turned while a field of the old page had it moves it
+// to the new page's first field. The point of an edit shows only once the user enters the field.
+TEST_F(NumberFieldTest, AFieldThatAPageTurnHandsTheFocusShowsItsComma)
+{
+    QWidget janela;
+    auto* paginas = new QTabWidget;
+    auto* evapo = new NumberField("Evapotranspiracao");
+    auto* frc = new NumberField("FRC");
+    paginas->addTab(evapo, "solo");
+    paginas->addTab(frc, "cultura");
+    janela.setLayout(column({paginas}));
+    frc->setValue(0.85, 2);
+    show(janela);
+    evapo->setFocus(Qt::MouseFocusReason);
+    paginas->setCurrentIndex(1);
+    ASSERT_TRUE(frc->hasFocus());
+    EXPECT_EQ(frc->text(), "0,85");
+    QTest::keyClicks(frc, "0.9"); // the figure stands selected, as on any entry
+    frc->commit();
+    EXPECT_EQ(frc->text(), "0,9");
 }
 
 } // namespace zirn::test
