@@ -254,7 +254,8 @@ protected:
     {
         if (!cut())
             return QLabel::paintEvent(event);
-        QFrame::paintEvent(event);
+        // The frame alone: the label's own painting would draw the whole text over it.
+        QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
         QPainter painter(this);
         const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
