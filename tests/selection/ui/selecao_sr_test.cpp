@@ -165,6 +165,7 @@ TEST(SelecaoSR, TheDirectModeTakesTheSiteOfTheHorizontalPump)
     type(window, "A_M_T", "40");
     EXPECT_EQ(window.entradas().local.altitude, 2000);
     EXPECT_EQ(window.entradas().local.temperatura, 25);
+    screenshot(window, "selecao_direta");
 
     // The submersible pump takes no site, in this mode as in the other.
     Dialogs dialogs;
