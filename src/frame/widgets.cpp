@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -554,6 +555,11 @@ void reveal(QWidget* widget)
             stack->setCurrentWidget(page);
     }
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+void closeOnEscape(QWidget* window)
+{
+    new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
 }
 
 Dialog::Dialog(const QString& name, QWidget* parent) : QDialog(parent)

@@ -100,6 +100,9 @@ void refuseTyping(std::initializer_list<QWidget*> lists);
 /// Turns every tab and stack that hides `widget`, and gives it the focus.
 void reveal(QWidget* widget);
 
+/// Escape closes `window`, a tool window that stands beside the main window, as it closes a dialog.
+void closeOnEscape(QWidget* window);
+
 /// A modal dialog under the program's title.
 class Dialog : public QDialog {
 public:
