@@ -7,6 +7,8 @@ namespace zirn {
 /// The text box in which every number is typed. It takes a comma or a point, holds a point while it is
 /// edited, and shows a comma and the decimals that were typed once it is left.
 ///
+/// Left with a figure longer than its room, it shows the figure cut in the middle, and whole in its tool tip.
+///
 /// Only an edit is reported: passing through a field never feeds its rounded text back into the design.
 class NumberField : public QLineEdit {
     Q_OBJECT
@@ -68,6 +70,8 @@ signals:
     void committed(double value);
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
