@@ -37,9 +37,10 @@ namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
 
-/// The fields whose value is the figure typed, in the unit shown; the suction length, held to the
-/// millimetre, and the site's figures, which a city may give, show in their own form.
-constexpr const char* camposComoDigitados[]{"Vazao",
+/// The fields whose value is the figure typed, in the unit shown: each shows the figure it holds.
+constexpr const char* camposComoDigitados[]{"V_ARAM",
+                                            "V_MTADA",
+                                            "Vazao",
                                             "AlturaS",
                                             "Vazao_Poco",
                                             "AlturaRecalque1",
@@ -51,6 +52,7 @@ constexpr const char* camposComoDigitados[]{"Vazao",
                                             "V_NE",
                                             "V_ND",
                                             "V_PB",
+                                            "CompCanalizacao_S",
                                             "CompCanalizacao_R1",
                                             "CompCanalizacao_R2",
                                             "CompCanalizacao_R3"};
@@ -155,9 +157,7 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     mostrar();
     if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
         m_configuracao->mostrarVazaoDoPoco();
-    if (correcao && correcao->casas)
-        if (auto* corrigido = findChild<NumberField*>(QString::fromUtf8(campo.data(), campo.size())))
-            corrigido->setFixedValue(corrigido->value(), *correcao->casas);
+    // The figure put in place shows as the field holds it, as it does once the file is opened again.
     if (correcao)
         inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
 }
@@ -217,6 +217,11 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma());
     if (!lidas)
         return lidas.error();
+    // Where a field's check changed a figure of the file, the file no longer holds the selection.
+    m_arquivoCorrigido.reset();
+    if (Result<Entradas> comoEsta = lerArquivoComoEsta(lines, estado().catalogo);
+        !correcoes.empty() && comoEsta && *comoEsta != *lidas)
+        m_arquivoCorrigido = std::move(*comoEsta);
     m_entradas = std::move(*lidas);
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
@@ -242,8 +247,11 @@ void SelecaoSR::projectOpened()
     else
         mostrarAba(Aba::Selecao);
     // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
-    // range) is the opened selection: only a change made after it is unsaved.
+    // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
+    // made to a figure of the file.
     markSaved();
+    if (m_arquivoCorrigido)
+        m_salvas = *std::exchange(m_arquivoCorrigido, std::nullopt);
 }
 
 void SelecaoSR::resetProject()
