@@ -37,9 +37,9 @@ namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
 
-/// The fields whose value is the figure typed, in the unit shown: each shows the figure it holds.
-constexpr const char* camposComoDigitados[]{"V_ARAM",
-                                            "V_MTADA",
+/// The fields whose value is the figure typed, in the unit shown: each shows the figure it holds. The
+/// altitude, which a city gives in its own form ("501,99" ft for 153 m), shows in that form.
+constexpr const char* camposComoDigitados[]{"V_MTADA",
                                             "Vazao",
                                             "AlturaS",
                                             "Vazao_Poco",
