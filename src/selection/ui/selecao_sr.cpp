@@ -191,6 +191,11 @@ void SelecaoSR::mostrar()
         m_resultado->limpar(m_entradas);
     m_diametros->mostrar(m_calculadas);
     mostrarStatus();
+    // A figure that the program put in a field (a file's, a rule's) shows every decimal it holds, as it
+    // does when the file is opened again.
+    for (const char* nome : camposComoDigitados)
+        if (auto* campo = findChild<NumberField*>(nome))
+            campo->showOwnDecimals();
 }
 
 void SelecaoSR::mostrarStatus()
@@ -229,10 +234,6 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
     mostrar();
-    // A field that holds its figure as typed shows the file's figure with the decimals it was typed with.
-    for (const char* nome : camposComoDigitados)
-        if (auto* campo = findChild<NumberField*>(nome))
-            campo->showOwnDecimals();
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)
         inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);

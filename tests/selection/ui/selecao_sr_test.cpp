@@ -651,7 +651,7 @@ TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
     turnTab(window, "SSTab1", 2);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 9);
-    EXPECT_EQ(textOf(window, "Vazao"), "9,0") << "the lowered flow shows one decimal";
+    EXPECT_EQ(textOf(window, "Vazao"), "9") << "the lowered flow shows as the field holds it";
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
 
     turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
@@ -700,11 +700,12 @@ TEST(SelecaoSR, ATypedSuctionHeadKeepsItsDecimalsAndIsTakenAtATenthOfAMetre)
     }
 }
 
-TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsOneDecimal)
+/// The flow lowered to the well's yield shows it as the field holds it, as an opening of the file shows it.
+TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsTheYield)
 {
     const struct {
         QString unidade, vazao, poco, mostrada;
-    } casos[]{{"metros³/hora", "10", "8", "8,0"}, {"galões/minuto", "40", "35,24", "35,2"}};
+    } casos[]{{"metros³/hora", "10", "8", "8"}, {"galões/minuto", "40", "35,24", "35,24"}};
     for (const auto& caso : casos) {
         Program program;
         SelecaoSR window(program.estado);
