@@ -112,7 +112,8 @@ class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
             Idioma idioma, bool corrigir = true)
-        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma), m_corrigir(corrigir)
+        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+          m_corrigir(corrigir)
     {
     }
 

@@ -194,7 +194,8 @@ TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
     // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
     // earlier version took, the first four digits stay, as typing keeps them.
     Entradas e = poco();
-    for (const auto& [digitado, tomado] : {std::pair{44.2123456, 44.21235}, {12345.0, 1234.0}, {10000.5, 1000.5}}) {
+    for (const auto& [digitado, tomado] :
+         {std::pair{44.2123456, 44.21235}, {12345.0, 1234.0}, {10000.5, 1000.5}}) {
         e.recalque[1].diametroDigitado = digitado;
         const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();

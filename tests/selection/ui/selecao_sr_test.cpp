@@ -796,12 +796,9 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsAsTheFieldHoldsIt)
         const char *campo, *unidade, *agua, *digitado, *mostrado;
     } casos[]{
         {"AlturaS", "metros", nullptr, "8", "7,9"}, // 7.9 m
-        {"AlturaS", "pés", nullptr, "26,2479", "25,92"},
-        {"AlturaS", "metros", "Chorume", "3,5", "3,0"},
-        {"AlturaS", "pés", "Chorume", "11", "9,84"},
-        {"AlturaS", "PSI", "Chorume", "11", "4,27"},
-        {"A_M_S", "metros", nullptr, "9", "8,0"},
-        {"A_M_S", "pés", nullptr, "30", "26,25"},
+        {"AlturaS", "pés", nullptr, "26,2479", "25,92"}, {"AlturaS", "metros", "Chorume", "3,5", "3,0"},
+        {"AlturaS", "pés", "Chorume", "11", "9,84"},     {"AlturaS", "PSI", "Chorume", "11", "4,27"},
+        {"A_M_S", "metros", nullptr, "9", "8,0"},        {"A_M_S", "pés", nullptr, "30", "26,25"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado);
@@ -820,7 +817,9 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsAsTheFieldHoldsIt)
         EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
         const selecao::Entradas& e = window.entradas();
         const double valor = QString(caso.campo) == "AlturaS" ? e.alturaSuccao : e.alturaManometricaSuccao;
-        const double fator = QString(caso.unidade) == "pés" ? 3.281 : QString(caso.unidade) == "PSI" ? 1.42248 : 1;
+        const double fator = QString(caso.unidade) == "pés"   ? 3.281
+                             : QString(caso.unidade) == "PSI" ? 1.42248
+                                                              : 1;
         EXPECT_NEAR(valor * fator, parseNumber(caso.mostrado), 1e-9) << "the figure shown is the one taken";
     }
 }
