@@ -76,6 +76,30 @@ QString normalizarNumeroDigitado(const QString& text)
     return result;
 }
 
+QString comoDigitado(const QString& text, int wholeDigits)
+{
+    QString kept;
+    bool separator = false;
+    int whole = 0;
+    int significant = 0;
+    for (const QChar c : text) {
+        if (isSeparator(c))
+            separator = true;
+        if (c.isDigit()) {
+            const bool leadingZero = significant == 0 && c == '0';
+            if ((!separator && !leadingZero && whole >= wholeDigits) ||
+                (!leadingZero && significant >= digitosSignificativos))
+                continue;
+            if (!separator && !leadingZero)
+                ++whole;
+            if (!leadingZero)
+                ++significant;
+        }
+        kept += c;
+    }
+    return kept;
+}
+
 double leadingNumber(const QString& text)
 {
     std::string plain = text.toStdString();
