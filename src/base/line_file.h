@@ -50,6 +50,11 @@ public:
 
     /// Marks the line last read as wrong.
     void reject();
+    /// The line last read, as the file holds it.
+    QString lastLine() const
+    {
+        return m_next > 0 && m_next <= m_lines.size() ? m_lines[m_next - 1] : QString();
+    }
 
     bool atEnd() const { return m_next >= m_lines.size(); }
     Status status() const;

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace zirn {
 
 namespace {
@@ -128,6 +130,18 @@ void NumberField::showOwnDecimals()
     if (contarCasasDecimais(own) > contarCasasDecimais(m_written) &&
         formatNumber(parseNumber(own)) == formatNumber(m_writtenFor))
         display(own, m_writtenFor);
+}
+
+void NumberField::showDecimals(int decimals)
+{
+    if (m_edited || m_options.keys == Keys::Integer || text().isEmpty())
+        return;
+    const double held = QString(text()).replace('.', ',') == m_written ? m_writtenFor : parseNumber(text());
+    decimals = std::min(decimals, m_options.shownDecimals);
+    const QString form = formatFixed(held, decimals);
+    if (decimals > contarCasasDecimais(formatNumber(held)) &&
+        formatNumber(parseNumber(form)) == formatNumber(held))
+        display(form, held);
 }
 
 void NumberField::showAs(const NumberField& other)

@@ -57,6 +57,11 @@ public:
     /// that says more than the text does: a figure read from a file shows as it was typed there.
     void showOwnDecimals();
 
+    /// Shows the figure that the field holds with `decimals` decimals, as a figure typed with them shows,
+    /// where those are zeros past its own: "7,900" for a rule's 7.9, or a file's line "12.50". Otherwise, and
+    /// while an edit is in progress, the text stands.
+    void showDecimals(int decimals);
+
     /// Shows what `other`, a field of the same value and unit, shows, unless this one is being edited.
     void showAs(const NumberField& other);
 

@@ -20,29 +20,52 @@ constexpr Texto sobra{"O arquivo continua depois da última conexão: não é um
 /// the suction height's field takes a sign.
 enum class Forma { Numero, Sinal };
 
+/// The fields of the typed bores of the suction and the three discharge stretches, and of the two pressures.
+constexpr const char* camposDiametro[]{"Bitola_SMMD", "Bitola_RMMD1", "Bitola_RMMD2", "Bitola_RMMD3"};
+constexpr const char* camposComprimento[]{"CompCanalizacao_R1", "CompCanalizacao_R2", "CompCanalizacao_R3"};
+constexpr const char* camposPressao[]{"Pressao_Requerida", "Pressao_Requerida2"};
+
 /// The largest number that any value of the file may hold, in the unit shown.
 constexpr double maximo = maiorNumeroArquivo;
 
-QString numeroArquivo(double valor, Forma forma)
+/// `valor` in full, or with `casas` decimals where the field shows zeros past its own decimals and past
+/// the one it always shows ("7,900", "12,50"), so that the file gives them back.
+QString numeroArquivo(double valor, Forma forma, int casas = 0)
 {
-    return forma == Forma::Sinal ? formatSigned(valor) : normalizarNumeroDigitado(formatNumber(valor));
+    const QString proprio = formatNumber(valor);
+    const bool comZeros = casas > std::max(1, contarCasasDecimais(proprio)) &&
+                          formatNumber(parseNumber(formatFixed(valor, casas))) == proprio;
+    if (!comZeros)
+        return forma == Forma::Sinal ? formatSigned(valor) : normalizarNumeroDigitado(proprio);
+    QString numero = normalizarNumeroDigitado(formatFixed(std::abs(valor), casas));
+    if (forma == Forma::Numero)
+        return valor < 0 ? '-' + numero : numero;
+    if (numero.startsWith("0."))
+        numero.remove(0, 1);
+    return (valor < 0 ? '-' : ' ') + numero;
 }
 
 /// Writes each item as the window shows it.
 class Escrita {
 public:
-    Escrita(const Catalogo& catalogo, Idioma idioma) : m_catalogo(catalogo), m_idioma(idioma) {}
+    Escrita(const Catalogo& catalogo, Idioma idioma, const CasasMostradas& casas)
+        : m_catalogo(catalogo), m_idioma(idioma), m_casas(casas)
+    {
+    }
 
     void inteiro(int& valor) { m_linhas << integerLine(valor); }
     void texto(QString& valor) { m_linhas << valor; }
-    void numero(double& valor, double fator, bool = true, Forma forma = Forma::Numero)
+    void numero(const char* campo, double& valor, double fator, bool = true, Forma forma = Forma::Numero)
     {
-        m_linhas << numeroArquivo(valor * fator, forma);
+        m_linhas << numeroArquivo(valor * fator, forma, m_casas.value(campo));
     }
-    void comSinal(double& valor, double fator, bool = false) { numero(valor, fator, true, Forma::Sinal); }
-    void comprimento(zirn::Trecho& trecho, const Entradas& entradas)
+    void comSinal(const char* campo, double& valor, double fator, bool = false)
     {
-        numero(trecho.comprimento, entradas.unidades.deAltura().factor);
+        numero(campo, valor, fator, true, Forma::Sinal);
+    }
+    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas)
+    {
+        numero(campo, trecho.comprimento, entradas.unidades.deAltura().factor);
     }
     void conferir(std::string_view, Entradas&, bool = true) {}
 
@@ -62,22 +85,23 @@ public:
     void temperatura(Entradas& entradas)
     {
         const UnidadeTemperatura unidade = entradas.unidades.temperatura;
-        m_linhas << numeroArquivo(temperaturaNaUnidade(entradas.local.temperatura, unidade), Forma::Numero)
+        m_linhas << numeroArquivo(temperaturaNaUnidade(entradas.local.temperatura, unidade), Forma::Numero,
+                                  m_casas.value("V_MTADA"))
                  << entryOf(unidadesTemperatura, unidade).name(m_idioma);
     }
 
     void altitude(Entradas& entradas)
     {
-        numero(entradas.local.altitude, entradas.unidades.deAltura().factor);
+        numero("V_ARAM", entradas.local.altitude, entradas.unidades.deAltura().factor);
         escolha(unidadesAltura, entradas.unidades.altura);
     }
 
     void solidos(Entradas& entradas) { escolha(classesSolidos, entradas.solidos); }
 
-    void bitola(zirn::Trecho& trecho, Sistema, int)
+    void bitola(zirn::Trecho& trecho, Sistema, int indice)
     {
         m_linhas << (trecho.temDiametroDigitado() ? QString() : textoPolegadas(trecho.bitola));
-        numero(trecho.diametroDigitado, 1);
+        numero(camposDiametro[indice], trecho.diametroDigitado, 1);
     }
 
     void conexoes(zirn::Trecho& trecho, LadoTrecho)
@@ -85,7 +109,7 @@ public:
         m_linhas << integerLine(static_cast<int>(trecho.conexoes.size()));
         for (ItemConexao& item : trecho.conexoes) {
             m_linhas << item.peca.nome(m_idioma);
-            numero(item.quantidade, 1);
+            numero(nullptr, item.quantidade, 1);
         }
     }
 
@@ -94,7 +118,7 @@ public:
     {
         const double fator = entryOf(unidadesPressao, entradas.unidadePressao).factor;
         for (int i = 0; i < campos; ++i)
-            numero(entradas.pressaoRequerida, fator);
+            numero(camposPressao[i], entradas.pressaoRequerida, fator);
         for (int i = 0; i < campos; ++i)
             escolha(unidadesPressao, entradas.unidadePressao);
     }
@@ -104,6 +128,7 @@ public:
 private:
     const Catalogo& m_catalogo;
     Idioma m_idioma;
+    const CasasMostradas& m_casas;
     QStringList m_linhas;
 };
 
@@ -111,9 +136,9 @@ private:
 class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-            Idioma idioma, bool corrigir = true)
+            Idioma idioma, bool corrigir = true, CasasMostradas* casas = nullptr)
         : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
-          m_corrigir(corrigir)
+          m_corrigir(corrigir), m_casas(casas)
     {
     }
 
@@ -126,18 +151,18 @@ public:
 
     void texto(QString& valor) { valor = m_linhas.text(); }
 
-    void numero(double& valor, double fator, bool aplicar = true, double minimo = 0)
+    void numero(const char* campo, double& valor, double fator, bool aplicar = true, double minimo = 0)
     {
-        const double lido = figura(minimo);
+        const double lido = figura(minimo, campo);
         if (aplicar)
             valor = lido / fator;
     }
 
     /// A length beyond what its field takes is refused, as when it is typed: the stretch keeps its length
     /// of a new selection.
-    void comprimento(zirn::Trecho& trecho, const Entradas& entradas)
+    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas)
     {
-        const double lido = figura(0);
+        const double lido = figura(0, campo);
         if (lido <= comprimentoMaximoMostrado || !m_corrigir)
             trecho.comprimento = lido / entradas.unidades.deAltura().factor;
         else if (m_correcoes)
@@ -146,9 +171,9 @@ public:
     }
 
     /// Below zero only where the field takes a sign: `negativo`.
-    void comSinal(double& valor, double fator, bool negativo = false)
+    void comSinal(const char* campo, double& valor, double fator, bool negativo = false)
     {
-        numero(valor, fator, true, negativo ? -maximo : 0);
+        numero(campo, valor, fator, true, negativo ? -maximo : 0);
     }
 
     /// The field's own check, as when it is typed, where the window would run it: `quando`.
@@ -186,7 +211,7 @@ public:
     /// The number comes before the unit in which it is shown.
     void temperatura(Entradas& entradas)
     {
-        const double lida = figura(0);
+        const double lida = figura(0, "V_MTADA");
         const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
         entradas.unidades.temperatura = unidade;
         entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
@@ -194,7 +219,7 @@ public:
 
     void altitude(Entradas& entradas)
     {
-        const double lida = figura(0);
+        const double lida = figura(0, "V_ARAM");
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
         entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
     }
@@ -216,6 +241,7 @@ public:
         const QString texto = m_linhas.text();
         const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo, digitosDiametroDigitado),
                                         casasDiametroDigitado);
+        guardarCasas(camposDiametro[indice]);
         if (texto.trimmed().isEmpty()) {
             if (digitado <= 0)
                 m_linhas.reject();
@@ -252,7 +278,7 @@ public:
         std::array<double, 2> valores{};
         std::array<UnidadePressao, 2> unidades{};
         for (int i = 0; i < campos; ++i)
-            valores[static_cast<std::size_t>(i)] = figura(0);
+            valores[static_cast<std::size_t>(i)] = figura(0, camposPressao[i]);
         for (int i = 0; i < campos; ++i)
             unidades[static_cast<std::size_t>(i)] = m_linhas.choice(unidadesPressao);
         for (std::size_t i = 0; i < 2; ++i)
@@ -271,10 +297,19 @@ public:
     }
 
 private:
-    /// The line's figure as its field would take it typed: its first digits, its decimals rounded off.
-    double figura(double minimo)
+    /// The line's figure as its field would take it typed: its first digits, its decimals rounded off. The
+    /// decimals it is written with are those that the field `campo` shows.
+    double figura(double minimo, const char* campo = nullptr)
     {
-        return roundTo(m_linhas.number(minimo, maximo, digitosInteirosCampo), casasCampo);
+        const double lida = roundTo(m_linhas.number(minimo, maximo, digitosInteirosCampo), casasCampo);
+        guardarCasas(campo);
+        return lida;
+    }
+
+    void guardarCasas(const char* campo)
+    {
+        if (campo && m_casas)
+            m_casas->insert(campo, std::min(contarCasasDecimais(m_linhas.lastLine().trimmed()), casasCampo));
     }
 
     void invalido(const Texto& motivo)
@@ -288,6 +323,7 @@ private:
     std::vector<Correcao>* m_correcoes;
     Idioma m_idioma;
     bool m_corrigir;
+    CasasMostradas* m_casas;
     Entradas m_inicial;
     std::optional<Error> m_erro;
 };
@@ -317,21 +353,21 @@ void itens(Io& io, Entradas& e)
         io.conferir("V_MTADA", e);
         io.altitude(e);
         io.conferir("V_ARAM", e);
-        io.comSinal(e.vazao, vazao);
-        io.numero(e.alturaManometricaSuccao, altura);
+        io.comSinal("Vazao", e.vazao, vazao);
+        io.numero("A_M_S", e.alturaManometricaSuccao, altura);
         io.conferir("A_M_S", e, !c && h);
-        io.numero(e.alturaManometricaTotal, altura);
+        io.numero("A_M_T", e.alturaManometricaTotal, altura);
         io.conferir("A_M_T", e, !c);
         io.solidos(e);
         io.bitola(e.succao, e.sistema, 0);
-        io.comprimento(e.succao, e);
+        io.comprimento("CompCanalizacao_S", e.succao, e);
         io.escolha(tiposMaterial, e.succao.material);
-        io.comSinal(e.alturaSuccao, altura, true);
+        io.comSinal("AlturaS", e.alturaSuccao, altura, true);
         io.conferir("AlturaS", e, c && !w);
         io.conexoes(e.succao, LadoTrecho::Succao);
-        io.numero(e.alturaRecalque, altura, !w);
+        io.numero("AlturaRecalque1", e.alturaRecalque, altura, !w);
         io.conferir("AlturaRecalque1", e, c && h);
-        io.numero(e.alturaRecalque, altura, w);
+        io.numero("AlturaRecalque2", e.alturaRecalque, altura, w);
         io.conferir("AlturaRecalque2", e, c && w);
         io.pressoes(e, 2, !w, w);
     } else {
@@ -339,11 +375,11 @@ void itens(Io& io, Entradas& e)
         io.conferir("V_MTADA", e);
         // The well's flow is checked before the flow is read, against a new selection's: a flow above the
         // well's, which typing leaves until the discharge tab is turned to, comes back as it was saved.
-        io.comSinal(e.poco.vazao, vazao);
+        io.comSinal("Vazao_Poco", e.poco.vazao, vazao);
         io.conferir("Vazao_Poco", e);
-        io.comSinal(e.vazao, vazao);
+        io.comSinal("Vazao", e.vazao, vazao);
         io.solidos(e);
-        io.numero(e.alturaRecalque, altura);
+        io.numero("AlturaRecalque1", e.alturaRecalque, altura);
         io.conferir("AlturaRecalque1", e);
         io.pressoes(e, 1);
     }
@@ -351,27 +387,27 @@ void itens(Io& io, Entradas& e)
         io.bitola(e.recalque[static_cast<std::size_t>(i)], e.sistema, i + 1);
     for (zirn::Trecho& trecho : e.recalque)
         io.escolha(tiposMaterial, trecho.material);
-    for (zirn::Trecho& trecho : e.recalque)
-        io.comprimento(trecho, e);
+    for (std::size_t i = 0; i < e.recalque.size(); ++i)
+        io.comprimento(camposComprimento[i], e.recalque[i], e);
     for (zirn::Trecho& trecho : e.recalque)
         io.conexoes(trecho, LadoTrecho::Recalque);
     if (e.sistema == Sistema::Submersa) {
-        io.numero(e.poco.diametro, 1);
+        io.numero("V_DIP", e.poco.diametro, 1);
         io.conferir("V_DIP", e);
-        io.numero(e.poco.profundidade, altura);
+        io.numero("V_PP", e.poco.profundidade, altura);
         io.conferir("V_PP", e);
-        io.numero(e.poco.nivelEstatico, altura);
-        io.numero(e.poco.nivelDinamico, altura);
-        io.numero(e.poco.profundidadeBomba, altura);
+        io.numero("V_NE", e.poco.nivelEstatico, altura);
+        io.numero("V_ND", e.poco.nivelDinamico, altura);
+        io.numero("V_PB", e.poco.profundidadeBomba, altura);
         io.conferir("V_PB", e);
     }
 }
 
 Result<Entradas> ler(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-                     Idioma idioma, bool corrigir)
+                     Idioma idioma, bool corrigir, CasasMostradas* casas = nullptr)
 {
     Entradas entradas;
-    Leitura leitura(linhas, catalogo, correcoes, idioma, corrigir);
+    Leitura leitura(linhas, catalogo, correcoes, idioma, corrigir, casas);
     itens(leitura, entradas);
     if (const Status status = leitura.status(); !status)
         return status.error();
@@ -382,18 +418,19 @@ Result<Entradas> ler(const QStringList& linhas, const Catalogo& catalogo, std::v
 
 } // namespace
 
-QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma)
+QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma,
+                          const CasasMostradas& casas)
 {
     Entradas copia = entradas;
-    Escrita escrita(catalogo, idioma);
+    Escrita escrita(catalogo, idioma, casas);
     itens(escrita, copia);
     return std::move(escrita).linhas();
 }
 
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
-                            std::vector<Correcao>* correcoes, Idioma idioma)
+                            std::vector<Correcao>* correcoes, Idioma idioma, CasasMostradas* casas)
 {
-    return ler(linhas, catalogo, correcoes, idioma, true);
+    return ler(linhas, catalogo, correcoes, idioma, true, casas);
 }
 
 Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo)

@@ -3,6 +3,8 @@
 #include "selection/correcoes.h"
 #include "selection/entradas.h"
 
+#include <QMap>
+
 // The selection file, *.sp5 in Portuguese and *.se5 in Spanish: one value a line, in the units shown
 // when it was written, its texts in the writer's language. The submerged motor pump has a layout of its
 // own, without site, suction or typed heads; the system's line tells the two apart.
@@ -11,8 +13,14 @@ namespace zirn::selecao {
 
 inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 
-/// All the inputs, with the texts of `idioma`.
-QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
+/// The decimals that a number field shows its figure with, by the field's name. A file writes a figure in
+/// full, and with these where the field shows zeros past its own decimals and past the one that it always
+/// shows ("7,900" put in place by a rule, "12,50" typed so); a reader says which a line was written with.
+using CasasMostradas = QMap<QString, int>;
+
+/// All the inputs, with the texts of `idioma`, each figure in full or as `casas` says its field shows it.
+QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma,
+                          const CasasMostradas& casas = {});
 
 /// Reads a file of either language whole, or names its first fault. Every value comes back as the file
 /// holds it, also those that the file's mode and system make no use of, and as its field takes it typed (its
@@ -22,8 +30,10 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
 /// read before it; a pipe longer than its field takes keeps a new selection's length. What each check said
 /// is added to `correcoes`, in `idioma`, in the file's order. The length of a discharge stretch beyond an
 /// empty one comes back empty: no water reaches it.
+/// `casas` receives the decimals that each field's line is written with.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
-                            std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues);
+                            std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues,
+                            CasasMostradas* casas = nullptr);
 
 /// The same without the fields' checks: the figures as the file holds them.
 Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo);

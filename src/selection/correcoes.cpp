@@ -391,8 +391,12 @@ static_assert(std::size(nomes) == std::size(figuras));
 std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma)
 {
     for (std::size_t i = 0; i < std::size(nomes); ++i)
-        if (nomes[i] == campo)
-            return regras[i](entradas, idioma);
+        if (nomes[i] == campo) {
+            std::optional<Correcao> correcao = regras[i](entradas, idioma);
+            if (correcao)
+                correcao->campo = QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
+            return correcao;
+        }
     return std::nullopt;
 }
 

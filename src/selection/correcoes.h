@@ -12,9 +12,10 @@ struct Correcao {
     Texto mensagem;
     Texto titulo;
     QString complemento{}; ///< follows the message: a limit in the unit shown
-    /// The decimals to which the rule rounds the figure it puts in place, in the unit shown, where it names
-    /// them. The field shows that figure as it holds it ("7,9"), typed or read from a file alike.
+    /// The decimals the field shows the figure put in its place with, zeros included ("7,900"), where the
+    /// rule names them; otherwise the field's usual form. A file keeps them, so that it shows so again.
     std::optional<int> casas{};
+    QString campo{}; ///< the field whose rule it is
 };
 
 /// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The

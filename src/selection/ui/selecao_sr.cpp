@@ -157,7 +157,9 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     mostrar();
     if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
         m_configuracao->mostrarVazaoDoPoco();
-    // The figure put in place shows as the field holds it, as it does once the file is opened again.
+    if (correcao && correcao->casas)
+        if (auto* corrigido = findChild<NumberField*>(correcao->campo))
+            corrigido->showDecimals(*correcao->casas);
     if (correcao)
         inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
 }
@@ -213,13 +215,17 @@ void SelecaoSR::mostrarStatus()
 
 QStringList SelecaoSR::projectLines() const
 {
-    return linhasArquivo(m_entradas, estado().catalogo, idioma());
+    CasasMostradas casas;
+    for (const NumberField* campo : findChildren<NumberField*>())
+        casas.insert(campo->objectName(), contarCasasDecimais(normalizarNumeroDigitado(campo->text())));
+    return linhasArquivo(m_entradas, estado().catalogo, idioma(), casas);
 }
 
 Result<bool> SelecaoSR::loadProject(const QStringList& lines)
 {
     std::vector<Correcao> correcoes;
-    Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma());
+    CasasMostradas casas;
+    Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma(), &casas);
     if (!lidas)
         return lidas.error();
     // Where a field's check changed a figure of the file, the file no longer holds the selection.
@@ -234,6 +240,13 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
     mostrar();
+    // Each figure shows with the decimals its line was written with, a corrected one with its rule's.
+    for (const auto& [nome, decimais] : casas.asKeyValueRange())
+        if (auto* campo = findChild<NumberField*>(nome))
+            campo->showDecimals(decimais);
+    for (const Correcao& correcao : correcoes)
+        if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)
+            campo->showDecimals(*correcao.casas);
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)
         inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);

@@ -788,17 +788,20 @@ TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
 
 namespace zirn::test {
 
-/// A figure above its limit becomes the figure the limit's rule writes, to the decimals it names, and shows
-/// as the field holds it: as a file that holds it shows it again.
-TEST(SelecaoSR, AFigureReplacedByItsLimitShowsAsTheFieldHoldsIt)
+/// A figure above its limit becomes the figure the limit's rule writes, with the decimals it names; a file
+/// keeps them, so that the figure shows so again once opened.
+TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
 {
     const struct {
         const char *campo, *unidade, *agua, *digitado, *mostrado;
     } casos[]{
-        {"AlturaS", "metros", nullptr, "8", "7,9"}, // 7.9 m
-        {"AlturaS", "pés", nullptr, "26,2479", "25,92"}, {"AlturaS", "metros", "Chorume", "3,5", "3,0"},
-        {"AlturaS", "pés", "Chorume", "11", "9,84"},     {"AlturaS", "PSI", "Chorume", "11", "4,27"},
-        {"A_M_S", "metros", nullptr, "9", "8,0"},        {"A_M_S", "pés", nullptr, "30", "26,25"},
+        {"AlturaS", "metros", nullptr, "8", "7,900"}, // 7.9 m, "0.000"
+        {"AlturaS", "pés", nullptr, "26,2479", "25,920"},
+        {"AlturaS", "metros", "Chorume", "3,5", "3,00"}, // 3 m, "0.00"
+        {"AlturaS", "pés", "Chorume", "11", "9,84"},
+        {"AlturaS", "PSI", "Chorume", "11", "4,27"},
+        {"A_M_S", "metros", nullptr, "9", "8,00"},
+        {"A_M_S", "pés", nullptr, "30", "26,25"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado);
@@ -821,7 +824,48 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsAsTheFieldHoldsIt)
                              : QString(caso.unidade) == "PSI" ? 1.42248
                                                               : 1;
         EXPECT_NEAR(valor * fator, parseNumber(caso.mostrado), 1e-9) << "the figure shown is the one taken";
+
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("limite.sp5");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        SelecaoSR aberta(program.estado);
+        show(aberta);
+        dialogs.expectFile(arquivo);
+        click(aberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(aberta, caso.campo), caso.mostrado) << "an opening shows it as the rule did";
     }
+}
+
+/// A figure typed with zeros after its decimals shows them, and a file gives them back.
+TEST(SelecaoSR, AFigureTypedWithTrailingZerosReopensWithThem)
+{
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {});
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "12");
+    turnTabsTo(window, "CompCanalizacao_R1");
+    type(window, "CompCanalizacao_R1", "12,50");
+    type(window, "AlturaRecalque1", "7,000");
+    EXPECT_EQ(textOf(window, "CompCanalizacao_R1"), "12,50");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("zeros.sp5");
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    const Result<QStringList> linhas = readLines(arquivo);
+    ASSERT_TRUE(linhas);
+    EXPECT_EQ(linhas->value(22), "7.000");
+    EXPECT_EQ(linhas->value(37), "12.50");
+    SelecaoSR aberta(program.estado);
+    show(aberta);
+    dialogs.expectFile(arquivo);
+    click(aberta, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(aberta, "CompCanalizacao_R1"), "12,50");
+    EXPECT_EQ(textOf(aberta, "AlturaRecalque1"), "7,000");
 }
 
 } // namespace zirn::test
