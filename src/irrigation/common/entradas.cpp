@@ -155,11 +155,6 @@ QString textoFaixaProfundidade(double min, double max)
     return formatTrimmed(min, 4) + " - " + formatTrimmed(max, 4);
 }
 
-QString linhaTemperatura(double celsius, UnidadeTemperatura unidade)
-{
-    return formatInFull(roundTo(temperaturaNaUnidade(celsius, unidade), 10));
-}
-
 QString linhaHorasPorDia(double horas)
 {
     return horas == 0 ? QString("0.0") : formatInFull(horas);

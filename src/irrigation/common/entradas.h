@@ -206,10 +206,6 @@ struct ParametrosSelecao {
     bool operator==(const ParametrosSelecao&) const = default;
 };
 
-/// The water's temperature as a project file writes it, in the unit shown: to the ten decimals that a number
-/// field takes at most, so that a figure typed in °F comes back from °C as it was typed.
-QString linhaTemperatura(double celsius, UnidadeTemperatura unidade);
-
 /// What the hours field takes an empty text or a bare "0" for: one hour.
 inline constexpr const char* horasEmBranco = "1";
 

@@ -59,7 +59,7 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << entryOf(orientacoes, e.orientacao).name(idioma) << entryOf(posicoes, e.cabecal).name(idioma)
       << (e.doisBlocos ? "2" : "1");
     l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
-      << linhaTemperatura(e.local.temperatura, e.unidades.temperatura);
+      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
     l << nomeCultura(e.cultura, idioma) << formatInFull(e.cultura.profundidadeRaizes)
       << formatInFull(e.cultura.fatorFRC) << formatInFull(e.cultura.espacamentoPlantas * h)
       << formatInFull(e.cultura.espacamentoRuas * h) << formatInFull(e.cultura.diametroSombra * h)

@@ -74,8 +74,9 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     if (!caracteristicaFixa(e.caracteristica))
         l << formatSigned(e.lateraisDigitadas);
     l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
-      << linhaTemperatura(e.local.temperatura, e.unidades.temperatura) << e.local.vento.nome(idioma)
-      << entryOf(tiposFonte, e.local.fonte).name(idioma) << entryOf(tiposAgua, e.local.agua).name(idioma);
+      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
+      << e.local.vento.nome(idioma) << entryOf(tiposFonte, e.local.fonte).name(idioma)
+      << entryOf(tiposAgua, e.local.agua).name(idioma);
 
     const DadosCultura& c = e.cultura;
     l << nomeCultura(c, idioma);

@@ -90,6 +90,13 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         // 71 m × 36 m shown as 233 × 118 feet: sectors measure whole metres, and come back to them.
         EXPECT_EQ(lido.setores, (Setores{8, 71, 36}));
     }
+    // A figure typed in °F is written as typed, though held in °C.
+    DadosProjeto quente = original;
+    for (const char* typed : {"32", "32.7", "33.3", "99.99999", "451"}) {
+        quente.entradas.local.temperatura =
+            temperaturaEmCelsius(QString(typed).toDouble(), UnidadeTemperatura::Fahrenheit);
+        EXPECT_EQ(linhasArquivo(quente, Idioma::Portugues).at(10), typed);
+    }
     // A file that kept the spacing as the field shows it still reads, to that figure.
     QStringList antigas = linhasArquivo(original, Idioma::Portugues);
     ASSERT_EQ(antigas.at(38), "1.092573");
