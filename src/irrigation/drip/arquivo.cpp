@@ -90,7 +90,8 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
           << formatSigned(x.tubo.pressaoMaxima);
     }
     l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
-      << linhaHorasPorDia(e.horasPorDia) << formatInFull(projeto.vazaoTubo * vazao.factor)
+      << linhaHorasPorDia(e.horasPorDia)
+      << formatForFile(projeto.vazaoTubo * vazao.factor, projeto.casasVazaoTubo)
       << QString::number(e.percentualConexoes);
     if (projeto.setores) {
         l << " " + QString::number(projeto.setores->numero)

@@ -17,7 +17,8 @@ inline constexpr Texto extensaoArquivo{"gp5", "ge5"};
 struct DadosProjeto {
     Entradas entradas{};
     std::optional<Setores> setores{};
-    double vazaoTubo = 0; ///< m³/h; written, never read back
+    double vazaoTubo = 0;   ///< m³/h; written, never read back
+    int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
 };
 
 /// The file's lines for the project, with the texts of `idioma`.

@@ -90,6 +90,12 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         // 71 m × 36 m shown as 233 × 118 feet: sectors measure whole metres, and come back to them.
         EXPECT_EQ(lido.setores, (Setores{8, 71, 36}));
     }
+    // The system flow as its read-out shows it, to the decimals chosen for it: 1.64 m³/h is 7.2209 gal/min.
+    DadosProjeto calculado = original;
+    calculado.vazaoTubo = 1.64;
+    EXPECT_EQ(linhasArquivo(calculado, Idioma::Portugues).at(50), "7.22");
+    calculado.casasVazaoTubo = 0;
+    EXPECT_EQ(linhasArquivo(calculado, Idioma::Portugues).at(50), "7");
     // A figure typed in °F is written as typed, though held in °C.
     DadosProjeto quente = original;
     for (const char* typed : {"32", "32.7", "33.3", "99.99999", "451"}) {

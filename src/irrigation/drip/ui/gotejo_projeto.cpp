@@ -77,7 +77,10 @@ QStringList Gotejo::linhasEntradas() const
 
 QStringList Gotejo::projectLines() const
 {
-    return linhasArquivo(m_projeto, idioma());
+    // The system flow as its read-out shows it.
+    DadosProjeto projeto = m_projeto;
+    projeto.casasVazaoTubo = casasVazao();
+    return linhasArquivo(projeto, idioma());
 }
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)
