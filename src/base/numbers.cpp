@@ -194,4 +194,9 @@ QString formatInFull(double value)
     return formatNumber(value).replace(',', '.');
 }
 
+QString formatForFile(double value, int decimals)
+{
+    return normalizarNumeroDigitado(formatTrimmed(value, decimals));
+}
+
 } // namespace zirn

@@ -68,4 +68,8 @@ QString formatSigned(double value);
 /// As `formatNumber`, with a point: how project files keep a catalogue value whole, in any unit: "0.559054".
 QString formatInFull(double value);
 
+/// A figure as a project file writes what its line formats to a mask of `decimals`: rounded to them, with
+/// a point and without the zeros that end it: "12.5", "7".
+QString formatForFile(double value, int decimals);
+
 } // namespace zirn

@@ -43,11 +43,14 @@ Result<std::vector<Cidade>> carregarTabelaCidades(const Database& database, Idio
         const double pais = row.optionalNumber("Cod_PAIS").value_or(0);
         if (idioma != Idioma::Portugues && pais != 1 && pais != 2)
             return;
-        // A row written by hand past the highest place gives no figure that a design could not take.
+        // A row written by hand past the highest place, or with ice for water, gives no figure that a design
+        // could not take.
         double altitude = parseNumber(row.text("AltitudeMar"));
         limitarAltitude(altitude);
-        cidades.push_back({row.text("Estado"), row.text("Municipio"), parseNumber(row.text("MaiorTempAnual")),
-                           altitude, row.optionalNumber("Cod_ID") == 1});
+        double temperatura = parseNumber(row.text("MaiorTempAnual"));
+        limitarTemperatura(temperatura);
+        cidades.push_back({row.text("Estado"), row.text("Municipio"), temperatura, altitude,
+                           row.optionalNumber("Cod_ID") == 1});
     });
     if (!status)
         return status.error();

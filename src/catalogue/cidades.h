@@ -37,6 +37,29 @@ constexpr bool limitarAltitude(double& altitude)
     return true;
 }
 
+/// Water below it is ice, °C. The vapour pressure's fit (hydraulics/npsh.h) turns negative below it, which
+/// would leave a pump more suction head than the atmosphere gives, so that no colder figure may reach a
+/// calculation.
+inline constexpr double temperaturaMinima = 0;
+
+/// What the user is told where a water temperature below `temperaturaMinima` is typed or read; the limit is
+/// given in both temperature units that the windows offer.
+inline constexpr Texto tituloTemperaturaAgua = same("Aviso Temperatura");
+inline constexpr Texto temperaturaCongelada{
+    "A temperatura informada está abaixo do ponto de congelamento da água. O valor mínimo admitido é de 0 °C "
+    "(32 °F).",
+    "La temperatura informada está por debajo del punto de congelación del agua. El valor mínimo admitido es "
+    "de 0 °C (32 °F)."};
+
+/// Brings a water temperature in °C up to `temperaturaMinima`; true when it was below.
+constexpr bool limitarTemperatura(double& celsius)
+{
+    if (!(celsius < temperaturaMinima))
+        return false;
+    celsius = temperaturaMinima;
+    return true;
+}
+
 /// The site of a design that names none.
 Cidade cidadeGenerica();
 

@@ -52,6 +52,12 @@ public:
             m_altitude->setValue(altitude);
             warn(this, tituloAltitude(m_estado.idioma), altitudeExcessiva(m_estado.idioma));
         });
+        connect(m_temperatura, &NumberField::committed, this, [this](double temperatura) {
+            if (!limitarTemperatura(temperatura))
+                return;
+            m_temperatura->setValue(temperatura);
+            warn(this, tituloTemperaturaAgua(m_estado.idioma), temperaturaCongelada(m_estado.idioma));
+        });
     }
 
     Cidade cidadeDigitada() const

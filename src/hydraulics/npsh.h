@@ -19,12 +19,13 @@ constexpr double pressaoAtmosferica(double altitude)
     return polinomio(fit, std::min(altitude, altitudeMaxima));
 }
 
-/// `temperatura` of the water in °C.
+/// `temperatura` of the water in °C. The fields hold it to `temperaturaMinima`, below which the fit would
+/// turn negative.
 constexpr double tensaoVapor(double temperatura)
 {
     constexpr std::array fit{4.87181e-13,          4.23397696e-10,      1.3022778578e-08,  3.453961202382e-06,
                              0.000130236458744548, 0.00464825426661264, 0.0620514174588607};
-    return polinomio(fit, temperatura);
+    return polinomio(fit, std::max(temperatura, temperaturaMinima));
 }
 
 /// `alturaSuccao` is negative for a pump below the water level.

@@ -314,6 +314,8 @@ std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
 
 std::optional<Correcao> temperatura(Entradas& e, Idioma)
 {
+    if (limitarTemperatura(e.local.temperatura))
+        return Correcao{temperaturaCongelada, tituloTemperaturaAgua};
     if (e.sistema != Sistema::Submersivel || e.local.temperatura <= temperaturaMaximaSubmersivel)
         return std::nullopt;
     e.local.temperatura = temperaturaMaximaSubmersivel;

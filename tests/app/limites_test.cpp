@@ -85,6 +85,13 @@ const Caso casos[]{
     {"aspersao_laterais_zero", aspersao, "Irrigacao", false, "NLL", "0", "3", nullptr, false, "Montagem_ECP"},
     {"aspersao_laterais", aspersao, "Irrigacao", false, "NLL", "99999999", "3", nullptr, false,
      "Montagem_ESP"},
+    // Water below freezing: 0 °F is −17,8 °C, at which the vapour pressure's fit is already negative.
+    {"selecao_temperatura_fahrenheit", selecao, "SelecaoSR", false, "V_MTADA", "0", "50",
+     "abaixo do ponto de congelamento", false, "Temperatura", "°Farenhait"},
+    {"aspersao_temperatura_fahrenheit", aspersao, "Irrigacao", true, "C_Temperatura", "31,9", "50",
+     "abaixo do ponto de congelamento", false, "Temperatura", "°Farenhait"},
+    {"gotejo_temperatura_fahrenheit", gotejo, "Gotejo", false, "C_Temperatura", "0", "50",
+     "abaixo do ponto de congelamento", false, "Temperatura", "°Farenhait"},
     {"selecao_altura_succao_metros", selecao, "SelecaoSR", false, "AlturaS", "8", "3", "maior ou igual 8"},
     {"selecao_altura_succao_pes", selecao, "SelecaoSR", true, "AlturaS", "26.2479", "3",
      "maior ou igual 26,25"},

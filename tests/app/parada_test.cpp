@@ -86,6 +86,13 @@ void avisoDeEntrada(Dialogs& dialogs)
     dialogs.expectMessage("preciso informar", QMessageBox::Ok, QMessageBox::Information);
 }
 
+/// Hours past a day's are said to be so, in either language: "Um dia tem 24 horas: a quantidade…", "Un día
+/// tiene 24 horas: la cantidad…".
+void avisoDeDia(Dialogs& dialogs)
+{
+    dialogs.expectMessage(" 24 horas: ", QMessageBox::Ok, QMessageBox::Information);
+}
+
 TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
 {
     const Pomar pomares[]{{false, false, Idioma::Portugues},
@@ -102,6 +109,8 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
         {"captação", "V_Distancia_Bomba_Captacao", "0", avisoDeEntrada, "V_Distancia_Bomba_Captacao", 3},
         {"horas", "Aspersor_HorasDias", "0,0", avisoDeEntrada, "Aspersor_HorasDias", 0},
         {"horas", "Aspersor_HorasDias", "0,0", avisoDeEntrada, "Aspersor_HorasDias", 1},
+        {"horas", "Aspersor_HorasDias", "24,5", avisoDeDia, "Aspersor_HorasDias", 2},
+        {"horas", "Aspersor_HorasDias", "24,5", avisoDeDia, "Aspersor_HorasDias", 3},
         {"emissor", nullptr, nullptr, [](Dialogs& d) { d.expectMessage("preciso selec"); }, nullptr, 2},
         {"emissor", nullptr, nullptr, [](Dialogs& d) { d.expectMessage("preciso selec"); }, nullptr, 3},
         {"setores", "Aspersor_HorasDias", "0,5", semSetores, nullptr, 0},
@@ -154,10 +163,10 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
             EXPECT_EQ(focusOf(janela), parada.foco) << caso;
         }
         EXPECT_EQ(differences(antes, snapshotOf(janela)), QStringList()) << caso;
-        // The figures of the run are those it came to, whatever was typed since. (The summary is made of the
-        // inputs as they stand and the figures of the last run.)
-        const QStringList figuras{"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "V_Vazao_TUB",
-                                  "Num_Setores",   "Dim_Setores",     "Grade_MAT_DIA"};
+        // The figures of the run are those it came to, whatever was typed since; so is its summary, inputs
+        // and all.
+        const QStringList figuras{"Grade_Selecao", "Grade_Resumo_SR", "Grade_Resumo_Total", "Grade_Resumo_1",
+                                  "V_Vazao_TUB",   "Num_Setores",     "Dim_Setores",        "Grade_MAT_DIA"};
         EXPECT_EQ(differences(only(calculado, figuras), only(snapshotOf(janela), figuras)), QStringList())
             << caso;
         ASSERT_TRUE(janela.resultado()) << caso;
@@ -210,8 +219,10 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
                                {Sistema::Microaspersao, false, Idioma::Portugues},
                                {Sistema::Aspersao, true, Idioma::Espanhol}};
     struct Caso {
-        const char* campo; ///< emptied; none to drop the emitter
-        bool micro;        ///< a field of micro-sprinklers only
+        const char* campo;           ///< emptied; none to drop the emitter
+        bool micro;                  ///< a field of micro-sprinklers only
+        const char* valor = nullptr; ///< typed in place of nothing
+        void (*esperar)(Dialogs&) = avisoDeEntrada;
     };
     const Caso casos[]{{"V_Largura", false},
                        {"V_Comprimento", false},
@@ -219,6 +230,8 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
                        {"V_Distancia_Bomba_Captacao", false},
                        {"Altura_Asper", false},
                        {"Aspersor_HorasDias", false},
+                       {"Aspersor_HorasDias", false, "24,5", avisoDeDia},
+                       {"Aspersor_HorasDias", false, "24,5", avisoDeDia},
                        {"Diam_Copa", true},
                        {"DistanciaEntreLinhas", true},
                        {nullptr, false}};
@@ -241,11 +254,15 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
         click(janela, "CMDPROJETO");
         ASSERT_TRUE(dialogs.allSeen()) << nome;
         ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << nome;
+        const Snapshot calculado = snapshotOf(janela);
 
         if (caso.campo) {
             turnTabsTo(janela, caso.campo);
-            type(janela, caso.campo, QString(caso.campo) == "Aspersor_HorasDias" ? "0,0" : "0");
-            dialogs.expectMessage("preciso informar", QMessageBox::Ok, QMessageBox::Information);
+            type(janela, caso.campo,
+                 caso.valor                                    ? caso.valor
+                 : QString(caso.campo) == "Aspersor_HorasDias" ? "0,0"
+                                                               : "0");
+            caso.esperar(dialogs);
         } else {
             turnTab(janela, "TabSecundario", 3);
             const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
@@ -259,6 +276,9 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
             EXPECT_EQ(focusOf(janela), caso.campo) << nome;
         }
         EXPECT_EQ(differences(antes, snapshotOf(janela)), QStringList()) << nome;
+        const QStringList figuras{"Grade_Selecao", "Grade_Resumo_1"};
+        EXPECT_EQ(differences(only(calculado, figuras), only(snapshotOf(janela), figuras)), QStringList())
+            << nome;
         // The pumps still listed belong to the last whole run, not to the inputs that stopped: no report of
         // them is printed for these.
         dialogs.expectMessage("\"Calcular\"");

@@ -325,7 +325,13 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     // calculated again, as the sprinkler design's opening does itself.
     janela = &abrirJanela(caso);
     dialogs.expectFile(arquivo);
-    dialogs.otherwise(confirmar);
+    // Nothing of the saved design is corrected or missing: no message box, and no question of its emitter.
+    QStringList mensagens;
+    dialogs.otherwise([&mensagens](QWidget& d) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d))
+            mensagens << caixa->text();
+        confirmar(d);
+    });
     click(*janela, "cmdAbrir");
     if (gotejo(caso)) {
         // The opening goes as far as the pipes: those, the sectors and the flow are already the saved ones.
@@ -341,6 +347,7 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     dialogs.otherwise({});
     ASSERT_TRUE(dialogs.allSeen());
     ASSERT_TRUE(janela->windowTitle().contains(arquivo));
+    EXPECT_EQ(mensagens, QStringList());
 
     const QStringList diferencas = differences(salvo, snapshotOf(*janela));
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();

@@ -109,4 +109,17 @@ TEST(Cidades, AreKeyedByStateAndName)
     EXPECT_EQ(find(Idioma::Espanhol, cidadeGenerica()), cidadeGenerica());
 }
 
+// A row written by hand with a figure that no field takes gives the one its field would: no place above
+// 6000 m, no water below freezing.
+TEST(Cidades, ARowWrittenByHandGivesWhatItsFieldsTake)
+{
+    SampleData sample;
+    must(gravarCidade(sample.database, {"SP", "Gelada", -40, 9000}, Idioma::Portugues));
+    const std::vector<Cidade> cidades = must(carregarTabelaCidades(sample.database, Idioma::Portugues));
+    const Cidade* gelada = findCidade(cidades, "SP", "Gelada");
+    ASSERT_TRUE(gelada);
+    EXPECT_EQ(gelada->maiorTemperatura, 0);
+    EXPECT_EQ(gelada->altitude, 6000);
+}
+
 } // namespace zirn::test

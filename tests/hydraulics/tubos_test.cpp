@@ -63,6 +63,11 @@ TEST(Npsh, MatchesWorkedExample)
 {
     EXPECT_NEAR(pressaoAtmosferica(1000), 9.141469097917, 1e-11);
     EXPECT_NEAR(npshDisponivel(0, 25, 3, 0.5), 6.5106, 5e-5);
+    // At freezing the vapour pressure is the fit's constant, 0.062 m; no colder water leaves a pump more
+    // suction head than the atmosphere gives.
+    EXPECT_DOUBLE_EQ(tensaoVapor(0), 0.0620514174588607);
+    EXPECT_DOUBLE_EQ(tensaoVapor(-100), tensaoVapor(0));
+    EXPECT_LT(npshDisponivel(0, -100, 0, 0), pressaoAtmosferica(0));
 }
 
 } // namespace

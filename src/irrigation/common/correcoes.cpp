@@ -38,6 +38,13 @@ std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma)
     return Correcao{tituloAltitude(idioma), altitudeExcessiva(idioma)};
 }
 
+std::optional<Correcao> corrigirTemperatura(Local& local, Idioma idioma)
+{
+    if (!limitarTemperatura(local.temperatura))
+        return std::nullopt;
+    return Correcao{tituloTemperaturaAgua(idioma), temperaturaCongelada(idioma)};
+}
+
 std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma)
 {
     // The standard figure put in place of the one given is no city's.
@@ -77,8 +84,11 @@ std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSo
             correcoes.push_back(std::move(*correcao));
     };
     juntar(corrigirAltitude(local, idioma));
+    juntar(corrigirTemperatura(local, idioma));
     cultura.limitar();
-    juntar(corrigirEvapotranspiracao(solo, idioma));
+    // A city's figure comes from the table, where no field checked it: the design keeps it as it was saved.
+    if (solo.cidadeEvapotranspiracao.isEmpty() || outros.matches(solo.cidadeEvapotranspiracao))
+        juntar(corrigirEvapotranspiracao(solo, idioma));
     solo.limitar();
     juntar(corrigirAlturaRecalque(area, unidades, idioma));
     juntar(corrigirAlturaSuccao(area, unidades, idioma));

@@ -17,6 +17,9 @@ struct Correcao {
 /// An altitude above every inhabited place becomes `altitudeMaxima`.
 std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma);
 
+/// Water colder than `temperaturaMinima` becomes it.
+std::optional<Correcao> corrigirTemperatura(Local& local, Idioma idioma);
+
 /// The evapotranspiration just given: 0 stands for the standard figure; one out of its range becomes it,
 /// with a message. The standard figure put in its place comes from no city: "Outros".
 std::optional<Correcao> corrigirEvapotranspiracao(DadosSolo& solo, Idioma idioma);
@@ -27,8 +30,8 @@ std::optional<Correcao> corrigirAlturaRecalque(Area& area, const Unidades& unida
 std::optional<Correcao> corrigirAlturaSuccao(Area& area, const Unidades& unidades, Idioma idioma);
 
 /// Runs the checks of the shared figures on a design just read, in the order its file holds them: the
-/// site's altitude, the crop's depth and coefficient, the evapotranspiration and the soil's figures, the
-/// plot's heights. What they said, in that order.
+/// site's altitude and water temperature, the crop's depth and coefficient, the evapotranspiration unless a
+/// city gave it, the soil's figures, the plot's heights. What they said, in that order.
 std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSolo& solo, Area& area,
                                     const Unidades& unidades, Idioma idioma);
 

@@ -163,10 +163,22 @@ bool antes(const QString& a, const QString& b);
 /// The hours a design works a day: some, and no more than a day has; its field takes five decimals.
 inline constexpr double horasPorDiaMaxima = 24;
 inline constexpr int casasHoras = 5;
+constexpr bool horasInformadas(double horas)
+{
+    return horas > 0;
+}
+constexpr bool horasCabemNoDia(double horas)
+{
+    return horas <= horasPorDiaMaxima;
+}
 constexpr bool horasAdmitidas(double horas)
 {
-    return horas > 0 && horas <= horasPorDiaMaxima;
+    return horasInformadas(horas) && horasCabemNoDia(horas);
 }
+/// What a run's check of the inputs says of more hours than a day has; none says the hours are missing.
+inline constexpr Texto horasAlemDoDia{
+    " Um dia tem 24 horas: a quantidade de horas trabalhadas por dia não pode ser MAIOR que 24.",
+    " Un día tiene 24 horas: la cantidad de horas trabajadas por día no puede ser MAYOR que 24."};
 
 inline constexpr double alturaRecalqueMaxima = 200; ///< m
 inline constexpr double alturaSuccaoMaxima = 8;     ///< m

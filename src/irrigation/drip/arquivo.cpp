@@ -72,24 +72,26 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << formatInFull(e.area.comprimentoAdutora * h) << formatInFull(e.area.alturaRecalque * h)
       << formatInFull(e.area.comprimentoSuccao * h) << formatInFull(e.area.alturaSuccao * h);
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
-    // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
+    // An in-line tube in the units shown, to the decimals by which the opening finds its row again, as the
+    // grid shows it; a dripper by its pressure as the list shows it and its flow in full, its tube in full.
     if (e.tipoEmissor == TipoEmissor::Interno) {
         const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
-        l << t.modelo << t.marca << formatInFull(t.diametroNominal * altura.fatorDiametro)
-          << formatInFull(t.diametroInterno * altura.fatorDiametro)
-          << formatInFull(t.vazao * vazao.porLitroHora) << formatInFull(t.espacamento * h)
-          << formatInFull(t.pressao * h) << formatInFull(t.comprimentoMaximo * h);
+        l << t.modelo << t.marca << formatForFile(t.diametroNominal * altura.fatorDiametro, 2)
+          << formatForFile(t.diametroInterno * altura.fatorDiametro, 2)
+          << formatForFile(t.vazao * vazao.porLitroHora, 4) << formatForFile(t.espacamento * h, 5)
+          << formatForFile(t.pressao * h, 1) << formatForFile(t.comprimentoMaximo * h, 2);
     } else {
         const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << formatInFull(x.gotejador.pressao * h) << formatInFull(e.espacamentoGotejadores * h)
+          << formatForFile(x.gotejador.pressao * h, 1) << formatInFull(e.espacamentoGotejadores * h)
           << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
           << formatSigned(x.tubo.diametroInterno) << formatSigned(x.tubo.vazao)
           << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
           << formatSigned(x.tubo.pressaoMaxima);
     }
     l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
-      << linhaHorasPorDia(e.horasPorDia) << formatInFull(projeto.vazaoTubo * vazao.factor)
+      << linhaHorasPorDia(e.horasPorDia)
+      << formatForFile(projeto.vazaoTubo * vazao.factor, projeto.casasVazaoTubo)
       << QString::number(e.percentualConexoes);
     if (projeto.setores) {
         l << " " + QString::number(projeto.setores->numero)
@@ -171,7 +173,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.estado = r.text();
     e.local.municipio = r.text();
     e.local.altitude = r.number(-1000 * h, maximo) / h;
-    // The field holds the water's temperature to no range.
+    // Water below freezing, which its field refuses, is brought up to it by the window's check.
     e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));

@@ -4,9 +4,10 @@
 
 // The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, in the window's units
 // and its texts in the writer's language; of the chosen emitter, an in-line tube and a dripper's pressure in
-// the units shown, the dripper's flow and its tube in base units. Every number is written in full, whatever
-// decimals its field shows, so that a reopened design is the one saved; a file of fewer decimals reads to its
-// figures.
+// the units shown, the dripper's flow and its tube in base units. Every figure of a field is written in full,
+// whatever decimals the field shows, so that a reopened design is the one saved; a file of fewer decimals
+// reads to its figures. An in-line tube and a dripper's pressure are written as the grid and the list show
+// them, which is how the opening finds their catalogue rows again.
 
 namespace zirn::irrigation::gotejo {
 
@@ -16,7 +17,8 @@ inline constexpr Texto extensaoArquivo{"gp5", "ge5"};
 struct DadosProjeto {
     Entradas entradas{};
     std::optional<Setores> setores{};
-    double vazaoTubo = 0; ///< m³/h; written, never read back
+    double vazaoTubo = 0;   ///< m³/h; written, never read back
+    int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
 };
 
 /// The file's lines for the project, with the texts of `idioma`.

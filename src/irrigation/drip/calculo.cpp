@@ -83,7 +83,9 @@ constexpr Requisito requisitos[]{
      Aba::Emissores,
      {}},
     {[](const Entradas& e) { return e.emissor()->completo(); }, texts::faltaEmissor, Aba::Emissores, {}},
-    {[](const Entradas& e) { return horasAdmitidas(e.horasPorDia); }, texts::faltaHoras, Aba::Emissores,
+    {[](const Entradas& e) { return horasInformadas(e.horasPorDia); }, texts::faltaHoras, Aba::Emissores,
+     "Aspersor_HorasDias"},
+    {[](const Entradas& e) { return horasCabemNoDia(e.horasPorDia); }, horasAlemDoDia, Aba::Emissores,
      "Aspersor_HorasDias"},
 };
 

@@ -1,5 +1,6 @@
 #include "irrigation/sprinkler/arquivo.h"
 
+#include "irrigation/sprinkler/escolha_emissor.h"
 #include "irrigation/sprinkler/tubulacao.h"
 
 #include "base/line_file.h"
@@ -44,13 +45,14 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
     return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
 }
 
-/// The number of pieces and the equivalent length of a row as the fittings grid shows them.
+/// The number of pieces and the equivalent length of a row, the latter in the height unit. A pipe row's
+/// length is its quantity in metres.
 std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha trecho, const Conexao& conexao,
                                          const TabelasConexoes& tabelas)
 {
     const double h = e.unidades.deAltura().factor;
     if (linhaDeTubo(conexao.codigo))
-        return {conexao.quantidade * h, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
+        return {conexao.quantidade, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
     const double equivalente =
         comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
     return {conexao.quantidade, equivalente * h};
@@ -105,19 +107,15 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << linhaHorasPorDia(e.horasPorDia);
 
     l << integerLine(1);
-    // The emitter's values in full, so that a record put back into the catalogue from them is the one saved.
+    // The emitter's figures to the decimals of their lines; the opening finds its row again by them.
     if (e.micro()) {
         const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
-        // The flow in the unit shown.
-        l << m.modelo << m.marca << formatInFull(m.pressao)
-          << formatInFull(m.vazao * e.unidades.deVazao().porLitroHora) << formatInFull(m.diametroBocal)
-          << m.corBocal(idioma) << formatInFull(m.diametroMolhado);
+        const QStringList n = numerosArquivoMicro(m, e.unidades.deVazao().porLitroHora);
+        l << m.modelo << m.marca << n[0] << n[1] << n[2] << m.corBocal(idioma) << n[3];
     } else {
         const Aspersor x = e.aspersor.value_or(Aspersor{});
         l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
-          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << formatInFull(x.pressao)
-          << formatInFull(x.alcance) << formatInFull(x.vazao) << formatInFull(x.precipitacao)
-          << formatInFull(x.espacamentoA) << formatInFull(x.espacamentoL) << formatInFull(x.areaIrrigada);
+          << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << numerosArquivoAspersor(x);
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;
@@ -185,7 +183,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.estado = r.text();
     e.local.municipio = r.text();
     e.local.altitude = r.number(-1000 * h, maximo) / h;
-    // The field holds the water's temperature to no range.
+    // Water below freezing, which its field refuses, is brought up to it by the window's check.
     e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
@@ -301,14 +299,16 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             Conexao conexao;
             conexao.bitola = r.text();
             conexao.quantidade = r.number(0, maximo);
-            (void)r.number(0, maximo * h); // the equivalent length follows from the table
+            // A fitting's equivalent length follows from the table. A pipe row's is its quantity in the
+            // height unit, which files of the previous version also wrote as its pieces.
+            const double equivalente = r.number(0, maximo * h);
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
-            if (linhaDeTubo(conexao.codigo))
-                conexao.quantidade /= h;
+            if (linhaDeTubo(conexao.codigo) && conexao.codigo != codigoTuboMicro)
+                conexao.quantidade = equivalente / h;
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);

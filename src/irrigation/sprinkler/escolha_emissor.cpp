@@ -202,12 +202,35 @@ MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
     return exibe;
 }
 
+QStringList numerosArquivoAspersor(const Aspersor& a)
+{
+    return {formatForFile(a.pressao, 2),      formatForFile(a.alcance, 2),
+            formatForFile(a.vazao, 3),        formatForFile(a.precipitacao, 2),
+            formatForFile(a.espacamentoA, 2), formatForFile(a.espacamentoL, 2),
+            formatForFile(a.areaIrrigada, 2)};
+}
+
+QStringList numerosArquivoMicro(const MicroAspersor& m, double porLitroHora)
+{
+    // A flow shown in m³/h or gal/min keeps the three significant digits of its cell, which two decimals
+    // would cut to one ("0.04" for 35 l/h).
+    return {formatForFile(m.pressao, 1),
+            normalizarNumeroDigitado(formatSignificant(m.vazao * porLitroHora, 2, 3)),
+            formatForFile(m.diametroBocal, 3), formatForFile(m.diametroMolhado, 2)};
+}
+
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
                                             const Unidades& unidades)
 {
+    // A file keeps the figures as shown to the decimals of its lines, which in feet are fewer than the
+    // cells' own.
     const QStringList procurado = celulasAspersor(guardado, unidades);
     for (std::size_t i = 0; i < variantes.size(); ++i)
         if (celulasAspersor(variantes[i], unidades) == procurado)
+            return i;
+    const QStringList escrito = numerosArquivoAspersor(guardado);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
             return i;
     return std::nullopt;
 }
@@ -226,6 +249,12 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
         if (celulas == procurado && cor(variantes[i]))
             return i;
     }
+    const double porLitroHora = unidades.deVazao().porLitroHora;
+    const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (numerosArquivoMicro(microExibido(variantes[i], unidades), porLitroHora) == escrito &&
+            cor(variantes[i]))
+            return i;
     return std::nullopt;
 }
 

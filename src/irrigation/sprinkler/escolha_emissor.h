@@ -47,7 +47,15 @@ QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma);
 Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades);
 MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades);
 
-/// The first row whose cells show the stored emitter, both in the window's units.
+/// The figures of an emitter as its project file writes them, to the decimals of their lines: pressure,
+/// throw, flow, precipitation, both spacings and area of a sprinkler in base units; pressure, flow in the
+/// flow unit shown (`porLitroHora` of it) to three significant digits at least, nozzle and wetted diameters
+/// of a micro-sprinkler.
+QStringList numerosArquivoAspersor(const Aspersor& aspersor);
+QStringList numerosArquivoMicro(const MicroAspersor& micro, double porLitroHora);
+
+/// The first row whose cells show the stored emitter, both in the window's units; failing that, the first
+/// whose figures as shown the project file writes as it wrote the stored emitter's.
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
                                             const Unidades& unidades);
 std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& variantes,

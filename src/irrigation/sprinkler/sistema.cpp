@@ -3,7 +3,6 @@
 #include "irrigation/sprinkler/tubulacao.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zirn::irrigation {
 
@@ -70,8 +69,8 @@ void aplicarFalhaVazao(EntradasAspersao& entradas, const Agronomia& agronomia)
         entradas.caracteristica = Caracteristica::SemiPortatil;
     else if (entradas.caracteristica == Caracteristica::SemiFixo)
         entradas.caracteristica = Caracteristica::Portatil;
-    entradas.lateraisDigitadas = static_cast<int>(
-        std::clamp<long long>(agronomia.lateraisSimultaneas, 1, std::numeric_limits<int>::max()));
+    // As many as the field of laterals takes, so that a file keeps them.
+    entradas.lateraisDigitadas = lateraisAdmitidos(static_cast<double>(agronomia.lateraisSimultaneas));
 }
 
 QString textoStatusSistema(const EntradasAspersao& entradas, Idioma idioma)

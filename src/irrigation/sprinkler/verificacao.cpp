@@ -135,7 +135,11 @@ bool temAlturaEmissor(const EntradasAspersao& e)
 }
 bool temHorasDia(const EntradasAspersao& e)
 {
-    return horasAdmitidas(e.horasPorDia);
+    return horasInformadas(e.horasPorDia);
+}
+bool horasNoDia(const EntradasAspersao& e)
+{
+    return horasCabemNoDia(e.horasPorDia);
 }
 bool temEmissor(const EntradasAspersao& e)
 {
@@ -155,6 +159,7 @@ const Exigencia calculoConvencional[]{
     {temEmissor, sAspersor, Emissores, {}},
     {temAlturaEmissor, eAltura, Emissores, "Altura_Asper"},
     {temHorasDia, eHoras, Emissores, "Aspersor_HorasDias"},
+    {horasNoDia, horasAlemDoDia, Emissores, "Aspersor_HorasDias"},
 };
 
 const Exigencia calculoMicro[]{
@@ -170,6 +175,7 @@ const Exigencia calculoMicro[]{
     {temEmissor, sMicro, Emissores, {}},
     {temAlturaEmissor, eAltura, Emissores, "Altura_Asper"},
     {temHorasDia, eHoras, Emissores, "Aspersor_HorasDias"},
+    {horasNoDia, horasAlemDoDia, Emissores, "Aspersor_HorasDias"},
 };
 
 const Exigencia reavaliacaoConvencional[]{
@@ -181,6 +187,7 @@ const Exigencia reavaliacaoConvencional[]{
     {temDistanciaCaptacao, aCaptacao, Area, "V_Distancia_Bomba_Captacao"},
     {temAlturaEmissor, aAltura, Emissores, "Altura_Asper"},
     {temHorasDia, aHoras, Emissores, "Aspersor_HorasDias"},
+    {horasNoDia, horasAlemDoDia, Emissores, "Aspersor_HorasDias"},
     {temEmissor, sAspersor, Emissores, {}},
 };
 
@@ -196,6 +203,7 @@ const Exigencia reavaliacaoMicro[]{
     {temDistanciaCaptacao, mCaptacao, Area, "V_Distancia_Bomba_Captacao"},
     {temAlturaEmissor, mAltura, Emissores, "Altura_Asper"},
     {temHorasDia, mHoras, Emissores, "Aspersor_HorasDias"},
+    {horasNoDia, horasAlemDoDia, Emissores, "Aspersor_HorasDias"},
     {temEmissor, sMicro, Emissores, {}},
 };
 

@@ -58,6 +58,10 @@ TEST(CorrecoesIrrigacao, AFigureReadPastItsFieldsLimitIsCorrectedAndTold)
          [](const Lidos& l) { return l.local.altitude; }, 6000, "6000 metros (19686 pés)"},
         {"altitude at the limit", [](Lidos& l) { l.local.altitude = 6000; },
          [](const Lidos& l) { return l.local.altitude; }, 6000, nullptr},
+        {"water below freezing", [](Lidos& l) { l.local.temperatura = -100; },
+         [](const Lidos& l) { return l.local.temperatura; }, 0, "O valor mínimo admitido é de 0 °C (32 °F)."},
+        {"water at freezing", [](Lidos& l) { l.local.temperatura = 0; },
+         [](const Lidos& l) { return l.local.temperatura; }, 0, nullptr},
         {"root depth", [](Lidos& l) { l.cultura.profundidadeRaizes = 1e15; },
          [](const Lidos& l) { return l.cultura.profundidadeRaizes; }, 40, nullptr},
         {"crop coefficient", [](Lidos& l) { l.cultura.fatorFRC = 1e15; },
@@ -71,6 +75,19 @@ TEST(CorrecoesIrrigacao, AFigureReadPastItsFieldsLimitIsCorrectedAndTold)
          "MENOR que 2,00000 ou MAIOR que 10,00000"},
         {"no evapotranspiration", [](Lidos& l) { l.solo.evapotranspiracao = 0; },
          [](const Lidos& l) { return l.solo.evapotranspiracao; }, 4.43, nullptr},
+        // A city's figure is the table's, which its field never checked: the file keeps it.
+        {"a city's evapotranspiration",
+         [](Lidos& l) {
+             l.solo.evapotranspiracao = 1.5;
+             l.solo.cidadeEvapotranspiracao = "Aracaju";
+         },
+         [](const Lidos& l) { return l.solo.evapotranspiracao; }, 1.5, nullptr},
+        {"a typed evapotranspiration",
+         [](Lidos& l) {
+             l.solo.evapotranspiracao = 1.5;
+             l.solo.cidadeEvapotranspiracao = "Outros";
+         },
+         [](const Lidos& l) { return l.solo.evapotranspiracao; }, 4.43, "MENOR que 2,00000"},
         {"discharge height", [](Lidos& l) { l.area.alturaRecalque = 250; },
          [](const Lidos& l) { return l.area.alturaRecalque; }, 200, "SUPERIOR a 200,000 metros."},
         {"suction height in feet",

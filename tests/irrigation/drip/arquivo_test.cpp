@@ -80,13 +80,28 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
         EXPECT_EQ(b.externo->tubo, a.externo->tubo);
         EXPECT_EQ(b.externo->gotejador.modelo, "Botão 2");
         EXPECT_EQ(b.externo->gotejador.vazao, 2.4);
-        EXPECT_DOUBLE_EQ(b.externo->gotejador.pressao, 15); // 49.215 feet, though the list shows 49.2
-        EXPECT_DOUBLE_EQ(b.espacamentoGotejadores, 0.333);  // written 1.092573, in full
+        // 49.215 feet, written as the list shows it: 49.2, by which the window finds the catalogue's row.
+        EXPECT_EQ(linhas.at(37), "49.2");
+        EXPECT_DOUBLE_EQ(b.externo->gotejador.pressao, 49.2 / 3.281);
+        EXPECT_DOUBLE_EQ(b.espacamentoGotejadores, 0.333); // written 1.092573, in full
         EXPECT_EQ(b.linhasPorFileira, 2);
         EXPECT_EQ(b.percentualConexoes, 15);
         EXPECT_EQ(b.tubulacaoManual, a.tubulacaoManual);
         // 71 m × 36 m shown as 233 × 118 feet: sectors measure whole metres, and come back to them.
         EXPECT_EQ(lido.setores, (Setores{8, 71, 36}));
+    }
+    // The system flow as its read-out shows it, to the decimals chosen for it: 1.64 m³/h is 7.2209 gal/min.
+    DadosProjeto calculado = original;
+    calculado.vazaoTubo = 1.64;
+    EXPECT_EQ(linhasArquivo(calculado, Idioma::Portugues).at(50), "7.22");
+    calculado.casasVazaoTubo = 0;
+    EXPECT_EQ(linhasArquivo(calculado, Idioma::Portugues).at(50), "7");
+    // A figure typed in °F is written as typed, though held in °C.
+    DadosProjeto quente = original;
+    for (const char* typed : {"32", "32.7", "33.3", "99.99999", "451"}) {
+        quente.entradas.local.temperatura =
+            temperaturaEmCelsius(QString(typed).toDouble(), UnidadeTemperatura::Fahrenheit);
+        EXPECT_EQ(linhasArquivo(quente, Idioma::Portugues).at(10), typed);
     }
     // A file that kept the spacing as the field shows it still reads, to that figure.
     QStringList antigas = linhasArquivo(original, Idioma::Portugues);
@@ -115,7 +130,7 @@ TEST(ArquivoGotejo, HoursAreWrittenSoThatNoneReadBackAsNone)
     }
 }
 
-TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
+TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
 {
     const TabelasAgronomicas t = tabelas();
     DadosProjeto p;
@@ -128,34 +143,37 @@ TEST(ArquivoGotejo, AnInlineTubeIsKeptWholeInTheUnitsShown)
                              .pressao = 10,
                              .comprimentoMaximo = 92};
     p.entradas.tubo = tubo;
-    // In feet and gallons: 16 mm × 0.03937 in/mm, 2 l/h × 0.0044027 gal/min per l/h, 0.5 m × 3.281 ft/m.
-    const std::tuple<UnidadeAltura, UnidadeVazao, QStringList> casos[]{
-        {UnidadeAltura::Metros, UnidadeVazao::LitrosHora, {"16", "14.2", "2", "0.5", "10", "92"}},
-        {UnidadeAltura::Pes,
-         UnidadeVazao::GaloesMinuto,
-         {"0.62992", "0.559054", "0.0088054", "1.6405", "32.81", "301.852"}},
-    };
-    for (const auto& [altura, vazao, numeros] : casos) {
-        p.entradas.unidades = {.vazao = vazao, .altura = altura};
-        const QStringList linhas = linhasArquivo(p, Idioma::Portugues);
-        ASSERT_EQ(linhas.size(), 50);
-        EXPECT_EQ(linhas.mid(34, 8), QStringList({"Linha 16/2", "Gotavia"}) + numeros);
-        const DadosProjeto lido = test::must(lerArquivo(linhas, t));
-        ASSERT_TRUE(lido.entradas.tubo);
-        test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
-    }
-    EXPECT_EQ(linhasArquivo(p, Idioma::Portugues).at(12), "0"); // root depth, cm
+    // Diameters to two decimals, the flow to four, the spacing to five, the pressure to one and the length to
+    // two. In feet and gallons: 16 mm × 0.03937 in/mm is 0.62992 in, 2 l/h × 0.0044027 gal/min per l/h is
+    // 0.0088054, 0.5 m × 3.281 ft/m is 1.6405 ft, 10 m is 32.81 ft and 92 m 301.852 ft.
+    p.entradas.unidades = {.vazao = UnidadeVazao::LitrosHora, .altura = UnidadeAltura::Metros};
+    QStringList linhas = linhasArquivo(p, Idioma::Portugues);
+    ASSERT_EQ(linhas.size(), 50);
+    EXPECT_EQ(linhas.mid(34, 8),
+              QStringList({"Linha 16/2", "Gotavia", "16", "14.2", "2", "0.5", "10", "92"}));
+    test::esperarMesmoTubo(*test::must(lerArquivo(linhas, t)).entradas.tubo, tubo);
+    EXPECT_EQ(linhas.at(12), "0"); // root depth, cm
 
-    // A file that kept the figures to the decimals that the grid shows still reads, to those figures.
-    QStringList antigas = linhasArquivo(p, Idioma::Portugues);
-    for (const auto& [linha, texto] :
-         {std::pair{36, "0.63"}, {37, "0.56"}, {38, "0.0088"}, {39, "1.6405"}, {40, "32.8"}, {41, "301.85"}})
-        antigas[linha] = texto;
-    const DadosProjeto lido = test::must(lerArquivo(antigas, t));
+    p.entradas.unidades = {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes};
+    linhas = linhasArquivo(p, Idioma::Portugues);
+    EXPECT_EQ(linhas.mid(36, 6), (QStringList{"0.63", "0.56", "0.0088", "1.6405", "32.8", "301.85"}));
+    DadosProjeto lido = test::must(lerArquivo(linhas, t));
     ASSERT_TRUE(lido.entradas.tubo);
     EXPECT_NEAR(lido.entradas.tubo->diametroInterno, 0.56 / 0.03937, 1e-12); // 14.224 mm
     EXPECT_NEAR(lido.entradas.tubo->vazao, 0.0088 / 0.0044027, 1e-12);       // 1.9988 l/h
     EXPECT_NEAR(lido.entradas.tubo->pressao, 32.8 / 3.281, 1e-12);           // 9.997 m
+
+    // A file of the previous version kept the figures in full; it reads to them.
+    for (const auto& [linha, texto] : {std::pair{36, "0.62992"},
+                                       {37, "0.559054"},
+                                       {38, "0.0088054"},
+                                       {39, "1.6405"},
+                                       {40, "32.81"},
+                                       {41, "301.852"}})
+        linhas[linha] = texto;
+    lido = test::must(lerArquivo(linhas, t));
+    ASSERT_TRUE(lido.entradas.tubo);
+    test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
 }
 
 /// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.

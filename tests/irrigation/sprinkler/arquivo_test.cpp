@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "support/sample_data.h"
 
@@ -130,15 +131,23 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
     EXPECT_EQ(l.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
                                           "2.125", "10", "12", "18", "216"}));
     EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
-    // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), a metal and a PVC 90° bend of
-    // 85 mm.
+    // Suction: iron, a header, then pipe (6.333 m, its equivalent length 20.778573 feet, in full), a metal
+    // and a PVC 90° bend of 85 mm. Only the equivalent lengths are in the height unit.
     EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
-    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 20.778573", " 20.778573"}));
+    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 6.333", " 20.778573"}));
     EXPECT_EQ(l.mid(69, 4),
               (QStringList{"Curva de 90 Graus (METAL)", "85", " .5", " 1.6405"}));            // 0.5 x 1.0 m
     EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"})); // 1.5 m
     EXPECT_EQ(l.mid(77, 8), (QStringList{"PVC Azul", "PN 125", "DN 100", " 1 ", "Tubo (PVC)", "PN 125/DN 100",
-                                         " 164.05", " 164.05"}));
+                                         " 50", " 164.05"}));
+
+    // A file of the previous version wrote a pipe's pieces in the height unit too; it reads alike.
+    QStringList antigas = l;
+    antigas[67] = " 20.778573";
+    antigas[83] = " 164.05";
+    const EntradasAspersao lido = test::must(lerArquivo(antigas, t.arquivo));
+    EXPECT_DOUBLE_EQ(lido.linha(TipoLinha::Succao).conexoes.at(0).quantidade, 6.333);
+    EXPECT_EQ(linhasArquivo(lido, t.arquivo, Idioma::Portugues), l);
 }
 
 TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
@@ -171,7 +180,7 @@ TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
     const QStringList l = linhasArquivo(micro, t.arquivo, Idioma::Espanhol);
     EXPECT_EQ(l.at(4), "Microaspersión");
     EXPECT_EQ(l.mid(17, 2), (QStringList{"8.2025", "13.124"})); // canopy and row distance in feet
-    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "15", "0.035", "1.2", "Azul", "6"}));
+    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "15", "0.035", "1.2", "Azul", "6"})); // m³/h
     const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
     EXPECT_NEAR(lido.distanciaMicroaspersores, 2.5, 1e-5);
     EXPECT_NEAR(lido.distanciaEntreLinhas, 4, 1e-5);
@@ -180,31 +189,40 @@ TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
     EXPECT_FALSE(lido.aspersor);
 }
 
-TEST(ArquivoAspersao, KeepsTheEmitterWholeForTheCatalogueToTakeItBack)
+TEST(ArquivoAspersao, WritesTheEmitterToTheDecimalsOfItsLinesAndReadsTheFullFiguresOfThePreviousVersion)
 {
-    // Values that the grid's decimals would cut: a pressure shown as 34.6 feet, a flow typed as 5 gal/min,
-    // a nozzle of 1/16 inch, a wetted diameter of 20 feet. The file keeps fifteen significant digits.
+    // Figures as a row shows them in feet and gal/min, back in base units: a pressure of 34.6 feet, a throw
+    // of 47.6 feet, 5 gal/min, spacings of 40 and 60 feet, 2400 ft²; a nozzle of 1/16 inch, a wetted diameter
+    // of 20 feet.
     const Tabelas t;
     EntradasAspersao convencional = ::zirn::irrigation::aspersao::convencional(t);
     Aspersor& a = *convencional.aspersor;
-    a.pressao = 34.6 / 3.281;
-    a.alcance = 47.6 / 3.281;
-    a.vazao = 5 / 4.403;
-    a.precipitacao = 10.1234;
-    a.espacamentoA = 40 / 3.281;
-    a.espacamentoL = 60 / 3.281;
-    a.areaIrrigada = 2400 / 10.76;
-    const Aspersor lido =
-        *test::must(lerArquivo(linhasArquivo(convencional, t.arquivo, Idioma::Portugues), t.arquivo))
-             .aspersor;
-    for (const auto& [nome, valor, original] : {std::tuple{"pressao", lido.pressao, a.pressao},
-                                                {"alcance", lido.alcance, a.alcance},
-                                                {"vazao", lido.vazao, a.vazao},
-                                                {"precipitacao", lido.precipitacao, a.precipitacao},
-                                                {"espacamentoA", lido.espacamentoA, a.espacamentoA},
-                                                {"espacamentoL", lido.espacamentoL, a.espacamentoL},
-                                                {"areaIrrigada", lido.areaIrrigada, a.areaIrrigada}})
-        EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
+    a.pressao = 34.6 / 3.281;      // 10.5455...
+    a.alcance = 47.6 / 3.281;      // 14.5077...
+    a.vazao = 5 / 4.403;           // 1.13559...
+    a.precipitacao = 10.1234;      //
+    a.espacamentoA = 40 / 3.281;   // 12.1914...
+    a.espacamentoL = 60 / 3.281;   // 18.2871...
+    a.areaIrrigada = 2400 / 10.76; // 223.0483...
+    QStringList l = linhasArquivo(convencional, t.arquivo, Idioma::Portugues);
+    const QStringList escritos{"10.55", "14.51", "1.136", "10.12", "12.19", "18.29", "223.05"};
+    EXPECT_EQ(l.mid(52, 7), escritos);
+    const Aspersor lido = *test::must(lerArquivo(l, t.arquivo)).aspersor;
+    EXPECT_EQ(lido.pressao, 10.55);
+    EXPECT_EQ(lido.vazao, 1.136);
+    EXPECT_EQ(lido.areaIrrigada, 223.05);
+    for (int i = 0; i < 7; ++i)
+        l[52 + i] = formatInFull(std::array{a.pressao, a.alcance, a.vazao, a.precipitacao, a.espacamentoA,
+                                            a.espacamentoL, a.areaIrrigada}[static_cast<std::size_t>(i)]);
+    const Aspersor previo = *test::must(lerArquivo(l, t.arquivo)).aspersor;
+    for (const auto& [valor, original] : {std::pair{previo.pressao, a.pressao},
+                                          {previo.alcance, a.alcance},
+                                          {previo.vazao, a.vazao},
+                                          {previo.precipitacao, a.precipitacao},
+                                          {previo.espacamentoA, a.espacamentoA},
+                                          {previo.espacamentoL, a.espacamentoL},
+                                          {previo.areaIrrigada, a.areaIrrigada}})
+        EXPECT_NEAR(valor, original, 1e-13 * original); // fifteen significant digits
 
     EntradasAspersao micro = convencional;
     micro.sistema = Sistema::Microaspersao;
@@ -214,18 +232,25 @@ TEST(ArquivoAspersao, KeepsTheEmitterWholeForTheCatalogueToTakeItBack)
                                         .modelo = "M-1",
                                         .corBocal = {"Azul", "Azul"},
                                         .pressao = 34.6 / 3.281,
-                                        .vazao = 35.5,
+                                        .vazao = 35.5, // l/h, shown in gal/min
                                         .diametroBocal = 25.4 / 16,
                                         .diametroMolhado = 20 / 3.281};
     const MicroAspersor m = *micro.microaspersor;
-    const MicroAspersor lidoMicro =
-        *test::must(lerArquivo(linhasArquivo(micro, t.arquivo, Idioma::Portugues), t.arquivo)).microaspersor;
-    for (const auto& [nome, valor, original] :
-         {std::tuple{"pressao", lidoMicro.pressao, m.pressao},
-          {"vazao", lidoMicro.vazao, m.vazao},
-          {"diametroBocal", lidoMicro.diametroBocal, m.diametroBocal},
-          {"diametroMolhado", lidoMicro.diametroMolhado, m.diametroMolhado}})
-        EXPECT_NEAR(valor, original, 1e-13 * original) << nome;
+    l = linhasArquivo(micro, t.arquivo, Idioma::Portugues);
+    // Pressure to one decimal, the flow in the unit shown to two and three significant digits, the nozzle to
+    // three and the wetted diameter to two.
+    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "10.5", "0.156", "1.588", "Azul", "6.1"}));
+    for (const auto& [linha, valor] : {std::pair{51, m.pressao},
+                                       {52, m.vazao * 0.0044027},
+                                       {53, m.diametroBocal},
+                                       {55, m.diametroMolhado}})
+        l[linha] = formatInFull(valor);
+    const MicroAspersor antigo = *test::must(lerArquivo(l, t.arquivo)).microaspersor;
+    for (const auto& [valor, original] : {std::pair{antigo.pressao, m.pressao},
+                                          {antigo.vazao, m.vazao},
+                                          {antigo.diametroBocal, m.diametroBocal},
+                                          {antigo.diametroMolhado, m.diametroMolhado}})
+        EXPECT_NEAR(valor, original, 1e-13 * original);
 }
 
 /// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.

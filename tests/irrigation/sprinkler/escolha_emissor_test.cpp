@@ -132,6 +132,15 @@ TEST(RestaurarEmissor, FindsTheStoredEmitterInAnyUnitsAndTheFirstOfTwins)
     editado.alcance = 12.5;
     EXPECT_EQ(procurarAspersor(variantes, editado, pes), std::nullopt);
 
+    // A file holds the throw to two decimals of a metre: 44.0027 m shows as 144.37 ft, which the file writes
+    // as 44, and 44 m would show as 144.36. The row is found by the figures as the file writes them.
+    Aspersor longe = registro;
+    longe.alcance = 44.0027;
+    Aspersor lido = aspersorExibido(longe, pes);
+    lido.alcance = 44;
+    ASSERT_NE(celulasAspersor(lido, pes), celulasAspersor(longe, pes));
+    EXPECT_EQ(procurarAspersor({outro, longe}, lido, pes), 1u);
+
     const std::vector<MicroAspersor> micros{{.corBocal = {"Azul", "Azul"}, .vazao = 40},
                                             {.corBocal = {"Verde", "Verde ES"}, .vazao = 40}};
     const MicroAspersor guardadoMicro{.corBocal = {"Verde ES", "Verde ES"}, .vazao = 40};

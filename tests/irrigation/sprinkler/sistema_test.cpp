@@ -58,6 +58,12 @@ TEST(Sistema, AFlowFailureMovesAFixedLayoutToItsMovableTwin)
         EXPECT_EQ(e.lateraisDigitadas, 12);
         EXPECT_TRUE(e.aspersor);
     }
+    // The laterals that the run puts in the field are those that the field could take, so that a file
+    // reopens to them: no more than `lateraisMaximos`.
+    EntradasAspersao e = test::convencional();
+    aplicarFalhaVazao(e, {.lateraisSimultaneas = 5'000'000});
+    EXPECT_EQ(e.lateraisDigitadas, lateraisMaximos);
+    EXPECT_EQ(lateraisAdmitidos(e.lateraisDigitadas), e.lateraisDigitadas);
 }
 
 } // namespace

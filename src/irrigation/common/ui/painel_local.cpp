@@ -59,8 +59,11 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
         if (const std::optional<Correcao> correcao = corrigirAltitude(m_local, m_idioma))
             warn(this, correcao->titulo, correcao->mensagem);
     });
-    aoConfirmar(m_temperatura,
-                [this](double v) { m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura); });
+    aoConfirmar(m_temperatura, [this](double v) {
+        m_local.temperatura = temperaturaEmCelsius(v, m_unidades.temperatura);
+        if (const std::optional<Correcao> correcao = corrigirTemperatura(m_local, m_idioma))
+            warn(this, correcao->titulo, correcao->mensagem);
+    });
     m_ventos->onChosen([this](const QString& nome) {
         if (const ClasseVento* vento = m_agronomia.findVento(nome))
             m_local.vento = *vento;

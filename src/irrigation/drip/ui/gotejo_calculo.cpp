@@ -44,9 +44,16 @@ void Gotejo::mostrarResultado()
         m_abaSelecao->resultado().mostrar(m_resultado->bombas->listadas, unidades());
     else
         m_abaSelecao->resultado().mostrar({}, unidades());
-    const Resumo resumo = m_resultado && m_resultado->bombas
-                              ? resumoProjeto(m_projeto, *m_resultado, idioma(), casasVazao())
-                              : Resumo{};
+    // The summary tells the last whole run, in the units shown: a run stopped since, or an input changed,
+    // leaves it as that run made it.
+    Resumo resumo;
+    if (m_resultado && m_resultado->bombas && m_calculadas) {
+        DadosProjeto calculado = m_projeto;
+        calculado.entradas = *m_calculadas;
+        calculado.entradas.unidades = entradas().unidades;
+        calculado.entradas.cultura.unidadeProfundidade = entradas().cultura.unidadeProfundidade;
+        resumo = resumoProjeto(calculado, *m_resultado, idioma(), casasVazao());
+    }
     m_abaSelecao->resumo().mostrar(resumo, text({"Descrição", "Descripción"}), text({"Unidade", "Unidad"}),
                                    text(same("Resultado")));
 }

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/messages.h"
 #include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -76,7 +77,10 @@ QStringList Gotejo::linhasEntradas() const
 
 QStringList Gotejo::projectLines() const
 {
-    return linhasArquivo(m_projeto, idioma());
+    // The system flow as its read-out shows it.
+    DadosProjeto projeto = m_projeto;
+    projeto.casasVazaoTubo = casasVazao();
+    return linhasArquivo(projeto, idioma());
 }
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)
@@ -176,6 +180,15 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             x.tubo = *achado;
             return true;
         }
+        // The file gives the figures as the grid shows them; the catalogue takes them back in its units, to
+        // the decimals that the grid shows.
+        TuboGotejador& t = *x.tubo;
+        t.diametroNominal = roundTo(t.diametroNominal, 2);
+        t.diametroInterno = roundTo(t.diametroInterno, 2);
+        t.vazao = roundTo(t.vazao, 4);
+        t.espacamento = roundTo(t.espacamento, 2);
+        t.pressao = roundTo(t.pressao, 1);
+        t.comprimentoMaximo = roundTo(t.comprimentoMaximo, 2);
         return devolverAoCatalogo(this, estado(), *x.tubo, m_tubos, tj::avisoTubo, tj::tuboNaoEncontrado,
                                   m_modeloTubo);
     }
@@ -198,6 +211,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
+            // Its pressure as the list shows it, back in metres to the list's decimal.
+            escolha.gotejador.pressao = roundTo(escolha.gotejador.pressao, 1);
             if (!devolverAoCatalogo(this, estado(), escolha.gotejador, m_gotejadores, tj::avisoGotejador,
                                     tj::gotejadorNaoEncontrado, m_modeloGotejador))
                 return false;
