@@ -23,6 +23,7 @@ public:
 
     void mostrar(const Entradas& e);
 
+    const SitePicker& local() const { return *m_local; }
     NumberField* campoVazao() const { return m_vazao; }
     /// The flow lowered to the well's yield shows one decimal, "8,0", until it is typed again.
     void mostrarVazaoDoPoco();
