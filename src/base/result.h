@@ -62,7 +62,8 @@ private:
 
 using Status = Result<void>;
 
-/// Gathers several results into one record, remembering the first that failed.
+/// Gathers several results into one record, remembering the first that failed. A window gathers so the
+/// tables it loads as it opens, and says the first failure once: a damaged database fails them all.
 class FirstError {
 public:
     template <class T>
@@ -72,6 +73,12 @@ public:
             target = std::move(*result);
         else if (!m_error)
             m_error = result.error();
+    }
+
+    void take(const Status& status)
+    {
+        if (!status && !m_error)
+            m_error = status.error();
     }
 
     Status status() const { return m_error ? Status(*m_error) : Status(); }

@@ -41,7 +41,7 @@ SitePicker::SitePicker(QWidget* window, EstadoPrograma& estado, const Options& o
         if (const auto chosen = cidade())
             emit cityChosen(*chosen);
     });
-    succeeded(window, estado.idioma, reload());
+    m_loaded = reload();
     show(cidadeGenerica().estado, cidadeGenerica().municipio);
 }
 

@@ -23,6 +23,10 @@ public:
     SitePicker(QWidget* window, EstadoPrograma& estado, const Options& options);
 
     QComboBox* stateList() const { return m_estados; }
+
+    /// What reading the tables came to when the picker was made. Its window says a failure with those of
+    /// its own tables, once.
+    const Status& loaded() const { return m_loaded; }
     QComboBox* cityList() const { return m_cidades; }
 
     /// Shows a site without reporting it. One that the table lacks, as a file may name, shows too.
@@ -62,6 +66,7 @@ private:
     Choice<QString>* m_cidades;
     QStringList m_nomesEstados;
     std::vector<Cidade> m_tabela;
+    Status m_loaded;
 };
 
 } // namespace zirn

@@ -3,10 +3,16 @@
 
 #include "app/running_program.h"
 #include "base/line_file.h"
+#include "curves/ui/graficos_p.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
+#include "selection/ui/selecao_sr.h"
 #include "support/program.h"
 #include "support/user.h"
+#include "tools/ui/calc_perdas.h"
+#include "tools/ui/conversor.h"
+
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +125,56 @@ TEST(DamagedDatabaseWindow, ADesignWindowThatCannotReadItsTablesSaysSoAndStillOp
                                   : "Un campo del Banco de Datos está ausente, vacío o no es válido.");
         irrigation::gotejo::Gotejo gotejo(program.estado);
         EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
+TEST(DamagedDatabaseWindow, AWindowOverADamagedFileSaysAFailureOnceAsItOpensWhateverTablesItReads)
+{
+    const struct {
+        const char* damage;
+        std::function<QByteArray(const QByteArray&)> apply;
+    } damages[]{
+        {"no database", [](const QByteArray&) { return QByteArray(4096, 'x'); }},
+        {"cut short", [](const QByteArray& whole) { return whole.left(whole.size() / 3); }},
+        {"empty", [](const QByteArray&) { return QByteArray(); }},
+    };
+    const struct {
+        const char* window;
+        std::function<std::unique_ptr<QWidget>(EstadoPrograma&)> open;
+        bool readsTables = true; ///< so that the damage shows
+    } windows[]{
+        {"SelecaoSR", [](EstadoPrograma& e) { return std::make_unique<selecao::SelecaoSR>(e); }},
+        {"Irrigacao",
+         [](EstadoPrograma& e) {
+             return std::make_unique<irrigation::aspersao::Irrigacao>(e, irrigation::Sistema::Aspersao);
+         }},
+        {"Gotejo", [](EstadoPrograma& e) { return std::make_unique<irrigation::gotejo::Gotejo>(e); }},
+        {"GraficosP", [](EstadoPrograma& e) { return std::make_unique<curves::GraficosP>(e); }, false},
+        {"Conversor", [](EstadoPrograma& e) { return std::make_unique<tools::Conversor>(e); }, false},
+        {"Calc_Perdas", [](EstadoPrograma& e) { return std::make_unique<tools::CalcPerdas>(e.idioma); },
+         false},
+    };
+    // The selection and the design windows read several tables, the site picker's among them; the curves
+    // and the tools read none as they open.
+    for (const auto& damage : damages) {
+        for (const auto& w : windows) {
+            const QString where = QString("%1 over a file %2").arg(w.window, damage.damage);
+            Program program;
+            overwrite(program.databasePath(), damage.apply(contents(program.databasePath())));
+            QStringList said;
+            Dialogs dialogs;
+            dialogs.otherwise([&](QWidget& dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                    said << box->text();
+            });
+            const std::unique_ptr<QWidget> opened = w.open(program.estado);
+            EXPECT_EQ(said.size(), QSet<QString>(said.begin(), said.end()).size())
+                << qPrintable(where) << ":\n"
+                << qPrintable(said.join("\n--\n"));
+            EXPECT_EQ(said.isEmpty() ? QString() : said.front().section('\n', 0, 0),
+                      w.readsTables ? QString("Erro ao acessar o Banco de Dados.") : QString())
+                << qPrintable(where);
+        }
     }
 }
 

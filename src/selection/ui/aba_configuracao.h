@@ -23,6 +23,7 @@ public:
 
     void mostrar(const Entradas& e);
 
+    const SitePicker& local() const { return *m_local; }
     NumberField* campoVazao() const { return m_vazao; }
     /// The flow lowered to the well's yield shows the figure it holds, as an opening shows it.
     void mostrarVazaoDoPoco();

@@ -63,9 +63,9 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     : ProjectWindow("SelecaoSR", estado, sistemasConvencionais, extensaoArquivo, parent),
       m_abas(new QTabWidget)
 {
-    if (Result<std::vector<PerdaConexao>> perdas = carregarPerdasConexoes(estado.database);
-        succeeded(this, idioma(), perdas))
-        m_perdasConexoes = std::move(*perdas);
+    // The window opens all the same, with the tables that could be read; a failure is said once.
+    FirstError carregado;
+    carregado.take(m_perdasConexoes, carregarPerdasConexoes(estado.database));
     m_salvas = m_entradas;
 
     m_tubulacao = new TubulacaoSelecao(
@@ -74,6 +74,8 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         this);
     TravaBitolas* trava = m_tubulacao->trava();
     m_configuracao = new AbaConfiguracao(*this);
+    carregado.take(m_configuracao->local().loaded());
+    succeeded(this, idioma(), carregado.status());
     m_succao =
         new AbaSuccao(*this, panel(column({{m_tubulacao->succao(), 1},
                                            row({trava->botaoSuccao(), trava->avisoSuccao(), spare})})));

@@ -64,11 +64,8 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     for (int valor : percentuaisConexoes)
         m_perdasConexoes->add(QString::number(valor), valor);
 
-    if (const Status carregado = carregarCatalogo(); !carregado) {
-        // The window opens all the same, with the lists that could be read.
-        showError(this, idioma(), carregado.error());
-        setStatus(1, carregado.error().text(idioma()));
-    }
+    FirstError carregado;
+    carregado.take(carregarCatalogo());
 
     m_abas = new QTabWidget;
     m_abas->setObjectName("TabSecundario");
@@ -78,6 +75,12 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
     m_abas->addTab(abaEmissores(), text(tj::abaGotejadores));
     m_abas->addTab(abaTubulacao(), text(tj::abaTubulacao));
     m_abas->addTab(abaSelecao(), text(tj::abaSelecao));
+    carregado.take(m_painelLocal->sitio().loaded());
+    if (const Status status = carregado.status(); !status) {
+        // The window opens all the same, with the lists that could be read; a failure is said once.
+        showError(this, idioma(), status.error());
+        setStatus(1, status.error().text(idioma()));
+    }
 
     m_menuServico = std::make_unique<MenuServico>(
         this, estado, e().parametros, arquivoMemoria(irrigation::Projeto::Gotejo),

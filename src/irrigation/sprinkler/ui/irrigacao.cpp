@@ -50,11 +50,8 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
     m_painelEmissor = new PainelEmissor(estado);
     m_abasLinhas = new AbasLinhas(estado);
     m_abasLinhas->setTabelas(&m_conexoes);
-    if (const Status carregado = carregarCatalogo(); !carregado) {
-        // The window opens all the same, with the lists that could be read.
-        showError(this, idioma(), carregado.error());
-        setStatus(1, carregado.error().text(idioma()));
-    }
+    FirstError carregado;
+    carregado.take(carregarCatalogo());
 
     m_abas = new QTabWidget;
     m_abas->setObjectName("TabSecundario");
@@ -66,6 +63,12 @@ Irrigacao::Irrigacao(EstadoPrograma& estado, Sistema sistema, QWidget* parent)
     m_abaSelecao = new AbaSelecao(estado, irrigation::Projeto::Aspersao,
                                   idioma() == Idioma::Espanhol ? "ANUNCIOAE.jpg" : "ANUNCIOAP.jpg");
     m_abas->addTab(m_abaSelecao, text(tj::abaSelecao));
+    carregado.take(m_painelLocal->sitio().loaded());
+    if (const Status status = carregado.status(); !status) {
+        // The window opens all the same, with the lists that could be read; a failure is said once.
+        showError(this, idioma(), status.error());
+        setStatus(1, status.error().text(idioma()));
+    }
 
     m_menuServico = std::make_unique<MenuServico>(
         this, estado, m_parametros, arquivoMemoria(irrigation::Projeto::Aspersao),
