@@ -63,7 +63,7 @@ public:
     {
         numero(campo, valor, fator, true, Forma::Sinal);
     }
-    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas)
+    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool = true)
     {
         numero(campo, trecho.comprimento, entradas.unidades.deAltura().factor);
     }
@@ -158,12 +158,12 @@ public:
             valor = lido / fator;
     }
 
-    /// A length beyond what its field takes is refused, as when it is typed: the stretch keeps its length
-    /// of a new selection.
-    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas)
+    /// A length beyond what its field takes is refused, as when it is typed, where the window would check it
+    /// (`quando`): the stretch keeps its length of a new selection.
+    void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
         const double lido = figura(0, campo);
-        if (lido <= comprimentoMaximoMostrado || !m_corrigir)
+        if (lido <= comprimentoMaximoMostrado || !m_corrigir || !quando)
             trecho.comprimento = lido / entradas.unidades.deAltura().factor;
         else if (m_correcoes)
             m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
@@ -360,7 +360,7 @@ void itens(Io& io, Entradas& e)
         io.conferir("A_M_T", e, !c);
         io.solidos(e);
         io.bitola(e.succao, e.sistema, 0);
-        io.comprimento("CompCanalizacao_S", e.succao, e);
+        io.comprimento("CompCanalizacao_S", e.succao, e, c && !w);
         io.escolha(tiposMaterial, e.succao.material);
         io.comSinal("AlturaS", e.alturaSuccao, altura, true);
         io.conferir("AlturaS", e, c && !w);
@@ -388,7 +388,7 @@ void itens(Io& io, Entradas& e)
     for (zirn::Trecho& trecho : e.recalque)
         io.escolha(tiposMaterial, trecho.material);
     for (std::size_t i = 0; i < e.recalque.size(); ++i)
-        io.comprimento(camposComprimento[i], e.recalque[i], e);
+        io.comprimento(camposComprimento[i], e.recalque[i], e, c);
     for (zirn::Trecho& trecho : e.recalque)
         io.conexoes(trecho, LadoTrecho::Recalque);
     if (e.sistema == Sistema::Submersa) {

@@ -325,6 +325,14 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     ASSERT_TRUE(lerArquivo(superficie, catalogo, &nenhuma));
     ASSERT_TRUE(lerArquivo(submersa, catalogo, &nenhuma));
     EXPECT_TRUE(nenhuma.empty());
+    // The direct mode shows the pipes without checking them, as the window does.
+    QStringList direta = superficie;
+    direta[3] = "Direta";
+    direta[18] = "100000";
+    const Result<Entradas> lida = lerArquivo(direta, catalogo, &nenhuma);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->succao.comprimento, 100000);
+    EXPECT_TRUE(nenhuma.empty());
 }
 
 /// What typing leaves reopens as it was saved, with no field's message: a field never visited holds a new

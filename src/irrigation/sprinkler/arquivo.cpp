@@ -45,14 +45,14 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
     return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
 }
 
-/// The number of pieces and the equivalent length of a row, the latter in the height unit. A pipe row's
-/// length is its quantity in metres.
+/// The number of pieces and the equivalent length of a row as the fittings grid shows them: a pipe row
+/// counts its length in the height unit.
 std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha trecho, const Conexao& conexao,
                                          const TabelasConexoes& tabelas)
 {
     const double h = e.unidades.deAltura().factor;
     if (linhaDeTubo(conexao.codigo))
-        return {conexao.quantidade, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
+        return {conexao.quantidade * h, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
     const double equivalente =
         comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
     return {conexao.quantidade, equivalente * h};
@@ -299,16 +299,14 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             Conexao conexao;
             conexao.bitola = r.text();
             conexao.quantidade = r.number(0, maximo);
-            // A fitting's equivalent length follows from the table. A pipe row's is its quantity in the
-            // height unit, which files of the previous version also wrote as its pieces.
-            const double equivalente = r.number(0, maximo * h);
+            (void)r.number(0, maximo * h); // the equivalent length follows from the table
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
-            if (linhaDeTubo(conexao.codigo) && conexao.codigo != codigoTuboMicro)
-                conexao.quantidade = equivalente / h;
+            if (linhaDeTubo(conexao.codigo))
+                conexao.quantidade /= h;
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);

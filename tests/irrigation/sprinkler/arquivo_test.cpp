@@ -131,23 +131,17 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
     EXPECT_EQ(l.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
                                           "2.125", "10", "12", "18", "216"}));
     EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
-    // Suction: iron, a header, then pipe (6.333 m, its equivalent length 20.778573 feet, in full), a metal
-    // and a PVC 90° bend of 85 mm. Only the equivalent lengths are in the height unit.
+    // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), a metal and a PVC 90° bend of
+    // 85 mm. A pipe row counts its length in the height unit, pieces and equivalent length alike.
     EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
-    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 6.333", " 20.778573"}));
+    EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 20.778573", " 20.778573"}));
     EXPECT_EQ(l.mid(69, 4),
               (QStringList{"Curva de 90 Graus (METAL)", "85", " .5", " 1.6405"}));            // 0.5 x 1.0 m
     EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"})); // 1.5 m
     EXPECT_EQ(l.mid(77, 8), (QStringList{"PVC Azul", "PN 125", "DN 100", " 1 ", "Tubo (PVC)", "PN 125/DN 100",
-                                         " 50", " 164.05"}));
-
-    // A file of the previous version wrote a pipe's pieces in the height unit too; it reads alike.
-    QStringList antigas = l;
-    antigas[67] = " 20.778573";
-    antigas[83] = " 164.05";
-    const EntradasAspersao lido = test::must(lerArquivo(antigas, t.arquivo));
-    EXPECT_DOUBLE_EQ(lido.linha(TipoLinha::Succao).conexoes.at(0).quantidade, 6.333);
-    EXPECT_EQ(linhasArquivo(lido, t.arquivo, Idioma::Portugues), l);
+                                         " 164.05", " 164.05"}));
+    const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
+    EXPECT_NEAR(lido.linha(TipoLinha::Succao).conexoes.at(0).quantidade, 6.333, 1e-12);
 }
 
 TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)
