@@ -1,0 +1,401 @@
+#include "base/line_file.h"
+#include "frame/number_field.h"
+#include "irrigation/drip/arquivo.h"
+#include "irrigation/sprinkler/arquivo.h"
+#include "property/passos.h"
+#include "selection/arquivo.h"
+
+#include <QRegularExpression>
+
+#include <iostream>
+
+// What holds for every state the random user reaches in the selection and the two design windows: a saved
+// design opens again as it was; a figure a field takes shows and is written as it was typed; a figure
+// written into a file opens as typing it ends.
+
+namespace zirn::test::propriedades {
+
+namespace {
+
+const Desenho desenhos[]{
+    {"Selecao", Janela::Selecao, "SSCommand1", "SelecaoSR"},
+    {"Aspersao", Janela::Aspersao, "SSCommand2", "Irrigacao"},
+    {"Microaspersao", Janela::Microaspersao, "SSCommand4", "Irrigacao"},
+    {"Gotejo", Janela::Gotejo, "SSCommand3", "Gotejo"},
+};
+
+QString extensao(const Desenho& desenho, Idioma idioma)
+{
+    switch (desenho.janela) {
+    case Janela::Selecao:
+        return selecao::extensaoArquivo(idioma);
+    case Janela::Aspersao:
+    case Janela::Microaspersao:
+        return irrigation::aspersao::extensaoArquivo(idioma);
+    case Janela::Gotejo:
+        return irrigation::gotejo::extensaoArquivo(idioma);
+    }
+    return {};
+}
+
+QByteArray bytes(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::optional<double> numero(const QString& texto)
+{
+    bool ok = false;
+    const double valor = QString(texto).trimmed().replace(',', '.').toDouble(&ok);
+    return ok ? std::optional(valor) : std::nullopt;
+}
+
+/// A figure written with the tail that a binary fraction leaves: "0.699999999999999", "2.0000000000001".
+bool residuoBinario(const QString& linha)
+{
+    static const QRegularExpression residuo(R"(^\s*-?\d+\.\d*(9{6,}|0{6,})\d{0,3}\s*$)");
+    return residuo.match(linha).hasMatch();
+}
+
+/// Whether a message is a question that the window asks before it leaves a design.
+bool pergunta(const QString& mensagem)
+{
+    return mensagem.contains("Deseja salvar") || mensagem.contains("Desea salvar") ||
+           mensagem == "[file dialog]";
+}
+
+/// Whether a message says what a design lacks, which an opening may say as a run does.
+bool sobreOQueFalta(const QString& mensagem)
+{
+    return mensagem.contains("preciso informar", Qt::CaseInsensitive);
+}
+
+/// A difference that the files' form gives: a total area typed comes back as the product of the sides it
+/// made, to their two decimals; a drip file keeps the root depth in centimetres, which its crop shows again.
+bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca)
+{
+    const QString nome = diferenca.section(':', 0, 0);
+    if (nome == "V_AreaTotal")
+        return true;
+    static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
+    return desenho.janela == Janela::Gotejo && salvo.value("CmdUN_PSR") != "cm" &&
+           profundidade.contains(nome);
+}
+
+struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
+    /// The language of the seed, spoken, and the window opened.
+    QWidget& comecar(quint64 semente, Idioma& idioma)
+    {
+        if (!start())
+            throw std::runtime_error("the program did not start");
+        std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela));
+        idioma = sorte() % 2 ? Idioma::Espanhol : Idioma::Portugues;
+        speak(idioma);
+        responder();
+        return abrir(GetParam());
+    }
+
+    void relatar(const Plano& plano, const QStringList& achados)
+    {
+        if (achados.isEmpty())
+            return;
+        ADD_FAILURE() << GetParam().nome << ", replay with PROPERTY_SEED=" << plano.semente
+                      << " PROPERTY_TRACE=1\n"
+                      << plano.descricao().toStdString() << "\nfound:\n  "
+                      << achados.join("\n  ").toStdString();
+    }
+};
+
+struct IdaEVolta : Propriedade {};
+struct ComoDigitado : Propriedade {};
+struct DigitadoELido : Propriedade {};
+
+} // namespace
+
+// (a) A saved design, the program restarted and the file opened, is the design that was saved: every
+// control shows what it showed, the opening says nothing that the design's own run did not say, closing
+// asks nothing, and a second save writes the same bytes.
+TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
+{
+    const Desenho& desenho = GetParam();
+    for (const quint64 semente : sementes(3)) {
+        QStringList achados;
+        Plano plano;
+        try {
+            Idioma idioma{};
+            QWidget* janela = &comecar(semente, idioma);
+            plano = planejar(semente, *janela, desenho, 10, 25, true);
+            plano.idioma = idioma;
+            QStringList ditoNaCorrida;
+            bool calculou = false;
+            for (Passo& passo : plano.passos) {
+                const Efeito efeito = executar(*janela, desenho, passo);
+                if (passo.tipo == Passo::Calcular && efeito.feito) {
+                    ditoNaCorrida = efeito.mensagens;
+                    calculou = true;
+                }
+            }
+            const QString arquivo = path(QString("ida_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+            mensagens.clear();
+            if (!salvar(*janela, arquivo)) {
+                achados << "the save wrote no file: " + mensagens.join(" | ");
+                throw std::runtime_error("no file");
+            }
+            const Snapshot salvo = snapshotOf(*janela);
+            // What a run of the saved design says, when the user made none since the last change: the file is
+            // written, and this program ends before it is opened.
+            if (!calculou) {
+                Passo calculo{Passo::Calcular};
+                ditoNaCorrida = executar(*janela, desenho, calculo).mensagens;
+            }
+
+            if (!start())
+                throw std::runtime_error("the program did not restart");
+            speak(idioma);
+            responder();
+            janela = &abrir(desenho);
+            mensagens.clear();
+            abrirArquivo(*janela, arquivo);
+            if (calculou && desenho.janela != Janela::Aspersao && desenho.janela != Janela::Microaspersao)
+                calcular(*janela, desenho);
+            QStringList naAbertura = mensagens;
+            naAbertura.removeAll("[file dialog]");
+            for (const QString& m : naAbertura)
+                if (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m))
+                    achados << "(a) the opening says: " + m.simplified();
+            for (const QString& d : differences(salvo, snapshotOf(*janela)))
+                if (!conhecida(desenho, salvo, d))
+                    achados << "(a) reopened " + d;
+            if (!janela->windowTitle().contains(QFileInfo(arquivo).fileName()))
+                achados << "(a) the window's title is " + janela->windowTitle();
+
+            const QString outro = path(QString("volta_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+            mensagens.clear();
+            if (!salvar(*janela, outro))
+                achados << "(a) the second save wrote no file";
+            else if (bytes(outro) != bytes(arquivo)) {
+                const QStringList a = must(readLines(arquivo));
+                const QStringList b = must(readLines(outro));
+                for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+                    if (a.value(i) != b.value(i))
+                        achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
+                                       .arg(i + 1)
+                                       .arg(a.value(i), b.value(i));
+            }
+            mensagens.clear();
+            click(*janela, "cmdFechar");
+            for (const QString& m : mensagens)
+                achados << "(a) closing asks: " + m.simplified();
+        } catch (const std::exception& falha) {
+            achados << QString("stopped: ") + falha.what();
+        }
+        relatar(plano, achados);
+    }
+}
+
+// (b) A figure that a field takes shows as it was typed once the field is left, and no line of the saved
+// file holds a figure with the tail of a binary fraction. A figure corrected by a rule says so.
+TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
+{
+    const Desenho& desenho = GetParam();
+    for (const quint64 semente : sementes(3)) {
+        QStringList achados;
+        Plano plano;
+        try {
+            Idioma idioma{};
+            QWidget* janela = &comecar(semente, idioma);
+            plano = planejar(semente, *janela, desenho, 10, 25, true);
+            plano.idioma = idioma;
+            for (qsizetype i = 0; i < plano.passos.size(); ++i) {
+                Passo& passo = plano.passos[i];
+                const Efeito efeito = executar(*janela, desenho, passo);
+                if (passo.tipo != Passo::Digitar || !efeito.feito || !efeito.mensagens.isEmpty())
+                    continue;
+                const QString digitado = normal(passo.texto);
+                const QString mostrado = normal(efeito.mostrado);
+                if (digitado == mostrado)
+                    continue;
+                const std::optional<double> d = numero(digitado);
+                const std::optional<double> m = numero(mostrado);
+                if (!m)
+                    achados
+                        << QString("(b) step %1: %2 shows \"%3\"").arg(i + 1).arg(passo.controle, mostrado);
+                // A figure that shows only just otherwise is one the field did not keep; a far one is a
+                // rule's silent correction (an empty field's figure, a limit).
+                else if (d && std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d)))
+                    achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"")
+                                   .arg(i + 1)
+                                   .arg(passo.texto, passo.controle, efeito.mostrado);
+            }
+            const QString arquivo =
+                path(QString("digitado_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+            if (!salvar(*janela, arquivo))
+                throw std::runtime_error("the save wrote no file");
+            const QStringList linhas = must(readLines(arquivo));
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (residuoBinario(linhas[i]))
+                    achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
+        } catch (const std::exception& falha) {
+            achados << QString("stopped: ") + falha.what();
+        }
+        relatar(plano, achados);
+    }
+}
+
+namespace {
+
+/// Fields whose rule compares them with another: the flows and depths of a well.
+bool comparaOutro(const Desenho& desenho, const QString& campo)
+{
+    static const QStringList poco{"Vazao", "Vazao_Poco", "V_PP", "V_PB", "V_NE", "V_ND"};
+    return desenho.janela == Janela::Selecao && poco.contains(campo);
+}
+
+/// A message of a rule that compares two fields: a pipe shorter than its height, a well's depths and flows.
+bool comparacao(const QString& mensagem)
+{
+    static const char* const trechos[] = {"MENOR QUE a Altura",         "MENOR QUE a (Altura",
+                                          "MENOR que la Altura",        "MENOR que la (Altura",
+                                          "profundidade da bomba",      "profundidad de la bomba",
+                                          "profundidade do poço menos", "profundidad del pozo menos",
+                                          "maior que a vazão do poço",  "mayor que el caudal del pozo"};
+    return std::ranges::any_of(trechos, [&](const char* t) { return mensagem.contains(QString(t)); });
+}
+
+} // namespace
+
+// (c) A figure written into the line of a field in a saved file opens to what typing it into the field
+// gives: the same figure shown, the same messages, every other control alike.
+TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
+{
+    const Desenho& desenho = GetParam();
+    for (const quint64 semente : sementes(4)) {
+        QStringList achados;
+        Plano plano;
+        try {
+            Idioma idioma{};
+            QWidget* janela = &comecar(semente, idioma);
+            plano = planejar(semente, *janela, desenho, 2, 6, false);
+            plano.idioma = idioma;
+            std::mt19937_64 sorte(semente * 104729 + static_cast<quint64>(desenho.janela));
+            for (Passo& passo : plano.passos)
+                executar(*janela, desenho, passo);
+
+            const QString ext = extensao(desenho, idioma);
+            const QString a = path(QString("a_%1.%2").arg(semente).arg(ext));
+            if (!salvar(*janela, a))
+                throw std::runtime_error("the save wrote no file");
+            const QStringList linhasA = must(readLines(a));
+
+            // A field that takes a figure here, and its line: the one that a figure typed changes and holds.
+            QStringList campos = camposNumericos(*janela);
+            std::shuffle(campos.begin(), campos.end(), sorte);
+            QString campo;
+            qsizetype linha = -1;
+            QStringList anterior = linhasA;
+            for (const QString& candidato : campos) {
+                if (comparaOutro(desenho, candidato))
+                    continue;
+                for (const char* marca : {"3", "7", "2", "1,5", "15", "40", "150", "0,5"}) {
+                    mensagens.clear();
+                    try {
+                        turnTabsTo(*janela, candidato);
+                        type(*janela, candidato, marca);
+                    } catch (const std::exception&) {
+                        break; // hidden or greyed in this design
+                    }
+                    if (!mensagens.isEmpty() || normal(textOf(*janela, candidato)) != normal(marca)) {
+                        if (rastrear())
+                            std::cerr << "  " << candidato.toStdString() << " takes no " << marca << '\n';
+                        continue;
+                    }
+                    const QString b = path(QString("b_%1.%2").arg(semente).arg(ext));
+                    if (!salvar(*janela, b))
+                        break;
+                    const QStringList linhasB = must(readLines(b));
+                    if (linhasB.size() != anterior.size()) {
+                        anterior = linhasB;
+                        break;
+                    }
+                    // A line that follows the field (a total head that takes the suction's) leaves the field
+                    // no line of its own to tell.
+                    int linhas = 0;
+                    for (qsizetype i = 0; i < anterior.size(); ++i)
+                        if (anterior[i] != linhasB[i] && numero(linhasB[i]) == numero(marca)) {
+                            linha = i;
+                            ++linhas;
+                        }
+                    anterior = linhasB;
+                    if (linhas > 1)
+                        linha = -1;
+                    if (rastrear())
+                        std::cerr << "  " << candidato.toStdString() << " holds " << marca << " in " << linhas
+                                  << " lines\n";
+                    break;
+                }
+                if (linha >= 0) {
+                    campo = candidato;
+                    break;
+                }
+            }
+            if (linha < 0)
+                throw std::runtime_error("no field holds its figure in its line here");
+            const QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
+            plano.passos << Passo{Passo::Digitar, campo, escrita};
+
+            // Typed, into the design of the first file.
+            abrirArquivo(*janela, a);
+            mensagens.clear();
+            turnTabsTo(*janela, campo);
+            type(*janela, campo, escrita);
+            QStringList digitando = mensagens;
+            const Snapshot digitado = snapshotOf(*janela);
+
+            // Written into that file, and opened.
+            QStringList linhasC = linhasA;
+            linhasC[linha] = QString(escrita).replace(',', '.');
+            const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
+            must(writeLines(c, linhasC));
+            mensagens.clear();
+            abrirArquivo(*janela, c);
+            QStringList lendo = mensagens;
+            for (QStringList* lista : {&lendo, &digitando})
+                lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
+            if (std::ranges::any_of(digitando, comparacao)) {
+                if (rastrear())
+                    std::cerr << "  " << campo.toStdString() << " is compared with another field\n";
+                relatar(plano, achados);
+                continue;
+            }
+            const Snapshot lido = snapshotOf(*janela);
+            const QString prefixo =
+                QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo).arg(linha + 1);
+            if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
+                achados << prefixo + "the file is not opened: " + lendo.join(" | ");
+            if (lido.value(campo) != digitado.value(campo))
+                achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
+                               lido.value(campo) + '"';
+            for (const QString& m : digitando)
+                if (!lendo.contains(m))
+                    achados << prefixo + "only typing says: " + m.simplified();
+            for (const QString& m : lendo)
+                if (!digitando.contains(m))
+                    achados << prefixo + "only reading says: " + m.simplified();
+            for (const QString& d : differences(digitado, lido))
+                achados << prefixo + "typed -> read " + d;
+        } catch (const std::exception& falha) {
+            achados << QString("stopped: ") + falha.what();
+        }
+        relatar(plano, achados);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Janelas, ComoDigitado, ::testing::ValuesIn(desenhos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Janelas, DigitadoELido, ::testing::ValuesIn(desenhos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test::propriedades
