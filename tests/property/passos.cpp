@@ -33,11 +33,48 @@ QString Passo::descricao() const
     return {};
 }
 
+QString Passo::codigo() const
+{
+    switch (tipo) {
+    case Digitar:
+        return "type|" + controle + '|' + texto;
+    case Escolher:
+        return "choose|" + controle + '|' + texto;
+    case Marcar:
+        return "click|" + controle;
+    case Emissor:
+        return QString("take|%1|%2").arg(controle).arg(sorte);
+    case Calcular:
+        return "calculate";
+    }
+    return {};
+}
+
+QList<Passo> passosDe(const QString& codigos)
+{
+    QList<Passo> passos;
+    for (const QString& codigo : codigos.split(';', Qt::SkipEmptyParts)) {
+        const QStringList partes = codigo.split('|');
+        const QString tipo = partes.value(0).trimmed();
+        Passo passo{tipo == "type"     ? Passo::Digitar
+                    : tipo == "choose" ? Passo::Escolher
+                    : tipo == "click"  ? Passo::Marcar
+                    : tipo == "take"   ? Passo::Emissor
+                                       : Passo::Calcular,
+                    partes.value(1), partes.value(2)};
+        if (passo.tipo == Passo::Emissor)
+            passo.sorte = partes.value(2).toUInt();
+        passo.numero = static_cast<int>(passos.size() + 1);
+        passos << passo;
+    }
+    return passos;
+}
+
 QString Plano::descricao() const
 {
     QStringList linhas{QString("seed %1, %2").arg(semente).arg(idioma == Idioma::Espanhol ? "es" : "pt")};
     for (qsizetype i = 0; i < passos.size(); ++i)
-        linhas << QString("  %1. %2").arg(i + 1).arg(passos[i].descricao());
+        linhas << QString("  %1. %2").arg(passos[i].numero).arg(passos[i].descricao());
     return linhas.join('\n');
 }
 
@@ -299,6 +336,8 @@ Plano Usuario::planejar(quint64 semente, QWidget& janela, const Desenho& desenho
     // A design that was calculated ends calculated, so that what it shows is what its inputs give.
     if (calcula && (calculou || chance(sorte, 50)))
         plano.passos << Passo{Passo::Calcular};
+    for (qsizetype i = 0; i < plano.passos.size(); ++i)
+        plano.passos[i].numero = static_cast<int>(i + 1);
     return plano;
 }
 
@@ -332,7 +371,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             const QStringList entradas = entriesOf(janela, passo.controle);
             if (entradas.isEmpty())
                 return efeito;
-            passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
+            if (passo.texto.isEmpty())
+                passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             choose(janela, passo.controle, passo.texto);
             break;
         }

@@ -34,8 +34,15 @@ struct Passo {
     QString controle;  ///< none: one drawn when the step is taken, among those that can be worked
     QString texto;     ///< the figure typed
     quint32 sorte = 0; ///< which entry or row, of those there are when the step is taken
+    int numero = 0;    ///< its place in the seed's plan, from 1
     QString descricao() const;
+    /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
+    /// "take|grid|row", "calculate".
+    QString codigo() const;
 };
+
+/// The steps that `codigo` wrote, separated by ";".
+QList<Passo> passosDe(const QString& codigos);
 
 struct Plano {
     quint64 semente = 0;

@@ -72,15 +72,46 @@ bool sobreOQueFalta(const QString& mensagem)
 }
 
 /// A difference that the files' form gives: a total area typed comes back as the product of the sides it
-/// made, to their two decimals; a drip file keeps the root depth in centimetres, which its crop shows again.
-bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca)
+/// made, to their two decimals; a drip file keeps the root depth in centimetres, which its crop shows again,
+/// and has no line for the wind, the source and the water, which its calculation does not take. What is being
+/// picked and is no part of the design is not kept either: a fitting and its count before they are added, a
+/// pipe before it is set on a line, and the model, nozzle and spacing that list the emitters before one is
+/// taken. A design file holds each figure in full, in the unit of its line, and no text: a figure typed with
+/// zeros after its last decimal, or a city's figure shown to a table's decimals, opens as the same figure in
+/// its own decimals. The selection's file holds its fields' texts.
+bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca, const QWidget& janela)
 {
-    const QString nome = diferenca.section(':', 0, 0);
-    if (nome == "V_AreaTotal")
+    const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
+    if (desenho.janela != Janela::Selecao && janela.findChild<NumberField*>(nome)) {
+        const QString valores = diferenca.section(": ", 1);
+        if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
+            return true;
+    }
+    static const QStringList sempre{"V_AreaTotal", "REL_CONEXOES_IR", "V_Multi",
+                                    "C_Bitola",    "C_Bitola_MM",     "cmbMaterial"};
+    if (sempre.contains(nome))
         return true;
+    static const QStringList listagem{"Op_Anel",      "Op_Conico",     "Op_Quadrado",  "Op_Triangulo",
+                                      "ASPERSOR",     "MICROASPERSOR", "Gotejador",    "Desc_Aspersor",
+                                      "Pressao_SERV", "Quadro1",       "GradeAspersor"};
+    if (desenho.janela != Janela::Selecao && salvo.value("GradeAspersor_Escolhido").startsWith("0 x") &&
+        listagem.contains(nome))
+        return true;
+    static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
     static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
-    return desenho.janela == Janela::Gotejo && salvo.value("CmdUN_PSR") != "cm" &&
-           profundidade.contains(nome);
+    return desenho.janela == Janela::Gotejo &&
+           (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)));
+}
+
+/// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
+/// hidden, hold what that system's file has no line for.
+QSet<QString> alcancados(const QWidget& janela)
+{
+    QSet<QString> nomes;
+    for (const QWidget* controle : janela.findChildren<QWidget*>())
+        if (!controle->objectName().isEmpty() && alcancavel(janela, *controle))
+            nomes.insert(controle->objectName());
+    return nomes;
 }
 
 struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
@@ -96,12 +127,59 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
         return abrir(GetParam());
     }
 
+    /// A run of the seed, over the steps `dados` in place of the seed's own when there are any.
+    using Rodada = std::function<QStringList(quint64 semente, const QList<Passo>& dados, Plano& plano)>;
+
+    /// Runs `rodada` over the seeds, and reports each failing one with its steps. PROPERTY_STEPS (steps as a
+    /// failing run prints them) replays a run cut down; PROPERTY_SHRINK=1 cuts a failing run down to the
+    /// fewest steps that still show its first finding.
+    void verificar(int padrao, const Rodada& rodada)
+    {
+        const QList<Passo> dados = passosDe(QString::fromUtf8(qgetenv("PROPERTY_STEPS")));
+        for (const quint64 semente : sementes(padrao)) {
+            Plano plano;
+            QStringList achados = rodada(semente, dados, plano);
+            if (!achados.isEmpty() && qgetenv("PROPERTY_SHRINK") == "1")
+                encolher(semente, rodada, plano, achados);
+            relatar(plano, achados);
+        }
+    }
+
+    /// Leaves out one step after another, each as the run took it, while the run still shows a finding of
+    /// the kind of its first.
+    void encolher(quint64 semente, const Rodada& rodada, Plano& plano, QStringList& achados)
+    {
+        const auto tipo = [](const QString& achado) {
+            return QString(achado).remove(QRegularExpression(R"([-\d.,]+)")).section(" -> ", 0, 0);
+        };
+        const QString procurado = tipo(achados.first());
+        QList<Passo> passos = plano.passos;
+        for (qsizetype i = 0; i < passos.size();) {
+            QList<Passo> menos = passos;
+            menos.removeAt(i);
+            Plano outro;
+            const QStringList outros = menos.isEmpty() ? QStringList() : rodada(semente, menos, outro);
+            if (std::ranges::any_of(outros, [&](const QString& a) { return tipo(a) == procurado; })) {
+                passos = menos;
+                plano = outro;
+                achados = outros;
+            } else {
+                ++i;
+            }
+        }
+    }
+
     void relatar(const Plano& plano, const QStringList& achados)
     {
         if (achados.isEmpty())
             return;
-        ADD_FAILURE() << GetParam().nome << ", replay with PROPERTY_SEED=" << plano.semente
-                      << " PROPERTY_TRACE=1\n"
+        QStringList passos;
+        for (const Passo& passo : plano.passos)
+            if (passo.numero >= 0)
+                passos << passo.codigo();
+        ADD_FAILURE() << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() << "/"
+                      << GetParam().nome << ", replay with PROPERTY_SEED=" << plano.semente
+                      << " PROPERTY_TRACE=1 PROPERTY_STEPS='" << passos.join(';').toStdString() << "'\n"
                       << plano.descricao().toStdString() << "\nfound:\n  "
                       << achados.join("\n  ").toStdString();
     }
@@ -119,13 +197,14 @@ struct DigitadoELido : Propriedade {};
 TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 {
     const Desenho& desenho = GetParam();
-    for (const quint64 semente : sementes(3)) {
+    verificar(3, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
-        Plano plano;
         try {
             Idioma idioma{};
             QWidget* janela = &comecar(semente, idioma);
             plano = planejar(semente, *janela, desenho, 10, 25, true);
+            if (!dados.isEmpty())
+                plano.passos = dados;
             plano.idioma = idioma;
             QStringList ditoNaCorrida;
             bool calculou = false;
@@ -143,6 +222,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 throw std::runtime_error("no file");
             }
             const Snapshot salvo = snapshotOf(*janela);
+            const QSet<QString> vistos = alcancados(*janela);
             // What a run of the saved design says, when the user made none since the last change: the file is
             // written, and this program ends before it is opened.
             if (!calculou) {
@@ -165,7 +245,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 if (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m))
                     achados << "(a) the opening says: " + m.simplified();
             for (const QString& d : differences(salvo, snapshotOf(*janela)))
-                if (!conhecida(desenho, salvo, d))
+                if (vistos.contains(d.section(QRegularExpression("[:#[]"), 0, 0)) &&
+                    !conhecida(desenho, salvo, d, *janela))
                     achados << "(a) reopened " + d;
             if (!janela->windowTitle().contains(QFileInfo(arquivo).fileName()))
                 achados << "(a) the window's title is " + janela->windowTitle();
@@ -190,8 +271,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
         }
-        relatar(plano, achados);
-    }
+        return achados;
+    });
 }
 
 // (b) A figure that a field takes shows as it was typed once the field is left, and no line of the saved
@@ -199,13 +280,14 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
 {
     const Desenho& desenho = GetParam();
-    for (const quint64 semente : sementes(3)) {
+    verificar(3, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
-        Plano plano;
         try {
             Idioma idioma{};
             QWidget* janela = &comecar(semente, idioma);
             plano = planejar(semente, *janela, desenho, 10, 25, true);
+            if (!dados.isEmpty())
+                plano.passos = dados;
             plano.idioma = idioma;
             for (qsizetype i = 0; i < plano.passos.size(); ++i) {
                 Passo& passo = plano.passos[i];
@@ -239,8 +321,8 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
         }
-        relatar(plano, achados);
-    }
+        return achados;
+    });
 }
 
 namespace {
@@ -270,13 +352,14 @@ bool comparacao(const QString& mensagem)
 TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
 {
     const Desenho& desenho = GetParam();
-    for (const quint64 semente : sementes(4)) {
+    verificar(4, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
-        Plano plano;
         try {
             Idioma idioma{};
             QWidget* janela = &comecar(semente, idioma);
             plano = planejar(semente, *janela, desenho, 2, 6, false);
+            if (!dados.isEmpty())
+                plano.passos = dados;
             plano.idioma = idioma;
             std::mt19937_64 sorte(semente * 104729 + static_cast<quint64>(desenho.janela));
             for (Passo& passo : plano.passos)
@@ -342,7 +425,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             if (linha < 0)
                 throw std::runtime_error("no field holds its figure in its line here");
             const QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
-            plano.passos << Passo{Passo::Digitar, campo, escrita};
+            plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1};
 
             // Typed, into the design of the first file.
             abrirArquivo(*janela, a);
@@ -365,8 +448,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             if (std::ranges::any_of(digitando, comparacao)) {
                 if (rastrear())
                     std::cerr << "  " << campo.toStdString() << " is compared with another field\n";
-                relatar(plano, achados);
-                continue;
+                return achados;
             }
             const Snapshot lido = snapshotOf(*janela);
             const QString prefixo =
@@ -387,8 +469,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
         }
-        relatar(plano, achados);
-    }
+        return achados;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),
