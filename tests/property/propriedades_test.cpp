@@ -5,6 +5,9 @@
 #include "property/passos.h"
 #include "selection/arquivo.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <iostream>
@@ -58,10 +61,21 @@ bool residuoBinario(const QString& linha)
     return residuo.match(linha).hasMatch();
 }
 
-/// Whether a message is a question that the window asks before it leaves a design.
+/// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
+bool entrada(const QWidget& janela, const QString& nome)
+{
+    const QWidget* controle = janela.findChild<QWidget*>(nome);
+    const auto* botao = qobject_cast<const QAbstractButton*>(controle);
+    return qobject_cast<const QLineEdit*>(controle) || qobject_cast<const QComboBox*>(controle) ||
+           (botao && botao->isCheckable());
+}
+
+/// Whether a message is a question that the window asks before it leaves a design, or as the user enters a
+/// field (whether a suction head is zero).
 bool pergunta(const QString& mensagem)
 {
     return mensagem.contains("Deseja salvar") || mensagem.contains("Desea salvar") ||
+           mensagem.contains("Sucção é ZERO?") || mensagem.contains("Succión es realmente CERO?") ||
            mensagem == "[file dialog]";
 }
 
@@ -377,6 +391,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             QString campo;
             qsizetype linha = -1;
             QStringList anterior = linhasA;
+            QStringList linhasMarca; ///< the first file, with the lines that the field's figure changed
             for (const QString& candidato : campos) {
                 if (comparaOutro(desenho, candidato))
                     continue;
@@ -409,6 +424,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                             linha = i;
                             ++linhas;
                         }
+                    linhasMarca = linhasB;
+                    for (qsizetype i = 0; i < anterior.size(); ++i)
+                        if (anterior[i] == linhasB[i])
+                            linhasMarca[i] = linhasA[i];
                     anterior = linhasB;
                     if (linhas > 1)
                         linha = -1;
@@ -427,22 +446,30 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             const QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
             plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1};
 
-            // Typed, into the design of the first file.
+            // Typed, into the design of the first file; what its opening says, the second opening says too.
+            mensagens.clear();
             abrirArquivo(*janela, a);
+            const QStringList aoAbrir = mensagens;
             mensagens.clear();
             turnTabsTo(*janela, campo);
             type(*janela, campo, escrita);
             QStringList digitando = mensagens;
             const Snapshot digitado = snapshotOf(*janela);
 
-            // Written into that file, and opened.
+            // Written into that file, with the lines that name what the field's figure is (a bore typed in
+            // place of a gauge), and opened.
             QStringList linhasC = linhasA;
+            for (qsizetype i = 0; i < linhasC.size(); ++i)
+                if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
+                    linhasC[i] = linhasMarca[i];
             linhasC[linha] = QString(escrita).replace(',', '.');
             const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
             must(writeLines(c, linhasC));
             mensagens.clear();
             abrirArquivo(*janela, c);
             QStringList lendo = mensagens;
+            for (const QString& m : aoAbrir)
+                lendo.removeOne(m);
             for (QStringList* lista : {&lendo, &digitando})
                 lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
             if (std::ranges::any_of(digitando, comparacao)) {
@@ -464,8 +491,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             for (const QString& m : lendo)
                 if (!digitando.contains(m))
                     achados << prefixo + "only reading says: " + m.simplified();
+            // The inputs: a run that the opening starts fills the results.
             for (const QString& d : differences(digitado, lido))
-                achados << prefixo + "typed -> read " + d;
+                if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)))
+                    achados << prefixo + "typed -> read " + d;
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
         }
