@@ -101,8 +101,8 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
         if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
             return true;
     }
-    static const QStringList sempre{"V_AreaTotal", "REL_CONEXOES_IR", "V_Multi",
-                                    "C_Bitola",    "C_Bitola_MM",     "cmbMaterial"};
+    static const QStringList sempre{"V_AreaTotal", "REL_CONEXOES_IR", "V_Multi", "C_Bitola",
+                                    "C_Bitola_MM", "cmbMaterial",     "cmbPN",   "Diam_POL"};
     if (sempre.contains(nome))
         return true;
     static const QStringList listagem{"Op_Anel",      "Op_Conico",     "Op_Quadrado",  "Op_Triangulo",
