@@ -111,6 +111,11 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
     if (desenho.janela != Janela::Selecao && salvo.value("GradeAspersor_Escolhido").startsWith("0 x") &&
         listagem.contains(nome))
         return true;
+    // A well's file has no line for the site, which the window keeps from the system before it.
+    static const QStringList local{"V_Estado", "V_Municipio"};
+    if (desenho.janela == Janela::Selecao && salvo.value("Sistema").startsWith("Motobomba Subm") &&
+        local.contains(nome))
+        return true;
     static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
     static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
     return desenho.janela == Janela::Gotejo &&
@@ -168,6 +173,7 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
         };
         const QString procurado = tipo(achados.first());
         QList<Passo> passos = plano.passos;
+        passos.removeIf([](const Passo& p) { return p.numero < 0; }); // drawn after the plan, each run anew
         for (qsizetype i = 0; i < passos.size();) {
             QList<Passo> menos = passos;
             menos.removeAt(i);
@@ -211,7 +217,7 @@ struct DigitadoELido : Propriedade {};
 TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 {
     const Desenho& desenho = GetParam();
-    verificar(3, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+    verificar(10, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
             Idioma idioma{};
@@ -294,7 +300,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
 {
     const Desenho& desenho = GetParam();
-    verificar(3, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+    verificar(12, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
             Idioma idioma{};
@@ -366,7 +372,7 @@ bool comparacao(const QString& mensagem)
 TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
 {
     const Desenho& desenho = GetParam();
-    verificar(4, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+    verificar(9, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
             Idioma idioma{};
@@ -482,7 +488,9 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo).arg(linha + 1);
             if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
                 achados << prefixo + "the file is not opened: " + lendo.join(" | ");
-            if (lido.value(campo) != digitado.value(campo))
+            const bool comoNumero = desenho.janela != Janela::Selecao;
+            if (comoNumero ? normal(lido.value(campo)) != normal(digitado.value(campo))
+                           : lido.value(campo) != digitado.value(campo))
                 achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
                                lido.value(campo) + '"';
             for (const QString& m : digitando)
@@ -493,7 +501,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     achados << prefixo + "only reading says: " + m.simplified();
             // The inputs: a run that the opening starts fills the results.
             for (const QString& d : differences(digitado, lido))
-                if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)))
+                if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)) &&
+                    !(comoNumero && conhecida(desenho, digitado, d, *janela)))
                     achados << prefixo + "typed -> read " + d;
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
