@@ -82,7 +82,9 @@ bool pergunta(const QString& mensagem)
 /// Whether a message says what a design lacks, which an opening may say as a run does.
 bool sobreOQueFalta(const QString& mensagem)
 {
-    return mensagem.contains("preciso informar", Qt::CaseInsensitive);
+    return mensagem.contains("preciso informar", Qt::CaseInsensitive) ||
+           mensagem.contains("preciso selecionar", Qt::CaseInsensitive) ||
+           mensagem.contains("preciso seleccionar", Qt::CaseInsensitive);
 }
 
 /// A difference that the files' form gives: a total area typed comes back as the product of the sides it
