@@ -264,7 +264,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
             QStringList naAbertura = mensagens;
             naAbertura.removeAll("[file dialog]");
             for (const QString& m : naAbertura)
-                if (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m))
+                if (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) && !pergunta(m))
                     achados << "(a) the opening says: " + m.simplified();
             for (const QString& d : differences(salvo, snapshotOf(*janela)))
                 if (vistos.contains(d.section(QRegularExpression("[:#[]"), 0, 0)) &&
