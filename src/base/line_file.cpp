@@ -108,10 +108,11 @@ QString LineReader::text()
     return {};
 }
 
-double LineReader::number(double min, double max)
+double LineReader::number(double min, double max, int wholeDigits)
 {
     const QString line = text();
-    const std::optional<double> value = line.trimmed().isEmpty() ? 0 : strictNumber(line);
+    const std::optional<double> value =
+        line.trimmed().isEmpty() ? 0 : strictNumber(comoDigitado(line, wholeDigits));
     if (value && *value >= min && *value <= max)
         return *value;
     reject();

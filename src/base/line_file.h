@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numbers.h"
 #include "base/result.h"
 
 #include <QStringList>
@@ -31,8 +32,10 @@ public:
 
     QString text();
 
-    /// With either separator; an empty line is 0.
-    double number(double min = 0, double max = 1e12);
+    /// With either separator; an empty line is 0. The line is taken as a number field takes it typed, with
+    /// at most `wholeDigits` digits before the separator and fifteen significant digits: the further
+    /// digits are dropped, as typing them would be refused.
+    double number(double min = 0, double max = 1e12, int wholeDigits = digitosSignificativos);
     int integer(int min, int max);
 
     /// The entry of a `Named` or `Unit` table that the line names, in either language.

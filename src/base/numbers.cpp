@@ -12,6 +12,18 @@ namespace zirn {
 namespace {
 
 constexpr int maxDecimals = 15;
+/// The significant digits that a double holds.
+constexpr int heldDigits = 15;
+
+/// The digits of `text` from its first that is not zero: "0,0250" has three.
+int significantDigits(const QString& text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && (digits > 0 || c != '0'))
+            ++digits;
+    return digits;
+}
 
 bool isSeparator(QChar c)
 {
@@ -64,6 +76,30 @@ QString normalizarNumeroDigitado(const QString& text)
     return result;
 }
 
+QString comoDigitado(const QString& text, int wholeDigits)
+{
+    QString kept;
+    bool separator = false;
+    int whole = 0;
+    int significant = 0;
+    for (const QChar c : text) {
+        if (isSeparator(c))
+            separator = true;
+        if (c.isDigit()) {
+            const bool leadingZero = significant == 0 && c == '0';
+            if ((!separator && !leadingZero && whole >= wholeDigits) ||
+                (!leadingZero && significant >= digitosSignificativos))
+                continue;
+            if (!separator && !leadingZero)
+                ++whole;
+            if (!leadingZero)
+                ++significant;
+        }
+        kept += c;
+    }
+    return kept;
+}
+
 double leadingNumber(const QString& text)
 {
     std::string plain = text.toStdString();
@@ -105,7 +141,19 @@ QString formatFixed(double value, int decimals)
     if (!std::isfinite(value))
         return "-";
     decimals = std::clamp(decimals, 0, maxDecimals);
-    return QString::number(roundTo(value, decimals), 'f', decimals).replace('.', ',');
+    const double rounded = roundTo(value, decimals);
+    const QString fixed = QString::number(rounded, 'f', decimals);
+    if (significantDigits(fixed) <= heldDigits)
+        return QString(fixed).replace('.', ',');
+    // Past the fifteen digits that a double holds, its binary form leaves digits that no figure has:
+    // 999999999² in square feet is 999999998000000000, not 999999998000000128.
+    const QString scientific = QString::number(std::abs(rounded), 'e', heldDigits - 1); // "9.99…e+17"
+    const QString digits = scientific.left(1) + scientific.mid(2, heldDigits - 1);
+    // Sixteen digits or more at fifteen decimals at most: the figure is 1 or more.
+    const int wholeDigits = scientific.mid(scientific.indexOf('e') + 1).toInt() + 1;
+    const QString whole = digits.left(wholeDigits).leftJustified(wholeDigits, '0');
+    const QString fraction = digits.mid(wholeDigits).leftJustified(decimals, '0');
+    return (rounded < 0 ? "-" : "") + whole + (decimals > 0 ? "," + fraction : QString());
 }
 
 QString formatTrimmed(double value, int decimals)

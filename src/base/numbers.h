@@ -13,6 +13,19 @@ namespace zirn {
 /// (nine digits before the separator) in any unit it may be shown in, while fifteen digits hold it whole.
 inline constexpr double maiorNumeroArquivo = 1e15;
 
+/// The significant digits that a number field takes, and that a double holds whole.
+inline constexpr int digitosSignificativos = 15;
+
+/// What a number field takes unless it says otherwise: nine digits before the separator keep every formula
+/// finite, and ten decimals a figure on one line of the narrowest report cell that prints one.
+inline constexpr int digitosInteirosCampo = 9;
+inline constexpr int casasCampo = 10;
+
+/// What a number field keeps of `text` typed into it key by key: no more than `wholeDigits` digits before
+/// the separator (leading zeros aside) and `digitosSignificativos` significant digits in all. The digits
+/// past those are refused as they are typed, and the rest stays: "1234567890123456" keeps its first fifteen.
+QString comoDigitado(const QString& text, int wholeDigits = digitosSignificativos);
+
 /// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and
 /// "12," gives "12.0".
 QString normalizarNumeroDigitado(const QString& text);

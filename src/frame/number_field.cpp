@@ -171,6 +171,19 @@ void NumberField::commitAll(QWidget* window)
         }
 }
 
+bool NumberField::event(QEvent* event)
+{
+    return showCutText(*this, event) || QLineEdit::event(event);
+}
+
+void NumberField::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    if (!paintCutText(*this, frame))
+        QLineEdit::paintEvent(event);
+}
+
 void NumberField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

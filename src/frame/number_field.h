@@ -1,11 +1,15 @@
 #pragma once
 
+#include "base/numbers.h"
+
 #include <QLineEdit>
 
 namespace zirn {
 
 /// The text box in which every number is typed. It takes a comma or a point, holds a point while it is
 /// edited, and shows a comma and the decimals that were typed once it is left.
+///
+/// Left with a figure longer than its room, it shows the figure cut in the middle, and whole in its tool tip.
 ///
 /// Only an edit is reported: passing through a field never feeds its rounded text back into the design.
 class NumberField : public QLineEdit {
@@ -18,7 +22,7 @@ public:
         Keys keys = Keys::Decimal;
         /// More typed decimals are rounded off. Ten keep a figure's decimals on one line of the narrowest
         /// report cell that prints a typed figure, at the smallest size a report sets.
-        int maxDecimals = 10;
+        int maxDecimals = casasCampo;
         bool trimZeros = false; ///< "12" and "2,5" in place of "12,0" and "2,50"
         int shownDecimals = 10; ///< more are kept in the value but not shown
         /// When set, the text that a field left empty or holding a bare "0" takes; "0,0" is a typed zero.
@@ -26,7 +30,7 @@ public:
         /// A value given by `setValue` that has no more than `shownDecimals` decimals shows them all, as a
         /// figure typed with them would: "24,05957" where the usual form is "24,0596".
         bool ownDecimals = false;
-        int wholeDigits = 9; ///< before the separator; nine keep every formula finite
+        int wholeDigits = digitosInteirosCampo; ///< before the separator
     };
 
     explicit NumberField(const QString& name, QWidget* parent = nullptr);
@@ -70,6 +74,8 @@ signals:
     void committed(double value);
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -273,7 +274,31 @@ private:
     bool cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 };
 
-/// A read-only line as wide as its text, up to the room of a read-out; a longer text scrolls in it.
+/// The room in which a line edit draws its text: what the style gives, less its text margins and the
+/// small margins that the line keeps inside them.
+QRect textRoom(const QLineEdit& line, const QStyleOptionFrame& frame)
+{
+    constexpr int horizontal = 2; // as the line edit itself keeps
+    constexpr int vertical = 1;
+    return line.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &frame, &line)
+        .marginsRemoved(line.textMargins())
+        .adjusted(horizontal, vertical, -horizontal, -vertical);
+}
+
+/// The frame of `line` as far as the room for its text goes.
+QStyleOptionFrame frameOf(const QLineEdit& line)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&line);
+    frame.rect = line.contentsRect();
+    frame.lineWidth =
+        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &line) : 0;
+    return frame;
+}
+
+/// A read-only line as wide as its text, up to the room of a read-out; a longer text shows cut in the
+/// middle, as in a read-out.
 class ReadOnlyText : public QLineEdit {
 public:
     ReadOnlyText(const QString& name, const QString& text) : QLineEdit(text)
@@ -296,6 +321,17 @@ public:
         return {std::max(minimumWidth(), std::min(typing.width() + letters, most)), typing.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override { return showCutText(*this, event) || QLineEdit::event(event); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        if (!paintCutText(*this, frame))
+            QLineEdit::paintEvent(event);
+    }
 };
 
 void commitFocusedField()
@@ -372,6 +408,37 @@ QLineEdit* readOnlyText(const QString& name, const QString& text)
     auto* made = new ReadOnlyText(name, text);
     fitToContent(made);
     return made;
+}
+
+QString shownText(const QLineEdit& line)
+{
+    const int room = textRoom(line, frameOf(line)).width();
+    if ((line.hasFocus() && !line.isReadOnly()) || line.fontMetrics().horizontalAdvance(line.text()) <= room)
+        return line.text();
+    return line.fontMetrics().elidedText(line.text(), Qt::ElideMiddle, room);
+}
+
+bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame)
+{
+    const QString shown = shownText(line);
+    if (shown == line.text())
+        return false;
+    QPainter painter(&line);
+    line.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, &line);
+    line.style()->drawItemText(
+        &painter, textRoom(line, frameOf(line)),
+        static_cast<int>(QStyle::visualAlignment(
+            line.layoutDirection(), (line.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter)),
+        line.palette(), line.isEnabled(), shown, QPalette::Text);
+    return true;
+}
+
+bool showCutText(QLineEdit& line, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !line.toolTip().isEmpty() || shownText(line) == line.text())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), line.text(), &line);
+    return true;
 }
 
 QPushButton* button(const QString& name, const QString& text, Command command)
@@ -554,6 +621,11 @@ void reveal(QWidget* widget)
             stack->setCurrentWidget(page);
     }
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+void closeOnEscape(QWidget* window)
+{
+    new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
 }
 
 Dialog::Dialog(const QString& name, QWidget* parent) : QDialog(parent)

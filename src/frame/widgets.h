@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 
 #include <functional>
 #include <variant>
@@ -28,6 +29,16 @@ QLabel* heading(const QString& text, const QString& name = {});
 QLabel* readout(const QString& name);
 /// A read-only line of text, as wide as its text.
 QLineEdit* readOnlyText(const QString& name, const QString& text = {});
+
+/// What `line` shows of its text unless it is being typed in: the whole where it has the room, else
+/// the text cut in the middle, as a read-out cuts it, so that both its first digits and its last stay in
+/// sight. A line of the program paints that, and shows the whole in its tool tip.
+QString shownText(const QLineEdit& line);
+/// Paints `line` as `shownText` gives it, its frame from `frame`, when its text is cut; false when the line
+/// should paint itself.
+bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
+/// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
+bool showCutText(QLineEdit& line, QEvent* event);
 
 /// Before `command` runs, the number being typed in the button's window is committed.
 QPushButton* button(const QString& name, const QString& text, Command command);
@@ -99,6 +110,9 @@ void refuseTyping(std::initializer_list<QWidget*> lists);
 
 /// Turns every tab and stack that hides `widget`, and gives it the focus.
 void reveal(QWidget* widget);
+
+/// Escape closes `window`, a tool window that stands beside the main window, as it closes a dialog.
+void closeOnEscape(QWidget* window);
 
 /// A modal dialog under the program's title.
 class Dialog : public QDialog {

@@ -40,6 +40,10 @@ public:
         m_linhas << numeroArquivo(valor * fator, forma);
     }
     void comSinal(double& valor, double fator, bool = false) { numero(valor, fator, true, Forma::Sinal); }
+    void comprimento(zirn::Trecho& trecho, const Entradas& entradas)
+    {
+        numero(trecho.comprimento, entradas.unidades.deAltura().factor);
+    }
     void conferir(std::string_view, Entradas&, bool = true) {}
 
     template <class Table, class T>
@@ -107,8 +111,9 @@ private:
 class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-            Idioma idioma)
-        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma)
+            Idioma idioma, bool corrigir = true)
+        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+          m_corrigir(corrigir)
     {
     }
 
@@ -123,9 +128,21 @@ public:
 
     void numero(double& valor, double fator, bool aplicar = true, double minimo = 0)
     {
-        const double lido = m_linhas.number(minimo, maximo);
+        const double lido = figura(minimo);
         if (aplicar)
             valor = lido / fator;
+    }
+
+    /// A length beyond what its field takes is refused, as when it is typed: the stretch keeps its length
+    /// of a new selection.
+    void comprimento(zirn::Trecho& trecho, const Entradas& entradas)
+    {
+        const double lido = figura(0);
+        if (lido <= comprimentoMaximoMostrado || !m_corrigir)
+            trecho.comprimento = lido / entradas.unidades.deAltura().factor;
+        else if (m_correcoes)
+            m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
+                                    ' ' + entradas.unidades.deAltura().name(m_idioma) + '.'});
     }
 
     /// Below zero only where the field takes a sign: `negativo`.
@@ -135,9 +152,10 @@ public:
     }
 
     /// The field's own check, as when it is typed, where the window would run it: `quando`.
+    /// A field that holds the figure of a new selection was not typed into, and keeps it.
     void conferir(std::string_view campo, Entradas& entradas, bool quando = true)
     {
-        if (!quando || !m_linhas.status())
+        if (!m_corrigir || !quando || !m_linhas.status() || figuraInicial(campo, entradas, m_inicial))
             return;
         if (std::optional<Correcao> correcao = corrigirCampo(campo, entradas, m_idioma);
             correcao && m_correcoes)
@@ -162,12 +180,13 @@ public:
         if (!tipo)
             m_linhas.reject();
         escolherAgua(entradas, tipo.value_or(entradas.tipoAgua));
+        m_inicial = entradas;
     }
 
     /// The number comes before the unit in which it is shown.
     void temperatura(Entradas& entradas)
     {
-        const double lida = m_linhas.number(0, maximo);
+        const double lida = figura(0);
         const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
         entradas.unidades.temperatura = unidade;
         entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
@@ -175,7 +194,7 @@ public:
 
     void altitude(Entradas& entradas)
     {
-        const double lida = m_linhas.number(0, maximo);
+        const double lida = figura(0);
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
         entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
     }
@@ -195,7 +214,8 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
-        const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo), casasDiametroDigitado);
+        const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo, digitosDiametroDigitado),
+                                        casasDiametroDigitado);
         if (texto.trimmed().isEmpty()) {
             if (digitado <= 0)
                 m_linhas.reject();
@@ -232,7 +252,7 @@ public:
         std::array<double, 2> valores{};
         std::array<UnidadePressao, 2> unidades{};
         for (int i = 0; i < campos; ++i)
-            valores[static_cast<std::size_t>(i)] = m_linhas.number(0, maximo);
+            valores[static_cast<std::size_t>(i)] = figura(0);
         for (int i = 0; i < campos; ++i)
             unidades[static_cast<std::size_t>(i)] = m_linhas.choice(unidadesPressao);
         for (std::size_t i = 0; i < 2; ++i)
@@ -251,6 +271,12 @@ public:
     }
 
 private:
+    /// The line's figure as its field would take it typed: its first digits, its decimals rounded off.
+    double figura(double minimo)
+    {
+        return roundTo(m_linhas.number(minimo, maximo, digitosInteirosCampo), casasCampo);
+    }
+
     void invalido(const Texto& motivo)
     {
         if (!m_erro)
@@ -261,6 +287,8 @@ private:
     const Catalogo& m_catalogo;
     std::vector<Correcao>* m_correcoes;
     Idioma m_idioma;
+    bool m_corrigir;
+    Entradas m_inicial;
     std::optional<Error> m_erro;
 };
 
@@ -296,7 +324,7 @@ void itens(Io& io, Entradas& e)
         io.conferir("A_M_T", e, !c);
         io.solidos(e);
         io.bitola(e.succao, e.sistema, 0);
-        io.numero(e.succao.comprimento, altura);
+        io.comprimento(e.succao, e);
         io.escolha(tiposMaterial, e.succao.material);
         io.comSinal(e.alturaSuccao, altura, true);
         io.conferir("AlturaS", e, c && !w);
@@ -309,10 +337,11 @@ void itens(Io& io, Entradas& e)
     } else {
         io.temperatura(e);
         io.conferir("V_MTADA", e);
+        // The well's flow is checked before the flow is read, against a new selection's: a flow above the
+        // well's, which typing leaves until the discharge tab is turned to, comes back as it was saved.
         io.comSinal(e.poco.vazao, vazao);
-        io.comSinal(e.vazao, vazao);
-        // The well's check compares the two flows, as its field does with the flow already typed.
         io.conferir("Vazao_Poco", e);
+        io.comSinal(e.vazao, vazao);
         io.solidos(e);
         io.numero(e.alturaRecalque, altura);
         io.conferir("AlturaRecalque1", e);
@@ -323,7 +352,7 @@ void itens(Io& io, Entradas& e)
     for (zirn::Trecho& trecho : e.recalque)
         io.escolha(tiposMaterial, trecho.material);
     for (zirn::Trecho& trecho : e.recalque)
-        io.numero(trecho.comprimento, altura);
+        io.comprimento(trecho, e);
     for (zirn::Trecho& trecho : e.recalque)
         io.conexoes(trecho, LadoTrecho::Recalque);
     if (e.sistema == Sistema::Submersa) {
@@ -336,6 +365,19 @@ void itens(Io& io, Entradas& e)
         io.numero(e.poco.profundidadeBomba, altura);
         io.conferir("V_PB", e);
     }
+}
+
+Result<Entradas> ler(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
+                     Idioma idioma, bool corrigir)
+{
+    Entradas entradas;
+    Leitura leitura(linhas, catalogo, correcoes, idioma, corrigir);
+    itens(leitura, entradas);
+    if (const Status status = leitura.status(); !status)
+        return status.error();
+    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
+    encadearRecalque(entradas.recalque);
+    return entradas;
 }
 
 } // namespace
@@ -351,14 +393,12 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
                             std::vector<Correcao>* correcoes, Idioma idioma)
 {
-    Entradas entradas;
-    Leitura leitura(linhas, catalogo, correcoes, idioma);
-    itens(leitura, entradas);
-    if (const Status status = leitura.status(); !status)
-        return status.error();
-    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
-    encadearRecalque(entradas.recalque);
-    return entradas;
+    return ler(linhas, catalogo, correcoes, idioma, true);
+}
+
+Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo)
+{
+    return ler(linhas, catalogo, nullptr, Idioma::Portugues, false);
 }
 
 } // namespace zirn::selecao

@@ -15,11 +15,17 @@ inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma);
 
 /// Reads a file of either language whole, or names its first fault. Every value comes back as the file
-/// holds it, also those that the file's mode and system make no use of, but for a figure that its field
-/// does not take: each goes through its field's own check (`corrigirCampo`) as it is read, where the window
-/// would check it, and what each check said is added to `correcoes`, in `idioma`, in the file's order; and
-/// the length of a discharge stretch beyond an empty one: no water reaches it, and it comes back empty.
+/// holds it, also those that the file's mode and system make no use of, and as its field takes it typed (its
+/// first digits, its decimals rounded off), but for a figure that its field does not take: each goes through
+/// its field's own check (`corrigirCampo`) as it is read, in the file's order, where the window would check
+/// it and the field does not hold a new selection's figure, so that a check compares only with the fields
+/// read before it; a pipe longer than its field takes keeps a new selection's length. What each check said
+/// is added to `correcoes`, in `idioma`, in the file's order. The length of a discharge stretch beyond an
+/// empty one comes back empty: no water reaches it.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
                             std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues);
+
+/// The same without the fields' checks: the figures as the file holds them.
+Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo);
 
 } // namespace zirn::selecao

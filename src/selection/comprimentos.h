@@ -10,6 +10,12 @@ namespace zirn {
 
 inline constexpr Texto tituloComprimento{"Informações de Comprimento", "Informaciones del Largo de Tubería"};
 
+/// The longest pipe that a length field takes, in the unit that it shows; a longer one is refused. The
+/// message names the unit after its last word.
+inline constexpr double comprimentoMaximoMostrado = 99999;
+inline constexpr Texto comprimentoForaDoLimite{"O comprimento do tubo deve estar entre 0 e 99999",
+                                               "El largo de la tubería debe estar entre 0 y 99999"};
+
 struct CorrecaoComprimento {
     double comprimento; ///< m
     Texto mensagem;

@@ -4,6 +4,7 @@
 #include "base/rounding.h"
 #include "selection/textos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirn::selecao {
@@ -215,6 +216,13 @@ constexpr double diametroPocoMinimo = 101.6;        ///< mm
 /// Between the pump and the well's bottom, m.
 constexpr double folgaPoco = 3;
 
+/// Whether `a` lies above `b` by more than the fifteen digits of a file's figure blur: a figure that a rule
+/// put in place, written and read back, passes the rule again.
+bool acima(double a, double b)
+{
+    return a - b > 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
 bool chorume(const Entradas& e)
 {
     return e.sistema == Sistema::Horizontal && e.tipoAgua == aguaChorume;
@@ -234,6 +242,13 @@ QString emUnidade(const Entradas& e, double metros, Idioma idioma)
 
 using Regra = std::optional<Correcao> (*)(Entradas&, Idioma);
 
+/// Below the suction head as the selection takes it and as typed: the suction head typed, which the total
+/// becomes, passes ("2,36" where the selection takes 2,4).
+bool totalAbaixoDaSuccao(const Entradas& e)
+{
+    return acima(std::min(e.succaoManometrica(), e.alturaManometricaSuccao), e.alturaManometricaTotal);
+}
+
 /// The typed head keeps its decimals; the selection takes it at 0.1 m. Above its limit it becomes the limit
 /// as the field shows it, with two decimals in the unit shown.
 std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
@@ -251,14 +266,14 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
         limite(succaoMaximaChorume);
         correcao = Correcao{succaoChorume, textos::tituloSuccao, {}, 2};
     }
-    if (e.alturaManometricaTotal < e.succaoManometrica())
+    if (totalAbaixoDaSuccao(e))
         e.alturaManometricaTotal = e.alturaManometricaSuccao;
     return correcao;
 }
 
 std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
 {
-    if (e.alturaManometricaTotal >= e.succaoManometrica())
+    if (!totalAbaixoDaSuccao(e))
         return std::nullopt;
     e.alturaManometricaTotal = e.alturaManometricaSuccao;
     return Correcao{totalAbaixoSuccao, tituloTotal};
@@ -274,12 +289,14 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
     if (!chorume(e) && e.succaoVertical() >= succaoMaxima) {
         e.alturaSuccao = roundTo(alturaSuccaoAceita * fator, 3) / fator;
         correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao, {}, 3};
-    } else if (chorume(e) && e.succaoVertical() > succaoMaximaChorume) {
-        e.alturaSuccao = roundTo(succaoMaximaChorume * fator, 2) / fator;
+    } else if (const double limite = roundTo(succaoMaximaChorume * fator, 2) / fator;
+               // The limit as the field shows it passes: 4,27 PSI are 3,0018 m.
+               chorume(e) && acima(e.succaoVertical(), std::max(succaoMaximaChorume, roundTo(limite, 3)))) {
+        e.alturaSuccao = limite;
         correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1), 2};
     }
     // The length becomes the height as typed, not as the selection takes it: 3 ft stay 3 ft.
-    if (std::abs(e.succaoVertical()) > e.succao.comprimento)
+    if (acima(std::abs(e.succaoVertical()), e.succao.comprimento))
         e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.alturaSuccao));
     return correcao;
 }
@@ -290,7 +307,7 @@ std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
     double total = 0;
     for (const Trecho& trecho : e.recalque)
         total += trecho.comprimento;
-    if (e.alturaRecalque > total)
+    if (acima(e.alturaRecalque, total))
         e.recalque[0].comprimento = e.alturaRecalque - e.recalque[1].comprimento - e.recalque[2].comprimento;
     return std::nullopt;
 }
@@ -320,7 +337,7 @@ std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma)
 
 std::optional<Correcao> profundidadeDoPoco(Entradas& e, Idioma idioma)
 {
-    if (e.poco.profundidadeBomba + folgaPoco <= e.poco.profundidade)
+    if (!acima(e.poco.profundidadeBomba + folgaPoco, e.poco.profundidade))
         return std::nullopt;
     e.poco.profundidade = e.poco.profundidadeBomba + folgaPoco;
     return Correcao{profundidadePoco, tituloProfundidadePoco, emUnidade(e, folgaPoco, idioma)};
@@ -329,7 +346,7 @@ std::optional<Correcao> profundidadeDoPoco(Entradas& e, Idioma idioma)
 /// Until the well has a depth there is nothing to hold the pump to.
 std::optional<Correcao> profundidadeDaBomba(Entradas& e, Idioma idioma)
 {
-    if (e.poco.profundidade <= 0 || e.poco.profundidadeBomba <= e.poco.profundidade - folgaPoco)
+    if (e.poco.profundidade <= 0 || !acima(e.poco.profundidadeBomba, e.poco.profundidade - folgaPoco))
         return std::nullopt;
     e.poco.profundidadeBomba = std::max(0.0, e.poco.profundidade - folgaPoco);
     return Correcao{profundidadeBomba, tituloProfundidadeBomba, emUnidade(e, folgaPoco, idioma)};
@@ -337,7 +354,7 @@ std::optional<Correcao> profundidadeDaBomba(Entradas& e, Idioma idioma)
 
 std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
 {
-    if (e.sistema != Sistema::Submersa || e.poco.vazao >= e.vazao)
+    if (e.sistema != Sistema::Submersa || !acima(e.vazao, e.poco.vazao))
         return std::nullopt;
     e.vazao = e.poco.vazao;
     return Correcao{textos::vazaoAcimaDoPoco, textos::tituloVazaoPoco};
@@ -352,6 +369,23 @@ constexpr Regra regras[]{
     vazaoDoPoco};
 static_assert(std::size(nomes) == std::size(regras));
 
+/// The figure that each rule looks at, in the order of `nomes`.
+using Figura = double (*)(const Entradas&);
+constexpr Figura figuras[]{
+    [](const Entradas& e) { return e.local.temperatura; },
+    [](const Entradas& e) { return e.local.altitude; },
+    [](const Entradas& e) { return e.alturaManometricaSuccao; },
+    [](const Entradas& e) { return e.alturaManometricaTotal; },
+    [](const Entradas& e) { return e.alturaSuccao; },
+    [](const Entradas& e) { return e.alturaRecalque; },
+    [](const Entradas& e) { return e.alturaRecalque; },
+    [](const Entradas& e) { return e.poco.diametro; },
+    [](const Entradas& e) { return e.poco.profundidade; },
+    [](const Entradas& e) { return e.poco.profundidadeBomba; },
+    [](const Entradas& e) { return e.poco.vazao; },
+};
+static_assert(std::size(nomes) == std::size(figuras));
+
 } // namespace
 
 std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma)
@@ -360,6 +394,14 @@ std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas
         if (nomes[i] == campo)
             return regras[i](entradas, idioma);
     return std::nullopt;
+}
+
+bool figuraInicial(std::string_view campo, const Entradas& entradas, const Entradas& inicial)
+{
+    for (std::size_t i = 0; i < std::size(nomes); ++i)
+        if (nomes[i] == campo)
+            return figuras[i](entradas) == figuras[i](inicial);
+    return true;
 }
 
 std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)

@@ -12,14 +12,18 @@ struct Correcao {
     Texto mensagem;
     Texto titulo;
     QString complemento{}; ///< follows the message: a limit in the unit shown
-    /// The decimals the field shows the figure put in its place with, zeros included ("7,900"), where the
-    /// rule names them; otherwise the field's usual form.
+    /// The decimals to which the rule rounds the figure it puts in place, in the unit shown, where it names
+    /// them. The field shows that figure as it holds it ("7,9"), typed or read from a file alike.
     std::optional<int> casas{};
 };
 
 /// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The
 /// fields without a rule give nothing.
 std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma);
+
+/// Whether the field named `campo` holds the figure that it holds in `inicial`, the inputs as new. A reader
+/// leaves such a field as the file gives it: its rule ran on no figure of the user's.
+bool figuraInicial(std::string_view campo, const Entradas& entradas, const Entradas& inicial);
 
 /// The requested flow, m³/h, above which no pump of the catalogue is made.
 inline constexpr double vazaoMaxima = 174;

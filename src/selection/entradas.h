@@ -125,6 +125,13 @@ struct Entradas {
     double succaoManometrica() const { return roundTo(alturaManometricaSuccao, 1); }
     /// The typed suction height as the selection takes it, m.
     double succaoVertical() const { return roundTo(alturaSuccao, 3); }
+    /// The typed suction pipe as the selection takes it: its length to the millimetre.
+    zirn::Trecho succaoTomada() const
+    {
+        zirn::Trecho tomada = succao;
+        tomada.comprimento = roundTo(succao.comprimento, 3);
+        return tomada;
+    }
     /// Only the horizontal pump of the calculated mode has a suction pipe.
     bool temSuccao() const { return calculada() && sistema == Sistema::Horizontal; }
     /// Only the horizontal pump takes a site; the other systems leave it empty.

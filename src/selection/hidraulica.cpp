@@ -22,7 +22,7 @@ struct TrechoMedido {
 
 Hidraulica montarHidraulica(const Entradas& entradas, std::span<const PerdaConexao> tabela)
 {
-    const TrechoMedido succao(entradas.succao, LadoTrecho::Succao, tabela);
+    const TrechoMedido succao(entradas.succaoTomada(), LadoTrecho::Succao, tabela);
     std::vector<TrechoMedido> recalque;
     recalque.reserve(std::size(entradas.recalque));
     for (const zirn::Trecho& trecho : entradas.recalque)

@@ -88,6 +88,11 @@ const Caso casos[]{
     {"selecao_altura_succao_metros", selecao, "SelecaoSR", false, "AlturaS", "8", "3", "maior ou igual 8"},
     {"selecao_altura_succao_pes", selecao, "SelecaoSR", true, "AlturaS", "26.2479", "3",
      "maior ou igual 26,25"},
+    // Typing keeps the first digits that a field takes: four of a bore, which an earlier version took
+    // whole, and nine of any other figure, of which a file may hold more.
+    {"selecao_diametro_digitado", selecao, "SelecaoSR", false, "Bitola_SMMD", "12345", "50", nullptr},
+    {"selecao_pressao_16_digitos", selecao, "SelecaoSR", false, "Pressao_Requerida", "1234567890123456", "5",
+     nullptr},
 };
 
 struct LimitesTest : RunningProgram, ::testing::WithParamInterface<Caso> {
@@ -198,7 +203,7 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     }
 
     // Written into a file, and opened.
-    QStringList linhas = primeiro;
+    QStringList linhas = segundo; // the window holds the second figure when the first is typed over it
     for (qsizetype i : diferentes)
         linhas[i] = caso.fora;
     ASSERT_TRUE(writeLines(path("fora.txt"), linhas));
@@ -217,6 +222,12 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     }
     if (caso.mensagem) {
         EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
+    }
+    // The file no longer holds the selection that its opening corrected.
+    if (caso.mensagem && QString(caso.janela) == "SelecaoSR") {
+        dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen());
     }
 }
 
@@ -252,6 +263,54 @@ TEST_F(LimitesTest, AFlowCorrectedOnOpeningLeavesNothingToSave)
     const Result<QStringList> depois = readLines(path("vazao.sp5"));
     ASSERT_TRUE(depois);
     EXPECT_EQ(depois->value(vazao), "999999999999999");
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+// A pipe longer than its field takes is refused in the unit the field shows, typed or read, and the message
+// names that unit: the stretch keeps a new selection's length.
+TEST_F(LimitesTest, APipeLongerThanItsFieldTakesIsRefusedInTheUnitShown)
+{
+    const struct {
+        bool pes;
+        const char* campo;
+        const char* mensagem;
+    } casos[]{{false, "CompCanalizacao_S", "entre 0 e 99999 metros."},
+              {true, "CompCanalizacao_R1", "entre 0 e 99999 pés."}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        ASSERT_TRUE(start());
+        responder();
+        QWidget& janela = openDesign(selecao, "SelecaoSR");
+        if (caso.pes)
+            choose(janela, "cmbUnidadeAltura", "pés");
+        turnTabsTo(janela, caso.campo);
+        type(janela, caso.campo, "99999");
+        EXPECT_EQ(textOf(janela, caso.campo), "99999,0") << "the limit itself is taken";
+        QStringList linhas = salvar(janela, "comprimento.sp5");
+        const qsizetype linha = linhas.indexOf("99999");
+        ASSERT_GE(linha, 0);
+
+        mensagens.clear();
+        type(janela, caso.campo, "100000");
+        EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
+        EXPECT_EQ(textOf(janela, caso.campo), "99999,0");
+
+        linhas[linha] = "100000";
+        ASSERT_TRUE(writeLines(path("comprimento.sp5"), linhas));
+        ASSERT_TRUE(start());
+        responder();
+        QWidget& aberta = openDesign(selecao, "SelecaoSR");
+        mensagens.clear();
+        dialogs.expectFile(path("comprimento.sp5"));
+        click(aberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
+        turnTabsTo(aberta, caso.campo);
+        EXPECT_EQ(textOf(aberta, caso.campo), "0,0");
+    }
 }
 
 } // namespace zirn::test

@@ -934,7 +934,7 @@ const Rodada rodadas[]{
      "metros",
      false,
      {{"V_ARAM", "350,3"},
-      {"V_MTADA", "27,3"},
+      {"V_MTADA", "27,35"},
       {"Vazao", "20,1234567891"},
       {"AlturaS", "2,1"},
       {"CompCanalizacao_S", "6,3"},
@@ -949,7 +949,7 @@ const Rodada rodadas[]{
       {"V_MTADA", "80,3"},
       {"Vazao", "20000,3"},
       {"AlturaS", "6,9"},
-      {"CompCanalizacao_S", "20,7"},
+      {"CompCanalizacao_S", "33,3"},
       {"AlturaRecalque1", "66,7"},
       {"CompCanalizacao_R1", "166,3"},
       {"Pressao_Requerida", "2,3"}}},
@@ -961,7 +961,7 @@ const Rodada rodadas[]{
       {"V_MTADA", "27,3"},
       {"Vazao", "333,3"},
       {"AlturaS", "2,9"},
-      {"CompCanalizacao_S", "8,9"},
+      {"CompCanalizacao_S", "14,3"},
       {"AlturaRecalque1", "28,7"},
       {"CompCanalizacao_R1", "72,1"},
       {"Pressao_Requerida", "1,1"}}},
@@ -1092,5 +1092,160 @@ TEST_P(FiguraReabertaTest, ASelectionsFigureReopensAsItWasTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Unidades, FiguraReabertaTest, ::testing::ValuesIn(rodadas));
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+/// A selection as typing leaves it: a system and units chosen, then a few fields typed in their order, and
+/// every other field as a new selection has it.
+struct Percurso {
+    const char* nome;
+    Idioma idioma;
+    Arranjo arranjo;
+    const char* altura; ///< the unit of heights, when not metres
+    const char* agua;   ///< the liquid, when not clean water
+    std::vector<std::pair<const char*, const char*>> figuras;
+};
+
+void PrintTo(const Percurso& p, std::ostream* os)
+{
+    *os << p.nome;
+}
+
+const Percurso percursos[]{
+    // The well's flow, its bore and its depth never typed.
+    {"poco_so_a_vazao", Idioma::Portugues, Arranjo::Poco, nullptr, nullptr, {{"Vazao", "20"}}},
+    {"poco_es_pies_diametro_e_nivel",
+     Idioma::Espanhol,
+     Arranjo::Poco,
+     "pies",
+     nullptr,
+     {{"V_DIP", "150"}, {"V_ND", "98,43"}}},
+    // The flow typed above the well's, on the first tab: the discharge tab would lower it.
+    {"poco_vazao_acima_da_do_poco",
+     Idioma::Portugues,
+     Arranjo::Poco,
+     nullptr,
+     nullptr,
+     {{"Vazao_Poco", "10"}, {"Vazao", "20"}}},
+    {"poco_so_a_bomba", Idioma::Portugues, Arranjo::Poco, "pés", nullptr, {{"V_PB", "50"}}},
+    // The pump raised to 3 m above a bottom typed in feet.
+    {"poco_bomba_corrigida_pes",
+     Idioma::Portugues,
+     Arranjo::Poco,
+     "pés",
+     nullptr,
+     {{"V_PP", "60,1234567"}, {"V_PB", "200"}}},
+    // The total head becomes the suction head as typed, 2,36, where the selection takes 2,4.
+    {"direta_total_abaixo_da_succao",
+     Idioma::Portugues,
+     Arranjo::Direta,
+     nullptr,
+     nullptr,
+     {{"Vazao", "10"}, {"A_M_S", "2,36"}, {"A_M_T", "1"}}},
+    // Leachate lifted 3 m at most: 4,27 PSI, which are 3,0018 m.
+    {"chorume_psi_altura_de_succao",
+     Idioma::Portugues,
+     Arranjo::Calculada,
+     "PSI",
+     "Chorume",
+     {{"Vazao", "20"}, {"AlturaS", "11"}}},
+    {"es_pies_altura_de_succao_corrigida",
+     Idioma::Espanhol,
+     Arranjo::Calculada,
+     "pies",
+     nullptr,
+     {{"Vazao", "20"}, {"AlturaS", "30"}}},
+    {"comprimento_de_succao_em_pes",
+     Idioma::Portugues,
+     Arranjo::Calculada,
+     "pés",
+     nullptr,
+     {{"Vazao", "20"}, {"CompCanalizacao_S", "7"}, {"AlturaS", "3"}}},
+};
+
+struct PercursoTest : RunningProgram, ::testing::WithParamInterface<Percurso> {
+    QStringList mensagens;
+
+    /// Every message kept; a question answered as it proposes, but the one to save, which is refused.
+    void responder()
+    {
+        dialogs.otherwise([this](QWidget& d) {
+            auto* caixa = qobject_cast<QMessageBox*>(&d);
+            mensagens << d.objectName() + (caixa ? caixa->text() : QString());
+            if (caixa && caixa->text().contains("alvar") && caixa->button(QMessageBox::No))
+                caixa->button(QMessageBox::No)->click();
+            else
+                confirmar(d);
+        });
+    }
+};
+
+} // namespace
+
+/// What typing leaves reopens to the same figures, with no field's message and nothing to save: the opening's
+/// run says no more than the same run said before the save.
+TEST_P(PercursoTest, ASelectionThatTypingLeftReopensAsItWasSaved)
+{
+    const Percurso& p = GetParam();
+    const bool pt = p.idioma == Idioma::Portugues;
+    ASSERT_TRUE(start());
+    if (!pt)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &openDesign("SSCommand1", "SelecaoSR");
+    responder();
+    if (p.altura)
+        choose(*janela, "cmbUnidadeAltura", p.altura);
+    if (p.arranjo == Arranjo::Direta)
+        choose(*janela, "Selecao", pt ? "Direta" : "Directa");
+    if (p.arranjo == Arranjo::Poco)
+        choose(*janela, "Sistema", pt ? "Motobomba Submersa" : "Motobomba Submergible");
+    if (p.agua)
+        choose(*janela, "Tipo_Agua", p.agua);
+    for (const auto& [campo, figura] : p.figuras) {
+        turnTabsTo(*janela, campo);
+        type(*janela, campo, figura);
+    }
+    mensagens.clear();
+    turnTab(*janela, "SSTab1", 3);
+    if (p.arranjo == Arranjo::Direta)
+        click(*janela, "cmdSelecionar");
+    const QStringList antes = mensagens;
+    const Snapshot salvo = snapshotOf(*janela);
+    const QString arquivo = path(pt ? "percurso.sp5" : "percurso.se5");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    ASSERT_TRUE(start());
+    if (!pt)
+        speak(Idioma::Espanhol);
+    janela = &openDesign("SSCommand1", "SelecaoSR");
+    responder();
+    mensagens.clear();
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    for (const QString& mensagem : mensagens)
+        EXPECT_TRUE(antes.contains(mensagem)) << "at the opening only: " << mensagem.toStdString();
+    const QStringList diferencas = differences(salvo, snapshotOf(*janela));
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
+
+    const QString outro = path(pt ? "outro.sp5" : "outro.se5");
+    dialogs.expectFile(outro);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(outro)), must(readLines(arquivo)));
+
+    mensagens.clear();
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Digitados, PercursoTest, ::testing::ValuesIn(percursos),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test

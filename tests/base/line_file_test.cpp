@@ -36,6 +36,30 @@ TEST(LineFile, ReaderKeepsTheFirstFault)
     }
 }
 
+/// A figure longer than a field takes is no damage: the reader keeps what typing it would keep.
+TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
+{
+    const struct {
+        const char* line;
+        int wholeDigits;
+        double value;
+    } cases[]{
+        {"1234567890123456", 15, 123456789012345},
+        {"9999999999999999999", 15, 999999999999999},
+        {"0.00012345678901234567", 15, 0.000123456789012345},
+        {"-12.3456789012345678", 15, -12.3456789012345},
+        {"12345", 4, 1234},
+        {"12345.678", 4, 1234.678},
+        {"0012345", 4, 1234},
+        {" 20", 9, 20},
+    };
+    for (const auto& c : cases) {
+        LineReader reader({c.line});
+        EXPECT_EQ(reader.number(-1e15, 1e15, c.wholeDigits), c.value) << c.line;
+        EXPECT_TRUE(reader.status()) << c.line;
+    }
+}
+
 TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
 {
     const QTemporaryDir root;

@@ -91,6 +91,14 @@ TEST(Numbers, Writing)
         EXPECT_EQ(formatSigned(-12), "-12");
         EXPECT_EQ(formatInFull(14.2 * 0.03937), "0.559054");
         EXPECT_EQ(formatInFull(2 * 0.0044027), "0.0088054");
+        // Past fifteen significant digits a double's binary form leaves residue, never shown: the square of
+        // 999999999 ft, by way of metres, is the double 999999998000000128.
+        EXPECT_EQ(formatFixed(999999998000000128.0, 0), "999999998000000000");
+        EXPECT_EQ(formatNumber(999999998000000128.0), "999999998000000000");
+        EXPECT_EQ(formatGrouped(999999998000000128.0, 2), "999.999.998.000.000.000,00");
+        EXPECT_EQ(formatFixed(-1234567890123456.7, 1), "-1234567890123460,0");
+        EXPECT_EQ(formatFixed(123456789.123456789, 10), "123456789,1234570000");
+        EXPECT_EQ(formatFixed(999999999999999.9, 0), "1000000000000000");
     }
 }
 

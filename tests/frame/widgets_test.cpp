@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,39 @@ TEST(Widgets, ListsReadOutsAndTheirCaptionsKeepTheirContentsWidthAndPlaceOnEvery
         EXPECT_LT(p.serie->width(), larga);
         EXPECT_EQ(test::layoutFaults(p.janela, tela), QStringList()) << tela.width();
     }
+}
+
+TEST(Widgets, ALineTooNarrowForItsTextShowsItCutInTheMiddleAndWholeInItsToolTipAndWhileTyped)
+{
+    QWidget janela;
+    QLineEdit* texto = readOnlyText("texto");
+    auto* numero = new NumberField("numero");
+    auto* outro = new NumberField("outro");
+    janela.setLayout(column({texto, numero, outro}));
+    janela.show();
+    const QString longo = QString("1234567890").repeated(5) + " x 9";
+    texto->setText(longo);
+    numero->setText("123456789012345678,5");
+    QApplication::processEvents();
+    for (QLineEdit* line : {texto, static_cast<QLineEdit*>(numero)}) {
+        const QString shown = shownText(*line);
+        SCOPED_TRACE(line->objectName().toStdString());
+        EXPECT_TRUE(shown.startsWith("1234") && shown.contains(u'…') && shown.endsWith(line->text().right(3)))
+            << shown.toStdString();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
+        QHelpEvent dica(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(line->rect().center()));
+        QApplication::sendEvent(line, &dica);
+        EXPECT_EQ(QToolTip::text(), line->text());
+        QToolTip::hideText();
+    }
+    // The user who types in it sees the line as it scrolls.
+    numero->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(shownText(*numero), numero->text());
+    outro->setFocus();
+    // A text that fits shows whole, and has no tool tip of its own.
+    numero->setText("12,5");
+    EXPECT_EQ(shownText(*numero), "12,5");
 }
 
 } // namespace zirn

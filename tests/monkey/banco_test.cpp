@@ -84,6 +84,24 @@ TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesThe
     }
 }
 
+TEST_F(DamagedDatabase, TheCityRegisterOverAFileThatIsNoDatabaseSaysSoOnceAndThenOpens)
+{
+    ASSERT_TRUE(start());
+    trigger(principal(), "mnuSelecao");
+    QWidget& selecao = window("SelecaoSR");
+    turnTabsTo(selecao, "Cadastrar");
+    overwrite(folders.dataFile("COEF_ABC.sqlite"), QByteArray(4096, 'x'));
+    // From the main window's menu and from the selection window's button alike: one message, then the
+    // register, whose cancel leaves nothing more to say.
+    for (const std::function<void()>& abrir : std::initializer_list<std::function<void()>>{
+             [&] { trigger(principal(), "mnuLocal"); }, [&] { click(selecao, "Cadastrar"); }}) {
+        dialogs.expectMessage("O arquivo não é um Banco de Dados.");
+        dialogs.expect("SALOCAL", [](QWidget& registro) { click(registro, "Command2"); });
+        abrir();
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 TEST(DamagedDatabaseWindow, ADesignWindowThatCannotReadItsTablesSaysSoAndStillOpens)
 {
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {

@@ -164,7 +164,8 @@ TEST(ArquivoSelecao, AStretchBeyondAnEmptyOneComesBackEmpty)
     EXPECT_EQ(lidas->recalque[2].conexoes, e.recalque[2].conexoes); // as typing leaves them
 }
 
-/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet; one of
+/// more digits keeps those that typing it keeps, and its decimals are rounded as typing rounds them.
 TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
 {
     for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
@@ -172,23 +173,34 @@ TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
         e.modo = Modo::Direta;
         e.unidades.altura = unidade;
         e.vazao = 10;
-        e.alturaManometricaTotal = 999'999'999.99; // metres
-        const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+        const double fator = e.unidades.deAltura().factor;
+        e.alturaManometricaTotal = 999'999'999.99 / fator; // as the field shows it
+        QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues);
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
-        EXPECT_NEAR(lidas->alturaManometricaTotal, e.alturaManometricaTotal, 1e-3);
+        EXPECT_NEAR(lidas->alturaManometricaTotal * fator, 999'999'999.99, 1e-3);
+
+        linhas[14] = "12345678901234567.5";
+        linhas[12] = " 12.123456789012";
+        const Result<Entradas> longas = lerArquivo(linhas, catalogo);
+        ASSERT_TRUE(longas) << longas.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(longas->alturaManometricaTotal * fator, 123'456'789.5);
+        EXPECT_EQ(longas->vazao, 12.123456789);
     }
 }
 
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
-    // Four whole digits and five decimals: more decimals are rounded off, a larger bore refuses the file.
+    // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
+    // earlier version took, the first four digits stay, as typing keeps them.
     Entradas e = poco();
-    e.recalque[1].diametroDigitado = 44.2123456;
-    const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
-    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
-    EXPECT_EQ(lidas->recalque[1].diametroDigitado, 44.21235);
-    e.recalque[1].diametroDigitado = 10000;
-    EXPECT_FALSE(lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo));
+    for (const auto& [digitado, tomado] :
+         {std::pair{44.2123456, 44.21235}, {12345.0, 1234.0}, {10000.5, 1000.5}}) {
+        e.recalque[1].diametroDigitado = digitado;
+        const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+        ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(lidas->recalque[1].diametroDigitado, tomado);
+    }
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)
@@ -273,14 +285,20 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.diametro; },
          101.6,
          "diâmetro interno do poço"},
-        // 50 gal/min (11,4 m³/h) asked of a well of 9 m³/h: the flow becomes the well's, as typing the well's
-        // flow after the flow does
-        {"a well that gives less than asked",
+        // a pipe longer than its field takes, in the unit it shows, keeps a new selection's length, which the
+        // heights read after it or before it raise, as typing the heights does: 3 m, and 45 ft
+        {"a suction pipe of 100000 m",
+         superficie,
+         {{18, "100000"}},
+         [](const Entradas& e) { return e.succao.comprimento; },
+         3,
+         "entre 0 e 99999 metros."},
+        {"a discharge pipe of 100000 ft",
          submersa,
-         {{9, " 50"}},
-         [](const Entradas& e) { return e.vazao; },
-         9,
-         "vazão requerida não pode ser maior que a vazão do poço"},
+         {{23, "100000"}},
+         [](const Entradas& e) { return e.recalque[0].comprimento; },
+         45,
+         "entre 0 e 99999 pés."},
         // the pump at 190 ft (57,9 m) in a well of 60 m: 3 m above its bottom at most
         {"the pump's depth",
          submersa,
@@ -307,6 +325,41 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     ASSERT_TRUE(lerArquivo(superficie, catalogo, &nenhuma));
     ASSERT_TRUE(lerArquivo(submersa, catalogo, &nenhuma));
     EXPECT_TRUE(nenhuma.empty());
+}
+
+/// What typing leaves reopens as it was saved, with no field's message: a field never visited holds a new
+/// selection's figure, which its rule never saw, and the well's flow is checked before the flow is read.
+TEST(ArquivoSelecao, AStateThatTypingReachesIsReadAsItStands)
+{
+    Entradas vazao = escolherSistema({}, Modo::Calculada, Sistema::Submersa);
+    vazao.vazao = 20; // and nothing else
+    Entradas poucoPoco = poco();
+    poucoPoco.vazao = 20; // typed after the well's flow, the discharge tab not turned to
+    Entradas semProfundidade = poco();
+    semProfundidade.poco.profundidade = 0; // the pump's depth typed, the well's not
+    semProfundidade.poco.diametro = 0;
+    Entradas pes = escolherSistema({}, Modo::Calculada, Sistema::Submersa);
+    pes.unidades.altura = UnidadeAltura::Pes;
+    pes.poco.diametro = 150;
+    pes.poco.nivelDinamico = 98.43 / 3.281;
+    // A corrected figure, written and read back, passes its rule: the pump 3 m above the bottom of a well
+    // typed in feet, and a total head that became the suction head typed.
+    Entradas bomba = poco();
+    bomba.poco.profundidade = 60.1234567 / 3.281;
+    bomba.poco.profundidadeBomba = bomba.poco.profundidade - 3;
+    Entradas total = escolherSistema({}, Modo::Direta, Sistema::Horizontal);
+    total.vazao = 10;
+    total.alturaManometricaSuccao = 2.36;
+    total.alturaManometricaTotal = 2.36;
+    for (const Entradas& e : {vazao, poucoPoco, semProfundidade, pes, bomba, total}) {
+        const QStringList linhas = linhasArquivo(e, catalogo, Idioma::Espanhol);
+        std::vector<Correcao> correcoes;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes, Idioma::Espanhol);
+        ASSERT_TRUE(lidas);
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Espanhol), linhas);
+        EXPECT_TRUE(correcoes.empty()) << linhas.join('|').toStdString() << ": "
+                                       << correcoes.front().mensagem(Idioma::Espanhol).toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/layout.h"
 
 #include "frame/number_field.h"
+#include "frame/widgets.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -263,8 +264,11 @@ private:
         } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
             if (qobject_cast<const QComboBox*>(field->parentWidget()))
                 return;
+            // A figure longer than the room that the line asks for shows cut in the middle, on purpose.
             constexpr int margins = 8;
-            if (metrics.horizontalAdvance(field->text()) + margins > field->width())
+            const bool inTheMiddle =
+                shownText(*field) != field->text() && field->width() >= field->sizeHint().width();
+            if (metrics.horizontalAdvance(field->text()) + margins > field->width() && !inTheMiddle)
                 fault(where(field) + " cuts \"" + field->text() + '"');
         } else if (const auto* table = qobject_cast<const QTableView*>(widget)) {
             // A grid shows all its columns: one reached only by scrolling sideways is as good as cut.

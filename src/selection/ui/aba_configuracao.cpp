@@ -267,7 +267,7 @@ void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
 
 void AbaConfiguracao::mostrarVazaoDoPoco()
 {
-    m_vazao->setFixedValue(m_editor.entradas().vazao, 1);
+    m_vazao->showOwnDecimals();
 }
 
 void AbaConfiguracao::perguntarSuccaoZero()

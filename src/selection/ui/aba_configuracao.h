@@ -24,7 +24,7 @@ public:
     void mostrar(const Entradas& e);
 
     NumberField* campoVazao() const { return m_vazao; }
-    /// The flow lowered to the well's yield shows one decimal, "8,0", until it is typed again.
+    /// The flow lowered to the well's yield shows the figure it holds, as an opening shows it.
     void mostrarVazaoDoPoco();
 
     /// As a choice in the lists; the menus of the window come here too.

@@ -239,8 +239,13 @@ void PainelTrecho::digitarDiametro(double diametro)
 void PainelTrecho::digitarComprimento(double comprimento)
 {
     zirn::Trecho novo = m_trecho;
-    // The suction keeps its length to the millimetre.
-    novo.comprimento = m_descricao.lado == LadoTrecho::Succao ? roundTo(comprimento, 3) : comprimento;
+    novo.comprimento = comprimento;
+    // The limit is the unit's shown: 99999 feet, not metres.
+    if (!(comprimento * m_fator >= 0 && comprimento * m_fator <= comprimentoMaximoMostrado)) {
+        inform(this, tituloComprimento(m_idioma), comprimentoForaDoLimite(m_idioma) + ' ' + m_unidade + '.');
+        mostrarTrecho();
+        return;
+    }
     if (Status aceito = verificarTrecho(novo, 0); !aceito) {
         inform(this, tituloComprimento(m_idioma), aceito.error().message(m_idioma));
         mostrarTrecho();

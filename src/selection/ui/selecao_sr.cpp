@@ -37,9 +37,10 @@ namespace {
 
 constexpr Texto sistemasConvencionais = words::txtSistemasConvencionais;
 
-/// The fields whose value is the figure typed, in the unit shown; the suction length, held to the
-/// millimetre, and the site's figures, which a city may give, show in their own form.
-constexpr const char* camposComoDigitados[]{"Vazao",
+/// The fields whose value is the figure typed, in the unit shown: each shows the figure it holds. The
+/// altitude, which a city gives in its own form ("501,99" ft for 153 m), shows in that form.
+constexpr const char* camposComoDigitados[]{"V_MTADA",
+                                            "Vazao",
                                             "AlturaS",
                                             "Vazao_Poco",
                                             "AlturaRecalque1",
@@ -51,6 +52,7 @@ constexpr const char* camposComoDigitados[]{"Vazao",
                                             "V_NE",
                                             "V_ND",
                                             "V_PB",
+                                            "CompCanalizacao_S",
                                             "CompCanalizacao_R1",
                                             "CompCanalizacao_R2",
                                             "CompCanalizacao_R3"};
@@ -155,9 +157,7 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     mostrar();
     if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
         m_configuracao->mostrarVazaoDoPoco();
-    if (correcao && correcao->casas)
-        if (auto* corrigido = findChild<NumberField*>(QString::fromUtf8(campo.data(), campo.size())))
-            corrigido->setFixedValue(corrigido->value(), *correcao->casas);
+    // The figure put in place shows as the field holds it, as it does once the file is opened again.
     if (correcao)
         inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
 }
@@ -191,6 +191,11 @@ void SelecaoSR::mostrar()
         m_resultado->limpar(m_entradas);
     m_diametros->mostrar(m_calculadas);
     mostrarStatus();
+    // A figure that the program put in a field (a file's, a rule's) shows every decimal it holds, as it
+    // does when the file is opened again.
+    for (const char* nome : camposComoDigitados)
+        if (auto* campo = findChild<NumberField*>(nome))
+            campo->showOwnDecimals();
 }
 
 void SelecaoSR::mostrarStatus()
@@ -217,6 +222,11 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma());
     if (!lidas)
         return lidas.error();
+    // Where a field's check changed a figure of the file, the file no longer holds the selection.
+    m_arquivoCorrigido.reset();
+    if (Result<Entradas> comoEsta = lerArquivoComoEsta(lines, estado().catalogo);
+        !correcoes.empty() && comoEsta && *comoEsta != *lidas)
+        m_arquivoCorrigido = std::move(*comoEsta);
     m_entradas = std::move(*lidas);
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
@@ -224,10 +234,6 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_chorumeRecusado = false;
     m_ultimaAba = Aba::Configuracao;
     mostrar();
-    // A field that holds its figure as typed shows the file's figure with the decimals it was typed with.
-    for (const char* nome : camposComoDigitados)
-        if (auto* campo = findChild<NumberField*>(nome))
-            campo->showOwnDecimals();
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)
         inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);
@@ -242,8 +248,11 @@ void SelecaoSR::projectOpened()
     else
         mostrarAba(Aba::Selecao);
     // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
-    // range) is the opened selection: only a change made after it is unsaved.
+    // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
+    // made to a figure of the file.
     markSaved();
+    if (m_arquivoCorrigido)
+        m_salvas = *std::exchange(m_arquivoCorrigido, std::nullopt);
 }
 
 void SelecaoSR::resetProject()

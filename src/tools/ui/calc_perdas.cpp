@@ -5,8 +5,6 @@
 #include "frame/messages.h"
 #include "frame/widgets.h"
 
-#include <QShortcut>
-
 namespace zirn::tools {
 
 namespace {
@@ -80,8 +78,7 @@ CalcPerdas::CalcPerdas(Idioma idioma, QWidget* parent)
                 buildTubo(), buildDiametro(), buildServico(), buildPerdas(),
                 row({spare, button("SSCommand2", Texto{"Fechar", "Cerrar"}(idioma), [this] { close(); })})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Escape is "Fechar", as in a dialog.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    closeOnEscape(this); // as "Fechar"
     connectInputs();
     escolherDiametro(std::nullopt, 0);
 }

@@ -76,6 +76,7 @@ Conversor::Conversor(const EstadoPrograma& estado, QWidget* parent) : QWidget(pa
     setLayout(row({conversor, m_ajuda}));
     layout()->setMenuBar(buildMenus());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    closeOnEscape(this); // as "Sair"
 
     connect(m_valorAC, &NumberField::committed, this, [this](double valor) {
         m_valor = valor;

@@ -651,7 +651,7 @@ TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
     turnTab(window, "SSTab1", 2);
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 9);
-    EXPECT_EQ(textOf(window, "Vazao"), "9,0") << "the lowered flow shows one decimal";
+    EXPECT_EQ(textOf(window, "Vazao"), "9") << "the lowered flow shows as the field holds it";
     EXPECT_EQ(child<QTabWidget>(window, "SSTab1")->currentIndex(), 0);
 
     turnTab(window, "SSTab1", 2); // now within the yield: no message, and the tab opens
@@ -700,11 +700,12 @@ TEST(SelecaoSR, ATypedSuctionHeadKeepsItsDecimalsAndIsTakenAtATenthOfAMetre)
     }
 }
 
-TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsOneDecimal)
+/// The flow lowered to the well's yield shows it as the field holds it, as an opening of the file shows it.
+TEST(SelecaoSR, AFlowLoweredToTheWellsYieldShowsTheYield)
 {
     const struct {
         QString unidade, vazao, poco, mostrada;
-    } casos[]{{"metros³/hora", "10", "8", "8,0"}, {"galões/minuto", "40", "35,24", "35,2"}};
+    } casos[]{{"metros³/hora", "10", "8", "8"}, {"galões/minuto", "40", "35,24", "35,24"}};
     for (const auto& caso : casos) {
         Program program;
         SelecaoSR window(program.estado);
@@ -787,18 +788,17 @@ TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
 
 namespace zirn::test {
 
-/// A figure above its limit becomes the figure the limit's rule writes, with the decimals it names.
-TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
+/// A figure above its limit becomes the figure the limit's rule writes, to the decimals it names, and shows
+/// as the field holds it: as a file that holds it shows it again.
+TEST(SelecaoSR, AFigureReplacedByItsLimitShowsAsTheFieldHoldsIt)
 {
     const struct {
         const char *campo, *unidade, *agua, *digitado, *mostrado;
     } casos[]{
-        {"AlturaS", "metros", nullptr, "8", "7,900"}, // 7.9 m, "0.000"
-        {"AlturaS", "pés", nullptr, "26,2479", "25,920"},
-        {"AlturaS", "metros", "Chorume", "3,5", "3,00"}, // 3 m, "0.00"
-        {"AlturaS", "pés", "Chorume", "11", "9,84"},
-        {"A_M_S", "metros", nullptr, "9", "8,00"},
-        {"A_M_S", "pés", nullptr, "30", "26,25"},
+        {"AlturaS", "metros", nullptr, "8", "7,9"}, // 7.9 m
+        {"AlturaS", "pés", nullptr, "26,2479", "25,92"}, {"AlturaS", "metros", "Chorume", "3,5", "3,0"},
+        {"AlturaS", "pés", "Chorume", "11", "9,84"},     {"AlturaS", "PSI", "Chorume", "11", "4,27"},
+        {"A_M_S", "metros", nullptr, "9", "8,0"},        {"A_M_S", "pés", nullptr, "30", "26,25"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado);
@@ -817,7 +817,9 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
         EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
         const selecao::Entradas& e = window.entradas();
         const double valor = QString(caso.campo) == "AlturaS" ? e.alturaSuccao : e.alturaManometricaSuccao;
-        const double fator = QString(caso.unidade) == "pés" ? 3.281 : 1;
+        const double fator = QString(caso.unidade) == "pés"   ? 3.281
+                             : QString(caso.unidade) == "PSI" ? 1.42248
+                                                              : 1;
         EXPECT_NEAR(valor * fator, parseNumber(caso.mostrado), 1e-9) << "the figure shown is the one taken";
     }
 }

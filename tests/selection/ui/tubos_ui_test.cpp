@@ -185,8 +185,10 @@ TEST(PainelTrecho, LengthIsShownInTheHeightUnitAndRaisedToTheHeight)
     EXPECT_EQ(textOf(janela.painel, "CompCanalizacao_S"), "6,0");
     EXPECT_NEAR(janela.painel.trecho().comprimento, 6 / 3.281, 1e-12);
 
+    // Held as typed, as the discharge stretches hold theirs: the selection takes it to the millimetre.
     type(janela.painel, "CompCanalizacao_S", "12");
-    EXPECT_EQ(janela.painel.trecho().comprimento, 3.657); // 12 / 3.281 m, to the millimetre
+    EXPECT_EQ(janela.painel.trecho().comprimento, 12 / 3.281);
+    EXPECT_EQ(textOf(janela.painel, "CompCanalizacao_S"), "12,0");
     EXPECT_TRUE(textOf(janela.painel, "CEC_SUC").endsWith(QString("  pés")));
 }
 

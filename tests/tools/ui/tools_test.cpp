@@ -65,6 +65,24 @@ TEST(Conversor, KeypadBuildsANumberAndConvertsOnOk)
     screenshot(window, "conversor_teclado");
 }
 
+TEST(Conversor, EscapeClosesItFromTheValueBoxTheListsAndTheKeypad)
+{
+    Program program;
+    for (const QString focus : {"ValorAC", "cmdUnidadeDE", "Botao_07"}) {
+        tools::Conversor window(program.estado);
+        show(window);
+        if (focus == "Botao_07") {
+            turnTab(window, "SSTab1", 1);
+            click(window, "Botao_07");
+        } else {
+            type(window, "ValorAC", "12,5");
+        }
+        child<QWidget>(window, focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible()) << focus.toStdString();
+    }
+}
+
 struct CalcPerdasTest : ::testing::Test {
     CalcPerdasTest() { show(window); }
 

@@ -1,7 +1,9 @@
 #include "base/line_file.h"
 #include "frame/picture.h"
+#include "frame/widgets.h"
 #include "irrigation/drip/fixture.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "support/layout.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/typed_numbers.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -138,6 +141,27 @@ TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
         // A side typed afterwards shows the area of the two sides again.
         type(janela, "V_Comprimento", QString(lado) == "100" ? "200" : "63,24");
         EXPECT_EQ(textOf(janela, "V_AreaTotal"), QString(lado) == "100" ? "20000" : "1999,6488") << unidade;
+    }
+}
+
+TEST(JanelaGotejo, TheAreaOfTheLongestSidesShowsItsFigureCutInTheMiddleWithoutResidue)
+{
+    // 999999999² = 999 999 998 000 000 001, in m² or in ft² alike; a double holds its first fifteen digits.
+    for (const char* unidade : {"metros", "pés"}) {
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela, {1024, 768});
+        choose(janela, "cmbUnidadeAltura", unidade);
+        turnTab(janela, "TabSecundario", 2);
+        type(janela, "V_Largura", "999999999");
+        type(janela, "V_Comprimento", "999999999");
+        const auto& area = *child<QLineEdit>(janela, "V_AreaTotal");
+        EXPECT_EQ(area.text(), "999999998000000000") << unidade;
+        const QString shown = shownText(area);
+        EXPECT_TRUE(shown.startsWith("9999") && shown.contains(u'…') && shown.endsWith("000"))
+            << unidade << ": " << shown.toStdString();
+        EXPECT_EQ(layoutFaults(janela, {1024, 768}), QStringList()) << unidade;
+        screenshot(janela, QString("gotejo_area_extrema_") + (unidade[0] == 'm' ? "m" : "pes"));
     }
 }
 
