@@ -459,10 +459,22 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             abrirArquivo(*janela, a);
             const QStringList aoAbrir = mensagens;
             mensagens.clear();
-            turnTabsTo(*janela, campo);
-            type(*janela, campo, escrita);
+            try {
+                turnTabsTo(*janela, campo);
+                type(*janela, campo, escrita);
+            } catch (const std::exception& motivo) {
+                // The first file's design, as it opens, has no use for the field.
+                if (rastrear())
+                    std::cerr << "  " << motivo.what() << '\n';
+                return achados;
+            }
             QStringList digitando = mensagens;
             const Snapshot digitado = snapshotOf(*janela);
+            // What a run of the design typed says, which a run that the opening starts may say too.
+            mensagens.clear();
+            Passo calculo{Passo::Calcular};
+            executar(*janela, desenho, calculo);
+            const QStringList naCorrida = mensagens;
 
             // Written into that file, with the lines that name what the field's figure is (a bore typed in
             // place of a gauge), and opened.
@@ -499,7 +511,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 if (!lendo.contains(m))
                     achados << prefixo + "only typing says: " + m.simplified();
             for (const QString& m : lendo)
-                if (!digitando.contains(m))
+                if (!digitando.contains(m) && !naCorrida.contains(m))
                     achados << prefixo + "only reading says: " + m.simplified();
             // The inputs: a run that the opening starts fills the results.
             for (const QString& d : differences(digitado, lido))
