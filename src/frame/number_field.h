@@ -41,6 +41,8 @@ public:
 
     /// The shown number in the base unit.
     double value() const;
+    /// What the field takes and how it shows it.
+    const Options& options() const { return m_options; }
 
     /// Shows a value given in the base unit in the field's form. An edit in progress is kept, and so is a
     /// text that already says the value or was written for it: its form follows what put it there (the

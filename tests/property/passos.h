@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/running_program.h"
+#include "frame/number_field.h"
+#include "support/snapshot.h"
+
+#include <QStringList>
+
+#include <random>
+
+// A seeded random user of the three design windows: a plan of steps drawn from the seed before any is taken
+// (figures typed into number fields, entries chosen, options ticked, an emitter taken, runs), which the
+// window then works through. The same seed draws the same plan, and a plan runs alike every time, so a
+// failing run is replayed from its seed, or from the plan with steps left out.
+
+namespace zirn::test::propriedades {
+
+enum class Janela { Selecao, Aspersao, Microaspersao, Gotejo };
+
+struct Desenho {
+    const char* nome;
+    Janela janela;
+    const char* tile;
+    const char* objeto;
+};
+
+inline void PrintTo(const Desenho& desenho, std::ostream* os)
+{
+    *os << desenho.nome;
+}
+
+struct Passo {
+    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular } tipo;
+    QString controle;  ///< none: one drawn when the step is taken, among those that can be worked
+    QString texto;     ///< the figure typed
+    quint32 sorte = 0; ///< which entry or row, of those there are when the step is taken
+    int numero = 0;    ///< its place in the seed's plan, from 1
+    QString descricao() const;
+    /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
+    /// "take|grid|row", "calculate".
+    QString codigo() const;
+};
+
+/// The steps that `codigo` wrote, separated by ";".
+QList<Passo> passosDe(const QString& codigos);
+
+struct Plano {
+    quint64 semente = 0;
+    Idioma idioma = Idioma::Portugues;
+    QList<Passo> passos;
+    QString descricao() const;
+};
+
+/// The seeds of a run: PROPERTY_SEED alone, else PROPERTY_SEEDS of them (`padrao` when unset) from 1.
+QList<quint64> sementes(int padrao);
+/// PROPERTY_TRACE=1: every step to standard error.
+bool rastrear();
+
+/// What a step did: the messages it brought, and for a figure typed, what the field shows after it.
+struct Efeito {
+    bool feito = false;
+    QStringList mensagens;
+    QString mostrado;
+};
+
+/// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,
+/// with as many decimals as the field takes, a comma or a point.
+QString figura(std::mt19937_64& sorte, const NumberField& campo);
+
+/// The same figure written alike: a comma, no trailing zeros of decimals, no trailing comma.
+QString normal(QString texto);
+
+/// The random user, with the program it works and the window it works on.
+struct Usuario : RunningProgram {
+    QStringList mensagens; ///< every message box and question since the list was last emptied
+    QString arquivoPedido; ///< the answer of the next file dialog
+
+    /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question
+    /// with OK or Yes, a sector count with the last offered; keeps the texts of message boxes.
+    void responder();
+    QWidget& abrir(const Desenho& desenho);
+    /// The plan of `semente` for the window `janela` as it stands, open in its language.
+    Plano planejar(quint64 semente, QWidget& janela, const Desenho& desenho, int passosMin, int passosMax,
+                   bool calcula);
+    /// Takes the step; one drawn among the controls that can be worked now is given its control and figure.
+    Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);
+    void calcular(QWidget& janela, const Desenho& desenho);
+    /// Saves through the window's Save button into `arquivo`; false when no file came.
+    bool salvar(QWidget& janela, const QString& arquivo);
+    void abrirArquivo(QWidget& janela, const QString& arquivo);
+};
+
+/// The number fields of `janela` that a user can type into, by name.
+QStringList camposNumericos(const QWidget& janela);
+/// Whether a user reaches `controle` now: shown, or on a tab that can be turned to, and not greyed.
+bool alcancavel(const QWidget& janela, const QWidget& controle);
+
+} // namespace zirn::test::propriedades
