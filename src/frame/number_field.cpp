@@ -139,8 +139,12 @@ void NumberField::showDecimals(int decimals)
     const double held = QString(text()).replace('.', ',') == m_written ? m_writtenFor : parseNumber(text());
     decimals = std::min(decimals, m_options.shownDecimals);
     const QString form = formatFixed(held, decimals);
-    if (decimals > contarCasasDecimais(formatNumber(held)) &&
-        formatNumber(parseNumber(form)) == formatNumber(held))
+    if (decimals <= contarCasasDecimais(formatNumber(held)) ||
+        formatNumber(parseNumber(form)) != formatNumber(held))
+        return;
+    if (m_options.trimZeros)
+        write(form, held); // as a table writes a figure ("77,0"), its zeros stay
+    else
         display(form, held);
 }
 

@@ -1,5 +1,6 @@
 #include "frame/site_picker.h"
 
+#include "base/numbers.h"
 #include "frame/city_register.h"
 #include "frame/messages.h"
 #include "frame/number_field.h"
@@ -65,7 +66,9 @@ std::optional<Cidade> SitePicker::cidade() const
 void SitePicker::showCityFahrenheit(NumberField& field, double celsius, UnidadeTemperatura unidade) const
 {
     const std::optional<Cidade> escolhida = cidade();
-    if (escolhida && escolhida->maiorTemperatura == celsius && unidade == UnidadeTemperatura::Fahrenheit)
+    // Read back from a file in °F, the city's figure may differ from the table's in its last binary digit.
+    if (escolhida && formatNumber(escolhida->maiorTemperatura) == formatNumber(celsius) &&
+        unidade == UnidadeTemperatura::Fahrenheit)
         field.setFixedValue(temperaturaNaUnidade(celsius, unidade), 1);
 }
 

@@ -28,12 +28,15 @@ constexpr const char* camposPressao[]{"Pressao_Requerida", "Pressao_Requerida2"}
 /// The largest number that any value of the file may hold, in the unit shown.
 constexpr double maximo = maiorNumeroArquivo;
 
-/// `valor` in full, or with `casas` decimals where the field shows zeros past its own decimals and past
-/// the one it always shows ("7,900", "12,50"), so that the file gives them back.
+/// `valor` in full, or with `casas` decimals where the field shows zeros past its own decimals ("7,900",
+/// "12,50", a city's "77,0"), so that the file gives them back.
 QString numeroArquivo(double valor, Forma forma, int casas = 0)
 {
+    // No more decimals than a field takes, which is what the reader keeps: a figure converted to another
+    // unit is written once as it is read back.
+    valor = roundTo(valor, casasCampo);
     const QString proprio = formatNumber(valor);
-    const bool comZeros = casas > std::max(1, contarCasasDecimais(proprio)) &&
+    const bool comZeros = casas > contarCasasDecimais(proprio) &&
                           formatNumber(parseNumber(formatFixed(valor, casas))) == proprio;
     if (!comZeros)
         return forma == Forma::Sinal ? formatSigned(valor) : normalizarNumeroDigitado(proprio);
@@ -182,6 +185,14 @@ public:
     {
         if (!m_corrigir || !quando || !m_linhas.status() || figuraInicial(campo, entradas, m_inicial))
             return;
+        // The leachate's lower limits of the suction do not reach back to a figure typed before the water
+        // was chosen: what another water's limit passes stands.
+        if (entradas.tipoAgua == aguaChorume) {
+            Entradas outraAgua = entradas;
+            outraAgua.tipoAgua = aguaLimpa;
+            if (!corrigirCampo(campo, outraAgua, m_idioma))
+                return;
+        }
         if (std::optional<Correcao> correcao = corrigirCampo(campo, entradas, m_idioma);
             correcao && m_correcoes)
             m_correcoes->push_back(std::move(*correcao));
@@ -242,9 +253,8 @@ public:
         const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo, digitosDiametroDigitado),
                                         casasDiametroDigitado);
         guardarCasas(camposDiametro[indice]);
+        // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
         if (texto.trimmed().isEmpty()) {
-            if (digitado <= 0)
-                m_linhas.reject();
             trecho.diametroDigitado = digitado;
             return;
         }

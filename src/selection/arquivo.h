@@ -14,8 +14,8 @@ namespace zirn::selecao {
 inline constexpr Texto extensaoArquivo{"sp5", "se5"};
 
 /// The decimals that a number field shows its figure with, by the field's name. A file writes a figure in
-/// full, and with these where the field shows zeros past its own decimals and past the one that it always
-/// shows ("7,900" put in place by a rule, "12,50" typed so); a reader says which a line was written with.
+/// full, and with these where the field shows zeros past its own decimals ("7,900" put in place by a rule,
+/// "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
 using CasasMostradas = QMap<QString, int>;
 
 /// All the inputs, with the texts of `idioma`, each figure in full or as `casas` says its field shows it.

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "selection/comprimentos.h"
 #include "selection/textos.h"
 
 #include <algorithm>
@@ -301,14 +302,17 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
     return correcao;
 }
 
-/// The first discharge stretch takes what the others leave of the height.
+/// The first discharge stretch takes what the others leave of the height, up to what its field takes in the
+/// unit shown.
 std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
 {
     double total = 0;
     for (const Trecho& trecho : e.recalque)
         total += trecho.comprimento;
     if (acima(e.alturaRecalque, total))
-        e.recalque[0].comprimento = e.alturaRecalque - e.recalque[1].comprimento - e.recalque[2].comprimento;
+        e.recalque[0].comprimento =
+            std::min(e.alturaRecalque - e.recalque[1].comprimento - e.recalque[2].comprimento,
+                     comprimentoMaximoMostrado / e.unidades.deAltura().factor);
     return std::nullopt;
 }
 

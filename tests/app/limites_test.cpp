@@ -230,8 +230,8 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
     if (caso.mensagem) {
         EXPECT_TRUE(disse(caso.mensagem)) << mensagens.join('|').toStdString();
     }
-    // The file no longer holds the selection that its opening corrected.
-    if (caso.mensagem && QString(caso.janela) == "SelecaoSR") {
+    // The file no longer holds the design that its opening corrected.
+    if (caso.mensagem) {
         dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
         click(janela, "cmdFechar");
         EXPECT_TRUE(dialogs.allSeen());

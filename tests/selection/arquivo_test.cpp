@@ -325,6 +325,13 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     ASSERT_TRUE(lerArquivo(superficie, catalogo, &nenhuma));
     ASSERT_TRUE(lerArquivo(submersa, catalogo, &nenhuma));
     EXPECT_TRUE(nenhuma.empty());
+    // A typed bore of 0, as typing it does, gives the stretch back a gauge.
+    QStringList semDiametro = superficie;
+    semDiametro[16] = "";
+    semDiametro[17] = "0";
+    const Result<Entradas> comBitola = lerArquivo(semDiametro, catalogo, &nenhuma);
+    ASSERT_TRUE(comBitola);
+    EXPECT_FALSE(comBitola->succao.temDiametroDigitado());
     // The direct mode shows the pipes without checking them, as the window does.
     QStringList direta = superficie;
     direta[3] = "Direta";

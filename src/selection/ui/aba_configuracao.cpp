@@ -1,5 +1,6 @@
 #include "selection/ui/aba_configuracao.h"
 
+#include "base/numbers.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/picture.h"
@@ -319,14 +320,20 @@ void AbaConfiguracao::mostrar(const Entradas& e)
     m_temperatura->setEnabled(temTemperatura);
     m_listaTemperatura->setEnabled(temTemperatura);
     m_altitude->setFactor(e.unidades.deAltura().factor);
-    if (temLocal)
+    if (temLocal) {
         m_altitude->setValue(e.local.altitude, 2);
-    else
+        // The city's altitude shows as the city table writes it ("501,99" ft), any other every decimal it
+        // holds, as it was typed.
+        if (!cidade || formatNumber(cidade->altitude) != formatNumber(e.local.altitude))
+            m_altitude->showOwnDecimals();
+    } else {
         m_altitude->clear();
-    if (temTemperatura)
+    }
+    if (temTemperatura) {
         m_temperatura->setValue(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura), 1);
-    else
+    } else {
         m_temperatura->clear();
+    }
     m_unidadeAltitude->setText(e.unidades.deAltura().name(idioma));
     m_unidadeTemperatura->setText(entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma));
     m_listaTemperatura->setValue(e.unidades.temperatura);

@@ -33,7 +33,7 @@ public:
     void escolherSistema(Sistema sistema);
     void escolherFrequencia(int hz);
     /// A new or an opened selection may ask again whether the suction head is zero. A new one's temperature
-    /// is its generic city's; an opened one's shows as the field's check writes it.
+    /// is its generic city's; an opened one's shows as the file gives it.
     void reiniciar(bool aberta);
 
 signals:

@@ -217,9 +217,12 @@ void SelecaoSR::mostrarStatus()
 
 QStringList SelecaoSR::projectLines() const
 {
+    // The one decimal that a field which keeps its zeros shows for a whole figure ("8,0") says nothing.
     CasasMostradas casas;
-    for (const NumberField* campo : findChildren<NumberField*>())
-        casas.insert(campo->objectName(), contarCasasDecimais(normalizarNumeroDigitado(campo->text())));
+    for (const NumberField* campo : findChildren<NumberField*>()) {
+        const int decimais = contarCasasDecimais(normalizarNumeroDigitado(campo->text()));
+        casas.insert(campo->objectName(), decimais == 1 && !campo->options().trimZeros ? 0 : decimais);
+    }
     return linhasArquivo(m_entradas, estado().catalogo, idioma(), casas);
 }
 

@@ -73,7 +73,8 @@ void TubulacaoSelecao::seguirComprimentos()
 void TubulacaoSelecao::verificarComprimentos()
 {
     succao()->verificarComprimento([this](double comprimento) {
-        return corrigirComprimentoSuccao(comprimento, m_entradas.succaoVertical());
+        // The pipe reaches the height as typed, not as the selection takes it: 3 ft stay 3 ft.
+        return corrigirComprimentoSuccao(comprimento, m_entradas.alturaSuccao);
     });
     for (std::size_t i = 0; i < 3; ++i)
         recalque(i)->verificarComprimento([this, i](double comprimento) {

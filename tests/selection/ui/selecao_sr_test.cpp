@@ -621,14 +621,13 @@ TEST(SelecaoSR, AFahrenheitTemperatureTypedAsTheCitysFigureKeepsTheTypedForm)
     EXPECT_EQ(textOf(window, "V_MTADA"), "77");
     EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
 
-    // The city chosen again shows its figure as the table writes it, until an opening puts the file's
-    // figure through the field's check.
+    // The city chosen again shows its figure as the table writes it, and the file gives it back so.
     choose(window, "V_Municipio", "GENÉRICA");
     EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
     type(window, "Vazao", "14");
     EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
     reabrir(pasta.filePath("cidade.sp5"));
-    EXPECT_EQ(textOf(window, "V_MTADA"), "77");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
 }
 
 TEST(SelecaoSR, TurningToTheDischargeHoldsTheFlowToTheWellsYield)
@@ -876,11 +875,15 @@ namespace zirn::test {
 /// it at 0,001 m: 3 ft (0,914 m, 2,998834 ft) give 3 ft, shown with the one decimal of a whole figure.
 TEST(SelecaoSR, ASuctionHeightLengthensItsPipeToTheHeightAsTyped)
 {
+    // The height typed first, then a pipe too short for it, which its check lengthens to the height.
     const struct {
-        const char *unidade, *altura, *comprimento;
-    } casos[]{{"pés", "3", "3,0"}, {"metros", "-2,5", "2,5"}};
-    for (const auto& [unidade, altura, comprimento] : casos) {
-        SCOPED_TRACE(unidade);
+        const char *unidade, *altura, *curto, *comprimento;
+    } casos[]{{"pés", "3", nullptr, "3,0"},
+              {"metros", "-2,5", nullptr, "2,5"},
+              {"pés", "3", "1", "3,0"},
+              {"PSI", "3", "1", "3,0"}};
+    for (const auto& [unidade, altura, curto, comprimento] : casos) {
+        SCOPED_TRACE(std::string(unidade) + (curto ? " and a short pipe" : ""));
         Program program;
         Dialogs dialogs;
         dialogs.otherwise([](QWidget&) {});
@@ -889,6 +892,8 @@ TEST(SelecaoSR, ASuctionHeightLengthensItsPipeToTheHeightAsTyped)
         choose(window, "cmbUnidadeAltura", unidade);
         turnTabsTo(window, "AlturaS");
         type(window, "AlturaS", altura);
+        if (curto)
+            type(window, "CompCanalizacao_S", curto);
         EXPECT_EQ(textOf(window, "CompCanalizacao_S"), comprimento);
     }
 }

@@ -89,8 +89,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     if (!lido)
         return lido.error();
     // A figure that its field does not take is corrected, and told, as when it is typed.
-    for (const Correcao& c : conferirLidos(lido->entradas, idioma()))
+    const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
+    for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
+    m_aberturaCorrigida = !correcoes.empty();
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();
@@ -134,6 +136,9 @@ void Gotejo::projectOpened()
         trocarAba(tubulacao);
     else
         m_abas->setCurrentIndex(tubulacao);
+    // What a field's check corrected is the user's to save.
+    if (std::exchange(m_aberturaCorrigida, false))
+        m_salvo.clear();
 }
 
 void Gotejo::listarModeloSalvo(const Entradas& salvo)
