@@ -165,10 +165,11 @@ public:
     /// (`quando`): the stretch keeps its length of a new selection.
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
-        const double lido = figura(0, campo);
-        if (lido <= comprimentoMaximoMostrado || !m_corrigir || !quando)
+        const double lido = figura(0);
+        if (lido <= comprimentoMaximoMostrado || !m_corrigir || !quando) {
             trecho.comprimento = lido / entradas.unidades.deAltura().factor;
-        else if (m_correcoes)
+            guardarCasas(campo);
+        } else if (m_correcoes)
             m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
                                     ' ' + entradas.unidades.deAltura().name(m_idioma) + '.'});
     }

@@ -502,7 +502,12 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo).arg(linha + 1);
             if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
                 achados << prefixo + "the file is not opened: " + lendo.join(" | ");
-            const bool comoNumero = desenho.janela != Janela::Selecao;
+            // A field that drops a figure's trailing zeros ("985,30" typed shows "985,3") takes the file's
+            // line as the same figure; the zeros it keeps are the forms the program gives it (a city's
+            // "77,0").
+            const auto* numero = janela->findChild<NumberField*>(campo);
+            const bool semZeros = numero && numero->options().trimZeros;
+            const bool comoNumero = desenho.janela != Janela::Selecao || semZeros;
             if (comoNumero ? normal(lido.value(campo)) != normal(digitado.value(campo))
                            : lido.value(campo) != digitado.value(campo))
                 achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
@@ -514,10 +519,15 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 if (!digitando.contains(m) && !naCorrida.contains(m))
                     achados << prefixo + "only reading says: " + m.simplified();
             // The inputs: a run that the opening starts fills the results.
-            for (const QString& d : differences(digitado, lido))
+            for (const QString& d : differences(digitado, lido)) {
+                const QString valores = d.section(": ", 1);
+                if (semZeros && d.startsWith(campo + ':') &&
+                    normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
+                    continue;
                 if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)) &&
                     !(comoNumero && conhecida(desenho, digitado, d, *janela)))
                     achados << prefixo + "typed -> read " + d;
+            }
         } catch (const std::exception& falha) {
             achados << QString("stopped: ") + falha.what();
         }
