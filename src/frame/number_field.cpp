@@ -126,9 +126,10 @@ void NumberField::showOwnDecimals()
     if (m_edited || m_options.keys == Keys::Integer || text().isEmpty() ||
         QString(text()).replace('.', ',') != m_written)
         return;
+    // To the decimals that the field takes, which is what a file keeps of it: a converted figure shows as it
+    // comes back when the file is opened again.
     const QString own = ownForm(m_writtenFor, m_options.shownDecimals);
-    if (contarCasasDecimais(own) > contarCasasDecimais(m_written) &&
-        formatNumber(parseNumber(own)) == formatNumber(m_writtenFor))
+    if (contarCasasDecimais(own) > contarCasasDecimais(m_written))
         display(own, m_writtenFor);
 }
 

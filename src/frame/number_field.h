@@ -56,7 +56,8 @@ public:
     void setFixedValue(double value, int decimals);
 
     /// Shows the value last given to the field with every decimal it holds, up to `shownDecimals`, where
-    /// that says more than the text does: a figure read from a file shows as it was typed there.
+    /// that says more than the text does: a figure read from a file shows as it was typed there, and a
+    /// converted one as a file gives it back.
     void showOwnDecimals();
 
     /// Shows the figure that the field holds with `decimals` decimals, as a figure typed with them shows,

@@ -453,6 +453,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 throw std::runtime_error("no field holds its figure in its line here");
             const QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
             plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1};
+            // A typed bore of 0 gives the stretch back the gauge the window showed before, which a file that
+            // holds a typed bore has no line for.
+            if (campo.startsWith("Bitola_") && parseNumber(escrita) == 0)
+                return achados;
 
             // Typed, into the design of the first file; what its opening says, the second opening says too.
             mensagens.clear();

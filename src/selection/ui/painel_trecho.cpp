@@ -253,7 +253,8 @@ void PainelTrecho::digitarComprimento(double comprimento)
     }
     if (const auto correcao = m_regraComprimento ? m_regraComprimento(novo.comprimento) : std::nullopt) {
         inform(this, tituloComprimento(m_idioma), correcao->mensagem(m_idioma));
-        novo.comprimento = correcao->comprimento;
+        // A height beyond any pipe leaves the pipe at the longest its field takes.
+        novo.comprimento = std::min(correcao->comprimento, comprimentoMaximoMostrado / m_fator);
     }
     editar([&](zirn::Trecho& trecho) { trecho.comprimento = novo.comprimento; });
 }

@@ -247,7 +247,8 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     mostrar();
     // Each figure shows with the decimals its line was written with, a corrected one with its rule's.
     for (const auto& [nome, decimais] : casas.asKeyValueRange())
-        if (auto* campo = findChild<NumberField*>(nome))
+        if (auto* campo = findChild<NumberField*>(nome);
+            campo && std::ranges::none_of(correcoes, [&](const Correcao& c) { return c.campo == nome; }))
             campo->showDecimals(decimais);
     for (const Correcao& correcao : correcoes)
         if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)

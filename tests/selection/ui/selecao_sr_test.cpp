@@ -837,6 +837,37 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
     }
 }
 
+/// A figure that a unit change converts shows what the field holds of it, to the decimals it takes, as the
+/// file gives it back; a height beyond any pipe lengthens the first pipe to the longest its field takes.
+TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
+{
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {});
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Temperatura", "°Farenhait");
+    type(window, "V_MTADA", "100");
+    choose(window, "Temperatura", "°Celsius");
+    EXPECT_EQ(textOf(window, "V_MTADA"), "37,7777777778"); // (100 - 32) / 1,8
+    type(window, "Vazao", "12");
+    turnTabsTo(window, "AlturaRecalque1");
+    type(window, "AlturaRecalque1", "260277393,3");
+    type(window, "CompCanalizacao_R1", "1");
+    EXPECT_EQ(textOf(window, "CompCanalizacao_R1"), "99999,0");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("convertida.sp5");
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    SelecaoSR aberta(program.estado);
+    show(aberta);
+    dialogs.expectFile(arquivo);
+    click(aberta, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(aberta, "V_MTADA"), "37,7777777778");
+    EXPECT_EQ(textOf(aberta, "CompCanalizacao_R1"), "99999,0");
+}
+
 /// A figure typed with zeros after its decimals shows them, and a file gives them back.
 TEST(SelecaoSR, AFigureTypedWithTrailingZerosReopensWithThem)
 {
