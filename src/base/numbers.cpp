@@ -12,18 +12,6 @@ namespace zirn {
 namespace {
 
 constexpr int maxDecimals = 15;
-/// The significant digits that a double holds.
-constexpr int heldDigits = 15;
-
-/// The digits of `text` from its first that is not zero: "0,0250" has three.
-int significantDigits(const QString& text)
-{
-    int digits = 0;
-    for (const QChar c : text)
-        if (c.isDigit() && (digits > 0 || c != '0'))
-            ++digits;
-    return digits;
-}
 
 bool isSeparator(QChar c)
 {
@@ -74,6 +62,15 @@ QString normalizarNumeroDigitado(const QString& text)
     if (separator >= 0)
         result.insert(separator, separator == result.size() ? ".0" : ".");
     return result;
+}
+
+int contarDigitosSignificativos(const QString& text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && (digits > 0 || c != '0'))
+            ++digits;
+    return digits;
 }
 
 QString comoDigitado(const QString& text, int wholeDigits)
@@ -143,12 +140,13 @@ QString formatFixed(double value, int decimals)
     decimals = std::clamp(decimals, 0, maxDecimals);
     const double rounded = roundTo(value, decimals);
     const QString fixed = QString::number(rounded, 'f', decimals);
-    if (significantDigits(fixed) <= heldDigits)
+    if (contarDigitosSignificativos(fixed) <= digitosSignificativos)
         return QString(fixed).replace('.', ',');
     // Past the fifteen digits that a double holds, its binary form leaves digits that no figure has:
     // 999999999² in square feet is 999999998000000000, not 999999998000000128.
-    const QString scientific = QString::number(std::abs(rounded), 'e', heldDigits - 1); // "9.99…e+17"
-    const QString digits = scientific.left(1) + scientific.mid(2, heldDigits - 1);
+    const QString scientific =
+        QString::number(std::abs(rounded), 'e', digitosSignificativos - 1); // "9.99…e+17"
+    const QString digits = scientific.left(1) + scientific.mid(2, digitosSignificativos - 1);
     // Sixteen digits or more at fifteen decimals at most: the figure is 1 or more.
     const int wholeDigits = scientific.mid(scientific.indexOf('e') + 1).toInt() + 1;
     const QString whole = digits.left(wholeDigits).leftJustified(wholeDigits, '0');

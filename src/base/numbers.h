@@ -16,6 +16,9 @@ inline constexpr double maiorNumeroArquivo = 1e15;
 /// The significant digits that a number field takes, and that a double holds whole.
 inline constexpr int digitosSignificativos = 15;
 
+/// The digits of `text` from its first that is not zero: "0,0250" has three.
+int contarDigitosSignificativos(const QString& text);
+
 /// What a number field takes unless it says otherwise: nine digits before the separator keep every formula
 /// finite, and ten decimals a figure on one line of the narrowest report cell that prints one.
 inline constexpr int digitosInteirosCampo = 9;

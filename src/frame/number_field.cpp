@@ -13,9 +13,6 @@ namespace zirn {
 namespace {
 
 constexpr int maxCharacters = 20;
-/// A double holds fifteen significant digits, and a project file keeps as many: a figure typed with more
-/// could not come back as it was typed.
-constexpr int maxDigits = 15;
 
 // How a computed value is shown when the window does not say.
 constexpr int usualDecimals = 4;
@@ -36,16 +33,6 @@ QRegularExpression patternOf(NumberField::Keys keys, int whole)
     return QRegularExpression(digits + R"(([.,]\d*){0,3})");
 }
 
-/// The digits of `text` from its first that is not zero: "0,0250" has three.
-int significantDigits(const QString& text)
-{
-    int digits = 0;
-    for (const QChar c : text)
-        if (c.isDigit() && (digits > 0 || c != '0'))
-            ++digits;
-    return digits;
-}
-
 /// The field's pattern, and no more digits than a figure keeps.
 class NumberValidator : public QRegularExpressionValidator {
 public:
@@ -56,8 +43,11 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        return significantDigits(input) > maxDigits ? Invalid
-                                                    : QRegularExpressionValidator::validate(input, pos);
+        // A double holds fifteen significant digits, and a project file keeps as many: a figure typed with
+        // more could not come back as it was typed.
+        return contarDigitosSignificativos(input) > digitosSignificativos
+                   ? Invalid
+                   : QRegularExpressionValidator::validate(input, pos);
     }
 };
 
