@@ -62,8 +62,10 @@ QLayout* ProjectWindow::commandRow(QWidget* leading, Texto closeToolTip)
 
 void ProjectWindow::newProject()
 {
-    if (mayDropProject(false))
-        startOver();
+    if (!mayDropProject(false))
+        return;
+    m_correctedOnOpening = false;
+    startOver();
 }
 
 void ProjectWindow::startOver()
@@ -75,8 +77,10 @@ void ProjectWindow::startOver()
 
 void ProjectWindow::openProject()
 {
-    if (!mayDropProject(true) ||
-        !m_file.open([this](const QStringList& lines) { return loadProject(lines); }))
+    if (!mayDropProject(true))
+        return;
+    m_correctedOnOpening = false;
+    if (!m_file.open([this](const QStringList& lines) { return loadProject(lines); }))
         return;
     adopt();
     projectOpened();
@@ -87,6 +91,7 @@ bool ProjectWindow::saveProject()
     beforeSave();
     if (!m_file.save(projectLines()))
         return false;
+    m_correctedOnOpening = false;
     adopt(true);
     return true;
 }
@@ -104,7 +109,8 @@ void ProjectWindow::contextMenuEvent(QContextMenuEvent* event)
 
 bool ProjectWindow::mayDropProject(bool offerCancel)
 {
-    return !hasUnsavedChanges() || m_file.askToSave(offerCancel, [this] { return saveProject(); });
+    return (!m_correctedOnOpening && !hasUnsavedChanges()) ||
+           m_file.askToSave(offerCancel, [this] { return saveProject(); });
 }
 
 void ProjectWindow::adopt(bool saved)

@@ -49,6 +49,9 @@ protected:
     void openProject();
     /// A new project, without the question: for `loadProject`, once the file it reads is sound.
     void startOver();
+    /// For `loadProject`: a field's check changed a figure of the file, which no longer holds the design
+    /// opened. Until it is saved, closing or leaving it asks to save it.
+    void correctedOnOpening() { m_correctedOnOpening = true; }
     bool saveProject();
 
     bool mayClose(bool byCommand) override;
@@ -67,6 +70,7 @@ private:
     Caption m_caption;
     ProjectFile m_file;
     QMenu* m_fileMenu = nullptr;
+    bool m_correctedOnOpening = false;
 };
 
 } // namespace zirn

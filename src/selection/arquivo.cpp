@@ -139,9 +139,8 @@ private:
 class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-            Idioma idioma, bool corrigir = true, CasasMostradas* casas = nullptr)
-        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
-          m_corrigir(corrigir), m_casas(casas)
+            Idioma idioma, CasasMostradas* casas)
+        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma), m_casas(casas)
     {
     }
 
@@ -166,7 +165,7 @@ public:
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
         const double lido = figura(0);
-        if (lido <= comprimentoMaximoMostrado || !m_corrigir || !quando) {
+        if (lido <= comprimentoMaximoMostrado || !quando) {
             trecho.comprimento = lido / entradas.unidades.deAltura().factor;
             guardarCasas(campo);
         } else if (m_correcoes)
@@ -184,7 +183,7 @@ public:
     /// A field that holds the figure of a new selection was not typed into, and keeps it.
     void conferir(std::string_view campo, Entradas& entradas, bool quando = true)
     {
-        if (!m_corrigir || !quando || !m_linhas.status() || figuraInicial(campo, entradas, m_inicial))
+        if (!quando || !m_linhas.status() || figuraInicial(campo, entradas, m_inicial))
             return;
         // The leachate's lower limits of the suction do not reach back to a figure typed before the water
         // was chosen: what another water's limit passes stands.
@@ -333,7 +332,6 @@ private:
     const Catalogo& m_catalogo;
     std::vector<Correcao>* m_correcoes;
     Idioma m_idioma;
-    bool m_corrigir;
     CasasMostradas* m_casas;
     Entradas m_inicial;
     std::optional<Error> m_erro;
@@ -414,19 +412,6 @@ void itens(Io& io, Entradas& e)
     }
 }
 
-Result<Entradas> ler(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-                     Idioma idioma, bool corrigir, CasasMostradas* casas = nullptr)
-{
-    Entradas entradas;
-    Leitura leitura(linhas, catalogo, correcoes, idioma, corrigir, casas);
-    itens(leitura, entradas);
-    if (const Status status = leitura.status(); !status)
-        return status.error();
-    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
-    encadearRecalque(entradas.recalque);
-    return entradas;
-}
-
 } // namespace
 
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma,
@@ -441,12 +426,14 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
                             std::vector<Correcao>* correcoes, Idioma idioma, CasasMostradas* casas)
 {
-    return ler(linhas, catalogo, correcoes, idioma, true, casas);
-}
-
-Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo)
-{
-    return ler(linhas, catalogo, nullptr, Idioma::Portugues, false);
+    Entradas entradas;
+    Leitura leitura(linhas, catalogo, correcoes, idioma, casas);
+    itens(leitura, entradas);
+    if (const Status status = leitura.status(); !status)
+        return status.error();
+    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
+    encadearRecalque(entradas.recalque);
+    return entradas;
 }
 
 } // namespace zirn::selecao

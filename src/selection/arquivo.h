@@ -35,7 +35,4 @@ Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
                             std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues,
                             CasasMostradas* casas = nullptr);
 
-/// The same without the fields' checks: the figures as the file holds them.
-Result<Entradas> lerArquivoComoEsta(const QStringList& linhas, const Catalogo& catalogo);
-
 } // namespace zirn::selecao

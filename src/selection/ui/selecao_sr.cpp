@@ -233,11 +233,8 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma(), &casas);
     if (!lidas)
         return lidas.error();
-    // Where a field's check changed a figure of the file, the file no longer holds the selection.
-    m_arquivoCorrigido.reset();
-    if (Result<Entradas> comoEsta = lerArquivoComoEsta(lines, estado().catalogo);
-        !correcoes.empty() && comoEsta && *comoEsta != *lidas)
-        m_arquivoCorrigido = std::move(*comoEsta);
+    if (!correcoes.empty())
+        correctedOnOpening();
     m_entradas = std::move(*lidas);
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
@@ -270,8 +267,6 @@ void SelecaoSR::projectOpened()
     // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
     // made to a figure of the file.
     markSaved();
-    if (m_arquivoCorrigido)
-        m_salvas = *std::exchange(m_arquivoCorrigido, std::nullopt);
 }
 
 void SelecaoSR::resetProject()

@@ -68,8 +68,6 @@ private:
 
     Entradas m_entradas;
     Entradas m_salvas;
-    /// The figures of a file opened that the fields' checks changed.
-    std::optional<Entradas> m_arquivoCorrigido;
     std::optional<Entradas> m_calculadas;
     double m_alturaManometrica = 0; ///< m, of the last run
     Parametros m_parametros;

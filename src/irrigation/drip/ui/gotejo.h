@@ -140,8 +140,6 @@ private:
 
     DadosProjeto m_projeto;
     QStringList m_salvo; ///< the lines of the inputs last saved, opened or started
-    /// An opening corrected a figure of its file, which then no longer holds the design.
-    bool m_aberturaCorrigida = false;
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
     std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists

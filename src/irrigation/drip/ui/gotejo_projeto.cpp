@@ -92,7 +92,8 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    m_aberturaCorrigida = !correcoes.empty();
+    if (!correcoes.empty())
+        correctedOnOpening();
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();
@@ -136,9 +137,6 @@ void Gotejo::projectOpened()
         trocarAba(tubulacao);
     else
         m_abas->setCurrentIndex(tubulacao);
-    // What a field's check corrected is the user's to save.
-    if (std::exchange(m_aberturaCorrigida, false))
-        m_salvo.clear();
 }
 
 void Gotejo::listarModeloSalvo(const Entradas& salvo)

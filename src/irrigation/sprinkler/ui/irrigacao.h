@@ -97,8 +97,6 @@ private:
     Sistema m_sistemaInicial;
     ParametrosSelecao m_parametros;
     QStringList m_salvo; ///< the lines last saved, opened or started
-    /// An opening corrected a figure of its file, which then no longer holds the design.
-    bool m_aberturaCorrigida = false;
     /// The inputs of the last calculation, and its end.
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;

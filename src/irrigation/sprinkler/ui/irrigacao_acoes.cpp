@@ -457,7 +457,8 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
         conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    m_aberturaCorrigida = !correcoes.empty();
+    if (!correcoes.empty())
+        correctedOnOpening();
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // restore stops the opening; the emitter panel then keeps the model it listed.
     startOver();
@@ -519,9 +520,6 @@ void Irrigacao::projectOpened()
         trocarAba(indiceSelecao);
     else
         m_abas->setCurrentIndex(indiceSelecao);
-    // What a field's check corrected is the user's to save.
-    if (std::exchange(m_aberturaCorrigida, false))
-        m_salvo.clear();
 }
 
 } // namespace zirn::irrigation::aspersao
