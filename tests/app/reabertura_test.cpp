@@ -65,25 +65,6 @@ bool gotejo(const Caso& caso)
     return caso.projeto == Projeto::TuboGotejador || caso.projeto == Projeto::GotejadorExterno;
 }
 
-/// Answers a dialog as a user who takes what it proposes: OK, Yes, or the dialog's first button.
-void confirmar(QWidget& dialogo)
-{
-    if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo)) {
-        for (QMessageBox::StandardButton botao : {QMessageBox::Ok, QMessageBox::Yes})
-            if (caixa->button(botao)) {
-                caixa->button(botao)->click();
-                return;
-            }
-        caixa->buttons().value(0)->click();
-        return;
-    }
-    for (const char* nome : {"SSCommand1", "cmdOK", "B_OK"})
-        if (auto* botao = dialogo.findChild<QPushButton*>(nome); botao && botao->isEnabled()) {
-            botao->click();
-            return;
-        }
-}
-
 struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
     QString janelaDe(const Caso& caso) const { return gotejo(caso) ? "Gotejo" : "Irrigacao"; }
 
@@ -126,7 +107,7 @@ struct ReaberturaTest : RunningProgram, ::testing::WithParamInterface<Caso> {
                                             : QString());
             if (d.objectName() == "SelecaoSetores")
                 choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
-            confirmar(d);
+            confirm(d);
         });
         // Another entry of a list than the one it shows.
         const auto outra = [&janela](const QString& lista) {
@@ -330,7 +311,7 @@ TEST_P(ReaberturaTest, ASavedDesignReopensToTheSameFiguresAndMemory)
     dialogs.otherwise([&mensagens](QWidget& d) {
         if (auto* caixa = qobject_cast<QMessageBox*>(&d))
             mensagens << caixa->text();
-        confirmar(d);
+        confirm(d);
     });
     click(*janela, "cmdAbrir");
     if (gotejo(caso)) {
@@ -389,7 +370,7 @@ TEST_P(ReaberturaTest, AnOpeningOverAnotherCalculatedDesignShowsWhatAFreshOpenin
             dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
                                   QMessageBox::No);
         dialogs.expectFile(arquivo);
-        dialogs.otherwise(confirmar);
+        dialogs.otherwise(confirm);
         click(j, "cmdAbrir");
         if (gotejo(caso))
             click(j, "CMDPROJETO");
@@ -835,7 +816,7 @@ struct FiguraProjetoTest : ReaberturaTest {
         const QString arquivo =
             path(QString("figuras") + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5")));
         dialogs.expectFile(arquivo);
-        dialogs.otherwise(confirmar);
+        dialogs.otherwise(confirm);
         click(janela, "cmdSalvar");
         if (!dialogs.allSeen())
             throw std::runtime_error("the design was not saved");
@@ -846,7 +827,7 @@ struct FiguraProjetoTest : ReaberturaTest {
             speak(Idioma::Espanhol);
         QWidget& aberta = abrirJanela(caso);
         dialogs.expectFile(arquivo);
-        dialogs.otherwise(confirmar);
+        dialogs.otherwise(confirm);
         click(aberta, "cmdAbrir");
         if (gotejo(caso))
             click(aberta, "CMDPROJETO");
@@ -1186,7 +1167,7 @@ struct PercursoTest : RunningProgram, ::testing::WithParamInterface<Percurso> {
             if (caixa && caixa->text().contains("alvar") && caixa->button(QMessageBox::No))
                 caixa->button(QMessageBox::No)->click();
             else
-                confirmar(d);
+                confirm(d);
         });
     }
 };

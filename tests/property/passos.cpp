@@ -235,24 +235,6 @@ QStringList opcoes(const QWidget& janela)
     return nomes;
 }
 
-void confirmar(QWidget& dialogo)
-{
-    if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo)) {
-        for (QMessageBox::StandardButton botao : {QMessageBox::Ok, QMessageBox::Yes})
-            if (caixa->button(botao)) {
-                caixa->button(botao)->click();
-                return;
-            }
-        caixa->buttons().value(0)->click();
-        return;
-    }
-    for (const char* nome : {"SSCommand1", "cmdOK", "B_OK"})
-        if (auto* botao = dialogo.findChild<QPushButton*>(nome); botao && botao->isEnabled()) {
-            botao->click();
-            return;
-        }
-}
-
 } // namespace
 
 void Usuario::responder()
@@ -273,13 +255,13 @@ void Usuario::responder()
                 caixa->button(QMessageBox::No)->click();
                 return;
             }
-            confirmar(d);
+            confirm(d);
             return;
         }
         mensagens << "[" + d.objectName() + "]";
         if (d.objectName() == "SelecaoSetores")
             choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
-        confirmar(d);
+        confirm(d);
     });
 }
 

@@ -137,15 +137,23 @@ QSet<QString> alcancados(const QWidget& janela)
 
 struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     /// The language of the seed, spoken, and the window opened.
-    QWidget& comecar(quint64 semente, Idioma& idioma)
+    /// The program started in the seed's language with its window open, and the run's plan of `passosMin` to
+    /// `passosMax` steps drawn from the seed, or the steps `dados` when there are any.
+    QWidget& comecar(quint64 semente, const QList<Passo>& dados, Plano& plano, int passosMin, int passosMax,
+                     bool calculos)
     {
         if (!start())
             throw std::runtime_error("the program did not start");
         std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela));
-        idioma = sorte() % 2 ? Idioma::Espanhol : Idioma::Portugues;
+        const Idioma idioma = sorte() % 2 ? Idioma::Espanhol : Idioma::Portugues;
         speak(idioma);
         responder();
-        return abrir(GetParam());
+        QWidget& janela = abrir(GetParam());
+        plano = planejar(semente, janela, GetParam(), passosMin, passosMax, calculos);
+        if (!dados.isEmpty())
+            plano.passos = dados;
+        plano.idioma = idioma;
+        return janela;
     }
 
     /// A run of the seed, over the steps `dados` in place of the seed's own when there are any.
@@ -222,12 +230,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
     verificar(10, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
-            Idioma idioma{};
-            QWidget* janela = &comecar(semente, idioma);
-            plano = planejar(semente, *janela, desenho, 10, 25, true);
-            if (!dados.isEmpty())
-                plano.passos = dados;
-            plano.idioma = idioma;
+            QWidget* janela = &comecar(semente, dados, plano, 10, 25, true);
+            const Idioma idioma = plano.idioma;
             QStringList ditoNaCorrida;
             bool calculou = false;
             for (Passo& passo : plano.passos) {
@@ -305,12 +309,8 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
     verificar(12, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
-            Idioma idioma{};
-            QWidget* janela = &comecar(semente, idioma);
-            plano = planejar(semente, *janela, desenho, 10, 25, true);
-            if (!dados.isEmpty())
-                plano.passos = dados;
-            plano.idioma = idioma;
+            QWidget* janela = &comecar(semente, dados, plano, 10, 25, true);
+            const Idioma idioma = plano.idioma;
             for (qsizetype i = 0; i < plano.passos.size(); ++i) {
                 Passo& passo = plano.passos[i];
                 const Efeito efeito = executar(*janela, desenho, passo);
@@ -377,12 +377,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
     verificar(9, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
         QStringList achados;
         try {
-            Idioma idioma{};
-            QWidget* janela = &comecar(semente, idioma);
-            plano = planejar(semente, *janela, desenho, 2, 6, false);
-            if (!dados.isEmpty())
-                plano.passos = dados;
-            plano.idioma = idioma;
+            QWidget* janela = &comecar(semente, dados, plano, 2, 6, false);
+            const Idioma idioma = plano.idioma;
             std::mt19937_64 sorte(semente * 104729 + static_cast<quint64>(desenho.janela));
             for (Passo& passo : plano.passos)
                 executar(*janela, desenho, passo);

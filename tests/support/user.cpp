@@ -11,7 +11,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -93,6 +95,24 @@ void type(QWidget& window, const QString& name, const QString& text)
     QTest::keyClick(field, Qt::Key_Return);
     if (number)
         number->commit();
+}
+
+void confirm(QWidget& dialog)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        for (QMessageBox::StandardButton button : {QMessageBox::Ok, QMessageBox::Yes})
+            if (box->button(button)) {
+                box->button(button)->click();
+                return;
+            }
+        box->buttons().value(0)->click();
+        return;
+    }
+    for (const char* name : {"SSCommand1", "cmdOK", "B_OK"})
+        if (auto* button = dialog.findChild<QPushButton*>(name); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
 }
 
 void click(QWidget& window, const QString& name)

@@ -55,6 +55,9 @@ void screenshot(QWidget& window, const QString& name);
 /// rather than an open one. Either is drawn in the enabled button's colours.
 bool showsShutPadlock(const QWidget& window, const QString& name);
 
+/// Answers a dialog as a user who takes what it proposes: OK, Yes, or the dialog's first button.
+void confirm(QWidget& dialog);
+
 /// Answers the modal dialogs that the next actions open. Say what is expected first, in order, then act.
 /// An unexpected dialog is closed and fails the test; so does an expected one that never comes.
 class Dialogs {

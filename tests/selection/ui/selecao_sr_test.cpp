@@ -787,6 +787,23 @@ TEST(SelecaoSR, TheWellKeepsTheSiteAndItsTemperatureTakesTheAltitudesPlace)
 
 namespace zirn::test {
 
+namespace {
+
+/// Saves `window` as `arquivo`, and opens that file in a new window of the same program.
+std::unique_ptr<SelecaoSR> salvarEAbrir(SelecaoSR& window, Program& program, Dialogs& dialogs,
+                                        const QString& arquivo)
+{
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    auto aberta = std::make_unique<SelecaoSR>(program.estado);
+    show(*aberta);
+    dialogs.expectFile(arquivo);
+    click(*aberta, "cmdAbrir");
+    return aberta;
+}
+
+} // namespace
+
 /// A figure above its limit becomes the figure the limit's rule writes, with the decimals it names; a file
 /// keeps them, so that the figure shows so again once opened.
 TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
@@ -825,15 +842,9 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
         EXPECT_NEAR(valor * fator, parseNumber(caso.mostrado), 1e-9) << "the figure shown is the one taken";
 
         QTemporaryDir pasta;
-        const QString arquivo = pasta.filePath("limite.sp5");
-        dialogs.expectFile(arquivo);
-        click(window, "cmdSalvar");
-        SelecaoSR aberta(program.estado);
-        show(aberta);
-        dialogs.expectFile(arquivo);
-        click(aberta, "cmdAbrir");
+        const auto aberta = salvarEAbrir(window, program, dialogs, pasta.filePath("limite.sp5"));
         ASSERT_TRUE(dialogs.allSeen());
-        EXPECT_EQ(textOf(aberta, caso.campo), caso.mostrado) << "an opening shows it as the rule did";
+        EXPECT_EQ(textOf(*aberta, caso.campo), caso.mostrado) << "an opening shows it as the rule did";
     }
 }
 
@@ -856,16 +867,10 @@ TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
     type(window, "CompCanalizacao_R1", "1");
     EXPECT_EQ(textOf(window, "CompCanalizacao_R1"), "99999,0");
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath("convertida.sp5");
-    dialogs.expectFile(arquivo);
-    click(window, "cmdSalvar");
-    SelecaoSR aberta(program.estado);
-    show(aberta);
-    dialogs.expectFile(arquivo);
-    click(aberta, "cmdAbrir");
+    const auto aberta = salvarEAbrir(window, program, dialogs, pasta.filePath("convertida.sp5"));
     ASSERT_TRUE(dialogs.allSeen());
-    EXPECT_EQ(textOf(aberta, "V_MTADA"), "37,7777777778");
-    EXPECT_EQ(textOf(aberta, "CompCanalizacao_R1"), "99999,0");
+    EXPECT_EQ(textOf(*aberta, "V_MTADA"), "37,7777777778");
+    EXPECT_EQ(textOf(*aberta, "CompCanalizacao_R1"), "99999,0");
 }
 
 /// A figure typed with zeros after its decimals shows them, and a file gives them back.
@@ -883,19 +888,14 @@ TEST(SelecaoSR, AFigureTypedWithTrailingZerosReopensWithThem)
     EXPECT_EQ(textOf(window, "CompCanalizacao_R1"), "12,50");
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("zeros.sp5");
-    dialogs.expectFile(arquivo);
-    click(window, "cmdSalvar");
+    const auto aberta = salvarEAbrir(window, program, dialogs, arquivo);
+    ASSERT_TRUE(dialogs.allSeen());
     const Result<QStringList> linhas = readLines(arquivo);
     ASSERT_TRUE(linhas);
     EXPECT_EQ(linhas->value(22), "7.000");
     EXPECT_EQ(linhas->value(37), "12.50");
-    SelecaoSR aberta(program.estado);
-    show(aberta);
-    dialogs.expectFile(arquivo);
-    click(aberta, "cmdAbrir");
-    ASSERT_TRUE(dialogs.allSeen());
-    EXPECT_EQ(textOf(aberta, "CompCanalizacao_R1"), "12,50");
-    EXPECT_EQ(textOf(aberta, "AlturaRecalque1"), "7,000");
+    EXPECT_EQ(textOf(*aberta, "CompCanalizacao_R1"), "12,50");
+    EXPECT_EQ(textOf(*aberta, "AlturaRecalque1"), "7,000");
 }
 
 } // namespace zirn::test
