@@ -366,52 +366,50 @@ std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
     return Correcao{textos::vazaoAcimaDoPoco, textos::tituloVazaoPoco};
 }
 
-constexpr std::string_view nomes[]{"V_MTADA",         "V_ARAM",          "A_M_S", "A_M_T", "AlturaS",
-                                   "AlturaRecalque1", "AlturaRecalque2", "V_DIP", "V_PP",  "V_PB",
-                                   "Vazao_Poco"};
-constexpr Regra regras[]{
-    temperatura,    altitude,       alturaManometricaSuccao, alturaManometricaTotal, alturaSuccao,
-    alturaRecalque, alturaRecalque, diametroDoPoco,          profundidadeDoPoco,     profundidadeDaBomba,
-    vazaoDoPoco};
-static_assert(std::size(nomes) == std::size(regras));
-
-/// The figure that each rule looks at, in the order of `nomes`.
-using Figura = double (*)(const Entradas&);
-constexpr Figura figuras[]{
-    [](const Entradas& e) { return e.local.temperatura; },
-    [](const Entradas& e) { return e.local.altitude; },
-    [](const Entradas& e) { return e.alturaManometricaSuccao; },
-    [](const Entradas& e) { return e.alturaManometricaTotal; },
-    [](const Entradas& e) { return e.alturaSuccao; },
-    [](const Entradas& e) { return e.alturaRecalque; },
-    [](const Entradas& e) { return e.alturaRecalque; },
-    [](const Entradas& e) { return e.poco.diametro; },
-    [](const Entradas& e) { return e.poco.profundidade; },
-    [](const Entradas& e) { return e.poco.profundidadeBomba; },
-    [](const Entradas& e) { return e.poco.vazao; },
+/// A field's rule, and the figure it looks at.
+struct RegraCampo {
+    std::string_view campo;
+    Regra regra;
+    double (*figura)(const Entradas&);
 };
-static_assert(std::size(nomes) == std::size(figuras));
+
+constexpr RegraCampo regras[]{
+    {"V_MTADA", temperatura, [](const Entradas& e) { return e.local.temperatura; }},
+    {"V_ARAM", altitude, [](const Entradas& e) { return e.local.altitude; }},
+    {"A_M_S", alturaManometricaSuccao, [](const Entradas& e) { return e.alturaManometricaSuccao; }},
+    {"A_M_T", alturaManometricaTotal, [](const Entradas& e) { return e.alturaManometricaTotal; }},
+    {"AlturaS", alturaSuccao, [](const Entradas& e) { return e.alturaSuccao; }},
+    {"AlturaRecalque1", alturaRecalque, [](const Entradas& e) { return e.alturaRecalque; }},
+    {"AlturaRecalque2", alturaRecalque, [](const Entradas& e) { return e.alturaRecalque; }},
+    {"V_DIP", diametroDoPoco, [](const Entradas& e) { return e.poco.diametro; }},
+    {"V_PP", profundidadeDoPoco, [](const Entradas& e) { return e.poco.profundidade; }},
+    {"V_PB", profundidadeDaBomba, [](const Entradas& e) { return e.poco.profundidadeBomba; }},
+    {"Vazao_Poco", vazaoDoPoco, [](const Entradas& e) { return e.poco.vazao; }},
+};
+
+const RegraCampo* regraDe(std::string_view campo)
+{
+    const auto achada = std::ranges::find(regras, campo, &RegraCampo::campo);
+    return achada == std::end(regras) ? nullptr : &*achada;
+}
 
 } // namespace
 
 std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma)
 {
-    for (std::size_t i = 0; i < std::size(nomes); ++i)
-        if (nomes[i] == campo) {
-            std::optional<Correcao> correcao = regras[i](entradas, idioma);
-            if (correcao)
-                correcao->campo = QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
-            return correcao;
-        }
-    return std::nullopt;
+    const RegraCampo* regra = regraDe(campo);
+    if (!regra)
+        return std::nullopt;
+    std::optional<Correcao> correcao = regra->regra(entradas, idioma);
+    if (correcao)
+        correcao->campo = QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
+    return correcao;
 }
 
 bool figuraInicial(std::string_view campo, const Entradas& entradas, const Entradas& inicial)
 {
-    for (std::size_t i = 0; i < std::size(nomes); ++i)
-        if (nomes[i] == campo)
-            return figuras[i](entradas) == figuras[i](inicial);
-    return true;
+    const RegraCampo* regra = regraDe(campo);
+    return !regra || regra->figura(entradas) == regra->figura(inicial);
 }
 
 std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)
