@@ -40,6 +40,15 @@ char encode(char16_t c)
 
 } // namespace
 
+QString foraDoArquivo(const QString& text)
+{
+    QString outside;
+    for (const QChar c : text)
+        if (c != '?' && c != '\r' && c != '\n' && encode(c.unicode()) == '?' && !outside.contains(c))
+            outside += c;
+    return outside;
+}
+
 QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;

@@ -15,6 +15,10 @@ QByteArray encodeLines(const QStringList& lines);
 QStringList decodeLines(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
 
+/// The characters of `text` that the code page of these files lacks, each once, in the order met. Every
+/// Portuguese and Spanish letter is in it.
+QString foraDoArquivo(const QString& text);
+
 Result<QStringList> readLines(const QString& path);
 
 /// Writes the whole file or leaves the old one.
