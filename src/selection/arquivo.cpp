@@ -140,7 +140,8 @@ class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
             Idioma idioma, CasasMostradas* casas)
-        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma), m_casas(casas)
+        : m_linhas(linhas, Blanks::Leading), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+          m_casas(casas)
     {
     }
 
@@ -250,8 +251,8 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
-        const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo, digitosDiametroDigitado),
-                                        casasDiametroDigitado);
+        const double digitado =
+            m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
         if (texto.trimmed().isEmpty()) {
@@ -311,7 +312,7 @@ private:
     /// decimals it is written with are those that the field `campo` shows.
     double figura(double minimo, const char* campo = nullptr)
     {
-        const double lida = roundTo(m_linhas.number(minimo, maximo, digitosInteirosCampo), casasCampo);
+        const double lida = m_linhas.number(minimo, maximo, FormaCampo{});
         guardarCasas(campo);
         return lida;
     }

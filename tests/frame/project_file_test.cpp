@@ -39,4 +39,17 @@ TEST_F(ProjectFileTest, WorkIsKeptWhenTheSaveFailsOrIsCancelled)
     EXPECT_FALSE(file.hasPath());
 }
 
+/// A text that the window shows with a letter the file cannot hold (a catalogue row's, say) is not written
+/// as another: the save writes nothing, keeps the old file and says which text.
+TEST_F(ProjectFileTest, AProjectThatTheFileCannotHoldIsNotWritten)
+{
+    const QString path = root.filePath("a.se5");
+    dialogs.expectFile(path);
+    ASSERT_TRUE(file.save({"1"}));
+    dialogs.expectMessage("Un texto del proyecto tiene letras que el archivo no guarda, y nada fue grabado.");
+    EXPECT_FALSE(file.save({"2", "Modelo \"X\", Ωμέγα çãõ"}));
+    EXPECT_EQ(must(readLines(path)), QStringList{"1"});
+    EXPECT_EQ(file.name(), path);
+}
+
 } // namespace zirn::test

@@ -1,4 +1,5 @@
 #include "selection/arquivo.h"
+#include "support/editor_endings.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,25 @@ TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(lidas->recalque[1].diametroDigitado, tomado);
     }
+}
+
+/// What a text editor leaves after the last line, and blanks before a value, are nothing.
+TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    for (const auto& [final, lido] : test::finaisDeEditor) {
+        const Result<Entradas> r = lerArquivo(test::comFinal(boas, final), catalogo);
+        EXPECT_EQ(bool(r), lido) << '"' << final << '"';
+        if (r && lido) {
+            EXPECT_EQ(linhasArquivo(*r, catalogo, Idioma::Portugues), boas) << '"' << final << '"';
+        }
+    }
+    QStringList brancos = boas;
+    for (QString& linha : brancos)
+        linha = "  " + linha;
+    const Result<Entradas> lidas = lerArquivo(brancos, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)

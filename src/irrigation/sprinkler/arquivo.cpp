@@ -164,7 +164,7 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& classe, cons
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
 {
-    LineReader r(linhas);
+    LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
@@ -177,14 +177,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo));
+        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaCampo()));
     const double h = e.unidades.deAltura().factor;
+    // A figure converted into the units of the file comes back whole.
+    const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
+    const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo) / h;
+    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
     // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -201,15 +204,15 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = r.number(0, maximo) / h;
-        e.distanciaEntreLinhas = r.number(0, maximo) / h;
+        e.distanciaMicroaspersores = r.number(0, maximo, comprimento) / h;
+        e.distanciaEntreLinhas = r.number(0, maximo, comprimento) / h;
     }
-    const double profundidade = r.number(0, maximo);
+    const double profundidade = r.number(0, maximo, formaCampo(vezesAMenor(unidadesProfundidade)));
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
     (void)r.text(); // the range comes with the crop
-    e.cultura.fatorFRC = r.number(0, maximo);
+    e.cultura.fatorFRC = r.number(0, maximo, formaCampo());
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -220,29 +223,29 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             r.reject();
         e.solo.selecionarSolo(escolhido);
     }
-    e.solo.evapotranspiracao = r.number(0, maximo);
+    e.solo.evapotranspiracao = r.number(0, maximo, formaCampo());
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     (void)r.text();
-    e.solo.densidadeAparente = r.number(0, maximo);
+    e.solo.densidadeAparente = r.number(0, maximo, formaCampo());
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo));
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaCampo()));
     (void)r.text();
-    e.solo.velocidadeInfiltracao = r.number(0, maximo);
+    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaCampo());
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo));
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaCampo()));
     (void)r.text();
 
-    e.area.largura = r.number(0, maximo) / h;
-    e.area.comprimento = r.number(0, maximo) / h;
-    e.area.alturaRecalque = r.number(0, maximo) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo) / h;
-    e.area.alturaSuccao = r.number(0, maximo) / h;
-    e.alturaAspersor = r.number(0, maximo) / h;
+    e.area.largura = r.number(0, maximo, comprimento) / h;
+    e.area.comprimento = r.number(0, maximo, comprimento) / h;
+    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
+    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
+    e.alturaAspersor = r.number(0, maximo, comprimento) / h;
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 
@@ -282,7 +285,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         }
     }
 
-    const double pressao = r.number(0, maximo); // its field takes no sign
+    const double pressao =
+        r.number(0, maximo, formaCampo(vezesAMenor(unidadesPressao))); // its field takes no sign
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 
@@ -298,7 +302,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             const QString descricao = r.text();
             Conexao conexao;
             conexao.bitola = r.text();
-            conexao.quantidade = r.number(0, maximo);
+            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "support/editor_endings.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,78 @@ TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
     EXPECT_NEAR(lido.local.temperatura, e.local.temperatura, 1e-3); // written in °F
     EXPECT_EQ(lido.solo.capacidadeCampo, 150);
     EXPECT_EQ(lido.solo.pontoMurcha, 999'999'999);
+}
+
+/// A number line longer than any figure its field shows, in any unit, reads as typing its text gives: its
+/// first nine whole digits. Each figure is taken back to the line's unit (feet, °F, mm, kgf/cm²).
+TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
+{
+    const Tabelas t;
+    EntradasAspersao convencional_ = convencional(t);
+    EntradasAspersao micro = convencional_;
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.aspersor.reset();
+    micro.microaspersor = MicroAspersor{.marca = "Fabrimar", .modelo = "M-1", .pressao = 15, .vazao = 0.04};
+    constexpr double pe = 3.281;
+    using E = const EntradasAspersao&;
+    const struct {
+        const char* campo;
+        bool micro;
+        int linha;
+        double (*valor)(E);
+    } casos[]{
+        {"C_Altitude", false, 11, [](E e) { return e.local.altitude * pe; }},
+        {"C_Temperatura", false, 12, [](E e) { return e.local.temperatura * 9 / 5 + 32; }},
+        {"PSR", false, 17, [](E e) { return e.cultura.profundidadeRaizes * 10; }},
+        {"FRC", false, 20, [](E e) { return e.cultura.fatorFRC; }},
+        {"Evapotranspiracao", false, 25, [](E e) { return e.solo.evapotranspiracao; }},
+        {"DA", false, 28, [](E e) { return e.solo.densidadeAparente; }},
+        {"PM", false, 31, [](E e) { return e.solo.pontoMurcha; }},
+        {"VIB", false, 33, [](E e) { return e.solo.velocidadeInfiltracao; }},
+        {"CC", false, 36, [](E e) { return e.solo.capacidadeCampo; }},
+        {"V_Largura", false, 38, [](E e) { return e.area.largura * pe; }},
+        {"V_Comprimento", false, 39, [](E e) { return e.area.comprimento * pe; }},
+        {"V_Cota_Max", false, 40, [](E e) { return e.area.alturaRecalque * pe; }},
+        {"V_Distancia_Bomba_Area", false, 41, [](E e) { return e.area.comprimentoAdutora * pe; }},
+        {"V_Distancia_Bomba_Captacao", false, 42, [](E e) { return e.area.comprimentoSuccao * pe; }},
+        {"V_Cota_Min", false, 43, [](E e) { return e.area.alturaSuccao * pe; }},
+        {"Altura_Asper", false, 44, [](E e) { return e.alturaAspersor * pe; }},
+        {"Aspersor_HorasDias", false, 45, [](E e) { return e.horasPorDia; }},
+        {"Pressao_DISP", false, 59, [](E e) { return e.pressaoDisponivel / 10; }},
+        {"Diam_Copa", true, 17, [](E e) { return e.distanciaMicroaspersores * pe; }},
+        {"DistanciaEntreLinhas", true, 18, [](E e) { return e.distanciaEntreLinhas * pe; }},
+    };
+    const QStringList arquivos[]{linhasArquivo(convencional_, t.arquivo, Idioma::Portugues),
+                                 linhasArquivo(micro, t.arquivo, Idioma::Portugues)};
+    for (const auto& c : casos) {
+        QStringList l = arquivos[c.micro ? 1 : 0];
+        l[c.linha] = "123456789012345";
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(*lido), 123456789, 1e-5) << c.campo;
+    }
+}
+
+/// What a text editor leaves after the last line, and blanks around a value, are nothing.
+TEST(ArquivoAspersao, AFileThatATextEditorTouchedReadsAsWritten)
+{
+    const Tabelas t;
+    const EntradasAspersao e = convencional(t);
+    const QStringList bom = linhasArquivo(e, t.arquivo, Idioma::Portugues);
+    for (const auto& [final, lido] : test::finaisDeEditor) {
+        const Result<EntradasAspersao> r = lerArquivo(test::comFinal(bom, final), t.arquivo);
+        EXPECT_EQ(bool(r), lido) << '"' << final << '"';
+        if (r && lido) {
+            EXPECT_EQ(linhasArquivo(*r, t.arquivo, Idioma::Portugues), bom) << '"' << final << '"';
+        }
+    }
+    QStringList brancos = bom;
+    for (QString& linha : brancos)
+        linha = " " + linha + " \t";
+    const Result<EntradasAspersao> lido = lerArquivo(brancos, t.arquivo);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues), bom);
 }
 
 TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
