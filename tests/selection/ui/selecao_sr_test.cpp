@@ -929,4 +929,43 @@ TEST(SelecaoSR, ASuctionHeightLengthensItsPipeToTheHeightAsTyped)
     }
 }
 
+/// The question whether the suction head is zero comes as the user enters the total head, once; a save, an
+/// opening or a command that hands the total head the focus does not ask it.
+TEST(SelecaoSR, TheZeroSuctionQuestionComesOnlyAsTheUserEntersTheTotalHead)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("meia.se5");
+    Program program(Idioma::Espanhol);
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", "pies");
+        choose(window, "Selecao", "Directa");
+        type(window, "Vazao", "20");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    SelecaoSR window(program.estado);
+    show(window);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("Es preciso informar la Altura Dinámica Total.");
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(focusOf(window), "A_M_T") << "the refusal points at the total head";
+    dialogs.expectFile(pasta.filePath("b.se5"));
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTab(window, "SSTab1", 1);
+    turnTab(window, "SSTab1", 0);
+
+    // The user's way in: a click on the field.
+    child<QWidget>(window, "Vazao")->setFocus(Qt::OtherFocusReason);
+    dialogs.expectMessage("¿La Altura Dinámica de Succión es realmente CERO?", QMessageBox::Yes);
+    QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 } // namespace zirn::test
