@@ -272,6 +272,40 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
 }
 
+/// A suction length that an earlier version wrote with its millimetre's residue (20,7 ft as 20.699829) shows
+/// as that version showed it, and is saved as shown.
+TEST(SelecaoSR, ASuctionLengthOfAnEarlierVersionShowsAsItDidThere)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("anterior.sp5");
+    Program program;
+    selecao::Entradas anterior;
+    anterior.unidades.altura = selecao::UnidadeAltura::Pes;
+    anterior.vazao = 12;
+    anterior.succao.comprimento = 6.309;
+    anterior.alturaSuccao = 1;
+    anterior.recalque[0].comprimento = 20;
+    anterior.alturaRecalque = 10;
+    QStringList linhas = selecao::linhasArquivo(anterior, program.estado.catalogo, Idioma::Portugues);
+    ASSERT_EQ(linhas[18], "20.699829");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {}); // what the selection of the opened file says
+    dialogs.expectFile(arquivo);
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(window, "CompCanalizacao_S"), "20,7");
+    const QString outro = pasta.filePath("outro.sp5");
+    dialogs.expectFile(outro);
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const Result<QStringList> escritas = readLines(outro);
+    ASSERT_TRUE(escritas);
+    EXPECT_EQ(escritas->value(18), "20.7");
+}
+
 TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
 {
     QTemporaryDir pasta;
