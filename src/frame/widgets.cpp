@@ -232,8 +232,15 @@ int readoutMostWidth(const QWidget& readout)
     return readout.fontMetrics().horizontalAdvance(QString(readoutMostDigits, u'0'));
 }
 
-/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows cut
-/// in the middle, so that both its first digits and its decimals stay in sight, and whole in its tool tip.
+/// The room in which a label draws its text: inside its frame and margins.
+QRect labelRoom(const QLabel& label)
+{
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows as
+/// `cutText` cuts it, and whole in its tool tip.
 class Readout : public QLabel {
 public:
     using QLabel::QLabel;
@@ -258,10 +265,8 @@ protected:
         // The frame alone: the label's own painting would draw the whole text over it.
         QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
         QPainter painter(this);
-        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
-                              fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()),
-                              foregroundRole());
+        style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shownText(*this), foregroundRole());
     }
 
 private:
@@ -271,7 +276,7 @@ private:
         return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
     }
     /// Whether the text needs more than the room inside the frame, margins included.
-    bool cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+    bool cut() const { return shownText(*this) != text(); }
 };
 
 /// The room in which a line edit draws its text: what the style gives, less its text margins and the
@@ -410,12 +415,36 @@ QLineEdit* readOnlyText(const QString& name, const QString& text)
     return made;
 }
 
+QString cutText(const QFontMetrics& metrics, const QString& text, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    static const QRegularExpression number(R"(^\s*(-?)(\d+)(,\d*)?\s*$)");
+    const QRegularExpressionMatch figure = number.match(text);
+    if (!figure.hasMatch())
+        return metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QString sign = figure.captured(1);
+    const QString whole = figure.captured(2);
+    if (metrics.horizontalAdvance(sign + whole + ",…") <= room)
+        return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+    const QString size = QString("… (%1 dígitos)").arg(whole.size());
+    for (qsizetype kept = whole.size() - 1; kept > 0; --kept)
+        if (const QString shown = sign + whole.left(kept) + size; metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+}
+
+QString shownText(const QLabel& label)
+{
+    return cutText(label.fontMetrics(), label.text(), labelRoom(label).width());
+}
+
 QString shownText(const QLineEdit& line)
 {
     const int room = textRoom(line, frameOf(line)).width();
-    if ((line.hasFocus() && !line.isReadOnly()) || line.fontMetrics().horizontalAdvance(line.text()) <= room)
+    if (line.hasFocus() && !line.isReadOnly())
         return line.text();
-    return line.fontMetrics().elidedText(line.text(), Qt::ElideMiddle, room);
+    return cutText(line.fontMetrics(), line.text(), room);
 }
 
 bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame)

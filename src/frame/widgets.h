@@ -30,10 +30,18 @@ QLabel* readout(const QString& name);
 /// A read-only line of text, as wide as its text.
 QLineEdit* readOnlyText(const QString& name, const QString& text = {});
 
-/// What `line` shows of its text unless it is being typed in: the whole where it has the room, else
-/// the text cut in the middle, as a read-out cuts it, so that both its first digits and its last stay in
-/// sight. A line of the program paints that, and shows the whole in its tool tip.
+/// `text` as it shows in `room` pixels of `metrics`: whole where it fits. A longer text is cut in the middle,
+/// so that its start and its end stay in sight. A longer number keeps its size readable: it loses decimals
+/// first ("12345,67…"), and where its whole part does not fit either it shows its first digits and how
+/// many it has ("2062110194… (44 dígitos)"). Read-outs, lines, lists and labels of the program cut so, and
+/// show the whole in their tool tips.
+QString cutText(const QFontMetrics& metrics, const QString& text, int room);
+
+/// What `line` shows of its text unless it is being typed in: `cutText` in its room. A line of the program
+/// paints that, and shows the whole in its tool tip.
 QString shownText(const QLineEdit& line);
+/// What a label or read-out shows of its text in its room: `cutText`.
+QString shownText(const QLabel& label);
 /// Paints `line` as `shownText` gives it, its frame from `frame`, when its text is cut; false when the line
 /// should paint itself.
 bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
