@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -78,14 +79,18 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
-/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by.
+/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by, up
+/// to `listMostWidth` where it cuts long entries.
 int listWidth(const QComboBox& list)
 {
     const QFontMetrics metrics = list.fontMetrics();
     int widest = 0;
     bool pictures = false;
     for (int i = 0; i < list.count(); ++i) {
-        widest = std::max(widest, metrics.horizontalAdvance(list.itemText(i)));
+        widest =
+            std::max(widest, cutsLongEntries(list)
+                                 ? std::min(metrics.horizontalAdvance(list.itemText(i)), listMostWidth(list))
+                                 : metrics.horizontalAdvance(list.itemText(i)));
         pictures = pictures || !list.itemIcon(i).isNull();
     }
     if (pictures)
@@ -432,6 +437,137 @@ QString cutText(const QFontMetrics& metrics, const QString& text, int room)
         if (const QString shown = sign + whole.left(kept) + size; metrics.horizontalAdvance(shown) <= room)
             return shown;
     return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+}
+
+void cutLongEntries(QComboBox* list)
+{
+    list->setProperty("cutsLongEntries", true);
+    list->updateGeometry();
+}
+
+bool cutsLongEntries(const QComboBox& list)
+{
+    return list.property("cutsLongEntries").toBool();
+}
+
+int listMostWidth(const QWidget& list)
+{
+    constexpr int leastLetters = 22;
+    const auto* combo = qobject_cast<const QComboBox*>(&list);
+    const int letters = std::max(leastLetters, combo ? combo->minimumContentsLength() : 0);
+    return list.fontMetrics().averageCharWidth() * letters;
+}
+
+namespace {
+
+QStyleOptionComboBox listOption(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    option.currentText = list.currentText();
+    option.currentIcon = list.itemIcon(list.currentIndex());
+    option.iconSize = list.iconSize();
+    return option;
+}
+
+/// The room in which a closed list draws its entry.
+int listTextRoom(const QComboBox& list)
+{
+    const QStyleOptionComboBox option = listOption(list);
+    int room = list.style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+                   .width() -
+               2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    return room;
+}
+
+/// What a closed list shows of its entry.
+QString shownEntry(const QComboBox& list)
+{
+    return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
+}
+
+/// A label that asks for no room of its own text, and paints it cut to the room it gets.
+class NameLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText(*this) != text()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (shownText(*this) == text())
+            return QLabel::paintEvent(event);
+        QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        QPainter painter(this);
+        style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shownText(*this), foregroundRole());
+    }
+
+private:
+    QSize bounded(QSize size) const { return {std::min(size.width(), listMostWidth(*this)), size.height()}; }
+};
+
+} // namespace
+
+QSize boundedList(const QComboBox& list, QSize size)
+{
+    if (!cutsLongEntries(list))
+        return size;
+    const QStyleOptionComboBox option = listOption(list);
+    const int most =
+        list.style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(listMostWidth(list), size.height()), &list)
+            .width();
+    return {std::min(size.width(), std::max(most, list.minimumWidth())), size.height()};
+}
+
+bool paintCutList(QComboBox& list)
+{
+    const QString shown = shownEntry(list);
+    if (shown == list.currentText())
+        return false;
+    QStylePainter painter(&list);
+    QStyleOptionComboBox option = listOption(list);
+    option.subControls = QStyle::SC_All;
+    if (list.hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shown;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
+}
+
+bool showCutList(QComboBox& list, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !list.toolTip().isEmpty() ||
+        shownEntry(list) == list.currentText())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list.currentText(), &list);
+    return true;
+}
+
+QLabel* nameLabel(const QString& name)
+{
+    auto* made = new NameLabel;
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
+    return made;
 }
 
 QString shownText(const QLabel& label)

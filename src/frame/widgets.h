@@ -3,6 +3,7 @@
 #include "frame/icons.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -47,6 +48,24 @@ QString shownText(const QLabel& label);
 bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
 /// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
 bool showCutText(QLineEdit& line, QEvent* event);
+
+/// A list of names that a user or a file gives (cities, models) takes at most `listMostWidth` for its
+/// entries: a longer entry shows as `cutText` cuts it, whole in the open list and in the tool tip, so that
+/// a long name leaves the layout its size. Other lists show their entries whole.
+void cutLongEntries(QComboBox* list);
+bool cutsLongEntries(const QComboBox& list);
+int listMostWidth(const QWidget& list);
+/// `size`, a list's own, no wider than `cutLongEntries` lets it be.
+QSize boundedList(const QComboBox& list, QSize size);
+/// Paints a closed `list` with its entry cut to its room, when it is cut; false when the list should paint
+/// itself.
+bool paintCutList(QComboBox& list);
+/// Shows the whole entry of a cut `list` in a tool tip, for its `ToolTip` event; false for any other.
+bool showCutList(QComboBox& list, QEvent* event);
+
+/// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, and a
+/// longer name shows cut, whole in its tool tip, so that the layout keeps its size.
+QLabel* nameLabel(const QString& name);
 
 /// Before `command` runs, the number being typed in the button's window is committed.
 QPushButton* button(const QString& name, const QString& text, Command command);

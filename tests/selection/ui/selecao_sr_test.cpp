@@ -2,6 +2,7 @@
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 
@@ -9,12 +10,15 @@
 #include "base/numbers.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,45 @@ TEST(SelecaoSR, EveryTabFitsASmallScreenInEitherLanguage)
         turnTab(window, "SSTab1", 3);
         ASSERT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
         EXPECT_EQ(abasQueRolam(window, "direta"), QStringList{});
+    }
+}
+
+/// A long city, of the table's length or of a file's, shows cut in its list, whole in its tool tip, and the
+/// tabs keep the size of a small screen.
+TEST(SelecaoSR, ALongCityShowsCutAndLeavesTheTabsTheirSize)
+{
+    QTemporaryDir pasta;
+    for (const int letras : {45, 227}) {
+        SCOPED_TRACE(letras);
+        const QString cidade = QString("VILA NOVA DO SUL ").repeated(14).left(letras);
+        Program program;
+        selecao::Entradas entradas;
+        entradas.local.municipio = cidade;
+        entradas.vazao = 12;
+        const QString arquivo = pasta.filePath(QString("cidade%1.sp5").arg(letras));
+        ASSERT_TRUE(writeLines(arquivo,
+                               selecao::linhasArquivo(entradas, program.estado.catalogo, Idioma::Portugues)));
+        SelecaoSR window(program.estado);
+        show(window, telaPequena);
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // what the selection of the opened file says
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+        auto* lista = child<QComboBox>(window, "V_Municipio");
+        ASSERT_TRUE(lista->currentText().startsWith(cidade));
+        EXPECT_EQ(abasQueRolam(window, QString("cidade%1").arg(letras)), QStringList{});
+        turnTab(window, "SSTab1", 0);
+        EXPECT_LE(lista->width(), listMostWidth(*lista) + 60);
+        EXPECT_FALSE(child<QScrollArea>(window, {})->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(layoutFaults(window, telaPequena), QStringList());
+        EXPECT_TRUE(child<QWidget>(window, "V_ARAM")->isVisible());
+        QHelpEvent dica(QEvent::ToolTip, lista->rect().center(), lista->mapToGlobal(lista->rect().center()));
+        QApplication::sendEvent(lista, &dica);
+        EXPECT_EQ(QToolTip::text(), lista->currentText());
+        QToolTip::hideText();
+        screenshot(window, QString("selecao_cidade%1").arg(letras));
     }
 }
 
