@@ -246,12 +246,10 @@ QRect labelRoom(const QLabel& label)
 
 /// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows as
 /// `cutText` cuts it, and whole in its tool tip.
-class Readout : public QLabel {
+/// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip.
+class CutLabel : public QLabel {
 public:
     using QLabel::QLabel;
-
-    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
-    QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
 
 protected:
     bool event(QEvent* event) override
@@ -275,13 +273,23 @@ protected:
     }
 
 private:
+    /// Whether the text needs more than the room inside the frame, margins included.
+    bool cut() const { return shownText(*this) != text(); }
+};
+
+class Readout : public CutLabel {
+public:
+    using CutLabel::CutLabel;
+
+    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
+
+private:
     QSize bounded(QSize size) const
     {
         const int frame = 2 * (frameWidth() + margin());
         return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
     }
-    /// Whether the text needs more than the room inside the frame, margins included.
-    bool cut() const { return shownText(*this) != text(); }
 };
 
 /// The room in which a line edit draws its text: what the style gives, less its text margins and the
@@ -492,35 +500,15 @@ QString shownEntry(const QComboBox& list)
 }
 
 /// A label that asks for no room of its own text, and paints it cut to the room it gets.
-class NameLabel : public QLabel {
+class NameLabel : public CutLabel {
 public:
-    using QLabel::QLabel;
+    using CutLabel::CutLabel;
 
-    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
+    QSize sizeHint() const override
+    {
+        return {std::min(QLabel::sizeHint().width(), listMostWidth(*this)), QLabel::sizeHint().height()};
+    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText(*this) != text()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
-            return true;
-        }
-        return QLabel::event(event);
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (shownText(*this) == text())
-            return QLabel::paintEvent(event);
-        QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
-        QPainter painter(this);
-        style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(),
-                              isEnabled(), shownText(*this), foregroundRole());
-    }
-
-private:
-    QSize bounded(QSize size) const { return {std::min(size.width(), listMostWidth(*this)), size.height()}; }
 };
 
 } // namespace
