@@ -37,6 +37,7 @@ public:
     {
         m_values.push_back(std::move(value));
         addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole); // whole in the open list, where it is cut
     }
 
     /// An entry that the list shows when its value is set, but that the user cannot choose: the popup greys
@@ -76,6 +77,18 @@ public:
             if (index >= 0 && index < count())
                 chosen(T(m_values[static_cast<std::size_t>(index)]));
         });
+    }
+
+    /// No wider than `listMostWidth`: a longer entry shows cut, whole in the tool tip.
+    QSize sizeHint() const override { return boundedList(*this, QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return boundedList(*this, QComboBox::minimumSizeHint()); }
+
+protected:
+    bool event(QEvent* event) override { return showCutList(*this, event) || QComboBox::event(event); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!paintCutList(*this))
+            QComboBox::paintEvent(event);
     }
 
 private:

@@ -35,6 +35,7 @@ SitePicker::SitePicker(QWidget* window, EstadoPrograma& estado, const Options& o
     for (QComboBox* list : {m_estados, m_cidades}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(list == m_estados ? 12 : 18);
+        cutLongEntries(list);
         list->installEventFilter(this);
     }
     m_estados->onChosen([this](const QString& name) { chooseState(name); });

@@ -60,7 +60,7 @@ QList<QStringList> comMarca(const QList<QStringList>& linhas, std::optional<std:
 
 PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_modeloAspersor(new Choice<QString>("ASPERSOR")),
-      m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(label({}, "Desc_Aspersor")),
+      m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(nameLabel("Desc_Aspersor")),
       m_novo(button("Novo_ASP", t(novoTexto), [this] { novoEmissor(); })),
       m_editar(button("Editar_ASP_MICRO", t(editarTexto),
                       [this] {
@@ -79,6 +79,8 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     m_tabela->addTab(m_grade, t(aparenciaSistema(m_sistema).tabelaEmissores));
     m_modeloAspersor->setMinimumContentsLength(24);
     m_modeloMicro->setMinimumContentsLength(24);
+    cutLongEntries(m_modeloAspersor);
+    cutLongEntries(m_modeloMicro);
     m_quadro->setWordWrap(true);
     m_gradeEscolhido->setMaximumHeight(90);
     m_linhaEditada = new LinhaEditada(m_grade, {m_editar});

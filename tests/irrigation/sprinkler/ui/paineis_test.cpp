@@ -1,9 +1,13 @@
 #include "irrigation/sprinkler/ui/abas_linhas.h"
 #include "irrigation/sprinkler/ui/painel_emissor.h"
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -421,6 +425,36 @@ TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
     EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
     EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
     screenshot(abas, "abas_linhas_micro_es");
+}
+
+/// A long model and maker show cut, whole in their tool tips: the model's list keeps its arrow in sight and
+/// the panel its size, on a small screen and a large one.
+TEST_F(Paineis, ALongModelAndMakerShowCutAndKeepThePanelsSize)
+{
+    const QString modelo = modelosAspersor(aspersores, TipoAspersor::Aspersor).front();
+    const QString longo = "Modelo \"X\" de bocal duplo com regulador de pressão e haste de 3/4 polegada";
+    const QString marca = "Marca \"Q\" Sistemas de Irrigação do Brasil Indústria e Comércio Ltda";
+    for (Aspersor& aspersor : aspersores)
+        if (aspersor.modelo == modelo) {
+            aspersor.modelo = longo;
+            aspersor.marca = marca;
+        }
+    for (const QSize tela : {QSize{1020, 620}, QSize{1916, 1000}}) {
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        painel.mostrar(entradas);
+        show(painel, tela);
+        choose(painel, "ASPERSOR", longo);
+        QApplication::processEvents();
+        auto* lista = child<QComboBox>(painel, "ASPERSOR");
+        EXPECT_EQ(lista->currentText(), longo);
+        EXPECT_LE(lista->width(), listMostWidth(*lista) + 60);
+        EXPECT_EQ(layoutFaults(painel, tela), QStringList()) << tela.width();
+        const auto* rotulo = child<QLabel>(painel, "Desc_Aspersor");
+        EXPECT_EQ(rotulo->text(), marca);
+        EXPECT_TRUE(rotulo->rect().width() > 0 && painel.rect().contains(rotulo->geometry().topLeft()));
+        screenshot(painel, QString("painel_emissor_longo_%1").arg(tela.width()));
+    }
 }
 
 } // namespace
