@@ -569,8 +569,10 @@ TEST(JanelaIrrigacao, TheEmitterEditButtonWorksOnTheClickedRowElseOnTheMarkedOne
         EXPECT_EQ(editada(janela), 0) << caso.lista;
         clickCell(janela, "GradeAspersor", 1, 1);
         EXPECT_EQ(editada(janela), 1) << caso.lista;
-        // A model chosen again lists its rows with none clicked or marked.
-        choose(janela, caso.lista, textOf(janela, caso.lista));
+        // Another model and then this one again: its rows with none clicked or marked.
+        const QString modelo = textOf(janela, caso.lista);
+        choose(janela, caso.lista, entriesOf(janela, caso.lista).value(1));
+        choose(janela, caso.lista, modelo);
         EXPECT_FALSE(usavel(janela)) << caso.lista;
         clickCell(janela, "GradeAspersor", 1, 1);
         EXPECT_TRUE(usavel(janela)) << caso.lista;
@@ -855,18 +857,25 @@ TEST(JanelaIrrigacao, ThePipePanelsKeepTheirPlaceWhateverTheGridsHold)
                 EXPECT_EQ(lugares(), antes) << passo << ", line " << linha << ", " << tela.width() << ", "
                                             << static_cast<int>(sistema);
             };
+            // A gauge is chosen from another, so that the button that applies it is free.
+            const auto bitola = [&](const char* lista, const QString& entrada) {
+                const QStringList entradas = entriesOf(janela, lista);
+                if (textOf(janela, lista) == entrada)
+                    choose(janela, lista, entradas.value(entradas.value(0) == entrada ? 1 : 0));
+                choose(janela, lista, entrada);
+            };
             for (int linha = 0; linha < 4; ++linha) {
                 turnTab(janela, "Tab_SUC_REC", linha == 0 ? 0 : 1);
                 if (linha > 0)
                     turnTab(janela, "Tab_LAPL", linha - 1);
                 conferir("shown", linha);
                 choose(janela, "cmbMaterial", "PVC Branco");
-                choose(janela, "C_Bitola_MM", "85");
+                bitola("C_Bitola_MM", "85");
                 click(janela, "Alterar_Bitola");
                 conferir("white PVC", linha);
                 choose(janela, "cmbMaterial", "PVC Azul");
                 choose(janela, "cmbPN", "PN 125");
-                choose(janela, "C_Bitola", "DN 100");
+                bitola("C_Bitola", "DN 100");
                 click(janela, "Alterar_Bitola");
                 conferir("blue PVC", linha);
             }
