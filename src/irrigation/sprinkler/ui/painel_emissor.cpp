@@ -125,10 +125,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
         if (linha < 0 || static_cast<std::size_t>(linha) >= listadas)
             return;
         m_linhaOferecida = static_cast<std::size_t>(linha);
+        // The catalogue's row, whose figures the cells only show rounded in the window's units.
         if (m_sistema == Sistema::Microaspersao)
-            m_microOferecido = microExibido(m_microsListados[*m_linhaOferecida], m_unidades);
+            m_microOferecido = m_microsListados[*m_linhaOferecida];
         else
-            m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*m_linhaOferecida], m_unidades);
+            m_aspersorOferecido = m_aspersoresListados[*m_linhaOferecida];
         emit oferecido();
     });
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -355,7 +356,7 @@ bool PainelEmissor::restaurar(const Aspersor& guardado, const Unidades& unidades
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*linha], unidades);
+    m_aspersorOferecido = m_aspersoresListados[*linha];
     confirmar();
     return true;
 }
@@ -370,7 +371,7 @@ bool PainelEmissor::restaurar(const MicroAspersor& guardado, const Unidades& uni
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_microOferecido = microExibido(m_microsListados[*linha], unidades);
+    m_microOferecido = m_microsListados[*linha];
     confirmar();
     return true;
 }

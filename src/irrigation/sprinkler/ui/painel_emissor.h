@@ -45,7 +45,7 @@ public:
     /// Where Enter in either model list leads: the riser height.
     void seguirPara(QWidget* campo);
 
-    /// The row the user double-clicked, in the values as it shows them.
+    /// The catalogue row the user double-clicked, whatever the decimals its cells show.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
     const std::optional<MicroAspersor>& microOferecido() const { return m_microOferecido; }
 

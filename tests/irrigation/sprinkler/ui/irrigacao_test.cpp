@@ -651,6 +651,74 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
     }
 }
 
+TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
+{
+    // The first rows of the sample: AG-15 at 20 m c.a., 0.4 m³/h, 12 m x 12 m; MA-10 at 15 m c.a., 28 l/h,
+    // a 0.8 mm nozzle. In feet and gal/min their cells show 65,6 ft, 1,761 gal/min, 39 ft; 49,2 ft,
+    // 0,123 gal/min and 0,031 pol.
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(sistema == Sistema::Aspersao ? "aspersão" : "micro");
+        std::optional<ProjetoAspersao> emMetros;
+        for (const bool pes : {false, true}) {
+            Program program;
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            if (pes) {
+                choose(janela, "cmbUnidadeAltura", "pés");
+                choose(janela, "cmbUnidades", "galões/minuto");
+            }
+            preencher(janela);
+            // The riser as typed in either unit: 1.5 m is 4.9215 ft.
+            type(janela, "Altura_Asper", pes ? "4,9215" : "1,5");
+            const EntradasAspersao& e = janela.entradas();
+            if (sistema == Sistema::Aspersao) {
+                ASSERT_TRUE(e.aspersor);
+                EXPECT_EQ(e.aspersor->pressao, 20);
+                EXPECT_EQ(e.aspersor->vazao, 0.4);
+                EXPECT_EQ(e.aspersor->espacamentoA, 12);
+                EXPECT_EQ(e.aspersor->espacamentoL, 12);
+                EXPECT_EQ(e.aspersor->precipitacao, 2.78);
+            } else {
+                ASSERT_TRUE(e.microaspersor);
+                EXPECT_EQ(e.microaspersor->pressao, 15);
+                EXPECT_EQ(e.microaspersor->vazao, 28);
+                EXPECT_EQ(e.microaspersor->diametroBocal, 0.8);
+                EXPECT_EQ(e.microaspersor->diametroMolhado, 4.6);
+            }
+            turnTab(janela, "TabSecundario", 5);
+            ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+            EXPECT_TRUE(dialogs.allSeen());
+            const ProjetoAspersao& projeto = janela.calculo()->projeto;
+            if (!emMetros) {
+                emMetros = projeto;
+                continue;
+            }
+            // The same design in feet: the same head, NPSH, flow and times, in metres.
+            EXPECT_NEAR(projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+            EXPECT_NEAR(projeto.alturaEstatica, emMetros->alturaEstatica, 1e-9);
+            EXPECT_NEAR(projeto.npshDisponivel, emMetros->npshDisponivel, 1e-9);
+            EXPECT_NEAR(projeto.vazaoProjeto(), emMetros->vazaoProjeto(), 1e-12);
+            EXPECT_EQ(projeto.agronomia.horasPorPosicao, emMetros->agronomia.horasPorPosicao);
+            EXPECT_EQ(projeto.agronomia.emissoresPorLateral, emMetros->agronomia.emissoresPorLateral);
+
+            // Its file, whose emitter lines keep their decimals, reopens on the same catalogue row.
+            const QString arquivo = program.path("pes.ip5");
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdSalvar");
+            Irrigacao reaberta(program.estado, sistema);
+            show(reaberta);
+            dialogs.expectFile(arquivo);
+            click(reaberta, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_TRUE(reaberta.entradas().aspersor == e.aspersor);
+            EXPECT_TRUE(reaberta.entradas().microaspersor == e.microaspersor);
+            ASSERT_TRUE(reaberta.calculo());
+            EXPECT_NEAR(reaberta.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+        }
+    }
+}
+
 TEST(JanelaIrrigacao, TheLinesFollowTheEmittersAndLateralsOfTheDesign)
 {
     Program program;
