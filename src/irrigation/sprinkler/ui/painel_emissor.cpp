@@ -199,6 +199,29 @@ QWidget* PainelEmissor::listaModelos() const
     return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
 }
 
+EmissorListado PainelEmissor::listado() const
+{
+    if (m_sistema == Sistema::Microaspersao)
+        return {m_modeloMicro->value().value_or(QString()), m_marca->text()};
+    return {m_modeloAspersor->value().value_or(QString()), m_marca->text(), m_bocal, m_montagem};
+}
+
+void PainelEmissor::restaurarListado(const EmissorListado& listado)
+{
+    if (m_sistema != Sistema::Microaspersao) {
+        (listado.bocal == Bocal::Anel ? m_anel : m_conico)->setChecked(true);
+        (listado.montagem == Montagem::Quadrado ? m_quadrado : m_triangulo)->setChecked(true);
+        m_bocal = listado.bocal;
+        escolherMontagem(listado.montagem);
+    }
+    listarModelos();
+    Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+    lista->setValue(listado.modelo);
+    // The maker that the file names, unless the catalogue's rows of the model name theirs.
+    m_marca->setText(lista->value() ? listado.marca : QString());
+    listar();
+}
+
 void PainelEmissor::seguirPara(QWidget* campo)
 {
     for (QWidget* lista : {m_modeloAspersor, m_modeloMicro})
@@ -381,8 +404,11 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
 {
     const Unidades& unidades = entradas.unidades;
     const bool micro = entradas.micro();
-    if (micro ? !entradas.microaspersor : !entradas.aspersor)
+    if (micro ? !entradas.microaspersor : !entradas.aspersor) {
+        m_unidades = unidades;
+        restaurarListado(entradas.listado);
         return Restauro::Encontrado;
+    }
     if (micro ? restaurar(*entradas.microaspersor, unidades) : restaurar(*entradas.aspersor, unidades))
         return Restauro::Encontrado;
 

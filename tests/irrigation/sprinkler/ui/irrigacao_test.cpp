@@ -3,6 +3,7 @@
 #include "frame/picture.h"
 #include "irrigation/sprinkler/milho.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
+#include "irrigation/sprinkler/ui/texts.h"
 #include "support/program.h"
 #include "support/typed_numbers.h"
 #include "support/user.h"
@@ -439,7 +440,7 @@ void preencher(Irrigacao& janela)
     click(janela, "Montagem_ESP");
     type(janela, "NLL", "2");
     turnTab(janela, "TabSecundario", 1);
-    choose(janela, "Cultura", "Milho");
+    choose(janela, "Cultura", entriesOf(janela, "Cultura").contains("Milho") ? "Milho" : "Maíz");
     if (janela.entradas().micro()) {
         type(janela, "Diam_Copa", medida(3));
         type(janela, "DistanciaEntreLinhas", medida(4));
@@ -716,6 +717,93 @@ TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
             ASSERT_TRUE(reaberta.calculo());
             EXPECT_NEAR(reaberta.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
         }
+    }
+}
+
+TEST(JanelaIrrigacao, AModelListedWithNoRowMarkedReopensListedWithNoneMarked)
+{
+    // Three ways to a model listed whose row is no longer marked, each saved and reopened.
+    struct Caso {
+        const char* nome;
+        Sistema sistema;
+        Idioma idioma;
+        bool pes;
+        void (*desmarcar)(Irrigacao&, Dialogs&);
+    };
+    const Caso casos[]{
+        {"another flow unit after a run", Sistema::Aspersao, Idioma::Portugues, false,
+         [](Irrigacao& janela, Dialogs&) {
+             turnTab(janela, "TabSecundario", 0);
+             choose(janela, "cmbUnidades", "litros/hora");
+         }},
+        {"a mark refused, then the crop changed", Sistema::Microaspersao, Idioma::Portugues, false,
+         [](Irrigacao& janela, Dialogs& dialogs) {
+             turnTab(janela, "TabSecundario", 2);
+             type(janela, "V_Distancia_Bomba_Area", "0");
+             turnTab(janela, "TabSecundario", 3);
+             const QString modelo = textOf(janela, "MICROASPERSOR");
+             choose(janela, "MICROASPERSOR", entriesOf(janela, "MICROASPERSOR").value(1));
+             choose(janela, "MICROASPERSOR", modelo);
+             dialogs.expectMessage("é preciso informar a Distância da Bomba");
+             doubleClickCell(janela, "GradeAspersor", 0, 1);
+             turnTab(janela, "TabSecundario", 1);
+             choose(janela, "Cultura", "Feijão");
+         }},
+        {"the width typed again after a run", Sistema::Aspersao, Idioma::Espanhol, true,
+         [](Irrigacao& janela, Dialogs&) {
+             turnTab(janela, "TabSecundario", 2);
+             type(janela, "V_Largura", textOf(janela, "V_Largura"));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Program program(caso.idioma);
+        Irrigacao janela(program.estado, caso.sistema);
+        show(janela);
+        Dialogs dialogs;
+        if (caso.pes) {
+            choose(janela, "cmbUnidadeAltura", "pies");
+            choose(janela, "cmbUnidades", "galones/minuto");
+        }
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+        ASSERT_TRUE(dialogs.allSeen());
+        caso.desmarcar(janela, dialogs);
+        ASSERT_TRUE(dialogs.allSeen());
+        ASSERT_FALSE(janela.entradas().aspersor || janela.entradas().microaspersor);
+        const QString lista = caso.sistema == Sistema::Microaspersao ? "MICROASPERSOR" : "ASPERSOR";
+        const QString modelo = textOf(janela, lista);
+        const QString marca = textOf(janela, "Desc_Aspersor");
+        const QList<QStringList> linhas = cellsOf(janela, "GradeAspersor");
+        ASSERT_FALSE(modelo.isEmpty());
+        ASSERT_FALSE(marca.isEmpty());
+        ASSERT_FALSE(linhas.isEmpty());
+        ASSERT_TRUE(std::ranges::none_of(linhas, [](const QStringList& l) { return l.value(0) == " X"; }));
+
+        const QString arquivo = program.path(caso.pes ? "listado.ie5" : "listado.ip5");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        Irrigacao reaberta(program.estado,
+                           caso.sistema == Sistema::Aspersao ? Sistema::Microaspersao : Sistema::Aspersao);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        // The opening says what the design lacks, as the selection tab does before a row is marked.
+        dialogs.expectMessage(texts_janela::precisaEmissorSelecao(caso.idioma));
+        click(reaberta, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(reaberta, lista), modelo);
+        EXPECT_EQ(textOf(reaberta, "Desc_Aspersor"), marca);
+        EXPECT_EQ(cellsOf(reaberta, "GradeAspersor"), linhas);
+        EXPECT_FALSE(reaberta.entradas().aspersor || reaberta.entradas().microaspersor);
+        EXPECT_EQ(reaberta.entradas().listado, janela.entradas().listado);
+        // Saved again, it writes what it read.
+        const QString outra = program.path(caso.pes ? "outra.ie5" : "outra.ip5");
+        dialogs.expectFile(outra);
+        click(reaberta, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outra)), must(readLines(arquivo)));
     }
 }
 
