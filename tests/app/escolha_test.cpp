@@ -82,24 +82,36 @@ TEST(Escolha, TheEntryShownChosenAgainChangesNothingInAFinishedDesign)
         plantarPomar(janela, pomar);
         {
             Dialogs dialogs;
-            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
-            dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-            click(janela, "CMDPROJETO");
-            ASSERT_TRUE(dialogs.allSeen());
+            ASSERT_TRUE(calcularPomar(dialogs, janela));
         }
         ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
         escolherCadaListaDeNovo(janela, pomar.externo ? "gotejador" : "tubo gotejador");
     }
 
-    Program program;
-    SelecaoSR janela(program.estado);
-    show(janela);
-    choose(janela, "Selecao", "Direta");
-    type(janela, "Vazao", "20");
-    type(janela, "A_M_T", "30");
-    click(janela, "cmdSelecionar");
-    ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
-    escolherCadaListaDeNovo(janela, "seleção");
+    // A direct duty, and one calculated from its suction and discharge.
+    for (const bool direta : {true, false}) {
+        Program program;
+        SelecaoSR janela(program.estado);
+        show(janela);
+        Dialogs dialogs;
+        if (direta)
+            choose(janela, "Selecao", "Direta");
+        type(janela, "Vazao", "20");
+        if (direta) {
+            type(janela, "A_M_T", "30");
+        } else {
+            turnTab(janela, "SSTab1", 1);
+            type(janela, "AlturaS", "2");
+            type(janela, "CompCanalizacao_S", "6");
+            turnTab(janela, "SSTab1", 2);
+            type(janela, "AlturaRecalque1", "20");
+            type(janela, "CompCanalizacao_R1", "50");
+        }
+        click(janela, "cmdSelecionar");
+        ASSERT_TRUE(dialogs.allSeen());
+        ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+        escolherCadaListaDeNovo(janela, direta ? "seleção direta" : "seleção calculada");
+    }
 }
 
 } // namespace zirn::test

@@ -82,10 +82,7 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
         show(janela);
         plantarPomar(janela, pomar);
         Dialogs dialogs;
-        dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
-        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-        click(janela, "CMDPROJETO");
-        ASSERT_TRUE(dialogs.allSeen()) << caso;
+        ASSERT_TRUE(calcularPomar(dialogs, janela)) << caso;
         ASSERT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty()) << caso;
         ASSERT_FALSE(textOf(janela, "V_Vazao_TUB").isEmpty()) << caso;
         const Snapshot calculado = snapshotOf(janela);

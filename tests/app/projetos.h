@@ -62,6 +62,16 @@ inline void plantarPomar(Gotejo& janela, const Pomar& pomar)
     type(janela, "Aspersor_HorasDias", "20");
 }
 
+/// Runs a drip design to its pumps, taking the wetted area and the sectors that the run proposes; whether
+/// both were asked.
+inline bool calcularPomar(Dialogs& dialogs, Gotejo& janela)
+{
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "CMDPROJETO");
+    return dialogs.allSeen();
+}
+
 /// The sprinkler designs: maize under sprinklers or micro-sprinklers.
 struct Milharal {
     Sistema sistema;
