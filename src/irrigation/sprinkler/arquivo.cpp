@@ -7,6 +7,8 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <type_traits>
+
 namespace zirn::irrigation::aspersao {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr double maximo = maiorNumeroArquivo;
 constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";
 const QString cmH = "cm/h";
+/// The nozzle of an emitter line that names no row.
+const QString semLinha = "-";
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
@@ -56,6 +60,23 @@ std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha tr
     const double equivalente =
         comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
     return {conexao.quantidade, equivalente * h};
+}
+
+/// The emitter lines of a model listed with no row marked: its model, maker and options, and no figures.
+template <class Emissor>
+Emissor listadoSemLinha(const EmissorListado& listado)
+{
+    Emissor emissor;
+    emissor.modelo = listado.modelo;
+    emissor.marca = listado.marca;
+    if constexpr (std::is_same_v<Emissor, Aspersor>) {
+        emissor.bocal = listado.bocal;
+        emissor.montagem = listado.montagem;
+        emissor.bocalXBico = semLinha;
+    } else {
+        emissor.corBocal = {semLinha, semLinha};
+    }
+    return emissor;
 }
 
 } // namespace
@@ -107,13 +128,14 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << linhaHorasPorDia(e.horasPorDia);
 
     l << integerLine(1);
-    // The emitter's figures to the decimals of their lines; the opening finds its row again by them.
+    // The emitter's figures to the decimals of their lines; the opening finds its row again by them. With no
+    // row marked, the model listed and figures of 0.
     if (e.micro()) {
-        const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
+        const MicroAspersor m = e.microaspersor.value_or(listadoSemLinha<MicroAspersor>(e.listado));
         const QStringList n = numerosArquivoMicro(m, e.unidades.deVazao().porLitroHora);
         l << m.modelo << m.marca << n[0] << n[1] << n[2] << m.corBocal(idioma) << n[3];
     } else {
-        const Aspersor x = e.aspersor.value_or(Aspersor{});
+        const Aspersor x = e.aspersor.value_or(listadoSemLinha<Aspersor>(e.listado));
         l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
           << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << numerosArquivoAspersor(x);
     }
@@ -261,7 +283,11 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             const QString cor = r.text();
             m.corBocal = {cor, cor};
             m.diametroMolhado = r.number(0, maximo);
-            if (!m.modelo.trimmed().isEmpty())
+            e.listado = {m.modelo, m.marca};
+            // A model listed with no row marked comes without figures.
+            const bool semFiguras =
+                m.pressao == 0 && m.vazao == 0 && m.diametroBocal == 0 && m.diametroMolhado == 0;
+            if (!m.modelo.trimmed().isEmpty() && !semFiguras)
                 e.microaspersor = m;
         } else {
             Aspersor x;
@@ -280,7 +306,10 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
-            if (!x.modelo.trimmed().isEmpty())
+            e.listado = {x.modelo, x.marca, x.bocal, x.montagem};
+            const bool semFiguras = x.pressao == 0 && x.alcance == 0 && x.vazao == 0 && x.precipitacao == 0 &&
+                                    x.espacamentoA == 0 && x.espacamentoL == 0 && x.areaIrrigada == 0;
+            if (!x.modelo.trimmed().isEmpty() && !semFiguras)
                 e.aspersor = x;
         }
     }

@@ -222,13 +222,16 @@ QStringList numerosArquivoMicro(const MicroAspersor& m, double porLitroHora)
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
                                             const Unidades& unidades)
 {
-    // A file keeps the figures as shown to the decimals of its lines, which in feet are fewer than the
-    // cells' own.
+    const QStringList escrito = numerosArquivoAspersor(guardado);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (variantes[i].bocalXBico == guardado.bocalXBico && numerosArquivoAspersor(variantes[i]) == escrito)
+            return i;
     const QStringList procurado = celulasAspersor(guardado, unidades);
     for (std::size_t i = 0; i < variantes.size(); ++i)
         if (celulasAspersor(variantes[i], unidades) == procurado)
             return i;
-    const QStringList escrito = numerosArquivoAspersor(guardado);
+    // An earlier file kept the figures as shown to the decimals of its lines, which in feet are fewer than
+    // the cells' own.
     for (std::size_t i = 0; i < variantes.size(); ++i)
         if (numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
             return i;
@@ -242,6 +245,11 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
     const auto cor = [&](const MicroAspersor& micro) {
         return micro.corBocal.pt == guardado.corBocal.pt || micro.corBocal.es == guardado.corBocal.es;
     };
+    const double porLitroHora = unidades.deVazao().porLitroHora;
+    const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (numerosArquivoMicro(variantes[i], porLitroHora) == escrito && cor(variantes[i]))
+            return i;
     const QStringList procurado = celulasMicro(guardado, unidades, Idioma::Portugues);
     for (std::size_t i = 0; i < variantes.size(); ++i) {
         QStringList celulas = celulasMicro(variantes[i], unidades, Idioma::Portugues);
@@ -249,8 +257,6 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
         if (celulas == procurado && cor(variantes[i]))
             return i;
     }
-    const double porLitroHora = unidades.deVazao().porLitroHora;
-    const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);
     for (std::size_t i = 0; i < variantes.size(); ++i)
         if (numerosArquivoMicro(microExibido(variantes[i], unidades), porLitroHora) == escrito &&
             cor(variantes[i]))

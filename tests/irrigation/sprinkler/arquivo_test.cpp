@@ -248,6 +248,37 @@ TEST(ArquivoAspersao, WritesTheEmitterToTheDecimalsOfItsLinesAndReadsTheFullFigu
         EXPECT_NEAR(valor, original, 1e-13 * original);
 }
 
+TEST(ArquivoAspersao, AModelListedWithNoRowMarkedIsWrittenWithItsMakerAndOptionsAndNoFigures)
+{
+    const Tabelas t;
+    EntradasAspersao aspersao = convencional(t);
+    aspersao.aspersor.reset();
+    aspersao.listado = {"AG-15", "Aguaril", Bocal::Conico, Montagem::Triangulo};
+    const QStringList l = linhasArquivo(aspersao, t.arquivo, Idioma::Portugues);
+    EXPECT_EQ(l.at(46), " 1 ");
+    EXPECT_EQ(l.mid(47, 12), (QStringList{"AG-15", "Aguaril", "CÔNICO", "TRIÂNGULO", "-", "0", "0", "0", "0",
+                                          "0", "0", "0"}));
+    const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
+    EXPECT_FALSE(lido.aspersor);
+    EXPECT_EQ(lido.listado, aspersao.listado);
+
+    EntradasAspersao micro = aspersao;
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.listado = {"MA-10", "Aguaril"};
+    const QStringList m = linhasArquivo(micro, t.arquivo, Idioma::Espanhol);
+    EXPECT_EQ(m.mid(49, 7), (QStringList{"MA-10", "Aguaril", "0", "0", "0", "-", "0"}));
+    const EntradasAspersao microLido = test::must(lerArquivo(m, t.arquivo));
+    EXPECT_FALSE(microLido.microaspersor);
+    EXPECT_EQ(microLido.listado, micro.listado);
+
+    // A model listed with a row marked is that row's.
+    const EntradasAspersao marcado =
+        test::must(lerArquivo(linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues), t.arquivo));
+    ASSERT_TRUE(marcado.aspersor);
+    EXPECT_EQ(marcado.listado, (EmissorListado{"A-1", "Fabrimar", Bocal::Conico, Montagem::Triangulo}));
+}
+
 /// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.
 TEST(ArquivoAspersao, HoursAreWrittenSoThatNoneReadBackAsNone)
 {

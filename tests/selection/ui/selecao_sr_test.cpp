@@ -698,7 +698,11 @@ TEST(SelecaoSR, AFahrenheitTemperatureTypedAsTheCitysFigureKeepsTheTypedForm)
     EXPECT_EQ(textOf(window, "V_MTADA"), "77");
     EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
 
-    // The city chosen again shows its figure as the table writes it, and the file gives it back so.
+    // The city chosen again, from another state, shows its figure as the table writes it, and the file gives
+    // it back so.
+    const QStringList estados = entriesOf(window, "V_Estado");
+    choose(window, "V_Estado", estados.value(estados.value(0) == "GENÉRICO" ? 1 : 0));
+    choose(window, "V_Estado", "GENÉRICO");
     choose(window, "V_Municipio", "GENÉRICA");
     EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
     type(window, "Vazao", "14");

@@ -127,10 +127,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
         if (linha < 0 || static_cast<std::size_t>(linha) >= listadas)
             return;
         m_linhaOferecida = static_cast<std::size_t>(linha);
+        // The catalogue's row, whose figures the cells only show rounded in the window's units.
         if (m_sistema == Sistema::Microaspersao)
-            m_microOferecido = microExibido(m_microsListados[*m_linhaOferecida], m_unidades);
+            m_microOferecido = m_microsListados[*m_linhaOferecida];
         else
-            m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*m_linhaOferecida], m_unidades);
+            m_aspersorOferecido = m_aspersoresListados[*m_linhaOferecida];
         emit oferecido();
     });
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,6 +199,29 @@ void PainelEmissor::reiniciar()
 QWidget* PainelEmissor::listaModelos() const
 {
     return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+}
+
+EmissorListado PainelEmissor::listado() const
+{
+    if (m_sistema == Sistema::Microaspersao)
+        return {m_modeloMicro->value().value_or(QString()), m_marca->text()};
+    return {m_modeloAspersor->value().value_or(QString()), m_marca->text(), m_bocal, m_montagem};
+}
+
+void PainelEmissor::restaurarListado(const EmissorListado& listado)
+{
+    if (m_sistema != Sistema::Microaspersao) {
+        (listado.bocal == Bocal::Anel ? m_anel : m_conico)->setChecked(true);
+        (listado.montagem == Montagem::Quadrado ? m_quadrado : m_triangulo)->setChecked(true);
+        m_bocal = listado.bocal;
+        escolherMontagem(listado.montagem);
+    }
+    listarModelos();
+    Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+    lista->setValue(listado.modelo);
+    // The maker that the file names, unless the catalogue's rows of the model name theirs.
+    m_marca->setText(lista->value() ? listado.marca : QString());
+    listar();
 }
 
 void PainelEmissor::seguirPara(QWidget* campo)
@@ -357,7 +381,7 @@ bool PainelEmissor::restaurar(const Aspersor& guardado, const Unidades& unidades
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*linha], unidades);
+    m_aspersorOferecido = m_aspersoresListados[*linha];
     confirmar();
     return true;
 }
@@ -372,7 +396,7 @@ bool PainelEmissor::restaurar(const MicroAspersor& guardado, const Unidades& uni
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_microOferecido = microExibido(m_microsListados[*linha], unidades);
+    m_microOferecido = m_microsListados[*linha];
     confirmar();
     return true;
 }
@@ -382,8 +406,11 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
 {
     const Unidades& unidades = entradas.unidades;
     const bool micro = entradas.micro();
-    if (micro ? !entradas.microaspersor : !entradas.aspersor)
+    if (micro ? !entradas.microaspersor : !entradas.aspersor) {
+        m_unidades = unidades;
+        restaurarListado(entradas.listado);
         return Restauro::Encontrado;
+    }
     if (micro ? restaurar(*entradas.microaspersor, unidades) : restaurar(*entradas.aspersor, unidades))
         return Restauro::Encontrado;
 
