@@ -40,12 +40,20 @@ char encode(char16_t c)
 
 } // namespace
 
+QString letrasCompostas(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 QString foraDoArquivo(const QString& text)
 {
     QString outside;
-    for (const QChar c : text)
-        if (c != '?' && c != '\r' && c != '\n' && encode(c.unicode()) == '?' && !outside.contains(c))
-            outside += c;
+    for (const char32_t c : letrasCompostas(text).toUcs4()) {
+        if (c == '?' || c == '\r' || c == '\n' || (c <= 0xFFFF && encode(static_cast<char16_t>(c)) != '?'))
+            continue;
+        if (const QString letter = QString::fromUcs4(&c, 1); !outside.contains(letter))
+            outside += letter;
+    }
     return outside;
 }
 
@@ -53,7 +61,7 @@ QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        for (const QChar c : line)
+        for (const QChar c : letrasCompostas(line))
             bytes += encode(c.unicode());
         bytes += "\r\n";
     }
@@ -117,7 +125,16 @@ QString LineReader::text()
             m_error = Error{incompleto};
         return {};
     }
-    const QString& line = m_lines[m_next++];
+    return valueOf(m_lines[m_next++]);
+}
+
+QString LineReader::following() const
+{
+    return valueOf(m_lines.value(m_next + 1));
+}
+
+QString LineReader::valueOf(const QString& line) const
+{
     switch (m_blanks) {
     case Blanks::Kept:
         break;

@@ -10,13 +10,18 @@
 
 namespace zirn {
 
-/// A character outside the code page becomes "?", a line break inside a value a blank.
+/// Its letters composed (`letrasCompostas`); a character outside the code page becomes "?", a line break
+/// inside a value a blank.
 QByteArray encodeLines(const QStringList& lines);
 QStringList decodeLines(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
 
-/// The characters of `text` that the code page of these files lacks, each once, in the order met. Every
-/// Portuguese and Spanish letter is in it.
+/// `text` with each letter and the accents that follow it as one character, where Unicode has one: "São"
+/// pasted as an "a" and a combining tilde has its "ã", which the files hold.
+QString letrasCompostas(const QString& text);
+
+/// The letters of `text`, composed, that the code page of these files lacks, each once, in the order met.
+/// Every Portuguese and Spanish letter is in it.
 QString foraDoArquivo(const QString& text);
 
 Result<QStringList> readLines(const QString& path);
@@ -43,6 +48,9 @@ public:
 
     /// The value of the next line, without the blanks that the reader drops.
     QString text();
+    /// The value of the line after the next, which stays unread: the unit that follows a number line, in
+    /// which the number is taken.
+    QString following() const;
 
     /// With either separator; an empty line is 0. The line is taken as a number field of the form `forma`
     /// takes it typed: at most `forma.inteiros` digits before the separator (unless the figure lies within
@@ -75,6 +83,8 @@ public:
     Status status() const;
 
 private:
+    QString valueOf(const QString& line) const;
+
     QStringList m_lines;
     Blanks m_blanks;
     qsizetype m_next = 0;

@@ -41,6 +41,7 @@ inline constexpr FormaCampo formaSemCampo{digitosSignificativos, FormaCampo::cas
 /// What a number field keeps of `text` typed into it key by key: no more than `wholeDigits` digits before
 /// the separator (leading zeros aside) and `digitosSignificativos` significant digits in all. The digits
 /// past those are refused as they are typed, and the rest stays: "1234567890123456" keeps its first fifteen.
+/// A figure in exponent form is the number it is, whose digits are typed: "1234567890e2" is 123456789000.
 QString comoDigitado(const QString& text, int wholeDigits = digitosSignificativos);
 
 /// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and

@@ -64,8 +64,9 @@ public:
 
     Cidade cidadeDigitada() const
     {
-        return {m_estados->value().value_or(QString()), m_municipio->text() + sufixoNovo(m_estado.idioma),
-                m_temperatura->value(), m_altitude->value(), true};
+        return {m_estados->value().value_or(QString()),
+                m_municipio->text().trimmed() + sufixoNovo(m_estado.idioma), m_temperatura->value(),
+                m_altitude->value(), true};
     }
 
 private:

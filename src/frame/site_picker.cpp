@@ -54,7 +54,7 @@ void SitePicker::show(const QString& estado, const QString& municipio)
         if (cidade.estado == estado)
             municipios << cidade.municipio;
     fill(m_estados, m_nomesEstados, estado);
-    fill(m_cidades, municipios, municipio);
+    fill(m_cidades, municipios, nomeEntre(municipios, municipio));
 }
 
 std::optional<Cidade> SitePicker::cidade() const

@@ -60,6 +60,12 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
         {"0.125", {9, 2}, 0.13},
         {"-0.125", {9, 2}, -0.13},
         {"12,34567", {9, 3}, 12.346},
+        // In exponent form, the number it is, typed.
+        {"1234567890e2", {9, todas}, 123456789},
+        {"1e14", {9, todas}, 100000000},
+        {"1e14", {9, todas, 1e15}, 1e14},
+        {"-2.5E+3", formaSemCampo, -2500},
+        {"1.23456789e-3", {9, 5}, 0.00123},
     };
     for (const auto& c : cases) {
         LineReader reader({c.line});

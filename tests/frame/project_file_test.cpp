@@ -50,6 +50,11 @@ TEST_F(ProjectFileTest, AProjectThatTheFileCannotHoldIsNotWritten)
     EXPECT_FALSE(file.save({"2", "Modelo \"X\", Ωμέγα çãõ"}));
     EXPECT_EQ(must(readLines(path)), QStringList{"1"});
     EXPECT_EQ(file.name(), path);
+    // A letter with its accent after it, as a catalogue row may hold it, is the letter the file holds.
+    dialogs.expectFile(path);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    ASSERT_TRUE(file.save({"3", u"Sa\u0303o Jose\u0301"_qs}));
+    EXPECT_EQ(must(readLines(path)), (QStringList{"3", "São José"}));
 }
 
 } // namespace zirn::test

@@ -54,8 +54,8 @@ protected:
     }
 };
 
-/// A name that the user types, or picks when the catalogue knows some. A typed "," shows as ".", and an
-/// emptied one its default.
+/// A name that the user types, or picks when the catalogue knows some. A typed "," shows as ".", and the
+/// name left shows as it is stored: without the blanks around it, an emptied one its default.
 QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const QString& vazio, int tamanho,
                      Idioma idioma, QLineEdit*& linha)
 {
@@ -85,8 +85,8 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         }
     });
     QObject::connect(linha, &QLineEdit::editingFinished, linha, [linha, vazio] {
-        if (linha->text().trimmed().isEmpty())
-            linha->setText(vazio);
+        if (const QString nome = nomeDigitado(linha->text(), vazio); nome != linha->text())
+            linha->setText(nome);
     });
     return caixa;
 }

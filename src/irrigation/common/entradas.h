@@ -217,6 +217,23 @@ inline constexpr const char* horasEmBranco = "1";
 /// is taken as typing its text gives: its first nine whole digits.
 FormaCampo formaCampo(double vezes = 1);
 
+/// The decimals that a design window's number field keeps of a figure typed with more.
+inline constexpr int casasCampoDesenho = 5;
+
+/// How the design windows read the line of a number field that has no unit: as typing its text gives, to nine
+/// whole digits and rounded to the field's decimals, since no conversion gives it more.
+inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDesenho};
+
+/// A catalogue row's figure that a project file names is read as the catalogue editor's field for it takes
+/// its text: nine whole digits typed in any unit that the editor offers for it, converted into the row's
+/// unit; its decimals are the catalogue's, which apply when a row is put back. The editors take a pressure in
+/// kgf/cm² or bar (a tenth of a metre of water), a small flow in m³/h (a thousand litres an hour) and a
+/// diameter in metres, so that a row holds those figures up to these times the nine digits in its own unit;
+/// its other figures, to the nine digits: `formaCampo(vezes × the line's factor)`.
+inline constexpr double vezesPressaoCatalogo = 10;
+inline constexpr double vezesVazaoCatalogo = 1000;
+inline constexpr double vezesDiametroCatalogo = 1000;
+
 /// `fator` over the smallest factor of the unit list `tabela`; without it, the largest over the smallest, for
 /// a line whose unit the file gives after it.
 template <class Tabela>

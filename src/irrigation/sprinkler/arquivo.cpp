@@ -199,7 +199,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaCampo()));
+        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;
     // A figure converted into the units of the file comes back whole.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
@@ -229,12 +229,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.distanciaMicroaspersores = r.number(0, maximo, comprimento) / h;
         e.distanciaEntreLinhas = r.number(0, maximo, comprimento) / h;
     }
-    const double profundidade = r.number(0, maximo, formaCampo(vezesAMenor(unidadesProfundidade)));
+    // In the unit that the next line names.
+    const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
+    const double profundidade = r.number(
+        0, maximo,
+        formaCampo(vezesAMenor(unidadesProfundidade,
+                               unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
     (void)r.text(); // the range comes with the crop
-    e.cultura.fatorFRC = r.number(0, maximo, formaCampo());
+    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -245,20 +250,20 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             r.reject();
         e.solo.selecionarSolo(escolhido);
     }
-    e.solo.evapotranspiracao = r.number(0, maximo, formaCampo());
+    e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     (void)r.text();
-    e.solo.densidadeAparente = r.number(0, maximo, formaCampo());
+    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaCampo()));
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaCampo());
+    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaCampo()));
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
     e.area.largura = r.number(0, maximo, comprimento) / h;
@@ -276,13 +281,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             MicroAspersor m;
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = r.number(0, maximo);
+            m.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = r.number(0, maximo) / porLitroHora;
-            m.diametroBocal = r.number(0, maximo);
+            m.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
+            m.diametroBocal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = r.number(0, maximo);
+            m.diametroMolhado = r.number(0, maximo, formaCampo());
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
@@ -296,13 +301,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = r.number(0, maximo);
-            x.alcance = r.number(0, maximo);
-            x.vazao = r.number(0, maximo);
-            x.precipitacao = r.number(0, maximo);
-            x.espacamentoA = r.number(0, maximo);
-            x.espacamentoL = r.number(0, maximo);
-            x.areaIrrigada = r.number(0, maximo);
+            x.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
+            x.alcance = r.number(0, maximo, formaCampo());
+            x.vazao = r.number(0, maximo, formaCampo());
+            x.precipitacao = r.number(0, maximo, formaCampo());
+            x.espacamentoA = r.number(0, maximo, formaCampo());
+            x.espacamentoL = r.number(0, maximo, formaCampo());
+            x.areaIrrigada = r.number(0, maximo, formaCampo());
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
@@ -314,8 +319,12 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         }
     }
 
-    const double pressao =
-        r.number(0, maximo, formaCampo(vezesAMenor(unidadesPressao))); // its field takes no sign
+    // Its field takes no sign; in the unit that the next line names.
+    const auto unidadePressao = valueNamed(unidadesPressao, r.following());
+    const double pressao = r.number(
+        0, maximo,
+        formaCampo(vezesAMenor(unidadesPressao,
+                               unidadePressao ? entryOf(unidadesPressao, *unidadePressao).factor : 0)));
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 

@@ -224,16 +224,24 @@ std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variant
 {
     const QStringList escrito = numerosArquivoAspersor(guardado);
     for (std::size_t i = 0; i < variantes.size(); ++i)
-        if (variantes[i].bocalXBico == guardado.bocalXBico && numerosArquivoAspersor(variantes[i]) == escrito)
+        if (mesmoNome(variantes[i].bocalXBico, guardado.bocalXBico) &&
+            numerosArquivoAspersor(variantes[i]) == escrito)
             return i;
-    const QStringList procurado = celulasAspersor(guardado, unidades);
+    // The nozzle text is a name, which the file may give without blanks that a row still holds.
+    const auto celulas = [&](const Aspersor& aspersor) {
+        QStringList texto = celulasAspersor(aspersor, unidades);
+        texto[0] = texto[0].trimmed();
+        return texto;
+    };
+    const QStringList procurado = celulas(guardado);
     for (std::size_t i = 0; i < variantes.size(); ++i)
-        if (celulasAspersor(variantes[i], unidades) == procurado)
+        if (celulas(variantes[i]) == procurado)
             return i;
     // An earlier file kept the figures as shown to the decimals of its lines, which in feet are fewer than
     // the cells' own.
     for (std::size_t i = 0; i < variantes.size(); ++i)
-        if (numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
+        if (mesmoNome(variantes[i].bocalXBico, guardado.bocalXBico) &&
+            numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
             return i;
     return std::nullopt;
 }
@@ -243,7 +251,8 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
 {
     // A colour saved in either language names the record.
     const auto cor = [&](const MicroAspersor& micro) {
-        return micro.corBocal.pt == guardado.corBocal.pt || micro.corBocal.es == guardado.corBocal.es;
+        return mesmoNome(micro.corBocal.pt, guardado.corBocal.pt) ||
+               mesmoNome(micro.corBocal.es, guardado.corBocal.es);
     };
     const double porLitroHora = unidades.deVazao().porLitroHora;
     const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);

@@ -201,13 +201,18 @@ TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
 TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
 {
     const TabelasAgronomicas t = tabelas();
-    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    DadosProjeto interno = projetoExterno(t);
+    interno.entradas.tipoEmissor = TipoEmissor::Interno;
+    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Tubo 16", .vazao = 2};
+    const QStringList arquivos[]{linhasArquivo(projetoExterno(t), Idioma::Portugues),
+                                 linhasArquivo(interno, Idioma::Portugues)};
     constexpr double pe = 3.281;
     using E = const Entradas&;
     const struct {
         const char* campo;
         int linha;
         double (*valor)(E);
+        bool interno = false;
     } casos[]{
         {"C_Altitude", 9, [](E e) { return e.local.altitude * pe; }},
         {"C_Temperatura", 10, [](E e) { return e.local.temperatura * 9 / 5 + 32; }},
@@ -229,9 +234,27 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
         {"V_Cota_Min", 32, [](E e) { return e.area.alturaSuccao * pe; }},
         {"Espacamento_GOT", 38, [](E e) { return e.espacamentoGotejadores * pe; }},
         {"Aspersor_HorasDias", 49, [](E e) { return e.horasPorDia; }},
+        // The emitter's figures, as the catalogue editor's fields take them; in the window's units, those
+        // of a dripper tube.
+        {"V_VazaoGOT", 36, [](E e) { return e.externo->gotejador.vazao; }},
+        {"V_PressaoGOT", 37, [](E e) { return e.externo->gotejador.pressao * pe; }},
+        {"V_Diametro_DN", 41, [](E e) { return e.externo->tubo.diametroNominal; }},
+        {"V_Diametro_IN", 42, [](E e) { return e.externo->tubo.diametroInterno; }},
+        {"V_VazaoTGOT", 43, [](E e) { return e.externo->tubo.vazao; }},
+        {"V_PressaoPSTGOT", 44, [](E e) { return e.externo->tubo.pressao; }},
+        {"V_PressaoMinTGOT", 45, [](E e) { return e.externo->tubo.pressaoMinima; }},
+        {"V_PressaoMaxTGOT", 46, [](E e) { return e.externo->tubo.pressaoMaxima; }},
+        {"V_Diametro_DN tubo", 36,
+         [](E e) { return e.tubo->diametroNominal * e.unidades.deAltura().fatorDiametro; }, true},
+        {"V_Diametro_IN tubo", 37,
+         [](E e) { return e.tubo->diametroInterno * e.unidades.deAltura().fatorDiametro; }, true},
+        {"V_VAZAO", 38, [](E e) { return e.tubo->vazao * e.unidades.deVazao().porLitroHora; }, true},
+        {"V_Espacamento", 39, [](E e) { return e.tubo->espacamento * pe; }, true},
+        {"V_Pressao", 40, [](E e) { return e.tubo->pressao * pe; }, true},
+        {"V_Comprimento", 41, [](E e) { return e.tubo->comprimentoMaximo * pe; }, true},
     };
     for (const auto& c : casos) {
-        QStringList l = bom;
+        QStringList l = arquivos[c.interno ? 1 : 0];
         l[c.linha] = "123456789012345";
         const Result<DadosProjeto> lido = lerArquivo(l, t);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();

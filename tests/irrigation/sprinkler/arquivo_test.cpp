@@ -356,6 +356,19 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
         {"Pressao_DISP", false, 59, [](E e) { return e.pressaoDisponivel / 10; }},
         {"Diam_Copa", true, 17, [](E e) { return e.distanciaMicroaspersores * pe; }},
         {"DistanciaEntreLinhas", true, 18, [](E e) { return e.distanciaEntreLinhas * pe; }},
+        // The emitter's figures, as the catalogue editor's fields take them.
+        {"Pressao_Asper", false, 52, [](E e) { return e.aspersor->pressao; }},
+        {"Alcance_Asper", false, 53, [](E e) { return e.aspersor->alcance; }},
+        {"Vazao_Asper", false, 54, [](E e) { return e.aspersor->vazao; }},
+        {"Precipitacao", false, 55, [](E e) { return e.aspersor->precipitacao; }},
+        {"Espaca_Asper", false, 56, [](E e) { return e.aspersor->espacamentoA; }},
+        {"Espaca_Asper_L", false, 57, [](E e) { return e.aspersor->espacamentoL; }},
+        {"Area_Asper", false, 58, [](E e) { return e.aspersor->areaIrrigada; }},
+        {"Pressao_Asper micro", true, 51, [](E e) { return e.microaspersor->pressao; }},
+        {"Vazao_Asper micro", true, 52,
+         [](E e) { return e.microaspersor->vazao * e.unidades.deVazao().porLitroHora; }},
+        {"Diametro_Asper", true, 53, [](E e) { return e.microaspersor->diametroBocal; }},
+        {"Diametro_Mol_Asper", true, 55, [](E e) { return e.microaspersor->diametroMolhado; }},
     };
     const QStringList arquivos[]{linhasArquivo(convencional_, t.arquivo, Idioma::Portugues),
                                  linhasArquivo(micro, t.arquivo, Idioma::Portugues)};
@@ -365,6 +378,52 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
         const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(c.valor(*lido), 123456789, 1e-5) << c.campo;
+    }
+}
+
+/// A figure is cut in the unit that the line after it names; one in exponent form is the number it is, then
+/// typed; a field with no unit rounds the decimals that no conversion gives to its own, one with units keeps
+/// them, as it keeps a converted figure.
+TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    constexpr double pe = 3.281;
+    using E = const EntradasAspersao&;
+    const struct {
+        const char* campo;
+        int linha;
+        const char* texto;
+        std::optional<const char*> unidade; // the line after it
+        double (*valor)(E);
+        double esperado;
+    } casos[]{
+        // Feet are the root depth's smallest unit, kgf/cm² the pressure's: nothing converted into them has
+        // more than nine whole digits.
+        {"PSR", 17, "12345678901", "pés", [](E e) { return e.cultura.profundidadeRaizes * 0.03281; },
+         123456789},
+        {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
+        {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, 987654321},
+        {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
+        {"V_Largura", 38, "1234567890e2", {}, [](E e) { return e.area.largura * pe; }, 123456789},
+        {"V_Largura", 38, "1e14", {}, [](E e) { return e.area.largura * pe; }, 100000000},
+        {"V_Largura", 38, "2.5E1", {}, [](E e) { return e.area.largura * pe; }, 25},
+        {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
+        {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
+        {"Evapotranspiracao", 25, "4.0000051", {}, [](E e) { return e.solo.evapotranspiracao; }, 4.00001},
+        {"DA", 28, "1.333333333", {}, [](E e) { return e.solo.densidadeAparente; }, 1.33333},
+        {"VIB", 33, "1.5e-6", {}, [](E e) { return e.solo.velocidadeInfiltracao; }, 0},
+    };
+    for (const auto& c : casos) {
+        QStringList l = bom;
+        l[c.linha] = c.texto;
+        if (c.unidade)
+            l[c.linha + 1] = *c.unidade;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_TRUE(lido) << c.campo << " " << c.texto << ": "
+                          << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(*lido), c.esperado, 1e-9 * std::max(1.0, c.esperado))
+            << c.campo << " " << c.texto;
     }
 }
 

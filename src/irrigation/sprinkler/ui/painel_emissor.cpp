@@ -375,7 +375,8 @@ bool PainelEmissor::restaurar(const Aspersor& guardado, const Unidades& unidades
     m_bocal = guardado.bocal;
     escolherMontagem(guardado.montagem);
     listarModelos();
-    m_modeloAspersor->setValue(guardado.modelo);
+    m_modeloAspersor->setValue(nomeEntre(
+        modelosAspersor(m_aspersores, tipoAspersor(m_tipo).value_or(guardado.tipo)), guardado.modelo));
     listar();
     const auto linha = procurarAspersor(m_aspersoresListados, guardado, unidades);
     if (!linha)
@@ -390,7 +391,7 @@ bool PainelEmissor::restaurar(const MicroAspersor& guardado, const Unidades& uni
 {
     m_unidades = unidades;
     listarModelos();
-    m_modeloMicro->setValue(guardado.modelo);
+    m_modeloMicro->setValue(nomeEntre(modelosMicro(m_micros), guardado.modelo));
     listar();
     const auto linha = procurarMicro(m_microsListados, guardado, unidades);
     if (!linha)

@@ -123,6 +123,50 @@ TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
     EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), depois.size());
 }
 
+TEST_F(Paineis, ARowStoredWithBlanksAroundItsNamesIsFoundByTheNamesAFileGivesBack)
+{
+    // Rows that an earlier version stored as typed; the file reads each line without the blanks around it.
+    Aspersor aspersor = aspersores.front();
+    aspersor.id = 0;
+    aspersor.modelo = " A-1 (Usuário)";
+    aspersor.bocalXBico = "3x2 ";
+    must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
+    MicroAspersor micro = micros.front();
+    micro.id = 0;
+    micro.modelo = " M-1 (Usuário)";
+    must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
+    aspersores = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    micros = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+
+    for (const bool eMicro : {false, true}) {
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        EntradasAspersao lidas = entradas;
+        if (eMicro) {
+            lidas.sistema = Sistema::Microaspersao;
+            lidas.tipoEmissor = TipoEmissor::Microaspersor;
+            MicroAspersor lido = microExibido(micro, lidas.unidades);
+            lido.modelo = "M-1 (Usuário)";
+            lidas.microaspersor = lido;
+        } else {
+            Aspersor lido = aspersorExibido(aspersor, lidas.unidades);
+            lido.modelo = "A-1 (Usuário)";
+            lido.bocalXBico = "3x2";
+            lidas.aspersor = lido;
+        }
+        painel.mostrar(lidas);
+        show(painel);
+        Dialogs dialogs; // nothing is asked
+        EXPECT_EQ(*painel.restaurarEmissor(lidas, program.estado.database),
+                  PainelEmissor::Restauro::Encontrado)
+            << eMicro;
+        EXPECT_EQ(textOf(painel, eMicro ? "MICROASPERSOR" : "ASPERSOR"),
+                  eMicro ? " M-1 (Usuário)" : " A-1 (Usuário)");
+    }
+    EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), aspersores.size());
+    EXPECT_EQ(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database)->size(), micros.size());
+}
+
 TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
 {
     program.estado.idioma = Idioma::Espanhol;
