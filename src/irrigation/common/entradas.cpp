@@ -163,7 +163,14 @@ QString linhaHorasPorDia(double horas)
 
 FormaCampo formaCampo(double vezes)
 {
-    return {digitosInteirosCampo, FormaCampo::casasTodas, std::pow(10.0, digitosInteirosCampo) * vezes};
+    return {digitosInteirosCampo, casasCampo, std::pow(10.0, digitosInteirosCampo) * vezes};
+}
+
+FormaCampo formaCatalogo(double vezes)
+{
+    FormaCampo forma = formaCampo(vezes);
+    forma.casas = FormaCampo::casasTodas;
+    return forma;
 }
 
 double lerHorasPorDia(LineReader& linhas)
