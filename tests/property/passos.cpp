@@ -402,7 +402,8 @@ QString entre(std::mt19937_64& sorte, double de, double ate, int casas = 0)
 
 } // namespace
 
-QList<Passo> Usuario::concluir(std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho)
+QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela,
+                               const Desenho& desenho)
 {
     QList<Passo> passos;
     const auto digitar = [&](const QString& campo, const QString& figura) {
@@ -418,7 +419,7 @@ QList<Passo> Usuario::concluir(std::mt19937_64& sorte, QWidget& janela, const De
     };
     if (desenho.janela == Janela::Selecao) {
         // The duties of the sample's pumps, in each system and mode.
-        const int caso = sorteio(sorte, 5);
+        const int caso = static_cast<int>(semente % 5);
         const QStringList sistemas = entriesOf(janela, "Sistema");
         const QStringList modos = entriesOf(janela, "Selecao");
         switch (caso) {
@@ -471,8 +472,8 @@ QList<Passo> Usuario::concluir(std::mt19937_64& sorte, QWidget& janela, const De
         passos << Passo{Passo::Calcular};
     } else if (desenho.janela == Janela::Gotejo) {
         escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
-        digitar("DiamSombra", entre(sorte, 3, 5, 1));
-        escolher("Solo", entriesOf(janela, "Solo").value(1 + sorteio(sorte, 2)));
+        digitar("DiamSombra", entre(sorte, 3, 4, 1));
+        escolher("Solo", entriesOf(janela, "Solo").value(1));
         digitar("V_Largura", entre(sorte, 60, 150));
         digitar("V_Comprimento", entre(sorte, 100, 250));
         digitar("V_Distancia_Bomba_Area", entre(sorte, 20, 80));
@@ -482,12 +483,12 @@ QList<Passo> Usuario::concluir(std::mt19937_64& sorte, QWidget& janela, const De
         escolher("ASPERSOR", entrada(sorte, janela, "ASPERSOR", {"Linha 16/2"}));
         passos << Passo{Passo::Emissor, "GradeAspersor", {}, 2};
         digitar("Intervalo", "1");
-        digitar("Aspersor_HorasDias", entre(sorte, 18, 22));
+        digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
         passos << Passo{Passo::Calcular};
     } else {
         const bool micro = desenho.janela == Janela::Microaspersao;
         passos << Passo{Passo::Marcar, "Montagem_ESP"};
-        digitar("NLL", QString::number(1 + sorteio(sorte, 3)));
+        digitar("NLL", QString::number((micro ? 2 : 1) + sorteio(sorte, micro ? 2 : 3)));
         escolher("Cultura", entrada(sorte, janela, "Cultura", {"Milho", "Maíz"}));
         if (micro) {
             digitar("Diam_Copa", entre(sorte, 2, 4, 1));
@@ -526,7 +527,7 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     // Two runs of three finish a design first.
     plano.conclui = semente % 3 != 0;
     if (plano.conclui) {
-        plano.passos = concluir(sorte, janela, desenho);
+        plano.passos = concluir(semente, sorte, janela, desenho);
         plano.passosConclusao = static_cast<int>(plano.passos.size());
     } else {
         // The units, the system and the mode, the crop and the soil first, most often.

@@ -104,8 +104,9 @@ struct Usuario : RunningProgram {
     Plano planejar(quint64 semente, quint64 sal, QWidget& janela, const Desenho& desenho, int passosMin,
                    int passosMax, bool calcula);
     /// The steps of a design of the sample catalogue that runs to its end, with a pump accepted: figures
-    /// drawn from ranges for which the sample has emitters and pumps.
-    QList<Passo> concluir(std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho);
+    /// drawn from ranges for which the sample has emitters and pumps; the seed picks the selection's system
+    /// and mode.
+    QList<Passo> concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho);
     /// Takes the step; one drawn among the controls that can be worked now is given its control and figure.
     /// A drawn step that finds nothing to do is drawn again, of another kind.
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);

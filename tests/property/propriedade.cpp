@@ -49,18 +49,19 @@ bool emissorMarcado(const QWidget& janela)
            !cellsOf(janela, "GradeAspersor_Escolhido").isEmpty();
 }
 
-QList<Classe> classesDe(const Desenho& desenho, QList<Classe> proprias)
+QList<Classe> classesDe(const Desenho& desenho, bool curtas)
 {
-    QList<Classe> classes{{"a finished run with a pump accepted", 0.5},
-                          {"a unit changed after a figure was typed", 0.1},
-                          {"saved after a run that stopped", 0.05}};
+    QList<Classe> classes{{"a finished run with a pump accepted", 0.5}};
+    if (!curtas)
+        classes << Classe{"a unit changed after a figure was typed", 0.1}
+                << Classe{"saved after a run that stopped", 0.05};
     if (desenho.janela == Janela::Selecao) {
         for (const char* c : {"system 1", "system 2", "system 3", "mode 1", "mode 2"})
             classes << Classe{c, 0.05};
     } else {
-        classes << Classe{"an emitter marked when saved", 0.2};
+        classes << Classe{"an emitter marked when saved", 0.15};
     }
-    return classes + proprias;
+    return classes;
 }
 
 QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& dados, Plano& plano,

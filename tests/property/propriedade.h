@@ -65,7 +65,7 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     bool corridaParada_ = false;
 };
 
-/// The classes that every window's runs reach, with those of its own.
-QList<Classe> classesDe(const Desenho& desenho, QList<Classe> proprias = {});
+/// The classes that a window's runs reach; short runs (a few steps before the save) state fewer.
+QList<Classe> classesDe(const Desenho& desenho, bool curtas = false);
 
 } // namespace zirn::test::propriedades

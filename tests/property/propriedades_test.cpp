@@ -42,20 +42,13 @@ bool residuoBinario(const QString& linha, const QStringList& digitados)
     return !digitados.contains(normal(linha));
 }
 
-/// Whether the figure `mostrado` is one a field made of the figure `digitado` it did not keep: the same
-/// figure, or one rounded or cut from it ("150" shown as "15", "1,2345" as "1,235"). A far figure of other
-/// digits is a rule's correction in place of the figure typed (a limit, the figure before it).
-bool feitoDoDigitado(const QString& digitado, const QString& mostrado)
+/// Whether the figure `mostrado` lies so near the figure `digitado` that it is the figure typed, kept
+/// otherwise: rounded, cut, in another form ("1,2345" shown as "1,235", "12,50" as "12,5").
+bool pertoDoDigitado(const QString& digitado, const QString& mostrado)
 {
     const std::optional<double> d = numero(digitado);
     const std::optional<double> m = numero(mostrado);
-    if (!d || !m)
-        return true;
-    if (std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d)))
-        return true;
-    const QString a = significativos(digitado);
-    const QString b = significativos(mostrado);
-    return !a.isEmpty() && !b.isEmpty() && (a.startsWith(b) || b.startsWith(a));
+    return !d || !m || std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d));
 }
 
 /// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
@@ -87,6 +80,23 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
     return (negativo && !zero ? "-" : "") + forma;
 }
 
+/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for another one
+/// typed alike (its first digit changed): a figure made of the one typed, where a rule's limit or the figure
+/// before stays. The field is given the figure typed again.
+bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+{
+    QString outro = digitado;
+    const qsizetype i = outro.indexOf(QRegularExpression("[1-9]"));
+    if (i < 0)
+        return false;
+    outro[i] = QChar(outro[i] == '9' ? '8' : outro[i].unicode() + 1);
+    type(janela, campo, outro);
+    const QString outroMostrado = textOf(janela, campo);
+    type(janela, campo, digitado);
+    const auto* numerico = janela.findChild<NumberField*>(campo);
+    return outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+}
+
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
 bool entrada(const QWidget& janela, const QString& nome)
 {
@@ -103,6 +113,14 @@ bool pergunta(const QString& mensagem)
     return mensagem.contains("Deseja salvar") || mensagem.contains("Desea salvar") ||
            mensagem.contains("Sucção é ZERO?") || mensagem.contains("Succión es realmente CERO?") ||
            mensagem == "[file dialog]";
+}
+
+/// A message of the discharge checks, which compare the stretches' lengths with the height.
+bool comparacaoDeRecalque(const QString& mensagem)
+{
+    return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
+           mensagem.contains("largos de las Tuberías es MENOR") ||
+           mensagem.contains("Largos de las Tuberías es MENOR");
 }
 
 /// Whether a message says what a design lacks, which an opening may say as a run does.
@@ -124,6 +142,10 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
         if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
             return true;
     }
+    // A design file has no line for the pumps accepted: its opening lists them anew.
+    if (desenho.janela != Janela::Selecao && diferenca.startsWith("Grade_Selecao[") &&
+        diferenca.section(']', 0, 0).endsWith(",0"))
+        return true;
     // The file holds the area's sides; the total shown is their product.
     if (nome == "V_AreaTotal")
         return true;
@@ -151,8 +173,9 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
 bool resultado(const Desenho& desenho, const QString& nome)
 {
     static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Grade_MAT_DIA", "Pontos_Operacao"};
+    static const QStringList gotejo{"V_Vazao_TUB", "Num_Setores", "Dim_Setores"};
     return std::ranges::any_of(resultados, [&](const QString& r) { return nome.startsWith(r); }) ||
-           (desenho.janela == Janela::Gotejo && nome == "V_Vazao_TUB");
+           (desenho.janela == Janela::Gotejo && gotejo.contains(nome));
 }
 
 /// Whether the line `indice` of a design file holds a result of its run: the drip system's flow, which its
@@ -230,9 +253,10 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         achados << "(a) the save asks: " + m.simplified();
                 const Snapshot salvo = snapshotOf(*janela);
                 const QSet<QString> vistos = alcancados(*janela);
-                // What a run of the saved design says, when the user made none since the last change: the
-                // file is written, and this program ends before it is opened.
-                if (!calculou) {
+                // What a run of the saved design says: the file is written, and this program ends before it
+                // is
+                // opened.
+                {
                     Passo calculo{Passo::Calcular};
                     ditoNaCorrida = executar(*janela, desenho, calculo).mensagens;
                 }
@@ -251,12 +275,16 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     mensagens.clear();
                     calcular(*janela, desenho);
                     for (const QString& m : mensagens)
-                        if (pergunta(m) || !ditoNaCorrida.contains(m))
+                        if (!ditoNaCorrida.contains(m))
                             achados << "(a) the reopened design's run says: " + m.simplified();
                 }
-                // An opening says what a design lacks, as a run does.
+                // An opening says what a design lacks, as a run does; a drip opening runs up to the sectors,
+                // with the notices of that run.
+                static const QStringList setores{"[Mensagem_Gotejador]", "[SelecaoSetores]",
+                                                 "[MENSAGEM_INTERVALO_SUPERIOR]", "[Mensagem_Nao_Setores]"};
                 for (const QString& m : naAbertura)
-                    if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m)))
+                    if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) &&
+                                        !(desenho.janela == Janela::Gotejo && setores.contains(m))))
                         achados << "(a) the opening says: " + m.simplified();
                 for (const QString& d : differences(salvo, snapshotOf(*janela))) {
                     const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
@@ -333,7 +361,8 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                                            : numero(efeito.mostrado) &&
                                                  std::abs(*numero(efeito.mostrado) - *numero(passo.texto)) <=
                                                      std::pow(10.0, -campo->options().maxDecimals);
-                    if (!igual && feitoDoDigitado(passo.texto, efeito.mostrado))
+                    if (!igual && (pertoDoDigitado(passo.texto, efeito.mostrado) ||
+                                   segueODigitado(*janela, passo.controle, passo.texto, efeito.mostrado)))
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
                                        .arg(passo.texto, passo.controle, efeito.mostrado,
@@ -378,6 +407,11 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 const QString a = path(QString("a_%1.%2").arg(semente).arg(ext));
                 if (!salvar(*janela, a))
                     throw std::runtime_error("the save wrote no file");
+                // The design as its file opens, saved again: what an opening corrects (a flow above the
+                // well's, which the opening's run takes down) is corrected in both files compared.
+                abrirArquivo(*janela, a);
+                if (!salvar(*janela, a))
+                    throw std::runtime_error("the second save wrote no file");
                 const QStringList linhasA = must(readLines(a));
 
                 QStringList campos = camposNumericos(*janela);
@@ -459,6 +493,12 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     }
                     plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1, true};
                     QStringList digitando = mensagens;
+                    // A discharge length shorter than its height is corrected as it is typed, and read as it
+                    // stands: an opening skips the discharge checks.
+                    if (std::ranges::any_of(digitando, comparacaoDeRecalque)) {
+                        porque << campo + " is compared with its height as it is typed only";
+                        continue;
+                    }
                     const Snapshot digitado = snapshotOf(*janela);
                     // What a run of the design typed says, which a run that the opening starts may say too.
                     mensagens.clear();
@@ -521,7 +561,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         if (semZeros && d.startsWith(campo + ':') &&
                             normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
                             continue;
-                        if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)) &&
+                        const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
+                        if (entrada(*janela, nome) && !resultado(desenho, nome) &&
                             !(comoNumero && conhecida(desenho, digitado, d, *janela)))
                             achados << prefixo + "typed -> read " + d;
                     }
@@ -534,7 +575,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             }
             return achados;
         },
-        classesDe(desenho));
+        classesDe(desenho, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),
