@@ -55,7 +55,7 @@ QString Passo::codigo() const
     case Emissor:
         return QString("take|%1|%2").arg(controle).arg(sorte);
     case Calcular:
-        return "calculate";
+        return sorte ? QString("calculate|%1").arg(sorte) : QString("calculate");
     case Bomba:
         return QString("pump|%1|%2").arg(controle).arg(sorte);
     case Menu:
@@ -85,6 +85,8 @@ QList<Passo> passosDe(const QString& codigos)
             passo.sorte = partes.value(2).toUInt();
         if (passo.tipo == Passo::Conexao)
             passo.sorte = partes.value(3).toUInt();
+        if (passo.tipo == Passo::Calcular)
+            passo.sorte = partes.value(1).toUInt();
         passo.numero = static_cast<int>(passos.size() + 1);
         passos << passo;
     }
@@ -361,8 +363,10 @@ void Usuario::responder()
         }
         mensagens << "[" + d.objectName() + "]";
         if (d.objectName() == "SelecaoSetores") {
+            // A count for which no pump is found is followed by another.
             const QStringList setores = entriesOf(d, "NumSetores");
-            choose(d, "NumSetores", setores[static_cast<int>(sorteDialogo % setores.size())]);
+            choose(d, "NumSetores",
+                   setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
         }
         if (d.objectName() == "Preenche_CON") {
             type(d, "V_Quantidade", QString::number(1 + sorteDialogo % 3));
@@ -484,7 +488,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         passos << Passo{Passo::Emissor, "GradeAspersor", {}, 2};
         digitar("Intervalo", "1");
         digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
-        passos << Passo{Passo::Calcular};
+        passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
     } else {
         const bool micro = desenho.janela == Janela::Microaspersao;
         passos << Passo{Passo::Marcar, "Montagem_ESP"};
@@ -601,6 +605,7 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     mensagens.clear();
     passo.feito = false;
     sorteDialogo = passo.sorte;
+    setoresOferecidos = 0;
     if (cobertura)
         cobertura->alcancar(janela);
     if (passo.controle.isEmpty() && passo.tipo != Passo::Calcular) {

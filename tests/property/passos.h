@@ -40,7 +40,8 @@ struct Passo {
     bool feito = false; ///< whether the step did something when it was last taken
     QString descricao() const;
     /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
-    /// "take|grid|row", "calculate", "pump|grid|row", "menu|action", "fitting|button|material|count".
+    /// "take|grid|row", "calculate" or "calculate|sector draw", "pump|grid|row", "menu|action",
+    /// "fitting|button|material|count".
     QString codigo() const;
 };
 
@@ -93,6 +94,7 @@ struct Usuario : RunningProgram {
     QStringList mensagens;          ///< every message box and question since the list was last emptied
     QString arquivoPedido;          ///< the answer of the next file dialog
     quint32 sorteDialogo = 0;       ///< which sector count, which fitting count the next dialogs take
+    quint32 setoresOferecidos = 0;  ///< the sector counts offered in the step so far
     Cobertura* cobertura = nullptr; ///< when set, what each step works and reaches
 
     /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question
