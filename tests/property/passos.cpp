@@ -180,6 +180,10 @@ QString figura(std::mt19937_64& sorte, const NumberField& campo)
             texto += ',' + digitos(sorte, n, false);
         break;
     }
+    case 7: { // more whole digits than the field takes, as a file may hold them
+        texto = digitos(sorte, o.wholeDigits + 1 + sorteio(sorte, 15 - std::min(o.wholeDigits, 14)), true);
+        break;
+    }
     default: { // any size the field takes
         const int inteiros = 1 + sorteio(sorte, std::min(o.wholeDigits, 9));
         texto = digitos(sorte, inteiros, inteiros > 1);
@@ -362,9 +366,19 @@ void Usuario::responder()
             return;
         }
         mensagens << "[" + d.objectName() + "]";
-        if (d.objectName() == "SelecaoSetores") {
-            // A count for which no pump is found is followed by another.
-            const QStringList setores = entriesOf(d, "NumSetores");
+        const QStringList setores =
+            d.objectName() == "SelecaoSetores" ? entriesOf(d, "NumSetores") : QStringList();
+        const auto preferido = std::ranges::find_if(setores, [this](const QString& e) {
+            return !setoresPreferidos.isEmpty() &&
+                   e.trimmed().section(QLatin1Char(' '), 0, 0) == setoresPreferidos;
+        });
+        if (preferido != setores.end())
+            choose(d, "NumSetores", *preferido); // the count of the design being opened
+        else if (d.objectName() == "SelecaoSetores" && !sorteDialogo && !setoresOferecidos)
+            ++setoresOferecidos;
+        else if (d.objectName() == "SelecaoSetores") {
+            // A step's run draws the count; one for which no pump is found is followed by another. An
+            // opening's run, or a save's, takes the count proposed.
             choose(d, "NumSetores",
                    setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
         }
@@ -714,6 +728,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             std::cerr << "    skipped: " << motivo.what() << '\n';
     }
     passo.feito = efeito.feito;
+    sorteDialogo = 0;
+    setoresOferecidos = 0;
     if (cobertura && efeito.feito && passo.tipo != Passo::Calcular)
         cobertura->trabalhados.insert(passo.tipo == Passo::Conexao ? QString("Toolbar1") : passo.controle);
     efeito.mensagens = mensagens;

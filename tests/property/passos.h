@@ -95,6 +95,7 @@ struct Usuario : RunningProgram {
     QString arquivoPedido;          ///< the answer of the next file dialog
     quint32 sorteDialogo = 0;       ///< which sector count, which fitting count the next dialogs take
     quint32 setoresOferecidos = 0;  ///< the sector counts offered in the step so far
+    QString setoresPreferidos;      ///< the sector count that the dialog is given when it offers it
     Cobertura* cobertura = nullptr; ///< when set, what each step works and reaches
 
     /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question

@@ -267,6 +267,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 responder();
                 janela = &abrir(desenho);
                 mensagens.clear();
+                // A drip opening asks the sector count again: the user gives the one saved.
+                setoresPreferidos = salvo.value("Num_Setores").trimmed();
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
@@ -356,6 +358,11 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         return;
                     const auto* campo = janela->findChild<NumberField*>(passo.controle);
                     const std::optional<QString> forma = formaDoCampo(passo.texto, campo->options());
+                    QString inteiros = normal(passo.texto).remove('-').section(',', 0, 0);
+                    while (inteiros.size() > 1 && inteiros.startsWith('0'))
+                        inteiros.remove(0, 1);
+                    if (inteiros.size() > campo->options().wholeDigits)
+                        return; // a figure longer than the field takes, whose keys typing refuses
                     const bool igual = forma
                                            ? *forma == efeito.mostrado
                                            : numero(efeito.mostrado) &&
