@@ -686,7 +686,14 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 return efeito;
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
+            // Choosing the entry in force changes nothing.
+            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
+            const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
+            const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
+            if (emVigor)
+                for (const QString& d : differences(antes, snapshotOf(janela)))
+                    efeito.mudancas << "choosing the entry in force of " + passo.controle + " changed " + d;
             break;
         }
         case Passo::Marcar:

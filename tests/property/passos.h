@@ -80,6 +80,7 @@ struct Efeito {
     bool feito = false;
     QStringList mensagens;
     QString mostrado;
+    QStringList mudancas; ///< what choosing the entry already in force changed
 };
 
 /// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,

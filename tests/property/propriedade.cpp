@@ -96,6 +96,8 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
     for (qsizetype i = 0; i < plano.passos.size(); ++i) {
         Passo& passo = plano.passos[i];
         const Efeito efeito = executar(janela, GetParam(), passo);
+        for (const QString& m : efeito.mudancas)
+            achadosDosPassos_ << QString("step %1: %2").arg(passo.numero).arg(m);
         if (efeito.feito && passo.tipo == Passo::Digitar)
             digitou = true;
         if (efeito.feito && passo.tipo == Passo::Escolher && digitou && unidades.contains(passo.controle))
@@ -132,11 +134,17 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
 {
     const QList<Passo> dados = passosDe(QString::fromUtf8(qgetenv("PROPERTY_STEPS")));
     const QList<quint64> lista = sementes(padrao);
+    // The run's findings with those of its steps.
+    const Rodada comPassos = [&](quint64 semente, const QList<Passo>& passos, Plano& plano) {
+        achadosDosPassos_.clear();
+        QStringList achados = rodada(semente, passos, plano);
+        return achados << achadosDosPassos_;
+    };
     for (const quint64 semente : lista) {
         Plano plano;
-        QStringList achados = rodada(semente, dados, plano);
+        QStringList achados = comPassos(semente, dados, plano);
         if (!achados.isEmpty() && qgetenv("PROPERTY_SHRINK") == "1")
-            encolher(semente, rodada, plano, achados);
+            encolher(semente, comPassos, plano, achados);
         relatar(plano, achados);
     }
     cobertura = nullptr;

@@ -63,6 +63,7 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     Cobertura cobertura_;
     bool unidadeDepoisDeDigitar_ = false;
     bool corridaParada_ = false;
+    QStringList achadosDosPassos_; ///< what the steps of a run found as they were taken
 };
 
 /// The classes that a window's runs reach; short runs (a few steps before the save) state fewer.
