@@ -443,12 +443,15 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         switch (caso) {
         case 0: // a horizontal pump, its pipes described
             digitar("Vazao", entre(sorte, 8, 25, 1));
-            digitar("AlturaS", entre(sorte, 1, 4, 2));
+            digitar("AlturaS", entre(sorte, 1, 5, 2));
             digitar("CompCanalizacao_S", entre(sorte, 3, 12, 1));
             conexao("Conexao_VPC");
             digitar("AlturaRecalque1", entre(sorte, 10, 30, 2));
             digitar("CompCanalizacao_R1", entre(sorte, 20, 80));
             conexao("Conexao_C90");
+            // Half of them pump another water, chosen after the heights were typed.
+            if (chance(sorte, 50))
+                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(sorteio(sorte, 3)));
             break;
         case 1: // a submersible pump in a tank, three discharge stretches
             escolher("Sistema", sistemas.value(1));
@@ -464,7 +467,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             escolher("Sistema", sistemas.value(2));
             digitar("V_MTADA", entre(sorte, 20, 30, 1));
             digitar("Vazao_Poco", entre(sorte, 9, 12, 1));
-            digitar("Vazao", entre(sorte, 7, 9, 1));
+            digitar("Vazao", entre(sorte, 7, 14, 1)); // at times above the well's
             digitar("AlturaRecalque1", entre(sorte, 30, 50, 1));
             digitar("CompCanalizacao_R1", entre(sorte, 40, 60));
             conexao("Conexao_VRV");
@@ -489,6 +492,9 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         }
         passos << Passo{Passo::Calcular};
     } else if (desenho.janela == Janela::Gotejo) {
+        // Half of the designs show their flows in another unit; no flow is typed.
+        if (chance(sorte, 50))
+            escolher("cmbUnidades", entriesOf(janela, "cmbUnidades").value(sorteio(sorte, 4)));
         escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
         digitar("DiamSombra", entre(sorte, 3, 4, 1));
         escolher("Solo", entriesOf(janela, "Solo").value(1));
