@@ -155,6 +155,11 @@ QString unidade(const QWidget& janela, const QString& lista, const QStringList& 
 }
 
 struct MesmoProjeto : Propriedade {
+    /// The direct selection's suction head, typed in metres and then in feet: the metre figure is used to a
+    /// tenth of a metre, the foot figure as typed, so the NPSH available differs by what they differ.
+    double succaoMetros = -1;
+    double succaoPes = -1;
+
     /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results.
     Resultados projetar(quint64 semente, Idioma idioma, bool convertido, Plano& plano)
     {
@@ -177,8 +182,14 @@ struct MesmoProjeto : Propriedade {
             escolher("cmbUnidadeAltura", {"pés", "pies"});
             escolher("Temperatura", {"Farenhait"});
             for (Passo& passo : passos)
-                if (passo.tipo == Passo::Digitar)
+                if (passo.tipo == Passo::Digitar && passo.controle == "A_M_S") {
+                    // The suction head typed in feet as a user types it, to a tenth of a foot.
+                    succaoMetros = parseNumber(passo.texto);
+                    passo.texto = formatTrimmed(std::round(succaoMetros * units::pesPorMetro * 10) / 10, 1);
+                    succaoPes = parseNumber(passo.texto);
+                } else if (passo.tipo == Passo::Digitar) {
                     passo.texto = convertida(passo.controle, passo.texto);
+                }
             passos = unidades + passos;
         }
         plano.passos = passos;
@@ -195,49 +206,55 @@ struct MesmoProjeto : Propriedade {
 
 TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLanguage)
 {
-    verificar(6,
-              [&](quint64 semente, const QList<Passo>&, Plano& plano) {
-                  QStringList achados;
-                  try {
-                      cobertura = &cobertura_;
-                      Plano metrico;
-                      const Resultados a = projetar(semente, Idioma::Portugues, false, metrico);
-                      // Odd seeds in feet, gal/min and °F; even ones in Spanish.
-                      const bool convertido = semente % 2;
-                      plano.semente = semente;
-                      plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
-                      const Resultados b = projetar(semente, plano.idioma, convertido, plano);
-                      if (!a.completo) {
-                          std::cout << "(d) " << GetParam().nome << " seed " << semente
-                                    << ": the design in metres found no pump" << std::endl;
-                          return achados;
-                      }
-                      cobertura_.contar(convertido ? "typed again in feet and gal/min"
-                                                   : "typed again in Spanish");
-                      if (!b.completo)
-                          achados << "(d) the same design found no pump";
-                      if (a.bombas != b.bombas)
-                          achados << "(d) pumps " + a.bombas.join(", ") + " -> " + b.bombas.join(", ");
-                      // A figure converted to four decimals moves a result by a part in 10^5 or so; a head or
-                      // a loss is also held to a hundredth of a metre.
-                      for (const Cifra& ca : a.cifras)
-                          for (const Cifra& cb : b.cifras)
-                              if (ca.nome == cb.nome &&
-                                  std::abs(ca.valor - cb.valor) >
-                                      (convertido ? 2e-5 * std::max(1.0, std::abs(ca.valor)) : 1e-9))
-                                  achados << QString("(d) %1: %2 -> %3")
-                                                 .arg(ca.nome)
-                                                 .arg(ca.valor, 0, 'g', 10)
-                                                 .arg(cb.valor, 0, 'g', 10);
-                      std::cout << "(d) " << GetParam().nome << " seed " << semente << ": compared "
-                                << a.cifras.size() << " figures and " << a.bombas.size() << " pumps, "
-                                << (convertido ? "in feet and gal/min" : "in Spanish") << std::endl;
-                  } catch (const std::exception& falha) {
-                      achados << QString("stopped: ") + falha.what();
-                  }
-                  return achados;
-              },
-              {{"a finished run with a pump accepted", 0.5}});
+    verificar(
+        6,
+        [&](quint64 semente, const QList<Passo>&, Plano& plano) {
+            QStringList achados;
+            try {
+                cobertura = &cobertura_;
+                succaoMetros = succaoPes = -1;
+                Plano metrico;
+                const Resultados a = projetar(semente, Idioma::Portugues, false, metrico);
+                // Odd seeds in feet, gal/min and °F; even ones in Spanish.
+                const bool convertido = semente % 2;
+                plano.semente = semente;
+                plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
+                const Resultados b = projetar(semente, plano.idioma, convertido, plano);
+                if (!a.completo) {
+                    std::cout << "(d) " << GetParam().nome << " seed " << semente
+                              << ": the design in metres found no pump" << std::endl;
+                    return achados;
+                }
+                cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
+                if (!b.completo)
+                    achados << "(d) the same design found no pump";
+                if (a.bombas != b.bombas)
+                    achados << "(d) pumps " + a.bombas.join(", ") + " -> " + b.bombas.join(", ");
+                // A figure converted to four decimals moves a result by a few parts in a million; one
+                // rounded for display (a tenth of a foot, a hundredth of a gallon) by parts in ten
+                // thousand.
+                for (const Cifra& ca : a.cifras)
+                    for (const Cifra& cb : b.cifras) {
+                        double esperado = ca.valor;
+                        if (convertido && succaoMetros >= 0 && ca.nome.endsWith("NPSH available"))
+                            esperado += std::round(succaoMetros * 10) / 10 - succaoPes / units::pesPorMetro;
+                        if (ca.nome == cb.nome &&
+                            std::abs(esperado - cb.valor) >
+                                (convertido ? 2e-5 * std::max(1.0, std::abs(ca.valor)) : 1e-9))
+                            achados << QString("(d) %1: %2 -> %3")
+                                           .arg(ca.nome)
+                                           .arg(esperado, 0, 'g', 10)
+                                           .arg(cb.valor, 0, 'g', 10);
+                    }
+                std::cout << "(d) " << GetParam().nome << " seed " << semente << ": compared "
+                          << a.cifras.size() << " figures and " << a.bombas.size() << " pumps, "
+                          << (convertido ? "in feet and gal/min" : "in Spanish") << std::endl;
+            } catch (const std::exception& falha) {
+                achados << QString("stopped: ") + falha.what();
+            }
+            return achados;
+        },
+        {{"a finished run with a pump accepted", 0.5}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, MesmoProjeto, ::testing::ValuesIn(desenhos),
