@@ -477,6 +477,12 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("V_NE", entre(sorte, 15, 22));
             digitar("V_ND", entre(sorte, 25, 32, 1));
             digitar("V_DIP", "152,4");
+            // A third look at the horizontal pump first, whose flow is then above the well's.
+            if (chance(sorte, 30)) {
+                escolher("Sistema", sistemas.value(0));
+                digitar("Vazao", entre(sorte, 13, 16, 1));
+                escolher("Sistema", sistemas.value(2));
+            }
             break;
         case 3: // a horizontal pump by its heads
             escolher("Selecao", modos.value(1));
