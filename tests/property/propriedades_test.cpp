@@ -1,6 +1,7 @@
 #include "base/line_file.h"
 #include "frame/number_field.h"
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "property/propriedade.h"
 #include "selection/arquivo.h"
@@ -226,6 +227,9 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         ditoNaCorrida = efeito.mensagens;
                         fimDaCorrida = std::ranges::none_of(
                             efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
+                        // A drip run may stop at a notice of its own.
+                        if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(janela))
+                            fimDaCorrida = gotejo->resultado() && !gotejo->resultado()->parada;
                         calculou = true;
                     }
                 });
