@@ -5,6 +5,7 @@
 #include "selection/arquivo.h"
 
 #include <QComboBox>
+#include <QDir>
 
 namespace zirn::test::propriedades {
 
@@ -136,6 +137,7 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
     const QList<quint64> lista = sementes(padrao);
     // The run's findings with those of its steps.
     const Rodada comPassos = [&](quint64 semente, const QList<Passo>& passos, Plano& plano) {
+        esvaziar();
         achadosDosPassos_.clear();
         QStringList achados = rodada(semente, passos, plano);
         return achados << achadosDosPassos_;
@@ -168,6 +170,18 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
         EXPECT_TRUE(faltam.isEmpty())
             << nome << ": reached and never worked: " << faltam.join(' ').toStdString();
     }
+}
+
+void Propriedade::esvaziar()
+{
+    aplicacao.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QDir pasta(root.path());
+    for (const QFileInfo& f : pasta.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden))
+        if (f.isDir())
+            QDir(f.filePath()).removeRecursively();
+        else
+            QFile::remove(f.filePath());
 }
 
 void Propriedade::encolher(quint64 semente, const Rodada& rodada, Plano& plano, QStringList& achados)

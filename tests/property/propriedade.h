@@ -57,6 +57,9 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     /// a control that it reached unworked.
     void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes);
 
+    /// Ends the program of the run before and empties the working folder: every seed starts as a new user,
+    /// alone as in a longer run.
+    void esvaziar();
     void encolher(quint64 semente, const Rodada& rodada, Plano& plano, QStringList& achados);
     void relatar(const Plano& plano, const QStringList& achados);
 
