@@ -5,6 +5,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/opener.h"
+#include "frame/text_field.h"
 #include "frame/texts.h"
 
 #include <QFormLayout>
@@ -85,6 +86,8 @@ void showUsuario(QWidget* parent, EstadoPrograma& estado)
     Dialog dialog("Usuario", parent);
     QLineEdit* nome = textBox("Resp_Tecnico", estado.tecnico.nome);
     QLineEdit* fone = textBox("Telefone", estado.tecnico.fone);
+    soLetrasDoArquivo(nome, idioma);
+    soLetrasDoArquivo(fone, idioma);
     auto* form = new QFormLayout;
     form->addRow(label(responsavel(idioma), "Tecnico"), nome);
     form->addRow(label(telefone(idioma), "tel"), fone);

@@ -2,10 +2,12 @@
 
 #include "base/file_failure.h"
 #include "base/numbers.h"
+#include "base/rounding.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -38,11 +40,28 @@ char encode(char16_t c)
 
 } // namespace
 
+QString letrasCompostas(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString foraDoArquivo(const QString& text)
+{
+    QString outside;
+    for (const char32_t c : letrasCompostas(text).toUcs4()) {
+        if (c == '?' || c == '\r' || c == '\n' || (c <= 0xFFFF && encode(static_cast<char16_t>(c)) != '?'))
+            continue;
+        if (const QString letter = QString::fromUcs4(&c, 1); !outside.contains(letter))
+            outside += letter;
+    }
+    return outside;
+}
+
 QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        for (const QChar c : line)
+        for (const QChar c : letrasCompostas(line))
             bytes += encode(c.unicode());
         bytes += "\r\n";
     }
@@ -101,18 +120,44 @@ QString integerLine(int value)
 
 QString LineReader::text()
 {
-    if (!atEnd())
-        return m_lines[m_next++];
-    if (!m_error)
-        m_error = Error{incompleto};
-    return {};
+    if (m_next >= m_lines.size()) {
+        if (!m_error)
+            m_error = Error{incompleto};
+        return {};
+    }
+    return valueOf(m_lines[m_next++]);
 }
 
-double LineReader::number(double min, double max, int wholeDigits)
+QString LineReader::following() const
+{
+    return valueOf(m_lines.value(m_next + 1));
+}
+
+QString LineReader::valueOf(const QString& line) const
+{
+    switch (m_blanks) {
+    case Blanks::Kept:
+        break;
+    case Blanks::Leading: {
+        qsizetype first = 0;
+        while (first < line.size() && line[first].isSpace())
+            ++first;
+        return line.mid(first);
+    }
+    case Blanks::Around:
+        return line.trimmed();
+    }
+    return line;
+}
+
+double LineReader::number(double min, double max, FormaCampo forma)
 {
     const QString line = text();
-    const std::optional<double> value =
-        line.trimmed().isEmpty() ? 0 : strictNumber(comoDigitado(line, wholeDigits));
+    std::optional<double> value = line.trimmed().isEmpty() ? 0 : strictNumber(comoDigitado(line));
+    if (value && *value != 0 && std::abs(*value) >= forma.alcance)
+        value = strictNumber(comoDigitado(line, forma.inteiros));
+    if (value && forma.casas != FormaCampo::casasTodas)
+        value = roundTo(*value, forma.casas);
     if (value && *value >= min && *value <= max)
         return *value;
     reject();
@@ -125,6 +170,12 @@ int LineReader::integer(int min, int max)
     if (value != std::floor(value))
         reject();
     return static_cast<int>(value);
+}
+
+bool LineReader::atEnd() const
+{
+    return std::all_of(m_lines.begin() + std::min(m_next, m_lines.size()), m_lines.end(),
+                       [](const QString& line) { return line.trimmed().isEmpty(); });
 }
 
 void LineReader::reject()

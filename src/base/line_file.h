@@ -10,10 +10,19 @@
 
 namespace zirn {
 
-/// A character outside the code page becomes "?", a line break inside a value a blank.
+/// Its letters composed (`letrasCompostas`); a character outside the code page becomes "?", a line break
+/// inside a value a blank.
 QByteArray encodeLines(const QStringList& lines);
 QStringList decodeLines(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
+
+/// `text` with each letter and the accents that follow it as one character, where Unicode has one: "São"
+/// pasted as an "a" and a combining tilde has its "ã", which the files hold.
+QString letrasCompostas(const QString& text);
+
+/// The letters of `text`, composed, that the code page of these files lacks, each once, in the order met.
+/// Every Portuguese and Spanish letter is in it.
+QString foraDoArquivo(const QString& text);
 
 Result<QStringList> readLines(const QString& path);
 
@@ -24,18 +33,30 @@ Status writeFile(const QString& path, const QByteArray& bytes);
 /// How project files hold a count or a code: " 60 ".
 QString integerLine(int value);
 
+/// What a value is of its line: the whole line, or the line without the blanks that begin it, or without
+/// those that begin and end it.
+enum class Blanks { Kept, Leading, Around };
+
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.
 class LineReader {
 public:
-    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit LineReader(QStringList lines, Blanks blanks = Blanks::Kept)
+        : m_lines(std::move(lines)), m_blanks(blanks)
+    {
+    }
 
+    /// The value of the next line, without the blanks that the reader drops.
     QString text();
+    /// The value of the line after the next, which stays unread: the unit that follows a number line, in
+    /// which the number is taken.
+    QString following() const;
 
-    /// With either separator; an empty line is 0. The line is taken as a number field takes it typed, with
-    /// at most `wholeDigits` digits before the separator and fifteen significant digits: the further
-    /// digits are dropped, as typing them would be refused.
-    double number(double min = 0, double max = 1e12, int wholeDigits = digitosSignificativos);
+    /// With either separator; an empty line is 0. The line is taken as a number field of the form `forma`
+    /// takes it typed: at most `forma.inteiros` digits before the separator (unless the figure lies within
+    /// the field's `alcance`) and fifteen significant digits, the further digits dropped as typing them
+    /// would be refused, and the decimals rounded to those that the field keeps.
+    double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     int integer(int min, int max);
 
     /// The entry of a `Named` or `Unit` table that the line names, in either language.
@@ -56,11 +77,16 @@ public:
         return m_next > 0 && m_next <= m_lines.size() ? m_lines[m_next - 1] : QString();
     }
 
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    /// Nothing but blank lines follows the line last read: a text editor may leave them at the end of a
+    /// file, and they say nothing.
+    bool atEnd() const;
     Status status() const;
 
 private:
+    QString valueOf(const QString& line) const;
+
     QStringList m_lines;
+    Blanks m_blanks;
     qsizetype m_next = 0;
     std::optional<Error> m_error;
 };

@@ -75,6 +75,10 @@ int contarDigitosSignificativos(const QString& text)
 
 QString comoDigitado(const QString& text, int wholeDigits)
 {
+    // The digits after an exponent say where the separator stands, and are no digits of the figure.
+    if (text.contains('e', Qt::CaseInsensitive))
+        if (const std::optional<double> value = strictNumber(text))
+            return comoDigitado(formatInFull(*value), wholeDigits);
     QString kept;
     bool separator = false;
     int whole = 0;

@@ -22,4 +22,17 @@ bool sameText(const QString& a, const QString& b)
     return QStringView(a).trimmed().compare(QStringView(b).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+bool mesmoNome(const QString& a, const QString& b)
+{
+    return QStringView(a).trimmed() == QStringView(b).trimmed();
+}
+
+QString nomeEntre(const QStringList& nomes, const QString& nome)
+{
+    for (const QString& entrada : nomes)
+        if (mesmoNome(entrada, nome))
+            return entrada;
+    return nome;
+}
+
 } // namespace zirn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string_view>
@@ -44,6 +45,13 @@ struct Bilingue {
 
 /// Equality that ignores case and outer blanks.
 bool sameText(const QString& a, const QString& b);
+
+/// Whether two names of a catalogue row are the same name: a name is typed and stored without the blanks
+/// around it, and a project file may drop them, but a row written before may still hold them.
+bool mesmoNome(const QString& a, const QString& b);
+
+/// The entry of `nomes` that is the same name as `nome`, as `nomes` spell it; `nome` when none is.
+QString nomeEntre(const QStringList& nomes, const QString& nome);
 
 /// One entry of a closed list: a value and the text that shows and stores it.
 template <class T>

@@ -605,9 +605,9 @@ QString comSufixoUsuario(const QString& modelo, Idioma idioma)
 
 QString nomeDigitado(const QString& texto, const QString& vazio)
 {
-    QString nome = texto;
+    QString nome = texto.trimmed();
     nome.replace(',', '.');
-    return nome.trimmed().isEmpty() ? vazio : nome;
+    return nome.isEmpty() ? vazio : nome;
 }
 
 std::vector<Gotejador> gotejadoresDoModelo(const std::vector<Gotejador>& catalogo, const QString& modelo)

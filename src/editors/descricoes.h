@@ -133,7 +133,7 @@ qint64 chave(const R& registro)
 /// of either language keeps it.
 QString comSufixoUsuario(const QString& modelo, Idioma idioma);
 
-/// A typed name as it is stored: "," becomes ".", and an empty one `vazio`.
+/// A typed name as it is stored: without the blanks around it, "," become ".", and an empty one `vazio`.
 QString nomeDigitado(const QString& texto, const QString& vazio);
 
 /// The rows of the model, for the dripper editor's grid.

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 
+#include <utility>
 #include <vector>
 
 namespace zirn {
 
 /// A closed drop-down list whose entries carry values, so that no caption is ever compared. Only the
-/// user's choice is reported; filling the list and `setValue` are silent.
+/// user's choice is reported, and only one that changes the entry shown: choosing again the entry in
+/// force changes nothing. Filling the list, `setValue` and `setCurrentIndex` are silent.
 template <class T>
 class Choice : public QComboBox {
 public:
@@ -22,6 +24,9 @@ public:
         setSizeAdjustPolicy(AdjustToContents);
         setFocusPolicy(Qt::StrongFocus);
         fitToContent(this);
+        // A user's choice moves the index before it is reported; choosing the entry shown does not.
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { m_moved = true; });
+        connect(this, &QComboBox::activated, this, [this] { m_changed = std::exchange(m_moved, false); });
     }
 
     /// With the entries of a `Named` or `Unit` table.
@@ -37,6 +42,8 @@ public:
     {
         m_values.push_back(std::move(value));
         addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole); // whole in the open list, where it is cut
+        m_moved = false;
     }
 
     /// An entry that the list shows when its value is set, but that the user cannot choose: the popup greys
@@ -52,6 +59,7 @@ public:
     {
         clear();
         m_values.clear();
+        m_moved = false;
     }
 
     std::optional<T> value() const
@@ -67,19 +75,51 @@ public:
         setCurrentIndex(found == m_values.end() ? -1 : static_cast<int>(found - m_values.begin()));
     }
 
-    /// Calls `chosen(T)` at each choice of the user's, also of the entry already shown.
+    /// Shows an entry without reporting it.
+    void setCurrentIndex(int index)
+    {
+        QComboBox::setCurrentIndex(index);
+        m_moved = false;
+    }
+
+    /// Calls `chosen(T)` at each choice of the user's that changes the entry shown.
     template <class Slot>
     void onChosen(Slot chosen)
     {
         // The slot gets a copy: it may refill the list.
+        connect(this, &QComboBox::activated, this, [this, chosen](int index) {
+            if (m_changed && index >= 0 && index < count())
+                chosen(T(m_values[static_cast<std::size_t>(index)]));
+        });
+    }
+
+    /// Calls `chosen(T)` at each choice of the user's, also of the entry shown: for a list whose choice is
+    /// a command, as a palette whose entry is taken again.
+    template <class Slot>
+    void onEachChoice(Slot chosen)
+    {
         connect(this, &QComboBox::activated, this, [this, chosen](int index) {
             if (index >= 0 && index < count())
                 chosen(T(m_values[static_cast<std::size_t>(index)]));
         });
     }
 
+    /// No wider than `listMostWidth`: a longer entry shows cut, whole in the tool tip.
+    QSize sizeHint() const override { return boundedList(*this, QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return boundedList(*this, QComboBox::minimumSizeHint()); }
+
+protected:
+    bool event(QEvent* event) override { return showCutList(*this, event) || QComboBox::event(event); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!paintCutList(*this))
+            QComboBox::paintEvent(event);
+    }
+
 private:
     std::vector<T> m_values;
+    bool m_moved = false;   ///< the index moved since it was last set or chosen
+    bool m_changed = false; ///< the choice being reported moved it
 };
 
 } // namespace zirn

@@ -3,6 +3,7 @@
 #include "frame/choice.h"
 #include "frame/messages.h"
 #include "frame/number_field.h"
+#include "frame/text_field.h"
 #include "frame/texts.h"
 #include "frame/widgets.h"
 
@@ -32,6 +33,7 @@ public:
             m_estados->add(name, name);
         m_estados->setCurrentIndex(-1);
         m_municipio->setObjectName("G_Municipio");
+        soLetrasDoArquivo(m_municipio, idioma);
         m_municipio->setMinimumWidth(200);
 
         auto* form = new QFormLayout;
@@ -62,8 +64,9 @@ public:
 
     Cidade cidadeDigitada() const
     {
-        return {m_estados->value().value_or(QString()), m_municipio->text() + sufixoNovo(m_estado.idioma),
-                m_temperatura->value(), m_altitude->value(), true};
+        return {m_estados->value().value_or(QString()),
+                m_municipio->text().trimmed() + sufixoNovo(m_estado.idioma), m_temperatura->value(),
+                m_altitude->value(), true};
     }
 
 private:

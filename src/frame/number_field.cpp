@@ -212,7 +212,7 @@ void NumberField::focusInEvent(QFocusEvent* event)
             },
             Qt::QueuedConnection);
     selectAll();
-    emit entered();
+    emit entered(event->reason());
 }
 
 void NumberField::focusOutEvent(QFocusEvent* event)

@@ -75,7 +75,8 @@ public:
     static void commitAll(QWidget* window);
 
 signals:
-    void entered();
+    /// The field took the focus, for `reason`; `enteredByUser` tells whether the user brought it there.
+    void entered(Qt::FocusReason reason);
     /// The user changed the number; `value` is in the base unit. A slot may show a message box.
     void committed(double value);
 
@@ -99,5 +100,14 @@ private:
     QString m_written;       ///< the text last written, with a comma
     double m_writtenFor = 0; ///< and the shown number it was written for
 };
+
+/// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field
+/// before it. The program's own moves (a refusal pointing at a field, a page turned, the window taking the
+/// focus back from a dialog) are not the user's.
+inline bool enteredByUser(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
 
 } // namespace zirn

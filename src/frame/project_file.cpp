@@ -3,6 +3,7 @@
 #include "base/line_file.h"
 #include "frame/file_dialog.h"
 #include "frame/messages.h"
+#include "frame/text_field.h"
 #include "frame/texts.h"
 
 #include <QFileDialog>
@@ -34,6 +35,11 @@ QString ProjectFile::name() const
 
 bool ProjectFile::save(const QStringList& lines)
 {
+    // Before the dialog: nothing is asked for a save that cannot be done.
+    for (const QString& line : lines)
+        if (const QString fora = foraDoArquivo(line); !fora.isEmpty())
+            return succeeded(m_window, m_idioma,
+                             Status(Error{textoForaDoArquivo, QString("\"%1\": %2").arg(line, fora)}));
     const QString path = choose(true);
     if (path.isEmpty())
         return false;

@@ -35,6 +35,7 @@ SitePicker::SitePicker(QWidget* window, EstadoPrograma& estado, const Options& o
     for (QComboBox* list : {m_estados, m_cidades}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(list == m_estados ? 12 : 18);
+        cutLongEntries(list);
         list->installEventFilter(this);
     }
     m_estados->onChosen([this](const QString& name) { chooseState(name); });
@@ -53,7 +54,7 @@ void SitePicker::show(const QString& estado, const QString& municipio)
         if (cidade.estado == estado)
             municipios << cidade.municipio;
     fill(m_estados, m_nomesEstados, estado);
-    fill(m_cidades, municipios, municipio);
+    fill(m_cidades, municipios, nomeEntre(municipios, municipio));
 }
 
 std::optional<Cidade> SitePicker::cidade() const

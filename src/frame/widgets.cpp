@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -78,14 +79,18 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
-/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by.
+/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by, up
+/// to `listMostWidth` where it cuts long entries.
 int listWidth(const QComboBox& list)
 {
     const QFontMetrics metrics = list.fontMetrics();
     int widest = 0;
     bool pictures = false;
     for (int i = 0; i < list.count(); ++i) {
-        widest = std::max(widest, metrics.horizontalAdvance(list.itemText(i)));
+        widest =
+            std::max(widest, cutsLongEntries(list)
+                                 ? std::min(metrics.horizontalAdvance(list.itemText(i)), listMostWidth(list))
+                                 : metrics.horizontalAdvance(list.itemText(i)));
         pictures = pictures || !list.itemIcon(i).isNull();
     }
     if (pictures)
@@ -232,14 +237,19 @@ int readoutMostWidth(const QWidget& readout)
     return readout.fontMetrics().horizontalAdvance(QString(readoutMostDigits, u'0'));
 }
 
-/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows cut
-/// in the middle, so that both its first digits and its decimals stay in sight, and whole in its tool tip.
-class Readout : public QLabel {
+/// The room in which a label draws its text: inside its frame and margins.
+QRect labelRoom(const QLabel& label)
+{
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows as
+/// `cutText` cuts it, and whole in its tool tip.
+/// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip.
+class CutLabel : public QLabel {
 public:
     using QLabel::QLabel;
-
-    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
-    QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
 
 protected:
     bool event(QEvent* event) override
@@ -258,11 +268,21 @@ protected:
         // The frame alone: the label's own painting would draw the whole text over it.
         QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
         QPainter painter(this);
-        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
-                              fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()),
-                              foregroundRole());
+        style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shownText(*this), foregroundRole());
     }
+
+private:
+    /// Whether the text needs more than the room inside the frame, margins included.
+    bool cut() const { return shownText(*this) != text(); }
+};
+
+class Readout : public CutLabel {
+public:
+    using CutLabel::CutLabel;
+
+    QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
 
 private:
     QSize bounded(QSize size) const
@@ -270,8 +290,6 @@ private:
         const int frame = 2 * (frameWidth() + margin());
         return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
     }
-    /// Whether the text needs more than the room inside the frame, margins included.
-    bool cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 };
 
 /// The room in which a line edit draws its text: what the style gives, less its text margins and the
@@ -410,12 +428,147 @@ QLineEdit* readOnlyText(const QString& name, const QString& text)
     return made;
 }
 
+QString cutText(const QFontMetrics& metrics, const QString& text, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    static const QRegularExpression number(R"(^\s*(-?)(\d+)(,\d*)?\s*$)");
+    const QRegularExpressionMatch figure = number.match(text);
+    if (!figure.hasMatch())
+        return metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QString sign = figure.captured(1);
+    const QString whole = figure.captured(2);
+    if (metrics.horizontalAdvance(sign + whole + ",…") <= room)
+        return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+    const QString size = QString("… (%1 dígitos)").arg(whole.size());
+    for (qsizetype kept = whole.size() - 1; kept > 0; --kept)
+        if (const QString shown = sign + whole.left(kept) + size; metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+}
+
+void cutLongEntries(QComboBox* list)
+{
+    list->setProperty("cutsLongEntries", true);
+    list->updateGeometry();
+}
+
+bool cutsLongEntries(const QComboBox& list)
+{
+    return list.property("cutsLongEntries").toBool();
+}
+
+int listMostWidth(const QWidget& list)
+{
+    constexpr int leastLetters = 22;
+    const auto* combo = qobject_cast<const QComboBox*>(&list);
+    const int letters = std::max(leastLetters, combo ? combo->minimumContentsLength() : 0);
+    return list.fontMetrics().averageCharWidth() * letters;
+}
+
+namespace {
+
+QStyleOptionComboBox listOption(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    option.currentText = list.currentText();
+    option.currentIcon = list.itemIcon(list.currentIndex());
+    option.iconSize = list.iconSize();
+    return option;
+}
+
+/// The room in which a closed list draws its entry.
+int listTextRoom(const QComboBox& list)
+{
+    const QStyleOptionComboBox option = listOption(list);
+    int room = list.style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+                   .width() -
+               2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    return room;
+}
+
+/// What a closed list shows of its entry.
+QString shownEntry(const QComboBox& list)
+{
+    return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
+}
+
+/// A label that asks for no room of its own text, and paints it cut to the room it gets.
+class NameLabel : public CutLabel {
+public:
+    using CutLabel::CutLabel;
+
+    QSize sizeHint() const override
+    {
+        return {std::min(QLabel::sizeHint().width(), listMostWidth(*this)), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+};
+
+} // namespace
+
+QSize boundedList(const QComboBox& list, QSize size)
+{
+    if (!cutsLongEntries(list))
+        return size;
+    const QStyleOptionComboBox option = listOption(list);
+    const int most =
+        list.style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(listMostWidth(list), size.height()), &list)
+            .width();
+    return {std::min(size.width(), std::max(most, list.minimumWidth())), size.height()};
+}
+
+bool paintCutList(QComboBox& list)
+{
+    const QString shown = shownEntry(list);
+    if (shown == list.currentText())
+        return false;
+    QStylePainter painter(&list);
+    QStyleOptionComboBox option = listOption(list);
+    option.subControls = QStyle::SC_All;
+    if (list.hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shown;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
+}
+
+bool showCutList(QComboBox& list, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !list.toolTip().isEmpty() ||
+        shownEntry(list) == list.currentText())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list.currentText(), &list);
+    return true;
+}
+
+QLabel* nameLabel(const QString& name)
+{
+    auto* made = new NameLabel;
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
+    return made;
+}
+
+QString shownText(const QLabel& label)
+{
+    return cutText(label.fontMetrics(), label.text(), labelRoom(label).width());
+}
+
 QString shownText(const QLineEdit& line)
 {
     const int room = textRoom(line, frameOf(line)).width();
-    if ((line.hasFocus() && !line.isReadOnly()) || line.fontMetrics().horizontalAdvance(line.text()) <= room)
+    if (line.hasFocus() && !line.isReadOnly())
         return line.text();
-    return line.fontMetrics().elidedText(line.text(), Qt::ElideMiddle, room);
+    return cutText(line.fontMetrics(), line.text(), room);
 }
 
 bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame)

@@ -203,9 +203,21 @@ std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double
     const qsizetype quebra = pontoDeQuebra(medido, menor);
     if (quebra < 0)
         return {linhaCentrada(cell, cell.text, fittedFont(medido, largura, menor), 1, 0)};
-    // Two lines are the most that a band holds. A text longer than any field or table gives would still
-    // want less: it is set smaller rather than over a rule.
+    // Two lines are the most that a band holds. A text longer than they hold at the smallest size (a long
+    // name that a user typed) fills the first and is cut at the end of the second, whole nowhere smaller.
     const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
+    if (!ehNumero(medido) &&
+        (textWidth(partes[0], menor) > largura || textWidth(partes[1], menor) > largura)) {
+        qsizetype cabe = 1; // the most of the text that the first line holds, parted at a blank where one is
+        while (cabe < medido.size() && textWidth(medido.left(cabe + 1).trimmed(), menor) <= largura)
+            ++cabe;
+        if (const qsizetype branco = medido.left(cabe + 1).lastIndexOf(' '); branco > 0)
+            cabe = branco;
+        const QString primeira = medido.left(cabe).trimmed();
+        const QString resto =
+            QFontMetricsF(reportFont(menor)).elidedText(medido.mid(cabe).trimmed(), Qt::ElideRight, largura);
+        return {linhaCentrada(cell, primeira, menor, 2, 0), linhaCentrada(cell, resto, menor, 2, 1)};
+    }
     Font font = menor;
     for (const QString& parte : partes)
         font = fittedFont(parte, largura, font);

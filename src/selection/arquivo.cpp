@@ -48,6 +48,23 @@ QString numeroArquivo(double valor, Forma forma, int casas = 0)
     return (valor < 0 ? '-' : ' ') + numero;
 }
 
+/// The suction length as the earlier versions of the file showed it. They held the pipe to the millimetre
+/// and wrote that millimetre back in the unit shown, so that a length typed in feet or PSI came back as a
+/// whole millimetre times the unit's factor, with more decimals than the three that they showed: 8,9 PSI as
+/// 6,257 m × 1,42248 = 8.90045736, 33,3 ft as 10,149 m × 3,281 = 33.298869. Such a figure is shown as they
+/// showed it, at three decimals (8,9 and 33,299). This version writes a length as typed, which has no such
+/// form unless it was typed with those very digits; in metres the factor leaves no residue.
+std::optional<double> succaoDeVersaoAnterior(double lido, double fator, const QString& linha)
+{
+    constexpr int casas = 3;
+    if (fator == 1 || contarCasasDecimais(linha.trimmed()) <= casas)
+        return std::nullopt;
+    const double milimetros = roundTo(lido / fator, casas);
+    if (std::abs(milimetros * fator - lido) > 1e-9 * std::max(1.0, std::abs(lido)))
+        return std::nullopt;
+    return roundTo(lido, casas);
+}
+
 /// Writes each item as the window shows it.
 class Escrita {
 public:
@@ -140,7 +157,8 @@ class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
             Idioma idioma, CasasMostradas* casas)
-        : m_linhas(linhas), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma), m_casas(casas)
+        : m_linhas(linhas, Blanks::Leading), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+          m_casas(casas)
     {
     }
 
@@ -165,9 +183,17 @@ public:
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
         const double lido = figura(0);
+        const double fator = entradas.unidades.deAltura().factor;
         if (lido <= comprimentoMaximoMostrado || !quando) {
-            trecho.comprimento = lido / entradas.unidades.deAltura().factor;
+            trecho.comprimento = lido / fator;
             guardarCasas(campo);
+            if (const auto mostrado = &trecho == &entradas.succao
+                                          ? succaoDeVersaoAnterior(lido, fator, m_linhas.lastLine())
+                                          : std::nullopt) {
+                trecho.comprimento = *mostrado / fator;
+                if (m_casas)
+                    m_casas->insert(campo, contarCasasDecimais(formatNumber(*mostrado)));
+            }
         } else if (m_correcoes)
             m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
                                     ' ' + entradas.unidades.deAltura().name(m_idioma) + '.'});
@@ -250,8 +276,8 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
-        const double digitado = roundTo(m_linhas.number(0, diametroDigitadoMaximo, digitosDiametroDigitado),
-                                        casasDiametroDigitado);
+        const double digitado =
+            m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
         if (texto.trimmed().isEmpty()) {
@@ -311,7 +337,7 @@ private:
     /// decimals it is written with are those that the field `campo` shows.
     double figura(double minimo, const char* campo = nullptr)
     {
-        const double lida = roundTo(m_linhas.number(minimo, maximo, digitosInteirosCampo), casasCampo);
+        const double lida = m_linhas.number(minimo, maximo, FormaCampo{});
         guardarCasas(campo);
         return lida;
     }

@@ -108,7 +108,7 @@ struct Entradas {
     double vazao = 0; ///< requested, m³/h
 
     // The direct mode.
-    double alturaManometricaSuccao = 0; ///< m, as typed: the selection takes it at 0.1 m
+    double alturaManometricaSuccao = 0; ///< m, as typed: the selection takes it as `succaoManometrica` says
     double alturaManometricaTotal = 0;  ///< m
 
     // The calculated mode.
@@ -121,8 +121,16 @@ struct Entradas {
     Poco poco;
 
     bool calculada() const { return modo == Modo::Calculada; }
-    /// The typed suction head as the selection takes it, m.
-    double succaoManometrica() const { return roundTo(alturaManometricaSuccao, 1); }
+    /// The typed suction head as the selection takes it, m: at a tenth of a metre where it is typed in
+    /// metres, and as typed in feet or PSI, where a tenth of a metre is not a figure the field shows.
+    double succaoManometrica() const
+    {
+        return unidades.altura == UnidadeAltura::Metros ? succaoManometricaAoDecimo()
+                                                        : alturaManometricaSuccao;
+    }
+    /// The typed suction head at a tenth of a metre, as its limits are compared: 26,25 ft are the 8 m
+    /// that their message names.
+    double succaoManometricaAoDecimo() const { return roundTo(alturaManometricaSuccao, 1); }
     /// The typed suction height as the selection takes it, m.
     double succaoVertical() const { return roundTo(alturaSuccao, 3); }
     /// The typed suction pipe as the selection takes it: its length to the millimetre.

@@ -152,6 +152,12 @@ private:
     bool horizontal() const { return m_e.sistema == Sistema::Horizontal; }
     /// The suction height in the calculated mode, the suction manometric head in the direct one.
     double alturaSuccao() const { return calculada() ? m_e.succaoVertical() : m_e.succaoManometrica(); }
+    /// As a pump's suction limit is compared with it: the direct mode's head at a tenth of a metre, so that
+    /// the 26,25 ft that stand for 8 m reach a pump that lifts 8 m.
+    double alturaSuccaoLimite() const
+    {
+        return calculada() ? m_e.succaoVertical() : m_e.succaoManometricaAoDecimo();
+    }
     double nivelDinamico() const { return m_e.sistema == Sistema::Submersa ? m_e.poco.nivelDinamico : 0; }
     bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }
     double amt() const { return m_r.sistema.alturaManometrica; }
@@ -312,7 +318,7 @@ bool Execucao::filtroAltura(const ModeloBomba& bomba) const
     }
     return minima <= amt() && amt() <= maxima && servePara(bomba, m_e.sistema) &&
            bomba.diametroSolido >= m_e.solidos && bomba.frequenciaHz == m_e.frequencia &&
-           (!horizontal() || bomba.alturaMaximaSuccao >= alturaSuccao());
+           (!horizontal() || bomba.alturaMaximaSuccao >= alturaSuccaoLimite());
 }
 
 bool Execucao::filtroVazao(const ModeloBomba& bomba) const
@@ -544,7 +550,7 @@ void Execucao::aplicarRegras(const std::vector<PontoOperacao>& pontos)
 
 void Execucao::incluir(const PontoOperacao& ponto)
 {
-    if (admiteAlturaSuccao(ponto.bomba->modelo, alturaSuccao()))
+    if (admiteAlturaSuccao(ponto.bomba->modelo, alturaSuccaoLimite()))
         m_r.candidatas.push_back(ponto);
 }
 

@@ -36,28 +36,74 @@ TEST(LineFile, ReaderKeepsTheFirstFault)
     }
 }
 
-/// A figure longer than a field takes is no damage: the reader keeps what typing it would keep.
+/// A figure longer than a field takes is no damage: the reader keeps what typing it would keep, its
+/// decimals rounded off as the field rounds them.
 TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
 {
+    constexpr int todas = FormaCampo::casasTodas;
     const struct {
         const char* line;
-        int wholeDigits;
+        FormaCampo forma;
         double value;
     } cases[]{
-        {"1234567890123456", 15, 123456789012345},
-        {"9999999999999999999", 15, 999999999999999},
-        {"0.00012345678901234567", 15, 0.000123456789012345},
-        {"-12.3456789012345678", 15, -12.3456789012345},
-        {"12345", 4, 1234},
-        {"12345.678", 4, 1234.678},
-        {"0012345", 4, 1234},
-        {" 20", 9, 20},
+        {"1234567890123456", formaSemCampo, 123456789012345},
+        {"9999999999999999999", formaSemCampo, 999999999999999},
+        {"0.00012345678901234567", formaSemCampo, 0.000123456789012345},
+        {"-12.3456789012345678", formaSemCampo, -12.3456789012345},
+        {"12345", {4, todas}, 1234},
+        {"12345.678", {4, todas}, 1234.678},
+        {"0012345", {4, todas}, 1234},
+        {" 20", {9, todas}, 20},
+        {"123456789012345", {9, 5}, 123456789},
+        {"1.123456789", {9, 5}, 1.12346},
+        {"2.0000049", {9, 5}, 2},
+        {"0.125", {9, 2}, 0.13},
+        {"-0.125", {9, 2}, -0.13},
+        {"12,34567", {9, 3}, 12.346},
+        // In exponent form, the number it is, typed.
+        {"1234567890e2", {9, todas}, 123456789},
+        {"1e14", {9, todas}, 100000000},
+        {"1e14", {9, todas, 1e15}, 1e14},
+        {"-2.5E+3", formaSemCampo, -2500},
+        {"1.23456789e-3", {9, 5}, 0.00123},
     };
     for (const auto& c : cases) {
         LineReader reader({c.line});
-        EXPECT_EQ(reader.number(-1e15, 1e15, c.wholeDigits), c.value) << c.line;
+        EXPECT_EQ(reader.number(-1e15, 1e15, c.forma), c.value) << c.line;
         EXPECT_TRUE(reader.status()) << c.line;
     }
+}
+
+/// A value is its line without the blanks that the file's reader drops, and blank lines after the last
+/// value are nothing; any other line there is.
+TEST(LineFile, ReaderDropsTheBlanksItsFileKindDrops)
+{
+    const QStringList lines{"  Tubo (PVC) \t", " .5 ", "x"};
+    const struct {
+        Blanks blanks;
+        QString text;
+    } cases[]{{Blanks::Kept, "  Tubo (PVC) \t"},
+              {Blanks::Leading, "Tubo (PVC) \t"},
+              {Blanks::Around, "Tubo (PVC)"}};
+    for (const auto& c : cases) {
+        LineReader reader(lines, c.blanks);
+        EXPECT_EQ(reader.text(), c.text);
+        EXPECT_EQ(reader.number(), 0.5);
+        EXPECT_FALSE(reader.atEnd());
+        EXPECT_EQ(reader.text(), "x");
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_TRUE(reader.status());
+    }
+
+    LineReader blankEnd({"1", "", "  ", "\t"});
+    EXPECT_EQ(blankEnd.integer(0, 1), 1);
+    EXPECT_TRUE(blankEnd.atEnd());
+    // A blank line that the file needs is still read as the value it is.
+    EXPECT_EQ(blankEnd.text(), "");
+    EXPECT_TRUE(blankEnd.status());
+    LineReader more({"1", "", "2"});
+    EXPECT_EQ(more.integer(0, 1), 1);
+    EXPECT_FALSE(more.atEnd());
 }
 
 TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)

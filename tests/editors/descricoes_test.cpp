@@ -18,6 +18,18 @@ TEST(Descricoes, TheUserSuffixIsAddedOnceInEitherLanguage)
     EXPECT_EQ(nomeDigitado("  ", "GENÉRICO"), "GENÉRICO");
 }
 
+TEST(Descricoes, ATypedNameIsStoredWithoutTheBlanksAroundIt)
+{
+    // A project file gives a name back without them: stored so, the opening finds its row again.
+    const struct {
+        const char* digitado;
+        const char* guardado;
+    } casos[] = {
+        {"A-1 ", "A-1"}, {" A-1", "A-1"}, {"\t 3x2 , 1 \t", "3x2 . 1"}, {"Marca  Dois", "Marca  Dois"}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(nomeDigitado(caso.digitado, "GENÉRICO"), caso.guardado) << caso.digitado;
+}
+
 /// The number field `campo` of the table of `R`.
 template <class R>
 const CampoNumero<R>& campoNumero(const char* campo)

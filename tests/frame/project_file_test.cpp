@@ -39,4 +39,22 @@ TEST_F(ProjectFileTest, WorkIsKeptWhenTheSaveFailsOrIsCancelled)
     EXPECT_FALSE(file.hasPath());
 }
 
+/// A text that the window shows with a letter the file cannot hold (a catalogue row's, say) is not written
+/// as another: the save writes nothing, keeps the old file and says which text.
+TEST_F(ProjectFileTest, AProjectThatTheFileCannotHoldIsNotWritten)
+{
+    const QString path = root.filePath("a.se5");
+    dialogs.expectFile(path);
+    ASSERT_TRUE(file.save({"1"}));
+    dialogs.expectMessage("Un texto del proyecto tiene letras que el archivo no guarda, y nada fue grabado.");
+    EXPECT_FALSE(file.save({"2", "Modelo \"X\", Ωμέγα çãõ"}));
+    EXPECT_EQ(must(readLines(path)), QStringList{"1"});
+    EXPECT_EQ(file.name(), path);
+    // A letter with its accent after it, as a catalogue row may hold it, is the letter the file holds.
+    dialogs.expectFile(path);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    ASSERT_TRUE(file.save({"3", u"Sa\u0303o Jose\u0301"_qs}));
+    EXPECT_EQ(must(readLines(path)), (QStringList{"3", "São José"}));
+}
+
 } // namespace zirn::test

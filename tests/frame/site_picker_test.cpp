@@ -43,6 +43,34 @@ TEST(SitePicker, DeletesOnlyTheUsersCityShownAndLeavesItsNamesakes)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(SitePicker, ARegisteredCityIsStoredWithoutBlanksAroundItAndAnOlderRowWithThemIsStillShown)
+{
+    Program program;
+    QWidget window;
+    SitePicker picker(&window, program.estado, {"V_Estado", "V_Municipio"});
+    Dialogs dialogs;
+    dialogs.expect("SALOCAL", [](QWidget& dialog) {
+        choose(dialog, "G_ESTADO", "SP");
+        type(dialog, "G_Municipio", "  Vila Nova ");
+        type(dialog, "G_Altitude", "693");
+        type(dialog, "G_Temperatura", "27,5");
+        click(dialog, "Command1");
+    });
+    picker.registerCity();
+    ASSERT_TRUE(dialogs.allSeen());
+    const auto stored = must(carregarTabelaCidades(program.database, Idioma::Portugues));
+    EXPECT_NE(findCidade(stored, "SP", "Vila Nova (novo)"), nullptr);
+    ASSERT_TRUE(picker.cidade());
+    EXPECT_EQ(picker.cidade()->municipio, "Vila Nova (novo)");
+
+    // A row that an earlier version stored with a blank before it, named by a file that drops it.
+    must(gravarCidade(program.database, {"MG", " Antiga (novo)", 25, 800, true}, Idioma::Portugues));
+    SitePicker aberto(&window, program.estado, {"V_Estado", "V_Municipio"});
+    aberto.show("MG", "Antiga (novo)");
+    ASSERT_TRUE(aberto.cidade());
+    EXPECT_EQ(aberto.cidade()->altitude, 800);
+}
+
 TEST(SitePicker, WritesTheCitysFahrenheitFigureOnlyForTheCitysOwnTemperature)
 {
     Program program;

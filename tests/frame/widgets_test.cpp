@@ -75,7 +75,7 @@ TEST(Widgets, ListsReadOutsAndTheirCaptionsKeepTheirContentsWidthAndPlaceOnEvery
     }
 }
 
-TEST(Widgets, ALineTooNarrowForItsTextShowsItCutInTheMiddleAndWholeInItsToolTipAndWhileTyped)
+TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileTyped)
 {
     QWidget janela;
     QLineEdit* texto = readOnlyText("texto");
@@ -90,7 +90,9 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutInTheMiddleAndWholeInItsToolTipA
     for (QLineEdit* line : {texto, static_cast<QLineEdit*>(numero)}) {
         const QString shown = shownText(*line);
         SCOPED_TRACE(line->objectName().toStdString());
-        EXPECT_TRUE(shown.startsWith("1234") && shown.contains(u'…') && shown.endsWith(line->text().right(3)))
+        // A text keeps its start and its end; a figure its first digits and how many they are.
+        const QString fim = line == texto ? line->text().right(3) : QString("… (18 dígitos)");
+        EXPECT_TRUE(shown.startsWith("1234") && shown.contains(u'…') && shown.endsWith(fim))
             << shown.toStdString();
         EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
         QHelpEvent dica(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(line->rect().center()));
@@ -106,6 +108,43 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutInTheMiddleAndWholeInItsToolTipA
     // A text that fits shows whole, and has no tool tip of its own.
     numero->setText("12,5");
     EXPECT_EQ(shownText(*numero), "12,5");
+}
+
+/// A list of names and a name's label, beside each other as the emitter's model and maker stand: a long
+/// name shows cut, whole in the tool tip and the open list, and leaves them the width of a shorter one.
+TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutAndKeepsTheLayoutsSize)
+{
+    QWidget janela;
+    auto* modelos = new Choice<int>("modelos");
+    modelos->setMinimumContentsLength(24);
+    cutLongEntries(modelos);
+    QLabel* marca = nameLabel("marca");
+    janela.setLayout(row({group("Modelo", row({modelos})), group("Marca", row({marca})), spare}));
+    modelos->add("AB 10", 0);
+    marca->setText("Q");
+    janela.resize(1000, 100);
+    janela.show();
+    QApplication::processEvents();
+    const int largura = modelos->width();
+    const int larguraMarca = marca->width();
+    const QString longo = "Modelo \"X\" de bocal duplo e regulador de pressão 3/4 polegada";
+    modelos->add(longo, 1);
+    modelos->setValue(1);
+    marca->setText("Marca \"Q\" Sistemas de Irrigação do Brasil Indústria e Comércio");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(modelos->width(), largura);
+    EXPECT_LE(marca->width(), std::max(larguraMarca, listMostWidth(*marca)));
+    EXPECT_EQ(test::layoutFaults(janela, {1024, 768}), QStringList());
+    for (QWidget* controle : {static_cast<QWidget*>(modelos), static_cast<QWidget*>(marca)}) {
+        QHelpEvent dica(QEvent::ToolTip, controle->rect().center(),
+                        controle->mapToGlobal(controle->rect().center()));
+        QApplication::sendEvent(controle, &dica);
+        EXPECT_EQ(QToolTip::text(), controle == marca ? marca->text() : longo);
+        QToolTip::hideText();
+    }
+    EXPECT_TRUE(shownText(*marca).startsWith("Marca") && shownText(*marca).contains(u'…'));
+    EXPECT_EQ(modelos->itemData(1, Qt::ToolTipRole).toString(), longo);
 }
 
 } // namespace zirn

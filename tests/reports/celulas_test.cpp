@@ -358,6 +358,34 @@ TEST(Celulas, EveryTextOfTheSelectionReportAndItsFittingsListsStaysClearOfItsCel
                     }
 }
 
+/// A long city, as a file or the register gives it, is printed at 6 pt or more: on two lines, the second cut
+/// where even they cannot hold it, and the first starting as the city does.
+TEST(Celulas, ALongCityIsPrintedLegibleWithinItsCell)
+{
+    for (const int letras : {45, 227}) {
+        const QString cidade = QString("VILA NOVA DO SUL ").repeated(14).left(letras);
+        const std::string onde = std::to_string(letras) + " letters";
+        RelatorioSelecao r =
+            selecao(Idioma::Portugues, SistemaRelatorio::Horizontal, ModoRelatorio::Calculada, false, 0);
+        r.cidade = cidade;
+        RelatorioAspersao a =
+            aspersao(Idioma::Portugues, unidadesIrrigacao(Idioma::Portugues)[0], EmissorRelatorio::Aspersor);
+        a.cidade = cidade;
+        std::vector<Page> paginas = relatorioSelecao(r);
+        for (const Page& page : relatorioAspersao(a))
+            paginas.push_back(page);
+        for (const Page& page : paginas) {
+            legivelEntreRegras(page, onde);
+            for (const PageItem& item : page.items()) {
+                const auto* texto = std::get_if<Cell>(&item);
+                if (texto && texto->text.startsWith("VILA NOVA") && !cidade.startsWith(texto->text)) {
+                    EXPECT_TRUE(texto->text.endsWith(u'…')) << onde << ": " << texto->text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
 {
     struct Caso {

@@ -1,4 +1,7 @@
 #include "selection/arquivo.h"
+#include "support/editor_endings.h"
+
+#include "base/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,36 @@ TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
     }
 }
 
+/// Earlier versions held the suction pipe to the millimetre and wrote that millimetre back in the unit shown:
+/// 8,9 PSI as 6,257 m × 1,42248 = 8.90045736, 20,7 ft as 6,309 m × 3,281 = 20.699829. They showed it at three
+/// decimals, and such a file opens so; a figure typed with more decimals, which is no whole millimetre in
+/// that unit, or any figure in metres, opens as typed.
+TEST(ArquivoSelecao, ASuctionLengthOfAnEarlierVersionOpensAsThatVersionShowedIt)
+{
+    const struct {
+        UnidadeAltura unidade;
+        const char *linha, *mostrada;
+    } casos[]{
+        {UnidadeAltura::PSI, "8.90045736", "8.9"},      {UnidadeAltura::Pes, "20.699829", "20.7"},
+        {UnidadeAltura::Pes, "33.298869", "33.299"},    {UnidadeAltura::Pes, "12.3456", "12.3456"},
+        {UnidadeAltura::PSI, "8.9004573", "8.9004573"}, {UnidadeAltura::Metros, "6.2566812", "6.2566812"},
+        {UnidadeAltura::Pes, "20.7", "20.7"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        Entradas e = horizontal();
+        e.unidades.altura = caso.unidade;
+        QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues);
+        linhas[18] = caso.linha;
+        CasasMostradas casas;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo, nullptr, Idioma::Portugues, &casas);
+        ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+        const QStringList escritas = linhasArquivo(*lidas, catalogo, Idioma::Portugues, casas);
+        EXPECT_EQ(escritas[18], QString(caso.mostrada));
+        EXPECT_EQ(casas.value("CompCanalizacao_S"), contarCasasDecimais(QString(caso.mostrada)));
+    }
+}
+
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
     // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
@@ -201,6 +234,25 @@ TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(lidas->recalque[1].diametroDigitado, tomado);
     }
+}
+
+/// What a text editor leaves after the last line, and blanks before a value, are nothing.
+TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    for (const auto& [final, lido] : test::finaisDeEditor) {
+        const Result<Entradas> r = lerArquivo(test::comFinal(boas, final), catalogo);
+        EXPECT_EQ(bool(r), lido) << '"' << final << '"';
+        if (r && lido) {
+            EXPECT_EQ(linhasArquivo(*r, catalogo, Idioma::Portugues), boas) << '"' << final << '"';
+        }
+    }
+    QStringList brancos = boas;
+    for (QString& linha : brancos)
+        linha = "  " + linha;
+    const Result<Entradas> lidas = lerArquivo(brancos, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)

@@ -92,6 +92,31 @@ TEST(Selecao, DirectModeRanksTheSampleCatalogue)
                        {260, 25.20, 29.85, 57.523209}});
 }
 
+/// The direct mode takes the suction head at a tenth of a metre where it is typed in metres, and in feet or
+/// PSI as typed: 7,7 ft are 7,7 ft in the summary and in the NPSH, not the 2,3 m of 7,55 ft. At 0 m and
+/// 25 °C the atmosphere less the vapour leaves 10,333564875917 − 0,322964411308 = 10,010600464609 m.
+TEST(Selecao, TheDirectModeTakesTheSuctionHeadAsTypedInTheUnitShown)
+{
+    const struct {
+        UnidadeAltura unidade;
+        double fator, digitada, succaoMostrada, npshMostrado;
+    } casos[]{
+        {UnidadeAltura::Metros, 1, 2.345, 2.3, 7.71},   // 10,0106 − 2,3
+        {UnidadeAltura::Pes, 3.281, 7.7, 7.7, 25.14},   // (10,0106 − 7,7 / 3,281) × 3,281 = 25,1448
+        {UnidadeAltura::PSI, 1.42248, 3.3, 3.3, 10.94}, // (10,0106 − 3,3 / 1,42248) × 1,42248 = 10,9399
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitada);
+        Entradas entradas = direta(20, 30, caso.digitada / caso.fator);
+        entradas.unidades.altura = caso.unidade;
+        const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, {});
+        EXPECT_NEAR(resultado.sistema.alturaSuccao * caso.fator, caso.succaoMostrada, 1e-9);
+        EXPECT_NEAR(resultado.sistema.npshDisponivel * caso.fator, caso.npshMostrado, 0.005);
+        EXPECT_NEAR(resultado.sistema.npshDisponivel, 10.010600464609404 - caso.succaoMostrada / caso.fator,
+                    1e-9);
+    }
+}
+
 TEST(Selecao, CalculatedModeRecomputesTheSystemAtEveryTrialFlow)
 {
     Entradas entradas;

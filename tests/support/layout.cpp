@@ -110,6 +110,8 @@ int neededWidth(const QWidget* widget)
     if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
         for (int i = 0; i < list->count(); ++i)
             longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        if (cutsLongEntries(*list))
+            longest = std::min(longest, listMostWidth(*list));
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = list->isEditable();
@@ -252,14 +254,18 @@ private:
             option.frame = list->hasFrame();
             const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, list);
-            // Closed, a list shows whichever of its entries is chosen: the longest must fit.
+            // Closed, a list shows whichever of its entries is chosen: the longest must fit, unless it is a
+            // name longer than a list of names takes, which shows cut on purpose.
             QString longest = list->currentText().trimmed();
             for (int i = 0; i < list->count(); ++i)
                 if (const QString entry = list->itemText(i).trimmed();
                     metrics.horizontalAdvance(entry) > metrics.horizontalAdvance(longest))
                     longest = entry;
             constexpr int margins = 4;
-            if (metrics.horizontalAdvance(longest) + margins > field.width())
+            const int needed = cutsLongEntries(*list)
+                                   ? std::min(metrics.horizontalAdvance(longest), listMostWidth(*list))
+                                   : metrics.horizontalAdvance(longest);
+            if (needed + margins > field.width())
                 fault(where(list) + " cuts \"" + longest + '"');
         } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
             if (qobject_cast<const QComboBox*>(field->parentWidget()))

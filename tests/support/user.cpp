@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "frame/number_field.h"
+#include "frame/text_field.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -95,6 +97,21 @@ void type(QWidget& window, const QString& name, const QString& text)
     QTest::keyClick(field, Qt::Key_Return);
     if (number)
         number->commit();
+}
+
+void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma)
+{
+    auto* field = usable<QLineEdit>(window, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QToolTip::hideText();
+    for (const QChar c : QString("Ação μ東ñ"))
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(field->text(), QString("Ação ñ")) << name.toStdString();
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+              QString(letraForaDoArquivo(idioma)).arg(QString("東")))
+        << name.toStdString();
 }
 
 void confirm(QWidget& dialog)

@@ -29,6 +29,9 @@ void show(QWidget& window, QSize size = {1020, 620});
 /// Types over the field's text and presses Enter.
 void type(QWidget& window, const QString& name, const QString& text);
 void click(QWidget& window, const QString& name);
+/// Types, key by key and without Enter, a text with letters that the files cannot hold into the text field
+/// `name`, and checks that the field keeps the others and says which it left out, in `idioma`.
+void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma);
 /// Picks the list's entry with that text, outer blanks aside.
 void choose(QWidget& window, const QString& name, const QString& entry);
 void trigger(QWidget& window, const QString& name);

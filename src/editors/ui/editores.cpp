@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
+#include "frame/text_field.h"
 #include "frame/texts.h"
 #include "frame/widgets.h"
 
@@ -53,10 +54,10 @@ protected:
     }
 };
 
-/// A name that the user types, or picks when the catalogue knows some. A typed "," shows as ".", and an
-/// emptied one its default.
+/// A name that the user types, or picks when the catalogue knows some. A typed "," shows as ".", and the
+/// name left shows as it is stored: without the blanks around it, an emptied one its default.
 QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const QString& vazio, int tamanho,
-                     QLineEdit*& linha)
+                     Idioma idioma, QLineEdit*& linha)
 {
     QWidget* caixa = nullptr;
     if (conhecidos) {
@@ -73,18 +74,19 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
     } else
         caixa = linha = new QLineEdit;
     linha->setObjectName(nome); // where the name is typed
+    soLetrasDoArquivo(linha, idioma);
     if (tamanho > 0)
         linha->setMaxLength(tamanho);
-    QObject::connect(linha, &QLineEdit::textEdited, linha, [linha](const QString& texto) {
-        if (texto.contains(',')) {
+    QObject::connect(linha, &QLineEdit::textEdited, linha, [linha] {
+        if (const QString texto = linha->text(); texto.contains(',')) {
             const int cursor = linha->cursorPosition();
             linha->setText(QString(texto).replace(',', '.'));
             linha->setCursorPosition(cursor);
         }
     });
     QObject::connect(linha, &QLineEdit::editingFinished, linha, [linha, vazio] {
-        if (linha->text().trimmed().isEmpty())
-            linha->setText(vazio);
+        if (const QString nome = nomeDigitado(linha->text(), vazio); nome != linha->text())
+            linha->setText(nome);
     });
     return caixa;
 }
@@ -168,7 +170,7 @@ private:
                     conhecidos.sort(Qt::CaseInsensitive);
                 QLineEdit* texto = nullptr;
                 QWidget* caixa = caixaDeNome(campo->nome, campo->conhecidos ? &conhecidos : nullptr,
-                                             toQString(campo->vazio), campo->tamanhoMaximo, texto);
+                                             toQString(campo->vazio), campo->tamanhoMaximo, idioma(), texto);
                 m_textos.push_back({campo, texto});
                 linha(campo->rotulo, caixa, campo->nome);
                 ordem << caixa;

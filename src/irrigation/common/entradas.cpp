@@ -4,6 +4,7 @@
 #include "base/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirn::irrigation {
 
@@ -160,12 +161,17 @@ QString linhaHorasPorDia(double horas)
     return horas == 0 ? QString("0.0") : formatInFull(horas);
 }
 
+FormaCampo formaCampo(double vezes)
+{
+    return {digitosInteirosCampo, FormaCampo::casasTodas, std::pow(10.0, digitosInteirosCampo) * vezes};
+}
+
 double lerHorasPorDia(LineReader& linhas)
 {
     QString linha = linhas.text().trimmed();
     if (linha.isEmpty() || linha == "0")
         linha = horasEmBranco;
-    const std::optional<double> horas = strictNumber(linha);
+    const std::optional<double> horas = strictNumber(comoDigitado(linha, digitosInteirosCampo));
     if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
         linhas.reject();
         return 0;

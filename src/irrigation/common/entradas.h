@@ -6,6 +6,8 @@
 
 #include "base/line_file.h"
 
+#include <algorithm>
+
 // The inputs that sprinkler and drip designs have in common, in base units, with the values of a new design.
 
 namespace zirn::irrigation {
@@ -209,13 +211,50 @@ struct ParametrosSelecao {
 /// What the hours field takes an empty text or a bare "0" for: one hour.
 inline constexpr const char* horasEmBranco = "1";
 
+/// How the design windows read the line of a number field whose unit is `vezes` the smallest unit its list
+/// offers. A figure that the field can show, nine whole digits typed in any of its units and converted into
+/// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and it
+/// is taken as typing its text gives: its first nine whole digits.
+FormaCampo formaCampo(double vezes = 1);
+
+/// The decimals that a design window's number field keeps of a figure typed with more.
+inline constexpr int casasCampoDesenho = 5;
+
+/// How the design windows read the line of a number field that has no unit: as typing its text gives, to nine
+/// whole digits and rounded to the field's decimals, since no conversion gives it more.
+inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDesenho};
+
+/// A catalogue row's figure that a project file names is read as the catalogue editor's field for it takes
+/// its text: nine whole digits typed in any unit that the editor offers for it, converted into the row's
+/// unit; its decimals are the catalogue's, which apply when a row is put back. The editors take a pressure in
+/// kgf/cm² or bar (a tenth of a metre of water), a small flow in m³/h (a thousand litres an hour) and a
+/// diameter in metres, so that a row holds those figures up to these times the nine digits in its own unit;
+/// its other figures, to the nine digits: `formaCampo(vezes × the line's factor)`.
+inline constexpr double vezesPressaoCatalogo = 10;
+inline constexpr double vezesVazaoCatalogo = 1000;
+inline constexpr double vezesDiametroCatalogo = 1000;
+
+/// `fator` over the smallest factor of the unit list `tabela`; without it, the largest over the smallest, for
+/// a line whose unit the file gives after it.
+template <class Tabela>
+double vezesAMenor(const Tabela& tabela, double fator = 0)
+{
+    double menor = std::begin(tabela)->factor;
+    double maior = menor;
+    for (const auto& linha : tabela) {
+        menor = std::min(menor, linha.factor);
+        maior = std::max(maior, linha.factor);
+    }
+    return (fator > 0 ? fator : maior) / menor;
+}
+
 /// The hours a day as a project file writes them: a zero as the hours field shows a typed zero, "0.0",
 /// since the field takes a bare "0", as an empty text, for one hour.
 QString linhaHorasPorDia(double horas);
 
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
-/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure, or a
-/// negative one, is refused.
+/// "0" is `horasEmBranco`, "0.0" no hours; to the field's nine whole digits and five decimals. A line that is
+/// no figure, or a negative one, is refused.
 double lerHorasPorDia(LineReader& linhas);
 
 } // namespace zirn::irrigation

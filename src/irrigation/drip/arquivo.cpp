@@ -156,7 +156,7 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
 
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas)
 {
-    LineReader r(linhas);
+    LineReader r(linhas, Blanks::Leading);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
     e.local.frequencia = r.choice(frequenciasArquivo);
@@ -167,25 +167,28 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.cabecal = r.choice(posicoes);
     e.doisBlocos = r.integer(1, 2) == 2;
     const double h = e.unidades.deAltura().factor;
+    // A figure converted into the units of the file comes back whole.
+    const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
+    const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
     const double fatorDiametro = e.unidades.deAltura().fatorDiametro;
     const double fatorVazao = e.unidades.deVazao().porLitroHora;
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo) / h;
+    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
     // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
-    e.cultura.profundidadeRaizes = r.number(0, maximo);
-    e.cultura.fatorFRC = r.number(0, maximo);
-    e.cultura.espacamentoPlantas = r.number(0, maximo) / h;
-    e.cultura.espacamentoRuas = r.number(0, maximo) / h;
-    e.cultura.diametroSombra = r.number(0, maximo) / h;
+    e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
+    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    e.cultura.espacamentoPlantas = r.number(0, maximo, comprimento) / h;
+    e.cultura.espacamentoRuas = r.number(0, maximo, comprimento) / h;
+    e.cultura.diametroSombra = r.number(0, maximo, comprimento) / h;
     e.cultura.eficiencia = r.integer(1, 100);
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
-    e.solo.evapotranspiracao = r.number(0, maximo);
+    e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     const QString textura = r.text();
@@ -200,47 +203,50 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         e.solo.textura = {textura, textura};
     if (e.solo.estratificacao.pt.isEmpty())
         e.solo.estratificacao = {estratificacao, estratificacao};
-    e.solo.velocidadeInfiltracao = r.number(0, maximo);
-    e.solo.densidadeAparente = r.number(0, maximo);
+    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
     // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo));
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo));
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
 
-    e.area.largura = r.number(0, maximo) / h;
-    e.area.comprimento = r.number(0, maximo) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo) / h;
-    e.area.alturaRecalque = r.number(0, maximo) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo) / h;
-    e.area.alturaSuccao = r.number(0, maximo) / h;
+    e.area.largura = r.number(0, maximo, comprimento) / h;
+    e.area.comprimento = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
+    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
+    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
         TuboGotejador t;
         t.modelo = r.text();
         t.marca = r.text();
-        t.diametroNominal = r.number(0, maximo) / fatorDiametro;
-        t.diametroInterno = r.number(0, maximo) / fatorDiametro;
-        t.vazao = r.number(0, maximo) / fatorVazao;
-        t.espacamento = r.number(0, maximo) / h;
-        t.pressao = r.number(0, maximo) / h;
-        t.comprimentoMaximo = r.number(0, maximo) / h;
+        // In the window's units, as its grid shows them.
+        const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
+        t.diametroNominal = r.number(0, maximo, diametro) / fatorDiametro;
+        t.diametroInterno = r.number(0, maximo, diametro) / fatorDiametro;
+        t.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao;
+        t.espacamento = r.number(0, maximo, formaCampo(h)) / h;
+        t.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
+        t.comprimentoMaximo = r.number(0, maximo, formaCampo(h)) / h;
         if (!t.modelo.trimmed().isEmpty())
             e.tubo = t;
     } else {
         EscolhaExterna x;
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = r.number(0, maximo);
-        x.gotejador.pressao = r.number(0, maximo) / h;
-        e.espacamentoGotejadores = r.number(0, maximo) / h;
+        x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
+        e.espacamentoGotejadores = r.number(0, maximo, comprimento) / h;
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
-        x.tubo.diametroNominal = r.number(0, maximo);
-        x.tubo.diametroInterno = r.number(0, maximo);
-        x.tubo.vazao = r.number(0, maximo);
-        x.tubo.pressao = r.number(0, maximo);
-        x.tubo.pressaoMinima = r.number(0, maximo);
-        x.tubo.pressaoMaxima = r.number(0, maximo);
+        x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+        x.tubo.diametroInterno = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+        x.tubo.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
+        x.tubo.pressao = r.number(0, maximo, pressao);
+        x.tubo.pressaoMinima = r.number(0, maximo, pressao);
+        x.tubo.pressaoMaxima = r.number(0, maximo, pressao);
         if (!x.gotejador.modelo.trimmed().isEmpty())
             e.externo = x;
     }
@@ -248,7 +254,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.linhasPorFileira = r.integer(1, 2);
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
-    e.intervalo = static_cast<int>(roundEven(std::min(r.number(0, maximo), intervaloMaximo + 1.0)));
+    e.intervalo =
+        static_cast<int>(roundEven(std::min(r.number(0, maximo, formaSemUnidade), intervaloMaximo + 1.0)));
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
     (void)r.text(); // the system flow is calculated again

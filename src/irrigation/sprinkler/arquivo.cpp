@@ -7,6 +7,8 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <type_traits>
+
 namespace zirn::irrigation::aspersao {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr double maximo = maiorNumeroArquivo;
 constexpr Texto mmDia{"mm/dia", "mm/día"};
 const QString gCm3 = " g/cm³";
 const QString cmH = "cm/h";
+/// The nozzle of an emitter line that names no row.
+const QString semLinha = "-";
 
 QString nomeCultura(const DadosCultura& cultura, Idioma idioma)
 {
@@ -56,6 +60,23 @@ std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha tr
     const double equivalente =
         comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
     return {conexao.quantidade, equivalente * h};
+}
+
+/// The emitter lines of a model listed with no row marked: its model, maker and options, and no figures.
+template <class Emissor>
+Emissor listadoSemLinha(const EmissorListado& listado)
+{
+    Emissor emissor;
+    emissor.modelo = listado.modelo;
+    emissor.marca = listado.marca;
+    if constexpr (std::is_same_v<Emissor, Aspersor>) {
+        emissor.bocal = listado.bocal;
+        emissor.montagem = listado.montagem;
+        emissor.bocalXBico = semLinha;
+    } else {
+        emissor.corBocal = {semLinha, semLinha};
+    }
+    return emissor;
 }
 
 } // namespace
@@ -107,13 +128,14 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << linhaHorasPorDia(e.horasPorDia);
 
     l << integerLine(1);
-    // The emitter's figures to the decimals of their lines; the opening finds its row again by them.
+    // The emitter's figures to the decimals of their lines; the opening finds its row again by them. With no
+    // row marked, the model listed and figures of 0.
     if (e.micro()) {
-        const MicroAspersor m = e.microaspersor.value_or(MicroAspersor{});
+        const MicroAspersor m = e.microaspersor.value_or(listadoSemLinha<MicroAspersor>(e.listado));
         const QStringList n = numerosArquivoMicro(m, e.unidades.deVazao().porLitroHora);
         l << m.modelo << m.marca << n[0] << n[1] << n[2] << m.corBocal(idioma) << n[3];
     } else {
-        const Aspersor x = e.aspersor.value_or(Aspersor{});
+        const Aspersor x = e.aspersor.value_or(listadoSemLinha<Aspersor>(e.listado));
         l << x.modelo << x.marca << entryOf(bocais, x.bocal).name(idioma)
           << entryOf(montagens, x.montagem).name(idioma) << x.bocalXBico << numerosArquivoAspersor(x);
     }
@@ -164,7 +186,7 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& classe, cons
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
 {
-    LineReader r(linhas);
+    LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
@@ -177,14 +199,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo));
+        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;
+    // A figure converted into the units of the file comes back whole.
+    const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
+    const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo) / h;
+    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
     // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo), e.unidades.temperatura);
+    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -201,15 +226,20 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = r.number(0, maximo) / h;
-        e.distanciaEntreLinhas = r.number(0, maximo) / h;
+        e.distanciaMicroaspersores = r.number(0, maximo, comprimento) / h;
+        e.distanciaEntreLinhas = r.number(0, maximo, comprimento) / h;
     }
-    const double profundidade = r.number(0, maximo);
+    // In the unit that the next line names.
+    const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
+    const double profundidade = r.number(
+        0, maximo,
+        formaCampo(vezesAMenor(unidadesProfundidade,
+                               unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
     (void)r.text(); // the range comes with the crop
-    e.cultura.fatorFRC = r.number(0, maximo);
+    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -220,29 +250,29 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             r.reject();
         e.solo.selecionarSolo(escolhido);
     }
-    e.solo.evapotranspiracao = r.number(0, maximo);
+    e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     (void)r.text();
-    e.solo.densidadeAparente = r.number(0, maximo);
+    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo));
+    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
-    e.solo.velocidadeInfiltracao = r.number(0, maximo);
+    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo));
+    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = r.number(0, maximo) / h;
-    e.area.comprimento = r.number(0, maximo) / h;
-    e.area.alturaRecalque = r.number(0, maximo) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo) / h;
-    e.area.alturaSuccao = r.number(0, maximo) / h;
-    e.alturaAspersor = r.number(0, maximo) / h;
+    e.area.largura = r.number(0, maximo, comprimento) / h;
+    e.area.comprimento = r.number(0, maximo, comprimento) / h;
+    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
+    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
+    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
+    e.alturaAspersor = r.number(0, maximo, comprimento) / h;
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 
@@ -251,14 +281,18 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             MicroAspersor m;
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = r.number(0, maximo);
+            m.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = r.number(0, maximo) / porLitroHora;
-            m.diametroBocal = r.number(0, maximo);
+            m.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
+            m.diametroBocal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = r.number(0, maximo);
-            if (!m.modelo.trimmed().isEmpty())
+            m.diametroMolhado = r.number(0, maximo, formaCampo());
+            e.listado = {m.modelo, m.marca};
+            // A model listed with no row marked comes without figures.
+            const bool semFiguras =
+                m.pressao == 0 && m.vazao == 0 && m.diametroBocal == 0 && m.diametroMolhado == 0;
+            if (!m.modelo.trimmed().isEmpty() && !semFiguras)
                 e.microaspersor = m;
         } else {
             Aspersor x;
@@ -267,22 +301,30 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = r.number(0, maximo);
-            x.alcance = r.number(0, maximo);
-            x.vazao = r.number(0, maximo);
-            x.precipitacao = r.number(0, maximo);
-            x.espacamentoA = r.number(0, maximo);
-            x.espacamentoL = r.number(0, maximo);
-            x.areaIrrigada = r.number(0, maximo);
+            x.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
+            x.alcance = r.number(0, maximo, formaCampo());
+            x.vazao = r.number(0, maximo, formaCampo());
+            x.precipitacao = r.number(0, maximo, formaCampo());
+            x.espacamentoA = r.number(0, maximo, formaCampo());
+            x.espacamentoL = r.number(0, maximo, formaCampo());
+            x.areaIrrigada = r.number(0, maximo, formaCampo());
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
-            if (!x.modelo.trimmed().isEmpty())
+            e.listado = {x.modelo, x.marca, x.bocal, x.montagem};
+            const bool semFiguras = x.pressao == 0 && x.alcance == 0 && x.vazao == 0 && x.precipitacao == 0 &&
+                                    x.espacamentoA == 0 && x.espacamentoL == 0 && x.areaIrrigada == 0;
+            if (!x.modelo.trimmed().isEmpty() && !semFiguras)
                 e.aspersor = x;
         }
     }
 
-    const double pressao = r.number(0, maximo); // its field takes no sign
+    // Its field takes no sign; in the unit that the next line names.
+    const auto unidadePressao = valueNamed(unidadesPressao, r.following());
+    const double pressao = r.number(
+        0, maximo,
+        formaCampo(vezesAMenor(unidadesPressao,
+                               unidadePressao ? entryOf(unidadesPressao, *unidadePressao).factor : 0)));
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 
@@ -298,7 +340,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             const QString descricao = r.text();
             Conexao conexao;
             conexao.bitola = r.text();
-            conexao.quantidade = r.number(0, maximo);
+            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())

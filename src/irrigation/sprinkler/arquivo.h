@@ -4,11 +4,11 @@
 
 // The sprinkler project file, *.ip5 in Portuguese and *.ie5 in Spanish: one value a line, the inputs in the
 // window's units and in the writer's language; the chosen emitter in base units but for a micro-sprinkler's
-// flow, in the unit shown; then the pipe and the fittings of each line, their equivalent lengths in the
-// length unit. Every figure of a field is written in full, whatever decimals the field shows, so that a
-// reopened design is the one saved; a file of fewer decimals reads to its figures. The emitter's figures are
-// written to the decimals of their lines, by which the opening finds its row again. No result is kept: an
-// opened design is calculated again.
+// flow, in the unit shown, or with no row marked the model listed, its maker and options and figures of 0;
+// then the pipe and the fittings of each line, their equivalent lengths in the length unit. Every figure of a
+// field is written in full, whatever decimals the field shows, so that a reopened design is the one saved; a
+// file of fewer decimals reads to its figures. The emitter's figures are written to the decimals of their
+// lines, by which the opening finds its row again. No result is kept: an opened design is calculated again.
 
 namespace zirn::irrigation::aspersao {
 

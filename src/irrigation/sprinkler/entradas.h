@@ -82,6 +82,18 @@ inline constexpr LinhaUnidadePressao unidadesPressao[]{
 inline constexpr double alturaAspersorPadrao = 1.5; ///< m
 inline constexpr double horasPorDiaPadrao = 10;
 
+/// The emitter model that the window lists, with the maker shown beside it and, for a sprinkler, the nozzle
+/// and layout options whose rows are listed; an empty model when none is chosen. It stands whether or not a
+/// row of it is marked: a design saved before its row was marked reopens on the same rows, none marked.
+struct EmissorListado {
+    QString modelo;
+    QString marca;
+    Bocal bocal = Bocal::Anel;
+    Montagem montagem = Montagem::Quadrado;
+
+    bool operator==(const EmissorListado&) const = default;
+};
+
 /// One design of the sprinkler window, with the values of a new one.
 struct EntradasAspersao {
     Unidades unidades{};
@@ -108,6 +120,8 @@ struct EntradasAspersao {
     /// The chosen catalogue row of the system's kind; none until the user marks one.
     std::optional<Aspersor> aspersor{};
     std::optional<MicroAspersor> microaspersor{};
+    /// What the emitter list shows, as the window last showed it.
+    EmissorListado listado{};
 
     /// Suction, adductor, main and lateral (micro: distribution) line, in the order of `TipoLinha`.
     std::array<Linha, 4> linhas = linhasPadrao();

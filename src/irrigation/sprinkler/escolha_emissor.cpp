@@ -222,15 +222,26 @@ QStringList numerosArquivoMicro(const MicroAspersor& m, double porLitroHora)
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
                                             const Unidades& unidades)
 {
-    // A file keeps the figures as shown to the decimals of its lines, which in feet are fewer than the
-    // cells' own.
-    const QStringList procurado = celulasAspersor(guardado, unidades);
-    for (std::size_t i = 0; i < variantes.size(); ++i)
-        if (celulasAspersor(variantes[i], unidades) == procurado)
-            return i;
     const QStringList escrito = numerosArquivoAspersor(guardado);
     for (std::size_t i = 0; i < variantes.size(); ++i)
-        if (numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
+        if (mesmoNome(variantes[i].bocalXBico, guardado.bocalXBico) &&
+            numerosArquivoAspersor(variantes[i]) == escrito)
+            return i;
+    // The nozzle text is a name, which the file may give without blanks that a row still holds.
+    const auto celulas = [&](const Aspersor& aspersor) {
+        QStringList texto = celulasAspersor(aspersor, unidades);
+        texto[0] = texto[0].trimmed();
+        return texto;
+    };
+    const QStringList procurado = celulas(guardado);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (celulas(variantes[i]) == procurado)
+            return i;
+    // An earlier file kept the figures as shown to the decimals of its lines, which in feet are fewer than
+    // the cells' own.
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (mesmoNome(variantes[i].bocalXBico, guardado.bocalXBico) &&
+            numerosArquivoAspersor(aspersorExibido(variantes[i], unidades)) == escrito)
             return i;
     return std::nullopt;
 }
@@ -240,8 +251,14 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
 {
     // A colour saved in either language names the record.
     const auto cor = [&](const MicroAspersor& micro) {
-        return micro.corBocal.pt == guardado.corBocal.pt || micro.corBocal.es == guardado.corBocal.es;
+        return mesmoNome(micro.corBocal.pt, guardado.corBocal.pt) ||
+               mesmoNome(micro.corBocal.es, guardado.corBocal.es);
     };
+    const double porLitroHora = unidades.deVazao().porLitroHora;
+    const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);
+    for (std::size_t i = 0; i < variantes.size(); ++i)
+        if (numerosArquivoMicro(variantes[i], porLitroHora) == escrito && cor(variantes[i]))
+            return i;
     const QStringList procurado = celulasMicro(guardado, unidades, Idioma::Portugues);
     for (std::size_t i = 0; i < variantes.size(); ++i) {
         QStringList celulas = celulasMicro(variantes[i], unidades, Idioma::Portugues);
@@ -249,8 +266,6 @@ std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& varia
         if (celulas == procurado && cor(variantes[i]))
             return i;
     }
-    const double porLitroHora = unidades.deVazao().porLitroHora;
-    const QStringList escrito = numerosArquivoMicro(guardado, porLitroHora);
     for (std::size_t i = 0; i < variantes.size(); ++i)
         if (numerosArquivoMicro(microExibido(variantes[i], unidades), porLitroHora) == escrito &&
             cor(variantes[i]))

@@ -3,8 +3,8 @@
 #include "irrigation/sprinkler/entradas.h"
 
 // The choice of a design's emitter from the catalogue: the models of a type, the records of a model that the
-// nozzle and layout options let through, their cells in the window's units, and the emitter that a design
-// takes from a row, with the values as the row shows them.
+// nozzle and layout options let through, and their cells in the window's units. A design takes the row's own
+// figures, in every unit: a cell rounds them only to show them.
 
 namespace zirn::irrigation {
 
@@ -43,7 +43,8 @@ QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, I
 QStringList cabecalhosAspersor(const Unidades& unidades, Idioma idioma);
 QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma);
 
-/// The emitter that a design takes from a row: the values as the row shows them, back in base units.
+/// A row's figures as its cells show them, back in base units: what files written before a design took the
+/// row's own figures hold.
 Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades);
 MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades);
 
@@ -54,8 +55,9 @@ MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
 QStringList numerosArquivoAspersor(const Aspersor& aspersor);
 QStringList numerosArquivoMicro(const MicroAspersor& micro, double porLitroHora);
 
-/// The first row whose cells show the stored emitter, both in the window's units; failing that, the first
-/// whose figures as shown the project file writes as it wrote the stored emitter's.
+/// The first row whose figures the project file writes as it wrote the stored emitter's; failing that, the
+/// first whose cells show the stored emitter, both in the window's units; failing that, the first whose
+/// figures as shown the file writes so, as files did that kept the figures shown.
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,
                                             const Unidades& unidades);
 std::optional<std::size_t> procurarMicro(const std::vector<MicroAspersor>& variantes,

@@ -2,6 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/picture.h"
+#include "frame/text_field.h"
 #include "frame/texts.h"
 #include "reports/ui/navegador_pdf.h"
 #include "reports/ui/salvar_pdf.h"
@@ -21,9 +22,10 @@ constexpr int limiteNomeLongo = 20;
 constexpr int limiteCliente = 30;
 constexpr int limiteTelefone = 14;
 
-QLineEdit* campo(const QString& nome, const QString& texto, int limite)
+QLineEdit* campo(const QString& nome, const QString& texto, int limite, Idioma idioma)
 {
     auto* edit = new QLineEdit(texto);
+    soLetrasDoArquivo(edit, idioma);
     edit->setObjectName(nome);
     edit->setMaxLength(limite);
     // Room for the longest text it takes, as far as letters of a common width go.
@@ -85,12 +87,12 @@ QWidget* DialogoImpressao::opcoes()
 
     const bool curvas = m_configuracao.tipo == TipoDialogo::Curvas;
     const int limite = m_configuracao.tipo == TipoDialogo::Relatorio ? limiteNomeLongo : limiteNomeCurto;
-    m_projeto = campo("N_Projeto", m_configuracao.projetoInicial(idioma), limite);
+    m_projeto = campo("N_Projeto", m_configuracao.projetoInicial(idioma), limite, idioma);
     auto* campos = new QFormLayout;
     campos->addRow(texts::nomeProjeto(idioma).trimmed(), m_projeto);
     if (!curvas) {
-        m_cliente = campo("N_CLIENTE", texts::clienteInicial(idioma), limiteCliente);
-        m_telefone = campo("N_TELEFONE", texts::telefoneInicial(idioma), limiteTelefone);
+        m_cliente = campo("N_CLIENTE", texts::clienteInicial(idioma), limiteCliente, idioma);
+        m_telefone = campo("N_TELEFONE", texts::telefoneInicial(idioma), limiteTelefone, idioma);
         campos->addRow(texts::cliente(idioma), m_cliente);
         campos->addRow(texts::telefone(idioma), m_telefone);
     }

@@ -174,7 +174,12 @@ void AbaConfiguracao::connectInputs()
     connect(m_succao, &NumberField::committed, this, [this](double altura) {
         m_editor.editar("A_M_S", [&](Entradas& e) { e.alturaManometricaSuccao = altura; });
     });
-    connect(m_total, &NumberField::entered, this, [this] { perguntarSuccaoZero(); });
+    // The question comes as the user enters the total head, not where a save, an opening or a refusal hands
+    // it the focus.
+    connect(m_total, &NumberField::entered, this, [this](Qt::FocusReason reason) {
+        if (enteredByUser(reason))
+            perguntarSuccaoZero();
+    });
     connect(m_total, &NumberField::committed, this, [this](double altura) {
         m_editor.editar("A_M_T", [&](Entradas& e) { e.alturaManometricaTotal = altura; });
     });

@@ -101,6 +101,38 @@ void perguntaAntesDeExcluir(test::Program& program)
     EXPECT_TRUE(dialogs.allSeen()) << d.janelaEdicao;
 }
 
+/// Every text that a catalogue row keeps, and a project file writes, takes only the letters the files hold.
+TEST(Editores, EveryTextFieldTakesOnlyTheLettersThatTheFilesHold)
+{
+    test::Program program;
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        program.estado.idioma = idioma;
+        test::Dialogs dialogs;
+        int campos = 0;
+        const auto olhar = [&]<class R>() {
+            const Descricao<R>& d = descricao<R>();
+            dialogs.expect(d.janelaNovo, [&, d = &d](QWidget& w) {
+                for (const QLineEdit* linha : w.findChildren<QLineEdit*>())
+                    if (!qobject_cast<const NumberField*>(linha) && !linha->isReadOnly() &&
+                        !linha->objectName().isEmpty()) {
+                        test::expectOnlyFileLetters(w, linha->objectName(), idioma);
+                        ++campos;
+                    }
+                test::click(w, d->botaoCancelarNovo);
+            });
+            EXPECT_EQ(novoRegistro<R>(nullptr, program.estado).fim, Fim::Nada);
+        };
+        olhar.template operator()<Aspersor>();
+        olhar.template operator()<MicroAspersor>();
+        olhar.template operator()<Gotejador>();
+        olhar.template operator()<TuboGotejador>();
+        olhar.template operator()<TuboLateral>();
+        olhar.template operator()<Cultura>();
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_GE(campos, 12); // a model and a maker in each window
+    }
+}
+
 TEST(Editores, EveryEditWindowAsksBeforeADeleteWithNoIcon)
 {
     for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/resumo.h"
+#include "support/editor_endings.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,92 @@ TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
     EXPECT_NEAR(lido.entradas.local.temperatura, p.entradas.local.temperatura, 1e-3); // written in °F
     EXPECT_EQ(lido.entradas.solo.capacidadeCampo, 999'999'999);
     EXPECT_EQ(lido.entradas.solo.pontoMurcha, 150);
+}
+
+/// A number line longer than any figure its field shows, in any unit, reads as typing its text gives: its
+/// first nine whole digits. Each figure is taken back to the line's unit (feet, °F).
+TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto interno = projetoExterno(t);
+    interno.entradas.tipoEmissor = TipoEmissor::Interno;
+    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Tubo 16", .vazao = 2};
+    const QStringList arquivos[]{linhasArquivo(projetoExterno(t), Idioma::Portugues),
+                                 linhasArquivo(interno, Idioma::Portugues)};
+    constexpr double pe = 3.281;
+    using E = const Entradas&;
+    const struct {
+        const char* campo;
+        int linha;
+        double (*valor)(E);
+        bool interno = false;
+    } casos[]{
+        {"C_Altitude", 9, [](E e) { return e.local.altitude * pe; }},
+        {"C_Temperatura", 10, [](E e) { return e.local.temperatura * 9 / 5 + 32; }},
+        {"PSR", 12, [](E e) { return e.cultura.profundidadeRaizes; }},
+        {"FRC", 13, [](E e) { return e.cultura.fatorFRC; }},
+        {"Esp_Plantas", 14, [](E e) { return e.cultura.espacamentoPlantas * pe; }},
+        {"Esp_Ruas", 15, [](E e) { return e.cultura.espacamentoRuas * pe; }},
+        {"DiamSombra", 16, [](E e) { return e.cultura.diametroSombra * pe; }},
+        {"Evapotranspiracao", 19, [](E e) { return e.solo.evapotranspiracao; }},
+        {"VIB", 23, [](E e) { return e.solo.velocidadeInfiltracao; }},
+        {"DA", 24, [](E e) { return e.solo.densidadeAparente; }},
+        {"CC", 25, [](E e) { return e.solo.capacidadeCampo; }},
+        {"PM", 26, [](E e) { return e.solo.pontoMurcha; }},
+        {"V_Largura", 27, [](E e) { return e.area.largura * pe; }},
+        {"V_Comprimento", 28, [](E e) { return e.area.comprimento * pe; }},
+        {"V_Distancia_Bomba_Area", 29, [](E e) { return e.area.comprimentoAdutora * pe; }},
+        {"V_Cota_Max", 30, [](E e) { return e.area.alturaRecalque * pe; }},
+        {"V_Distancia_Bomba_Captacao", 31, [](E e) { return e.area.comprimentoSuccao * pe; }},
+        {"V_Cota_Min", 32, [](E e) { return e.area.alturaSuccao * pe; }},
+        {"Espacamento_GOT", 38, [](E e) { return e.espacamentoGotejadores * pe; }},
+        {"Aspersor_HorasDias", 49, [](E e) { return e.horasPorDia; }},
+        // The emitter's figures, as the catalogue editor's fields take them; in the window's units, those
+        // of a dripper tube.
+        {"V_VazaoGOT", 36, [](E e) { return e.externo->gotejador.vazao; }},
+        {"V_PressaoGOT", 37, [](E e) { return e.externo->gotejador.pressao * pe; }},
+        {"V_Diametro_DN", 41, [](E e) { return e.externo->tubo.diametroNominal; }},
+        {"V_Diametro_IN", 42, [](E e) { return e.externo->tubo.diametroInterno; }},
+        {"V_VazaoTGOT", 43, [](E e) { return e.externo->tubo.vazao; }},
+        {"V_PressaoPSTGOT", 44, [](E e) { return e.externo->tubo.pressao; }},
+        {"V_PressaoMinTGOT", 45, [](E e) { return e.externo->tubo.pressaoMinima; }},
+        {"V_PressaoMaxTGOT", 46, [](E e) { return e.externo->tubo.pressaoMaxima; }},
+        {"V_Diametro_DN tubo", 36,
+         [](E e) { return e.tubo->diametroNominal * e.unidades.deAltura().fatorDiametro; }, true},
+        {"V_Diametro_IN tubo", 37,
+         [](E e) { return e.tubo->diametroInterno * e.unidades.deAltura().fatorDiametro; }, true},
+        {"V_VAZAO", 38, [](E e) { return e.tubo->vazao * e.unidades.deVazao().porLitroHora; }, true},
+        {"V_Espacamento", 39, [](E e) { return e.tubo->espacamento * pe; }, true},
+        {"V_Pressao", 40, [](E e) { return e.tubo->pressao * pe; }, true},
+        {"V_Comprimento", 41, [](E e) { return e.tubo->comprimentoMaximo * pe; }, true},
+    };
+    for (const auto& c : casos) {
+        QStringList l = arquivos[c.interno ? 1 : 0];
+        l[c.linha] = "123456789012345";
+        const Result<DadosProjeto> lido = lerArquivo(l, t);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(lido->entradas), 123456789, 1e-5) << c.campo;
+    }
+}
+
+/// What a text editor leaves after the last line, and blanks before a value, are nothing.
+TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    for (const auto& [final, lido] : test::finaisDeEditor) {
+        const Result<DadosProjeto> r = lerArquivo(test::comFinal(bom, final), t);
+        EXPECT_EQ(bool(r), lido) << '"' << final << '"';
+        if (r && lido) {
+            EXPECT_EQ(linhasArquivo(*r, Idioma::Portugues), bom) << '"' << final << '"';
+        }
+    }
+    QStringList brancos = bom;
+    for (QString& linha : brancos)
+        linha = "  " + linha;
+    const Result<DadosProjeto> lido = lerArquivo(brancos, t);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues), bom);
 }
 
 TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "support/editor_endings.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,37 @@ TEST(ArquivoAspersao, WritesTheEmitterToTheDecimalsOfItsLinesAndReadsTheFullFigu
         EXPECT_NEAR(valor, original, 1e-13 * original);
 }
 
+TEST(ArquivoAspersao, AModelListedWithNoRowMarkedIsWrittenWithItsMakerAndOptionsAndNoFigures)
+{
+    const Tabelas t;
+    EntradasAspersao aspersao = convencional(t);
+    aspersao.aspersor.reset();
+    aspersao.listado = {"AG-15", "Aguaril", Bocal::Conico, Montagem::Triangulo};
+    const QStringList l = linhasArquivo(aspersao, t.arquivo, Idioma::Portugues);
+    EXPECT_EQ(l.at(46), " 1 ");
+    EXPECT_EQ(l.mid(47, 12), (QStringList{"AG-15", "Aguaril", "CÔNICO", "TRIÂNGULO", "-", "0", "0", "0", "0",
+                                          "0", "0", "0"}));
+    const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
+    EXPECT_FALSE(lido.aspersor);
+    EXPECT_EQ(lido.listado, aspersao.listado);
+
+    EntradasAspersao micro = aspersao;
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.listado = {"MA-10", "Aguaril"};
+    const QStringList m = linhasArquivo(micro, t.arquivo, Idioma::Espanhol);
+    EXPECT_EQ(m.mid(49, 7), (QStringList{"MA-10", "Aguaril", "0", "0", "0", "-", "0"}));
+    const EntradasAspersao microLido = test::must(lerArquivo(m, t.arquivo));
+    EXPECT_FALSE(microLido.microaspersor);
+    EXPECT_EQ(microLido.listado, micro.listado);
+
+    // A model listed with a row marked is that row's.
+    const EntradasAspersao marcado =
+        test::must(lerArquivo(linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues), t.arquivo));
+    ASSERT_TRUE(marcado.aspersor);
+    EXPECT_EQ(marcado.listado, (EmissorListado{"A-1", "Fabrimar", Bocal::Conico, Montagem::Triangulo}));
+}
+
 /// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.
 TEST(ArquivoAspersao, HoursAreWrittenSoThatNoneReadBackAsNone)
 {
@@ -283,6 +315,137 @@ TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
     EXPECT_NEAR(lido.local.temperatura, e.local.temperatura, 1e-3); // written in °F
     EXPECT_EQ(lido.solo.capacidadeCampo, 150);
     EXPECT_EQ(lido.solo.pontoMurcha, 999'999'999);
+}
+
+/// A number line longer than any figure its field shows, in any unit, reads as typing its text gives: its
+/// first nine whole digits. Each figure is taken back to the line's unit (feet, °F, mm, kgf/cm²).
+TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
+{
+    const Tabelas t;
+    EntradasAspersao convencional_ = convencional(t);
+    EntradasAspersao micro = convencional_;
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.aspersor.reset();
+    micro.microaspersor = MicroAspersor{.marca = "Fabrimar", .modelo = "M-1", .pressao = 15, .vazao = 0.04};
+    constexpr double pe = 3.281;
+    using E = const EntradasAspersao&;
+    const struct {
+        const char* campo;
+        bool micro;
+        int linha;
+        double (*valor)(E);
+    } casos[]{
+        {"C_Altitude", false, 11, [](E e) { return e.local.altitude * pe; }},
+        {"C_Temperatura", false, 12, [](E e) { return e.local.temperatura * 9 / 5 + 32; }},
+        {"PSR", false, 17, [](E e) { return e.cultura.profundidadeRaizes * 10; }},
+        {"FRC", false, 20, [](E e) { return e.cultura.fatorFRC; }},
+        {"Evapotranspiracao", false, 25, [](E e) { return e.solo.evapotranspiracao; }},
+        {"DA", false, 28, [](E e) { return e.solo.densidadeAparente; }},
+        {"PM", false, 31, [](E e) { return e.solo.pontoMurcha; }},
+        {"VIB", false, 33, [](E e) { return e.solo.velocidadeInfiltracao; }},
+        {"CC", false, 36, [](E e) { return e.solo.capacidadeCampo; }},
+        {"V_Largura", false, 38, [](E e) { return e.area.largura * pe; }},
+        {"V_Comprimento", false, 39, [](E e) { return e.area.comprimento * pe; }},
+        {"V_Cota_Max", false, 40, [](E e) { return e.area.alturaRecalque * pe; }},
+        {"V_Distancia_Bomba_Area", false, 41, [](E e) { return e.area.comprimentoAdutora * pe; }},
+        {"V_Distancia_Bomba_Captacao", false, 42, [](E e) { return e.area.comprimentoSuccao * pe; }},
+        {"V_Cota_Min", false, 43, [](E e) { return e.area.alturaSuccao * pe; }},
+        {"Altura_Asper", false, 44, [](E e) { return e.alturaAspersor * pe; }},
+        {"Aspersor_HorasDias", false, 45, [](E e) { return e.horasPorDia; }},
+        {"Pressao_DISP", false, 59, [](E e) { return e.pressaoDisponivel / 10; }},
+        {"Diam_Copa", true, 17, [](E e) { return e.distanciaMicroaspersores * pe; }},
+        {"DistanciaEntreLinhas", true, 18, [](E e) { return e.distanciaEntreLinhas * pe; }},
+        // The emitter's figures, as the catalogue editor's fields take them.
+        {"Pressao_Asper", false, 52, [](E e) { return e.aspersor->pressao; }},
+        {"Alcance_Asper", false, 53, [](E e) { return e.aspersor->alcance; }},
+        {"Vazao_Asper", false, 54, [](E e) { return e.aspersor->vazao; }},
+        {"Precipitacao", false, 55, [](E e) { return e.aspersor->precipitacao; }},
+        {"Espaca_Asper", false, 56, [](E e) { return e.aspersor->espacamentoA; }},
+        {"Espaca_Asper_L", false, 57, [](E e) { return e.aspersor->espacamentoL; }},
+        {"Area_Asper", false, 58, [](E e) { return e.aspersor->areaIrrigada; }},
+        {"Pressao_Asper micro", true, 51, [](E e) { return e.microaspersor->pressao; }},
+        {"Vazao_Asper micro", true, 52,
+         [](E e) { return e.microaspersor->vazao * e.unidades.deVazao().porLitroHora; }},
+        {"Diametro_Asper", true, 53, [](E e) { return e.microaspersor->diametroBocal; }},
+        {"Diametro_Mol_Asper", true, 55, [](E e) { return e.microaspersor->diametroMolhado; }},
+    };
+    const QStringList arquivos[]{linhasArquivo(convencional_, t.arquivo, Idioma::Portugues),
+                                 linhasArquivo(micro, t.arquivo, Idioma::Portugues)};
+    for (const auto& c : casos) {
+        QStringList l = arquivos[c.micro ? 1 : 0];
+        l[c.linha] = "123456789012345";
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(*lido), 123456789, 1e-5) << c.campo;
+    }
+}
+
+/// A figure is cut in the unit that the line after it names; one in exponent form is the number it is, then
+/// typed; a field with no unit rounds the decimals that no conversion gives to its own, one with units keeps
+/// them, as it keeps a converted figure.
+TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    constexpr double pe = 3.281;
+    using E = const EntradasAspersao&;
+    const struct {
+        const char* campo;
+        int linha;
+        const char* texto;
+        std::optional<const char*> unidade; // the line after it
+        double (*valor)(E);
+        double esperado;
+    } casos[]{
+        // Feet are the root depth's smallest unit, kgf/cm² the pressure's: nothing converted into them has
+        // more than nine whole digits.
+        {"PSR", 17, "12345678901", "pés", [](E e) { return e.cultura.profundidadeRaizes * 0.03281; },
+         123456789},
+        {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
+        {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, 987654321},
+        {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
+        {"V_Largura", 38, "1234567890e2", {}, [](E e) { return e.area.largura * pe; }, 123456789},
+        {"V_Largura", 38, "1e14", {}, [](E e) { return e.area.largura * pe; }, 100000000},
+        {"V_Largura", 38, "2.5E1", {}, [](E e) { return e.area.largura * pe; }, 25},
+        {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
+        {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
+        {"Evapotranspiracao", 25, "4.0000051", {}, [](E e) { return e.solo.evapotranspiracao; }, 4.00001},
+        {"DA", 28, "1.333333333", {}, [](E e) { return e.solo.densidadeAparente; }, 1.33333},
+        {"VIB", 33, "1.5e-6", {}, [](E e) { return e.solo.velocidadeInfiltracao; }, 0},
+    };
+    for (const auto& c : casos) {
+        QStringList l = bom;
+        l[c.linha] = c.texto;
+        if (c.unidade)
+            l[c.linha + 1] = *c.unidade;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_TRUE(lido) << c.campo << " " << c.texto << ": "
+                          << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(*lido), c.esperado, 1e-9 * std::max(1.0, c.esperado))
+            << c.campo << " " << c.texto;
+    }
+}
+
+/// What a text editor leaves after the last line, and blanks around a value, are nothing.
+TEST(ArquivoAspersao, AFileThatATextEditorTouchedReadsAsWritten)
+{
+    const Tabelas t;
+    const EntradasAspersao e = convencional(t);
+    const QStringList bom = linhasArquivo(e, t.arquivo, Idioma::Portugues);
+    for (const auto& [final, lido] : test::finaisDeEditor) {
+        const Result<EntradasAspersao> r = lerArquivo(test::comFinal(bom, final), t.arquivo);
+        EXPECT_EQ(bool(r), lido) << '"' << final << '"';
+        if (r && lido) {
+            EXPECT_EQ(linhasArquivo(*r, t.arquivo, Idioma::Portugues), bom) << '"' << final << '"';
+        }
+    }
+    QStringList brancos = bom;
+    for (QString& linha : brancos)
+        linha = " " + linha + " \t";
+    const Result<EntradasAspersao> lido = lerArquivo(brancos, t.arquivo);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues), bom);
 }
 
 TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)

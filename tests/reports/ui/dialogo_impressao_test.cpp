@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,35 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_TRUE(child<QAbstractButton>(*f.dialog, "SSCommand1")->isEnabled());
     EXPECT_EQ(f.pedidos.size(), 1u);
     EXPECT_TRUE(f.dialogs.allSeen());
+}
+
+/// The name proposed for the PDF is the project's, with what a file name cannot hold put aside, in the folder
+/// proposed: a user who takes it gets the file.
+TEST(DialogoImpressao, TheProposedFileNameIsOneTheFolderTakes)
+{
+    const struct {
+        QString projeto, arquivo;
+    } casos[]{{"Projeto \"Irrigação/F", "Projeto _Irrigação_F.pdf"},
+              {"a\\b:c*d?e<f>g|h", "a_b_c_d_e_f_g_h.pdf"},
+              {"..", "relatorio.pdf"},
+              {"Obra 3. ", "Obra 3.pdf"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.projeto.toStdString());
+        ConfiguracaoDialogo configuracao = selecao();
+        configuracao.lembraPasta = true; // the folder proposed is the reports' folder
+        Fixture f(std::move(configuracao));
+        type(*f.dialog, "N_Projeto", caso.projeto);
+        QString proposto;
+        f.dialogs.expect("dlgSalvarPdf", [&](QWidget& dialogo) {
+            proposto = child<QLineEdit>(dialogo, "fileNameEdit")->text();
+            static_cast<QDialog&>(dialogo).accept();
+        });
+        click(*f.dialog, "SSCommand1");
+        EXPECT_TRUE(f.dialogs.allSeen());
+        EXPECT_EQ(proposto, caso.arquivo);
+        EXPECT_TRUE(QFile::exists(f.program.path(caso.arquivo)));
+        EXPECT_EQ(f.dialog->ultimoArquivo(), f.program.path(caso.arquivo));
+    }
 }
 
 TEST(DialogoImpressao, TheCurveSheetSavesWithNoBoxChecked)

@@ -20,6 +20,11 @@ TEST(DialogoAspersao, TheSprinklerReportTakesTheDialogsOptionsFieldsAndPhotos)
     const QString path = program.path("aspersao.pdf");
     dialogs.expect("Print_Irrigacao", [&](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "N_Projeto"), "PROJETO 0001");
+        for (const char* campo : {"N_Projeto", "N_CLIENTE", "N_TELEFONE"})
+            expectOnlyFileLetters(dialog, campo, Idioma::Espanhol);
+        type(dialog, "N_Projeto", "PROJETO 0001");
+        type(dialog, "N_CLIENTE", "Cliente");
+        type(dialog, "N_TELEFONE", "Telefone");
         dialog.findChild<QCheckBox*>("Check1")->setChecked(true);
         dialogs.expectFile(path);
         click(dialog, "SSCommand1");

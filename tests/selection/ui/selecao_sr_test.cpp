@@ -2,6 +2,7 @@
 #include "selection/ui/paleta_conexoes.h"
 #include "selection/ui/resultado_selecao.h"
 #include "selection/ui/selecao_sr.h"
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 
@@ -9,12 +10,15 @@
 #include "base/numbers.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,45 @@ TEST(SelecaoSR, EveryTabFitsASmallScreenInEitherLanguage)
         turnTab(window, "SSTab1", 3);
         ASSERT_EQ(child<selecao::ResultadoSelecaoView>(window, {})->listadas().size(), 5);
         EXPECT_EQ(abasQueRolam(window, "direta"), QStringList{});
+    }
+}
+
+/// A long city, of the table's length or of a file's, shows cut in its list, whole in its tool tip, and the
+/// tabs keep the size of a small screen.
+TEST(SelecaoSR, ALongCityShowsCutAndLeavesTheTabsTheirSize)
+{
+    QTemporaryDir pasta;
+    for (const int letras : {45, 227}) {
+        SCOPED_TRACE(letras);
+        const QString cidade = QString("VILA NOVA DO SUL ").repeated(14).left(letras);
+        Program program;
+        selecao::Entradas entradas;
+        entradas.local.municipio = cidade;
+        entradas.vazao = 12;
+        const QString arquivo = pasta.filePath(QString("cidade%1.sp5").arg(letras));
+        ASSERT_TRUE(writeLines(arquivo,
+                               selecao::linhasArquivo(entradas, program.estado.catalogo, Idioma::Portugues)));
+        SelecaoSR window(program.estado);
+        show(window, telaPequena);
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // what the selection of the opened file says
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+        auto* lista = child<QComboBox>(window, "V_Municipio");
+        ASSERT_TRUE(lista->currentText().startsWith(cidade));
+        EXPECT_EQ(abasQueRolam(window, QString("cidade%1").arg(letras)), QStringList{});
+        turnTab(window, "SSTab1", 0);
+        EXPECT_LE(lista->width(), listMostWidth(*lista) + 60);
+        EXPECT_FALSE(child<QScrollArea>(window, {})->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(layoutFaults(window, telaPequena), QStringList());
+        EXPECT_TRUE(child<QWidget>(window, "V_ARAM")->isVisible());
+        QHelpEvent dica(QEvent::ToolTip, lista->rect().center(), lista->mapToGlobal(lista->rect().center()));
+        QApplication::sendEvent(lista, &dica);
+        EXPECT_EQ(QToolTip::text(), lista->currentText());
+        QToolTip::hideText();
+        screenshot(window, QString("selecao_cidade%1").arg(letras));
     }
 }
 
@@ -270,6 +313,40 @@ TEST(SelecaoSR, ADamagedFileLeavesTheInputs)
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(window.entradas().vazao, 12);
     EXPECT_EQ(window.windowTitle(), "Sistemas Convencionais (Arquivo_Novo.sp5)");
+}
+
+/// A suction length that an earlier version wrote with its millimetre's residue (20,7 ft as 20.699829) shows
+/// as that version showed it, and is saved as shown.
+TEST(SelecaoSR, ASuctionLengthOfAnEarlierVersionShowsAsItDidThere)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("anterior.sp5");
+    Program program;
+    selecao::Entradas anterior;
+    anterior.unidades.altura = selecao::UnidadeAltura::Pes;
+    anterior.vazao = 12;
+    anterior.succao.comprimento = 6.309;
+    anterior.alturaSuccao = 1;
+    anterior.recalque[0].comprimento = 20;
+    anterior.alturaRecalque = 10;
+    QStringList linhas = selecao::linhasArquivo(anterior, program.estado.catalogo, Idioma::Portugues);
+    ASSERT_EQ(linhas[18], "20.699829");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {}); // what the selection of the opened file says
+    dialogs.expectFile(arquivo);
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(window, "CompCanalizacao_S"), "20,7");
+    const QString outro = pasta.filePath("outro.sp5");
+    dialogs.expectFile(outro);
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const Result<QStringList> escritas = readLines(outro);
+    ASSERT_TRUE(escritas);
+    EXPECT_EQ(escritas->value(18), "20.7");
 }
 
 TEST(SelecaoSR, AFailedSaveIsToldAndLeavesTheWorkUnsaved)
@@ -621,7 +698,11 @@ TEST(SelecaoSR, AFahrenheitTemperatureTypedAsTheCitysFigureKeepsTheTypedForm)
     EXPECT_EQ(textOf(window, "V_MTADA"), "77");
     EXPECT_DOUBLE_EQ(window.entradas().local.temperatura, 25);
 
-    // The city chosen again shows its figure as the table writes it, and the file gives it back so.
+    // The city chosen again, from another state, shows its figure as the table writes it, and the file gives
+    // it back so.
+    const QStringList estados = entriesOf(window, "V_Estado");
+    choose(window, "V_Estado", estados.value(estados.value(0) == "GENÉRICO" ? 1 : 0));
+    choose(window, "V_Estado", "GENÉRICO");
     choose(window, "V_Municipio", "GENÉRICA");
     EXPECT_EQ(textOf(window, "V_MTADA"), "77,0");
     type(window, "Vazao", "14");
@@ -927,6 +1008,45 @@ TEST(SelecaoSR, ASuctionHeightLengthensItsPipeToTheHeightAsTyped)
             type(window, "CompCanalizacao_S", curto);
         EXPECT_EQ(textOf(window, "CompCanalizacao_S"), comprimento);
     }
+}
+
+/// The question whether the suction head is zero comes as the user enters the total head, once; a save, an
+/// opening or a command that hands the total head the focus does not ask it.
+TEST(SelecaoSR, TheZeroSuctionQuestionComesOnlyAsTheUserEntersTheTotalHead)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("meia.se5");
+    Program program(Idioma::Espanhol);
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", "pies");
+        choose(window, "Selecao", "Directa");
+        type(window, "Vazao", "20");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    SelecaoSR window(program.estado);
+    show(window);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("Es preciso informar la Altura Dinámica Total.");
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(focusOf(window), "A_M_T") << "the refusal points at the total head";
+    dialogs.expectFile(pasta.filePath("b.se5"));
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTab(window, "SSTab1", 1);
+    turnTab(window, "SSTab1", 0);
+
+    // The user's way in: a click on the field.
+    child<QWidget>(window, "Vazao")->setFocus(Qt::OtherFocusReason);
+    dialogs.expectMessage("¿La Altura Dinámica de Succión es realmente CERO?", QMessageBox::Yes);
+    QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 } // namespace zirn::test

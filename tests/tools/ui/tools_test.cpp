@@ -4,6 +4,13 @@
 #include "tools/ui/calc_perdas.h"
 #include "tools/ui/conversor.h"
 
+#include "frame/widgets.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -174,6 +181,15 @@ TEST_F(CalcPerdasTest, AnyLossLeavesTheWindowWithinTheScreenAndEscapeClosesIt)
     QApplication::processEvents();
     EXPECT_EQ(layoutFaults(window, {1024, 768}), QStringList());
     screenshot(window, "calc_perdas_extrema");
+    // Too long for its box, the figure shows its first digits and its size, and whole in its tool tip.
+    const auto& perda = *child<QLabel>(window, "V_Perdas_M");
+    const QString mostrada = shownText(perda);
+    EXPECT_TRUE(QRegularExpression("^4929\\d*… \\(49 dígitos\\)$").match(mostrada).hasMatch())
+        << mostrada.toStdString();
+    QHelpEvent dica(QEvent::ToolTip, perda.rect().center(), perda.mapToGlobal(perda.rect().center()));
+    QApplication::sendEvent(child<QLabel>(window, "V_Perdas_M"), &dica);
+    EXPECT_EQ(QToolTip::text(), metros);
+    QToolTip::hideText();
 
     QTest::keyClick(child<QWidget>(window, "V_COMP"), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());

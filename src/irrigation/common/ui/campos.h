@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/widgets.h"
+#include "irrigation/common/entradas.h"
 
 // The small pieces from which the pages of the design windows are put together.
 
@@ -18,7 +19,7 @@ enum class Forma {
 };
 
 /// A number field of up to `casas` decimals, shown in its `forma`.
-NumberField* campo(const QString& name, Forma forma, int casas = 5);
+NumberField* campo(const QString& name, Forma forma, int casas = casasCampoDesenho);
 /// The hours worked a day, shown as `Forma::Mascara`: left empty or as a bare "0" it says 1 hour, while a
 /// typed "0,0" stays 0 for the calculation to refuse.
 NumberField* campoHoras(const QString& name);

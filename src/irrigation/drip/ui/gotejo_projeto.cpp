@@ -163,7 +163,7 @@ bool Gotejo::restaurarEmissor(Entradas& x)
     if (x.tipoEmissor == TipoEmissor::Interno && x.tubo) {
         // Saved numbers match at the precision the grid shows them.
         const auto iguais = [&](const TuboGotejador& a, const TuboGotejador& b) {
-            return a.modelo == b.modelo &&
+            return mesmoNome(a.modelo, b.modelo) &&
                    formatTrimmed(a.diametroNominal * altura.fatorDiametro, 2) ==
                        formatTrimmed(b.diametroNominal * altura.fatorDiametro, 2) &&
                    formatTrimmed(a.diametroInterno * altura.fatorDiametro, 2) ==
@@ -200,14 +200,14 @@ bool Gotejo::restaurarEmissor(Entradas& x)
         // The dripper's row at the pressure that the file names as the pressure list shows it, with the
         // flow that the file keeps in full.
         const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
-            return g.modelo == escolha.gotejador.modelo &&
+            return mesmoNome(g.modelo, escolha.gotejador.modelo) &&
                    formatTrimmed(g.pressao * altura.factor, 1) ==
                        formatTrimmed(escolha.gotejador.pressao * altura.factor, 1) &&
                    mesmoValor(escolha.gotejador.vazao, g.vazao);
         });
         const TuboLateral& salvo = escolha.tubo;
         const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
-            return t.marca == salvo.marca && t.modelo == salvo.modelo &&
+            return mesmoNome(t.marca, salvo.marca) && mesmoNome(t.modelo, salvo.modelo) &&
                    mesmoValor(salvo.diametroNominal, t.diametroNominal) &&
                    mesmoValor(salvo.diametroInterno, t.diametroInterno) && mesmoValor(salvo.vazao, t.vazao) &&
                    mesmoValor(salvo.pressao, t.pressao) && mesmoValor(salvo.pressaoMinima, t.pressaoMinima) &&

@@ -127,6 +127,8 @@ QWidget* AbasLinhas::painelTubo()
     m_classe->onChosen([this](ClassePressao c) {
         m_tubo.classe = c;
         preencherBitolas();
+        // The class's gauges wait for the user's choice, as a new material's do.
+        m_bitola->setCurrentIndex(-1);
         m_alterarBitola->setEnabled(false);
     });
     m_bitola->onChosen([this](int valor) {
@@ -182,7 +184,8 @@ QWidget* AbasLinhas::painelTubo()
 QWidget* AbasLinhas::painelConexoes()
 {
     m_conexoes->setMinimumContentsLength(28);
-    m_conexoes->onChosen([this](const QString&) {
+    // Taking the fitting shown again starts a new row of it.
+    m_conexoes->onEachChoice([this](const QString&) {
         m_novaConexao = true;
         m_quantidade->setText("1");
         m_incluir->setEnabled(true);

@@ -320,6 +320,8 @@ void Irrigacao::mostrarEmissor()
     if (auto* p = findChild<QGroupBox*>("P_AAS"))
         p->setTitle(text(aparenciaSistema(x.sistema).alturaEmissor));
     m_painelEmissor->mostrar(x);
+    // The model listed is the design's too, marked or not: its file keeps it.
+    m_entradas.listado = m_painelEmissor->listado();
     m_alturaAspersor->setFactor(fatorAltura());
     m_alturaAspersor->setValue(x.alturaAspersor);
     m_horas->setValue(x.horasPorDia);

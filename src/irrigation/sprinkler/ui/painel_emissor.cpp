@@ -60,7 +60,7 @@ QList<QStringList> comMarca(const QList<QStringList>& linhas, std::optional<std:
 
 PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     : QWidget(parent), m_estado(estado), m_modeloAspersor(new Choice<QString>("ASPERSOR")),
-      m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(label({}, "Desc_Aspersor")),
+      m_modeloMicro(new Choice<QString>("MICROASPERSOR")), m_marca(nameLabel("Desc_Aspersor")),
       m_novo(button("Novo_ASP", t(novoTexto), [this] { novoEmissor(); })),
       m_editar(button("Editar_ASP_MICRO", t(editarTexto),
                       [this] {
@@ -79,6 +79,8 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     m_tabela->addTab(m_grade, t(aparenciaSistema(m_sistema).tabelaEmissores));
     m_modeloAspersor->setMinimumContentsLength(24);
     m_modeloMicro->setMinimumContentsLength(24);
+    cutLongEntries(m_modeloAspersor);
+    cutLongEntries(m_modeloMicro);
     m_quadro->setWordWrap(true);
     m_gradeEscolhido->setMaximumHeight(90);
     m_linhaEditada = new LinhaEditada(m_grade, {m_editar});
@@ -125,10 +127,11 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
         if (linha < 0 || static_cast<std::size_t>(linha) >= listadas)
             return;
         m_linhaOferecida = static_cast<std::size_t>(linha);
+        // The catalogue's row, whose figures the cells only show rounded in the window's units.
         if (m_sistema == Sistema::Microaspersao)
-            m_microOferecido = microExibido(m_microsListados[*m_linhaOferecida], m_unidades);
+            m_microOferecido = m_microsListados[*m_linhaOferecida];
         else
-            m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*m_linhaOferecida], m_unidades);
+            m_aspersorOferecido = m_aspersoresListados[*m_linhaOferecida];
         emit oferecido();
     });
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,6 +199,29 @@ void PainelEmissor::reiniciar()
 QWidget* PainelEmissor::listaModelos() const
 {
     return m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+}
+
+EmissorListado PainelEmissor::listado() const
+{
+    if (m_sistema == Sistema::Microaspersao)
+        return {m_modeloMicro->value().value_or(QString()), m_marca->text()};
+    return {m_modeloAspersor->value().value_or(QString()), m_marca->text(), m_bocal, m_montagem};
+}
+
+void PainelEmissor::restaurarListado(const EmissorListado& listado)
+{
+    if (m_sistema != Sistema::Microaspersao) {
+        (listado.bocal == Bocal::Anel ? m_anel : m_conico)->setChecked(true);
+        (listado.montagem == Montagem::Quadrado ? m_quadrado : m_triangulo)->setChecked(true);
+        m_bocal = listado.bocal;
+        escolherMontagem(listado.montagem);
+    }
+    listarModelos();
+    Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+    lista->setValue(listado.modelo);
+    // The maker that the file names, unless the catalogue's rows of the model name theirs.
+    m_marca->setText(lista->value() ? listado.marca : QString());
+    listar();
 }
 
 void PainelEmissor::seguirPara(QWidget* campo)
@@ -349,13 +375,14 @@ bool PainelEmissor::restaurar(const Aspersor& guardado, const Unidades& unidades
     m_bocal = guardado.bocal;
     escolherMontagem(guardado.montagem);
     listarModelos();
-    m_modeloAspersor->setValue(guardado.modelo);
+    m_modeloAspersor->setValue(nomeEntre(
+        modelosAspersor(m_aspersores, tipoAspersor(m_tipo).value_or(guardado.tipo)), guardado.modelo));
     listar();
     const auto linha = procurarAspersor(m_aspersoresListados, guardado, unidades);
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_aspersorOferecido = aspersorExibido(m_aspersoresListados[*linha], unidades);
+    m_aspersorOferecido = m_aspersoresListados[*linha];
     confirmar();
     return true;
 }
@@ -364,13 +391,13 @@ bool PainelEmissor::restaurar(const MicroAspersor& guardado, const Unidades& uni
 {
     m_unidades = unidades;
     listarModelos();
-    m_modeloMicro->setValue(guardado.modelo);
+    m_modeloMicro->setValue(nomeEntre(modelosMicro(m_micros), guardado.modelo));
     listar();
     const auto linha = procurarMicro(m_microsListados, guardado, unidades);
     if (!linha)
         return false;
     m_linhaOferecida = linha;
-    m_microOferecido = microExibido(m_microsListados[*linha], unidades);
+    m_microOferecido = m_microsListados[*linha];
     confirmar();
     return true;
 }
@@ -380,8 +407,11 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
 {
     const Unidades& unidades = entradas.unidades;
     const bool micro = entradas.micro();
-    if (micro ? !entradas.microaspersor : !entradas.aspersor)
+    if (micro ? !entradas.microaspersor : !entradas.aspersor) {
+        m_unidades = unidades;
+        restaurarListado(entradas.listado);
         return Restauro::Encontrado;
+    }
     if (micro ? restaurar(*entradas.microaspersor, unidades) : restaurar(*entradas.aspersor, unidades))
         return Restauro::Encontrado;
 

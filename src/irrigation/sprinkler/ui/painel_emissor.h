@@ -42,10 +42,12 @@ public:
 
     /// The model list shown.
     QWidget* listaModelos() const;
+    /// The model listed, its maker and options, marked or not.
+    EmissorListado listado() const;
     /// Where Enter in either model list leads: the riser height.
     void seguirPara(QWidget* campo);
 
-    /// The row the user double-clicked, in the values as it shows them.
+    /// The catalogue row the user double-clicked, whatever the decimals its cells show.
     const std::optional<Aspersor>& aspersorOferecido() const { return m_aspersorOferecido; }
     const std::optional<MicroAspersor>& microOferecido() const { return m_microOferecido; }
 
@@ -60,6 +62,7 @@ public:
     enum class Restauro { Encontrado, Incluido, Recusado };
     /// Marks the emitter of an opened design (shown with `mostrar` first). When the catalogue lacks it, asks
     /// whether to put it back, and does so on Yes. An error when the catalogue cannot be written or read.
+    /// A design with no row marked lists the model it names, if any, with none marked.
     Result<Restauro> restaurarEmissor(const EntradasAspersao& entradas, Database& database);
 
     /// The system of the emitter that a catalogue editor last wrote with every value the design needs above
@@ -78,6 +81,7 @@ signals:
 
 private:
     void listarModelos();
+    void restaurarListado(const EmissorListado& listado);
     void escolherModelo(const QString& modelo);
     void listar();
     void escolherBocal(Bocal bocal);

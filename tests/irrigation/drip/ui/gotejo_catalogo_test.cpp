@@ -144,7 +144,9 @@ TEST(CatalogoGotejo, TheTubeEditButtonWorksOnTheClickedRowElseOnTheMarkedOneAndI
         ASSERT_EQ(cellsOf(janela, "GradeAspersor")[2][0], " X") << caso.tipo;
         EXPECT_TRUE(usavel()) << caso.tipo;
         EXPECT_EQ(editada(), 2) << caso.tipo;
-        // The model chosen again lists its rows with none marked.
+        // Another model and then this one again: its rows with none marked.
+        const QStringList modelos = entriesOf(janela, caso.lista);
+        choose(janela, caso.lista, modelos.value(modelos.value(0) == caso.modelo ? 1 : 0));
         choose(janela, caso.lista, caso.modelo);
         EXPECT_FALSE(usavel()) << caso.tipo;
     }

@@ -144,7 +144,7 @@ TEST(JanelaGotejo, ATypedAreaMakesASquareAndStaysAsTyped)
     }
 }
 
-TEST(JanelaGotejo, TheAreaOfTheLongestSidesShowsItsFigureCutInTheMiddleWithoutResidue)
+TEST(JanelaGotejo, TheAreaOfTheLongestSidesShowsItsFirstDigitsAndSizeWithoutResidue)
 {
     // 999999999² = 999 999 998 000 000 001, in m² or in ft² alike; a double holds its first fifteen digits.
     for (const char* unidade : {"metros", "pés"}) {
@@ -158,7 +158,7 @@ TEST(JanelaGotejo, TheAreaOfTheLongestSidesShowsItsFigureCutInTheMiddleWithoutRe
         const auto& area = *child<QLineEdit>(janela, "V_AreaTotal");
         EXPECT_EQ(area.text(), "999999998000000000") << unidade;
         const QString shown = shownText(area);
-        EXPECT_TRUE(shown.startsWith("9999") && shown.contains(u'…') && shown.endsWith("000"))
+        EXPECT_TRUE(shown.startsWith("9999") && shown.endsWith("… (18 dígitos)"))
             << unidade << ": " << shown.toStdString();
         EXPECT_EQ(layoutFaults(janela, {1024, 768}), QStringList()) << unidade;
         screenshot(janela, QString("gotejo_area_extrema_") + (unidade[0] == 'm' ? "m" : "pes"));

@@ -108,15 +108,19 @@ TEST(RelatorioIrrigacao, AMicroSprinklerFlowPrintsInGallonsPerHourWithTheGallonU
     Program program;
     Irrigacao janela(program.estado, Sistema::Microaspersao);
     show(janela);
-    const QString arquivo = projeto(program, Sistema::Microaspersao, "galoes.ip5",
-                                    {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Metros});
-    const QString texto = imprimir(program, janela, arquivo, "Aviso_VAZSUP");
-    // The file keeps the flow in the window's unit; the report converts the window's litres per hour.
-    const MicroAspersor& m = *janela.entradas().microaspersor;
-    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.vazao * 0.2642, 3)) + " galões/hora"));
-    EXPECT_TRUE(texto.contains(removerZerosDecimais(formatFixed(m.diametroBocal, 2)) + " mm"));
-    EXPECT_TRUE(texto.contains("Vazão Requerida [galões/minuto]"));
-    EXPECT_TRUE(texto.contains("Largura da Área [metros]"));
+    for (const UnidadeAltura altura : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        const QString arquivo = projeto(program, Sistema::Microaspersao,
+                                        altura == UnidadeAltura::Pes ? "galoes_pes.ip5" : "galoes.ip5",
+                                        {.vazao = UnidadeVazao::GaloesMinuto, .altura = altura});
+        const QString texto = imprimir(program, janela, arquivo, "Aviso_VAZSUP");
+        // The sample's first micro-sprinkler, 28 l/h through a 0.8 mm nozzle, which the grid shows as
+        // 0,123 gal/min and, in feet, 0,031 pol: 28 x 0.2642 = 7.3976 gal/h, whatever the grid shows.
+        EXPECT_TRUE(texto.contains("7,398 galões/hora")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("0,8 mm"));
+        EXPECT_TRUE(texto.contains("Vazão Requerida [galões/minuto]"));
+        EXPECT_TRUE(texto.contains(altura == UnidadeAltura::Pes ? "Largura da Área [pés]"
+                                                                : "Largura da Área [metros]"));
+    }
 }
 
 } // namespace zirn::irrigation::aspersao

@@ -3,6 +3,7 @@
 #include "frame/picture.h"
 #include "irrigation/sprinkler/milho.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
+#include "irrigation/sprinkler/ui/texts.h"
 #include "support/program.h"
 #include "support/typed_numbers.h"
 #include "support/user.h"
@@ -439,7 +440,7 @@ void preencher(Irrigacao& janela)
     click(janela, "Montagem_ESP");
     type(janela, "NLL", "2");
     turnTab(janela, "TabSecundario", 1);
-    choose(janela, "Cultura", "Milho");
+    choose(janela, "Cultura", entriesOf(janela, "Cultura").contains("Milho") ? "Milho" : "Maíz");
     if (janela.entradas().micro()) {
         type(janela, "Diam_Copa", medida(3));
         type(janela, "DistanciaEntreLinhas", medida(4));
@@ -569,8 +570,10 @@ TEST(JanelaIrrigacao, TheEmitterEditButtonWorksOnTheClickedRowElseOnTheMarkedOne
         EXPECT_EQ(editada(janela), 0) << caso.lista;
         clickCell(janela, "GradeAspersor", 1, 1);
         EXPECT_EQ(editada(janela), 1) << caso.lista;
-        // A model chosen again lists its rows with none clicked or marked.
-        choose(janela, caso.lista, textOf(janela, caso.lista));
+        // Another model and then this one again: its rows with none clicked or marked.
+        const QString modelo = textOf(janela, caso.lista);
+        choose(janela, caso.lista, entriesOf(janela, caso.lista).value(1));
+        choose(janela, caso.lista, modelo);
         EXPECT_FALSE(usavel(janela)) << caso.lista;
         clickCell(janela, "GradeAspersor", 1, 1);
         EXPECT_TRUE(usavel(janela)) << caso.lista;
@@ -646,6 +649,161 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
             EXPECT_EQ(cellsOf(janela, "Grade_Resumo_1").value(40).value(1), mostrada + " litros/hora");
         }
         EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
+TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
+{
+    // The first rows of the sample: AG-15 at 20 m c.a., 0.4 m³/h, 12 m x 12 m; MA-10 at 15 m c.a., 28 l/h,
+    // a 0.8 mm nozzle. In feet and gal/min their cells show 65,6 ft, 1,761 gal/min, 39 ft; 49,2 ft,
+    // 0,123 gal/min and 0,031 pol.
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(sistema == Sistema::Aspersao ? "aspersão" : "micro");
+        std::optional<ProjetoAspersao> emMetros;
+        for (const bool pes : {false, true}) {
+            Program program;
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            if (pes) {
+                choose(janela, "cmbUnidadeAltura", "pés");
+                choose(janela, "cmbUnidades", "galões/minuto");
+            }
+            preencher(janela);
+            // The riser as typed in either unit: 1.5 m is 4.9215 ft.
+            type(janela, "Altura_Asper", pes ? "4,9215" : "1,5");
+            const EntradasAspersao& e = janela.entradas();
+            if (sistema == Sistema::Aspersao) {
+                ASSERT_TRUE(e.aspersor);
+                EXPECT_EQ(e.aspersor->pressao, 20);
+                EXPECT_EQ(e.aspersor->vazao, 0.4);
+                EXPECT_EQ(e.aspersor->espacamentoA, 12);
+                EXPECT_EQ(e.aspersor->espacamentoL, 12);
+                EXPECT_EQ(e.aspersor->precipitacao, 2.78);
+            } else {
+                ASSERT_TRUE(e.microaspersor);
+                EXPECT_EQ(e.microaspersor->pressao, 15);
+                EXPECT_EQ(e.microaspersor->vazao, 28);
+                EXPECT_EQ(e.microaspersor->diametroBocal, 0.8);
+                EXPECT_EQ(e.microaspersor->diametroMolhado, 4.6);
+            }
+            turnTab(janela, "TabSecundario", 5);
+            ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+            EXPECT_TRUE(dialogs.allSeen());
+            const ProjetoAspersao& projeto = janela.calculo()->projeto;
+            if (!emMetros) {
+                emMetros = projeto;
+                continue;
+            }
+            // The same design in feet: the same head, NPSH, flow and times, in metres.
+            EXPECT_NEAR(projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+            EXPECT_NEAR(projeto.alturaEstatica, emMetros->alturaEstatica, 1e-9);
+            EXPECT_NEAR(projeto.npshDisponivel, emMetros->npshDisponivel, 1e-9);
+            EXPECT_NEAR(projeto.vazaoProjeto(), emMetros->vazaoProjeto(), 1e-12);
+            EXPECT_EQ(projeto.agronomia.horasPorPosicao, emMetros->agronomia.horasPorPosicao);
+            EXPECT_EQ(projeto.agronomia.emissoresPorLateral, emMetros->agronomia.emissoresPorLateral);
+
+            // Its file, whose emitter lines keep their decimals, reopens on the same catalogue row.
+            const QString arquivo = program.path("pes.ip5");
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdSalvar");
+            Irrigacao reaberta(program.estado, sistema);
+            show(reaberta);
+            dialogs.expectFile(arquivo);
+            click(reaberta, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_TRUE(reaberta.entradas().aspersor == e.aspersor);
+            EXPECT_TRUE(reaberta.entradas().microaspersor == e.microaspersor);
+            ASSERT_TRUE(reaberta.calculo());
+            EXPECT_NEAR(reaberta.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+        }
+    }
+}
+
+TEST(JanelaIrrigacao, AModelListedWithNoRowMarkedReopensListedWithNoneMarked)
+{
+    // Three ways to a model listed whose row is no longer marked, each saved and reopened.
+    struct Caso {
+        const char* nome;
+        Sistema sistema;
+        Idioma idioma;
+        bool pes;
+        void (*desmarcar)(Irrigacao&, Dialogs&);
+    };
+    const Caso casos[]{
+        {"another flow unit after a run", Sistema::Aspersao, Idioma::Portugues, false,
+         [](Irrigacao& janela, Dialogs&) {
+             turnTab(janela, "TabSecundario", 0);
+             choose(janela, "cmbUnidades", "litros/hora");
+         }},
+        {"a mark refused, then the crop changed", Sistema::Microaspersao, Idioma::Portugues, false,
+         [](Irrigacao& janela, Dialogs& dialogs) {
+             turnTab(janela, "TabSecundario", 2);
+             type(janela, "V_Distancia_Bomba_Area", "0");
+             turnTab(janela, "TabSecundario", 3);
+             const QString modelo = textOf(janela, "MICROASPERSOR");
+             choose(janela, "MICROASPERSOR", entriesOf(janela, "MICROASPERSOR").value(1));
+             choose(janela, "MICROASPERSOR", modelo);
+             dialogs.expectMessage("é preciso informar a Distância da Bomba");
+             doubleClickCell(janela, "GradeAspersor", 0, 1);
+             turnTab(janela, "TabSecundario", 1);
+             choose(janela, "Cultura", "Feijão");
+         }},
+        {"the width typed again after a run", Sistema::Aspersao, Idioma::Espanhol, true,
+         [](Irrigacao& janela, Dialogs&) {
+             turnTab(janela, "TabSecundario", 2);
+             type(janela, "V_Largura", textOf(janela, "V_Largura"));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Program program(caso.idioma);
+        Irrigacao janela(program.estado, caso.sistema);
+        show(janela);
+        Dialogs dialogs;
+        if (caso.pes) {
+            choose(janela, "cmbUnidadeAltura", "pies");
+            choose(janela, "cmbUnidades", "galones/minuto");
+        }
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+        ASSERT_TRUE(dialogs.allSeen());
+        caso.desmarcar(janela, dialogs);
+        ASSERT_TRUE(dialogs.allSeen());
+        ASSERT_FALSE(janela.entradas().aspersor || janela.entradas().microaspersor);
+        const QString lista = caso.sistema == Sistema::Microaspersao ? "MICROASPERSOR" : "ASPERSOR";
+        const QString modelo = textOf(janela, lista);
+        const QString marca = textOf(janela, "Desc_Aspersor");
+        const QList<QStringList> linhas = cellsOf(janela, "GradeAspersor");
+        ASSERT_FALSE(modelo.isEmpty());
+        ASSERT_FALSE(marca.isEmpty());
+        ASSERT_FALSE(linhas.isEmpty());
+        ASSERT_TRUE(std::ranges::none_of(linhas, [](const QStringList& l) { return l.value(0) == " X"; }));
+
+        const QString arquivo = program.path(caso.pes ? "listado.ie5" : "listado.ip5");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        Irrigacao reaberta(program.estado,
+                           caso.sistema == Sistema::Aspersao ? Sistema::Microaspersao : Sistema::Aspersao);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        // The opening says what the design lacks, as the selection tab does before a row is marked.
+        dialogs.expectMessage(texts_janela::precisaEmissorSelecao(caso.idioma));
+        click(reaberta, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(reaberta, lista), modelo);
+        EXPECT_EQ(textOf(reaberta, "Desc_Aspersor"), marca);
+        EXPECT_EQ(cellsOf(reaberta, "GradeAspersor"), linhas);
+        EXPECT_FALSE(reaberta.entradas().aspersor || reaberta.entradas().microaspersor);
+        EXPECT_EQ(reaberta.entradas().listado, janela.entradas().listado);
+        // Saved again, it writes what it read.
+        const QString outra = program.path(caso.pes ? "outra.ie5" : "outra.ip5");
+        dialogs.expectFile(outra);
+        click(reaberta, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outra)), must(readLines(arquivo)));
     }
 }
 
@@ -855,18 +1013,25 @@ TEST(JanelaIrrigacao, ThePipePanelsKeepTheirPlaceWhateverTheGridsHold)
                 EXPECT_EQ(lugares(), antes) << passo << ", line " << linha << ", " << tela.width() << ", "
                                             << static_cast<int>(sistema);
             };
+            // A gauge is chosen from another, so that the button that applies it is free.
+            const auto bitola = [&](const char* lista, const QString& entrada) {
+                const QStringList entradas = entriesOf(janela, lista);
+                if (textOf(janela, lista) == entrada)
+                    choose(janela, lista, entradas.value(entradas.value(0) == entrada ? 1 : 0));
+                choose(janela, lista, entrada);
+            };
             for (int linha = 0; linha < 4; ++linha) {
                 turnTab(janela, "Tab_SUC_REC", linha == 0 ? 0 : 1);
                 if (linha > 0)
                     turnTab(janela, "Tab_LAPL", linha - 1);
                 conferir("shown", linha);
                 choose(janela, "cmbMaterial", "PVC Branco");
-                choose(janela, "C_Bitola_MM", "85");
+                bitola("C_Bitola_MM", "85");
                 click(janela, "Alterar_Bitola");
                 conferir("white PVC", linha);
                 choose(janela, "cmbMaterial", "PVC Azul");
                 choose(janela, "cmbPN", "PN 125");
-                choose(janela, "C_Bitola", "DN 100");
+                bitola("C_Bitola", "DN 100");
                 click(janela, "Alterar_Bitola");
                 conferir("blue PVC", linha);
             }

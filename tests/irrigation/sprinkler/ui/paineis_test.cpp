@@ -1,9 +1,13 @@
 #include "irrigation/sprinkler/ui/abas_linhas.h"
 #include "irrigation/sprinkler/ui/painel_emissor.h"
+#include "support/layout.h"
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -117,6 +121,50 @@ TEST_F(Paineis, AProjectsEmitterThatTheCatalogueLacksIsPutBackOnYesOnly)
     EXPECT_EQ(*painel.restaurarEmissor(entradas, program.estado.database),
               PainelEmissor::Restauro::Encontrado);
     EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), depois.size());
+}
+
+TEST_F(Paineis, ARowStoredWithBlanksAroundItsNamesIsFoundByTheNamesAFileGivesBack)
+{
+    // Rows that an earlier version stored as typed; the file reads each line without the blanks around it.
+    Aspersor aspersor = aspersores.front();
+    aspersor.id = 0;
+    aspersor.modelo = " A-1 (Usuário)";
+    aspersor.bocalXBico = "3x2 ";
+    must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
+    MicroAspersor micro = micros.front();
+    micro.id = 0;
+    micro.modelo = " M-1 (Usuário)";
+    must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
+    aspersores = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    micros = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+
+    for (const bool eMicro : {false, true}) {
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        EntradasAspersao lidas = entradas;
+        if (eMicro) {
+            lidas.sistema = Sistema::Microaspersao;
+            lidas.tipoEmissor = TipoEmissor::Microaspersor;
+            MicroAspersor lido = microExibido(micro, lidas.unidades);
+            lido.modelo = "M-1 (Usuário)";
+            lidas.microaspersor = lido;
+        } else {
+            Aspersor lido = aspersorExibido(aspersor, lidas.unidades);
+            lido.modelo = "A-1 (Usuário)";
+            lido.bocalXBico = "3x2";
+            lidas.aspersor = lido;
+        }
+        painel.mostrar(lidas);
+        show(painel);
+        Dialogs dialogs; // nothing is asked
+        EXPECT_EQ(*painel.restaurarEmissor(lidas, program.estado.database),
+                  PainelEmissor::Restauro::Encontrado)
+            << eMicro;
+        EXPECT_EQ(textOf(painel, eMicro ? "MICROASPERSOR" : "ASPERSOR"),
+                  eMicro ? " M-1 (Usuário)" : " A-1 (Usuário)");
+    }
+    EXPECT_EQ(TabelaCatalogo<Aspersor>::carregar(program.estado.database)->size(), aspersores.size());
+    EXPECT_EQ(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database)->size(), micros.size());
 }
 
 TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
@@ -421,6 +469,36 @@ TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
     EXPECT_EQ(textOf(abas, "cmbPN"), "PN 80");
     EXPECT_EQ(textOf(abas, "C_Bitola"), "DN 50");
     screenshot(abas, "abas_linhas_micro_es");
+}
+
+/// A long model and maker show cut, whole in their tool tips: the model's list keeps its arrow in sight and
+/// the panel its size, on a small screen and a large one.
+TEST_F(Paineis, ALongModelAndMakerShowCutAndKeepThePanelsSize)
+{
+    const QString modelo = modelosAspersor(aspersores, TipoAspersor::Aspersor).front();
+    const QString longo = "Modelo \"X\" de bocal duplo com regulador de pressão e haste de 3/4 polegada";
+    const QString marca = "Marca \"Q\" Sistemas de Irrigação do Brasil Indústria e Comércio Ltda";
+    for (Aspersor& aspersor : aspersores)
+        if (aspersor.modelo == modelo) {
+            aspersor.modelo = longo;
+            aspersor.marca = marca;
+        }
+    for (const QSize tela : {QSize{1020, 620}, QSize{1916, 1000}}) {
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        painel.mostrar(entradas);
+        show(painel, tela);
+        choose(painel, "ASPERSOR", longo);
+        QApplication::processEvents();
+        auto* lista = child<QComboBox>(painel, "ASPERSOR");
+        EXPECT_EQ(lista->currentText(), longo);
+        EXPECT_LE(lista->width(), listMostWidth(*lista) + 60);
+        EXPECT_EQ(layoutFaults(painel, tela), QStringList()) << tela.width();
+        const auto* rotulo = child<QLabel>(painel, "Desc_Aspersor");
+        EXPECT_EQ(rotulo->text(), marca);
+        EXPECT_TRUE(rotulo->rect().width() > 0 && painel.rect().contains(rotulo->geometry().topLeft()));
+        screenshot(painel, QString("painel_emissor_longo_%1").arg(tela.width()));
+    }
 }
 
 } // namespace
