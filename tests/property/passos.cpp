@@ -1,6 +1,7 @@
 #include "property/passos.h"
 
 #include "frame/number_field.h"
+#include "hydraulics/tipos_conexao.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,6 +12,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
+
+#include <cmath>
 
 #include <iostream>
 
@@ -29,6 +33,12 @@ QString Passo::descricao() const
         return QString("take row #%1 of %2").arg(sorte).arg(controle);
     case Calcular:
         return QString("calculate");
+    case Bomba:
+        return QString("accept pump #%1 of %2").arg(sorte).arg(controle);
+    case Menu:
+        return QString("menu %1").arg(controle);
+    case Conexao:
+        return QString("fitting %1 in %2, %3 of them").arg(controle, texto).arg(sorte);
     }
     return {};
 }
@@ -45,7 +55,13 @@ QString Passo::codigo() const
     case Emissor:
         return QString("take|%1|%2").arg(controle).arg(sorte);
     case Calcular:
-        return "calculate";
+        return sorte ? QString("calculate|%1").arg(sorte) : QString("calculate");
+    case Bomba:
+        return QString("pump|%1|%2").arg(controle).arg(sorte);
+    case Menu:
+        return "menu|" + controle;
+    case Conexao:
+        return QString("fitting|%1|%2|%3").arg(controle, texto).arg(sorte);
     }
     return {};
 }
@@ -56,14 +72,21 @@ QList<Passo> passosDe(const QString& codigos)
     for (const QString& codigo : codigos.split(';', Qt::SkipEmptyParts)) {
         const QStringList partes = codigo.split('|');
         const QString tipo = partes.value(0).trimmed();
-        Passo passo{tipo == "type"     ? Passo::Digitar
-                    : tipo == "choose" ? Passo::Escolher
-                    : tipo == "click"  ? Passo::Marcar
-                    : tipo == "take"   ? Passo::Emissor
-                                       : Passo::Calcular,
+        Passo passo{tipo == "type"      ? Passo::Digitar
+                    : tipo == "choose"  ? Passo::Escolher
+                    : tipo == "click"   ? Passo::Marcar
+                    : tipo == "take"    ? Passo::Emissor
+                    : tipo == "pump"    ? Passo::Bomba
+                    : tipo == "menu"    ? Passo::Menu
+                    : tipo == "fitting" ? Passo::Conexao
+                                        : Passo::Calcular,
                     partes.value(1), partes.value(2)};
-        if (passo.tipo == Passo::Emissor)
+        if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba)
             passo.sorte = partes.value(2).toUInt();
+        if (passo.tipo == Passo::Conexao)
+            passo.sorte = partes.value(3).toUInt();
+        if (passo.tipo == Passo::Calcular)
+            passo.sorte = partes.value(1).toUInt();
         passo.numero = static_cast<int>(passos.size() + 1);
         passos << passo;
     }
@@ -72,10 +95,23 @@ QList<Passo> passosDe(const QString& codigos)
 
 QString Plano::descricao() const
 {
-    QStringList linhas{QString("seed %1, %2").arg(semente).arg(idioma == Idioma::Espanhol ? "es" : "pt")};
-    for (qsizetype i = 0; i < passos.size(); ++i)
-        linhas << QString("  %1. %2").arg(passos[i].numero).arg(passos[i].descricao());
+    QStringList linhas{
+        QString("seed %1, %2%3")
+            .arg(semente)
+            .arg(idioma == Idioma::Espanhol ? "es" : "pt", conclui ? ", a finished design" : "")};
+    for (const Passo& passo : passos)
+        if (passo.feito)
+            linhas << QString("  %1. %2").arg(passo.numero).arg(passo.descricao());
     return linhas.join('\n');
+}
+
+QString codigos(const QList<Passo>& passos)
+{
+    QStringList feitos;
+    for (const Passo& passo : passos)
+        if (passo.feito && passo.numero >= 0)
+            feitos << passo.codigo();
+    return feitos.join(';');
 }
 
 QList<quint64> sementes(int padrao)
@@ -142,6 +178,10 @@ QString figura(std::mt19937_64& sorte, const NumberField& campo)
         const int n = casas ? sorteio(sorte, casas + 1) : 0;
         if (n)
             texto += ',' + digitos(sorte, n, false);
+        break;
+    }
+    case 7: { // more whole digits than the field takes, as a file may hold them
+        texto = digitos(sorte, o.wholeDigits + 1 + sorteio(sorte, 15 - std::min(o.wholeDigits, 14)), true);
         break;
     }
     default: { // any size the field takes
@@ -225,17 +265,84 @@ QStringList listas(const QWidget& janela)
     return nomes;
 }
 
+/// The options: radio buttons, boxes to tick and buttons that stay pressed.
 QStringList opcoes(const QWidget& janela)
 {
     QStringList nomes;
     for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
-        if ((qobject_cast<const QRadioButton*>(botao) || qobject_cast<const QCheckBox*>(botao)) &&
-            !botao->objectName().isEmpty() && !nomes.contains(botao->objectName()))
+        if ((qobject_cast<const QRadioButton*>(botao) || qobject_cast<const QCheckBox*>(botao) ||
+             botao->isCheckable()) &&
+            !botao->objectName().isEmpty() && !botao->objectName().startsWith("qt_") &&
+            !nomes.contains(botao->objectName()))
             nomes << botao->objectName();
     return nomes;
 }
 
+/// The menu entries that choose a state (a mode, a system, a frequency), which a user may take now.
+QStringList acoes(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QAction* acao : janela.findChildren<QAction*>())
+        if (acao->isCheckable() && acao->objectName().startsWith("mnu") && acao->isEnabled() &&
+            acao->isVisible() && !nomes.contains(acao->objectName()))
+            nomes << acao->objectName();
+    return nomes;
+}
+
+/// The buttons of the fittings palette that the stretch in front takes.
+QStringList conexoes(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QToolButton* botao : janela.findChildren<QToolButton*>())
+        if (botao->objectName().startsWith("Conexao_") && alcancavel(janela, *botao) && botao->isVisible())
+            nomes << botao->objectName();
+    return nomes;
+}
+
+const DescricaoConexao* descricaoConexao(const QString& botao)
+{
+    for (const DescricaoConexao& d : tiposConexao)
+        if ("Conexao_" + toQString(d.codigo) == botao)
+            return &d;
+    return nullptr;
+}
+
+/// The grids of emitters and of pumps, and what a step takes of them.
+QString gradeDe(Passo::Tipo tipo)
+{
+    return tipo == Passo::Emissor ? "GradeAspersor" : "Grade_Selecao";
+}
+
 } // namespace
+
+void Cobertura::alcancar(const QWidget& janela)
+{
+    for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela)))
+        alcancados.insert(nome);
+    for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
+        if (janela.findChild<QComboBox*>(nome)->count() > 1)
+            alcancados.insert(nome);
+    for (const QString& nome : alcancaveis<QAbstractButton>(janela, opcoes(janela)))
+        alcancados.insert(nome);
+    for (const QString& nome : acoes(janela))
+        alcancados.insert(nome);
+    if (!conexoes(janela).isEmpty())
+        alcancados.insert("Toolbar1");
+}
+
+QString Cobertura::relatorio() const
+{
+    QStringList linhas{QString("%1 runs").arg(rodadas)};
+    for (auto i = classes.begin(); i != classes.end(); ++i)
+        linhas << QString("  %1: %2 runs").arg(i.key()).arg(i.value());
+    QStringList feitos = trabalhados.values();
+    feitos.sort();
+    linhas << QString("  worked (%1): %2").arg(feitos.size()).arg(feitos.join(' '));
+    QStringList faltam = (alcancados - trabalhados).values();
+    faltam.sort();
+    linhas << QString("  reached, never worked (%1): %2").arg(faltam.size()).arg(faltam.join(' '));
+    return linhas.join('\n');
+}
 
 void Usuario::responder()
 {
@@ -259,8 +366,27 @@ void Usuario::responder()
             return;
         }
         mensagens << "[" + d.objectName() + "]";
-        if (d.objectName() == "SelecaoSetores")
-            choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+        const QStringList setores =
+            d.objectName() == "SelecaoSetores" ? entriesOf(d, "NumSetores") : QStringList();
+        const auto preferido = std::ranges::find_if(setores, [this](const QString& e) {
+            return !setoresPreferidos.isEmpty() &&
+                   e.trimmed().section(QLatin1Char(' '), 0, 0) == setoresPreferidos;
+        });
+        if (preferido != setores.end())
+            choose(d, "NumSetores", *preferido); // the count of the design being opened
+        else if (d.objectName() == "SelecaoSetores" && !sorteDialogo && !setoresOferecidos)
+            ++setoresOferecidos;
+        else if (d.objectName() == "SelecaoSetores") {
+            // A step's run draws the count; one for which no pump is found is followed by another. An
+            // opening's run, or a save's, takes the count proposed.
+            choose(d, "NumSetores",
+                   setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
+        }
+        if (d.objectName() == "Preenche_CON") {
+            type(d, "V_Quantidade", QString::number(1 + sorteDialogo % 3));
+            click(d, "B_OK");
+            return;
+        }
         confirm(d);
     });
 }
@@ -270,75 +396,292 @@ QWidget& Usuario::abrir(const Desenho& desenho)
     return openDesign(desenho.tile, desenho.objeto);
 }
 
-Plano Usuario::planejar(quint64 semente, QWidget& janela, const Desenho& desenho, int passosMin,
+namespace {
+
+/// The entry of `lista` that holds one of `textos`, else one drawn.
+QString entrada(std::mt19937_64& sorte, const QWidget& janela, const QString& lista,
+                const QStringList& textos)
+{
+    const QStringList entradas = entriesOf(janela, lista);
+    for (const QString& texto : textos)
+        for (const QString& e : entradas)
+            if (e.contains(texto, Qt::CaseInsensitive))
+                return e;
+    return entradas.value(sorteio(sorte, static_cast<int>(std::max<qsizetype>(1, entradas.size()))));
+}
+
+/// A figure between `de` and `ate` with up to `casas` decimals, as a user types it.
+QString entre(std::mt19937_64& sorte, double de, double ate, int casas = 0)
+{
+    const double passo = std::pow(10.0, -casas);
+    const int n = static_cast<int>(std::lround((ate - de) / passo));
+    return QString::number(de + passo * sorteio(sorte, n + 1), 'f', casas).replace('.', ',');
+}
+
+} // namespace
+
+QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela,
+                               const Desenho& desenho)
+{
+    QList<Passo> passos;
+    const auto digitar = [&](const QString& campo, const QString& figura) {
+        passos << Passo{Passo::Digitar, campo, figura};
+    };
+    const auto escolher = [&](const QString& lista, const QString& texto) {
+        passos << Passo{Passo::Escolher, lista, texto};
+    };
+    const auto conexao = [&](const char* botao) {
+        const DescricaoConexao* d = descricaoConexao(botao);
+        passos << Passo{Passo::Conexao, botao, d && d->pvc && chance(sorte, 50) ? "mnuPVC" : "mnuMetal",
+                        static_cast<quint32>(1 + sorteio(sorte, 2))};
+    };
+    if (desenho.janela == Janela::Selecao) {
+        // The duties of the sample's pumps, in each system and mode.
+        const int caso = static_cast<int>(semente % 5);
+        const QStringList sistemas = entriesOf(janela, "Sistema");
+        const QStringList modos = entriesOf(janela, "Selecao");
+        switch (caso) {
+        case 0: // a horizontal pump, its pipes described
+            digitar("Vazao", entre(sorte, 8, 25, 1));
+            digitar("AlturaS", entre(sorte, 1, 5, 2));
+            digitar("CompCanalizacao_S", entre(sorte, 3, 12, 1));
+            conexao("Conexao_VPC");
+            digitar("AlturaRecalque1", entre(sorte, 10, 30, 2));
+            digitar("CompCanalizacao_R1", entre(sorte, 20, 80));
+            conexao("Conexao_C90");
+            // Half of them pump another water, chosen after the heights were typed.
+            if (chance(sorte, 50))
+                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(sorteio(sorte, 3)));
+            break;
+        case 1: // a submersible pump in a tank, three discharge stretches
+            escolher("Sistema", sistemas.value(1));
+            digitar("Vazao", entre(sorte, 4, 8, 1));
+            digitar("AlturaRecalque2", entre(sorte, 3, 8, 1));
+            digitar("CompCanalizacao_R1", entre(sorte, 8, 15));
+            conexao("Conexao_VRH");
+            digitar("CompCanalizacao_R2", entre(sorte, 3, 8));
+            conexao("Conexao_RGL");
+            digitar("CompCanalizacao_R3", entre(sorte, 2, 5));
+            break;
+        case 2: // a well
+            escolher("Sistema", sistemas.value(2));
+            digitar("V_MTADA", entre(sorte, 20, 30, 1));
+            digitar("Vazao_Poco", entre(sorte, 9, 12, 1));
+            digitar("Vazao", entre(sorte, 7, 14, 1)); // at times above the well's
+            digitar("AlturaRecalque1", entre(sorte, 30, 50, 1));
+            digitar("CompCanalizacao_R1", entre(sorte, 40, 60));
+            conexao("Conexao_VRV");
+            digitar("CompCanalizacao_R2", entre(sorte, 10, 15));
+            digitar("V_PP", entre(sorte, 55, 65, 1));
+            digitar("V_PB", "50");
+            digitar("V_NE", entre(sorte, 15, 22));
+            digitar("V_ND", entre(sorte, 25, 32, 1));
+            digitar("V_DIP", "152,4");
+            // A third look at the horizontal pump first, whose flow is then above the well's.
+            if (chance(sorte, 30)) {
+                escolher("Sistema", sistemas.value(0));
+                digitar("Vazao", entre(sorte, 13, 16, 1));
+                escolher("Sistema", sistemas.value(2));
+            }
+            break;
+        case 3: // a horizontal pump by its heads
+            escolher("Selecao", modos.value(1));
+            digitar("Vazao", entre(sorte, 15, 25));
+            digitar("A_M_S", entre(sorte, 1, 3, 2));
+            digitar("A_M_T", entre(sorte, 25, 35, 1));
+            break;
+        default: // a submersible pump by its head
+            escolher("Selecao", modos.value(1));
+            escolher("Sistema", sistemas.value(1));
+            digitar("Vazao", entre(sorte, 8, 12, 1));
+            digitar("A_M_T", entre(sorte, 15, 25, 1));
+        }
+        passos << Passo{Passo::Calcular};
+    } else if (desenho.janela == Janela::Gotejo) {
+        // Half of the designs show their flows in another unit; no flow is typed.
+        if (chance(sorte, 50))
+            escolher("cmbUnidades", entriesOf(janela, "cmbUnidades").value(sorteio(sorte, 4)));
+        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
+        digitar("DiamSombra", entre(sorte, 3, 4, 1));
+        escolher("Solo", entriesOf(janela, "Solo").value(1));
+        digitar("V_Largura", entre(sorte, 60, 150));
+        digitar("V_Comprimento", entre(sorte, 100, 250));
+        digitar("V_Distancia_Bomba_Area", entre(sorte, 20, 80));
+        digitar("V_Cota_Max", entre(sorte, 2, 8, 1));
+        digitar("V_Distancia_Bomba_Captacao", entre(sorte, 5, 15));
+        digitar("V_Cota_Min", entre(sorte, 1, 3, 1));
+        escolher("ASPERSOR", entrada(sorte, janela, "ASPERSOR", {"Linha 16/2"}));
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 2};
+        digitar("Intervalo", "1");
+        digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
+        passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
+    } else {
+        const bool micro = desenho.janela == Janela::Microaspersao;
+        passos << Passo{Passo::Marcar, "Montagem_ESP"};
+        digitar("NLL", QString::number((micro ? 2 : 1) + sorteio(sorte, micro ? 2 : 3)));
+        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Milho", "Maíz"}));
+        if (micro) {
+            digitar("Diam_Copa", entre(sorte, 2, 4, 1));
+            digitar("DistanciaEntreLinhas", entre(sorte, 3, 5, 1));
+        }
+        escolher("Solo", entriesOf(janela, "Solo").value(1 + sorteio(sorte, 2)));
+        digitar("V_Largura", entre(sorte, 40, 90));
+        digitar("V_Comprimento", entre(sorte, 60, 150));
+        digitar("V_Distancia_Bomba_Area", entre(sorte, 20, 80));
+        digitar("V_Cota_Max", entre(sorte, 3, 15, 1));
+        digitar("V_Distancia_Bomba_Captacao", entre(sorte, 3, 10));
+        digitar("V_Cota_Min", entre(sorte, 0, 3, 1));
+        digitar("Aspersor_HorasDias", entre(sorte, 16, 22));
+        const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";
+        escolher(lista, entriesOf(janela, lista).value(0));
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 0};
+        passos << Passo{Passo::Calcular};
+    }
+    passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(sorteio(sorte, 3))};
+    if (chance(sorte, 30))
+        passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(sorteio(sorte, 5))};
+    return passos;
+}
+
+Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Desenho& desenho, int passosMin,
                         int passosMax, bool calcula)
 {
-    std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(desenho.janela));
-    sorte.discard(1); // the language was drawn from the seed alone
+    std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(desenho.janela) + sal * 104729);
     Plano plano;
     plano.semente = semente;
-    const QStringList campos = camposNumericos(janela);
     const QStringList todasListas = listas(janela);
-    const QStringList todasOpcoes = opcoes(janela);
     const auto escolher = [&](const QString& lista, int porcento) {
         if (todasListas.contains(lista) && chance(sorte, porcento))
             plano.passos << Passo{Passo::Escolher, lista, {}, static_cast<quint32>(sorte())};
     };
-    // The units, the system and the mode, the crop and the soil first, most often.
-    for (const char* unidade : {"cmbUnidades", "cmbUnidadeAltura", "Temperatura"})
-        escolher(unidade, 60);
-    if (desenho.janela == Janela::Selecao) {
-        escolher("Sistema", 70);
-        escolher("Selecao", 50);
+    // Two runs of three finish a design first.
+    plano.conclui = semente % 3 != 0;
+    if (plano.conclui) {
+        plano.passos = concluir(semente, sorte, janela, desenho);
+        plano.passosConclusao = static_cast<int>(plano.passos.size());
     } else {
-        escolher("TipoIR", 40);
-        escolher("Cultura", 80);
-        escolher("Solo", 80);
-    }
-    const bool gotejo = desenho.janela == Janela::Gotejo;
-    const int passos = passosMin + sorteio(sorte, passosMax - passosMin + 1);
-    bool calculou = false;
-    for (int i = 0; i < passos; ++i) {
-        const int tipo = sorteio(sorte, 100);
-        if (tipo < 60 && !campos.isEmpty())
-            plano.passos << Passo{Passo::Digitar, {}, {}, static_cast<quint32>(sorte())};
-        else if (tipo < 82)
-            plano.passos << Passo{Passo::Escolher, {}, {}, static_cast<quint32>(sorte())};
-        else if (tipo < 88 && !todasOpcoes.isEmpty())
-            plano.passos << Passo{Passo::Marcar, {}, {}, static_cast<quint32>(sorte())};
-        else if (tipo < 95 && desenho.janela != Janela::Selecao) {
-            if (gotejo)
-                escolher("TIPO_GOTEJADOR", 30);
-            plano.passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(sorte())};
-        } else if (calcula) {
-            plano.passos << Passo{Passo::Calcular};
-            calculou = true;
+        // The units, the system and the mode, the crop and the soil first, most often.
+        for (const char* unidade : {"cmbUnidades", "cmbUnidadeAltura", "Temperatura"})
+            escolher(unidade, 60);
+        if (desenho.janela == Janela::Selecao) {
+            escolher("Sistema", 70);
+            escolher("Selecao", 50);
+        } else {
+            escolher("TipoIR", 40);
+            escolher("Cultura", 80);
+            escolher("Solo", 80);
         }
     }
-    // A design that was calculated ends calculated, so that what it shows is what its inputs give.
-    if (calcula && (calculou || chance(sorte, 50)))
+    // One finished design in two is saved after a few steps, most as it was finished.
+    const int passos = plano.conclui && semente % 2 ? sorteio(sorte, 3)
+                                                    : passosMin + sorteio(sorte, passosMax - passosMin + 1);
+    bool calculou = plano.conclui;
+    for (int i = 0; i < passos; ++i) {
+        const int tipo = sorteio(sorte, 100);
+        const quint32 sorteDoPasso = static_cast<quint32>(sorte());
+        if (tipo < 50)
+            plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
+        else if (tipo < 72)
+            plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
+        else if (tipo < 80)
+            plano.passos << Passo{Passo::Marcar, {}, {}, sorteDoPasso};
+        else if (tipo < 85)
+            plano.passos << Passo{Passo::Menu, {}, {}, sorteDoPasso};
+        else if (tipo < 89)
+            plano.passos << Passo{Passo::Conexao, {}, {}, sorteDoPasso};
+        else if (tipo < 93)
+            plano.passos << Passo{Passo::Emissor, {}, {}, sorteDoPasso};
+        else if (tipo < 96)
+            plano.passos << Passo{Passo::Bomba, {}, {}, sorteDoPasso};
+        else if (calcula) {
+            plano.passos << Passo{Passo::Calcular};
+            calculou = true;
+        } else {
+            plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
+        }
+    }
+    // A design that was calculated ends calculated (most often), so that what it shows is what its
+    // inputs give; some are saved after a change, or after a run that stopped.
+    if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50)))
         plano.passos << Passo{Passo::Calcular};
     for (qsizetype i = 0; i < plano.passos.size(); ++i)
         plano.passos[i].numero = static_cast<int>(i + 1);
     return plano;
 }
 
+namespace {
+
+/// The kinds that a step drawn is tried as, its own first.
+QList<Passo::Tipo> tiposTentados(Passo::Tipo proprio, quint32 sorte)
+{
+    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,
+                             Passo::Conexao, Passo::Emissor,  Passo::Bomba};
+    tipos.removeOne(proprio);
+    std::mt19937_64 outra(sorte);
+    std::shuffle(tipos.begin(), tipos.end(), outra);
+    tipos.prepend(proprio);
+    return tipos;
+}
+
+} // namespace
+
 Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
 {
     Efeito efeito;
     mensagens.clear();
+    passo.feito = false;
+    sorteDialogo = passo.sorte;
+    setoresOferecidos = 0;
+    if (cobertura)
+        cobertura->alcancar(janela);
     if (passo.controle.isEmpty() && passo.tipo != Passo::Calcular) {
-        const QStringList nomes =
-            passo.tipo == Passo::Digitar    ? alcancaveis<NumberField>(janela, camposNumericos(janela))
-            : passo.tipo == Passo::Escolher ? alcancaveis<QComboBox>(janela, listas(janela))
-                                            : alcancaveis<QAbstractButton>(janela, opcoes(janela));
-        if (nomes.isEmpty())
-            return efeito;
-        passo.controle = nomes[static_cast<int>(passo.sorte % nomes.size())];
-        if (passo.tipo == Passo::Digitar) {
-            std::mt19937_64 sorte(passo.sorte);
-            passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
+        // A drawn step: the first kind that finds something to do here.
+        for (const Passo::Tipo tipo : tiposTentados(passo.tipo, passo.sorte)) {
+            QStringList nomes;
+            switch (tipo) {
+            case Passo::Digitar:
+                nomes = alcancaveis<NumberField>(janela, camposNumericos(janela));
+                break;
+            case Passo::Escolher:
+                for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
+                    if (janela.findChild<QComboBox*>(nome)->count() > 0)
+                        nomes << nome;
+                break;
+            case Passo::Marcar:
+                nomes = alcancaveis<QAbstractButton>(janela, opcoes(janela));
+                break;
+            case Passo::Menu:
+                nomes = acoes(janela);
+                break;
+            case Passo::Conexao:
+                nomes = conexoes(janela);
+                break;
+            case Passo::Emissor:
+            case Passo::Bomba:
+                if (const auto* grade = janela.findChild<QTableView*>(gradeDe(tipo));
+                    grade && alcancavel(janela, *grade) && grade->model() && grade->model()->rowCount() > 0)
+                    nomes << gradeDe(tipo);
+                break;
+            case Passo::Calcular:
+                break;
+            }
+            if (nomes.isEmpty())
+                continue;
+            passo.tipo = tipo;
+            passo.controle = nomes[static_cast<int>(passo.sorte % nomes.size())];
+            if (tipo == Passo::Digitar) {
+                std::mt19937_64 sorte(passo.sorte);
+                passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
+            }
+            if (tipo == Passo::Conexao) {
+                const DescricaoConexao* d = descricaoConexao(passo.controle);
+                passo.texto = d && d->pvc && passo.sorte % 2 ? "mnuPVC" : "mnuMetal";
+                passo.sorte = 1 + passo.sorte % 3;
+            }
+            break;
         }
+        if (passo.controle.isEmpty())
+            return efeito;
     }
     try {
         switch (passo.tipo) {
@@ -355,20 +698,43 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 return efeito;
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
+            // Choosing the entry in force changes nothing.
+            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
+            const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
+            const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
+            if (emVigor)
+                for (const QString& d : differences(antes, snapshotOf(janela)))
+                    efeito.mudancas << "choosing the entry in force of " + passo.controle + " changed " + d;
             break;
         }
         case Passo::Marcar:
             turnTabsTo(janela, passo.controle);
             click(janela, passo.controle);
             break;
-        case Passo::Emissor: {
+        case Passo::Menu:
+            trigger(janela, passo.controle);
+            break;
+        case Passo::Conexao:
+            turnTabsTo(janela, passo.controle);
+            dialogs.expectMenu(passo.texto);
+            click(janela, passo.controle);
+            if (!dialogs.allSeen())
+                throw std::runtime_error("no menu of materials");
+            break;
+        case Passo::Emissor:
+        case Passo::Bomba: {
             turnTabsTo(janela, passo.controle);
             const QList<QStringList> linhas = cellsOf(janela, passo.controle);
             if (linhas.isEmpty())
                 return efeito;
-            doubleClickCell(janela, passo.controle, static_cast<int>(passo.sorte % linhas.size()),
-                            desenho.janela == Janela::Gotejo ? 0 : 1);
+            const int linha = static_cast<int>(passo.sorte % linhas.size());
+            if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao)
+                doubleClickCell(janela, passo.controle, linha, 1);
+            else if (passo.tipo == Passo::Bomba)
+                clickCell(janela, passo.controle, linha, 1);
+            else
+                doubleClickCell(janela, passo.controle, linha, desenho.janela == Janela::Gotejo ? 0 : 1);
             break;
         }
         case Passo::Calcular:
@@ -380,6 +746,11 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         if (rastrear())
             std::cerr << "    skipped: " << motivo.what() << '\n';
     }
+    passo.feito = efeito.feito;
+    sorteDialogo = 0;
+    setoresOferecidos = 0;
+    if (cobertura && efeito.feito && passo.tipo != Passo::Calcular)
+        cobertura->trabalhados.insert(passo.tipo == Passo::Conexao ? QString("Toolbar1") : passo.controle);
     efeito.mensagens = mensagens;
     if (rastrear()) {
         std::cerr << "  " << passo.descricao().toStdString();

@@ -4,6 +4,8 @@
 #include "frame/number_field.h"
 #include "support/snapshot.h"
 
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <random>
@@ -30,14 +32,16 @@ inline void PrintTo(const Desenho& desenho, std::ostream* os)
 }
 
 struct Passo {
-    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular } tipo;
-    QString controle;  ///< none: one drawn when the step is taken, among those that can be worked
-    QString texto;     ///< the figure typed
-    quint32 sorte = 0; ///< which entry or row, of those there are when the step is taken
-    int numero = 0;    ///< its place in the seed's plan, from 1
+    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular, Bomba, Menu, Conexao } tipo;
+    QString controle;   ///< none: one drawn when the step is taken, among those that can be worked
+    QString texto;      ///< the figure typed, the entry chosen, the material of a fitting
+    quint32 sorte = 0;  ///< which entry or row, of those there are when the step is taken
+    int numero = 0;     ///< its place in the seed's plan, from 1; below 0, drawn after the plan
+    bool feito = false; ///< whether the step did something when it was last taken
     QString descricao() const;
     /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
-    /// "take|grid|row", "calculate".
+    /// "take|grid|row", "calculate" or "calculate|sector draw", "pump|grid|row", "menu|action",
+    /// "fitting|button|material|count".
     QString codigo() const;
 };
 
@@ -48,7 +52,22 @@ struct Plano {
     quint64 semente = 0;
     Idioma idioma = Idioma::Portugues;
     QList<Passo> passos;
+    bool conclui = false;    ///< whether the plan starts with a design that runs to its end
+    int passosConclusao = 0; ///< how many of its first steps build that design
     QString descricao() const;
+};
+
+/// How often the runs of a test reached each class of state, and which controls they worked among those
+/// that they could reach.
+struct Cobertura {
+    QMap<QString, int> classes;
+    QSet<QString> trabalhados;
+    QSet<QString> alcancados;
+    int rodadas = 0;
+    void contar(const QString& classe) { ++classes[classe]; }
+    /// Adds the reachable controls of `janela` to those the runs could have worked.
+    void alcancar(const QWidget& janela);
+    QString relatorio() const;
 };
 
 /// The seeds of a run: PROPERTY_SEED alone, else PROPERTY_SEEDS of them (`padrao` when unset) from 1.
@@ -61,6 +80,7 @@ struct Efeito {
     bool feito = false;
     QStringList mensagens;
     QString mostrado;
+    QStringList mudancas; ///< what choosing the entry already in force changed
 };
 
 /// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,
@@ -72,17 +92,27 @@ QString normal(QString texto);
 
 /// The random user, with the program it works and the window it works on.
 struct Usuario : RunningProgram {
-    QStringList mensagens; ///< every message box and question since the list was last emptied
-    QString arquivoPedido; ///< the answer of the next file dialog
+    QStringList mensagens;          ///< every message box and question since the list was last emptied
+    QString arquivoPedido;          ///< the answer of the next file dialog
+    quint32 sorteDialogo = 0;       ///< which sector count, which fitting count the next dialogs take
+    quint32 setoresOferecidos = 0;  ///< the sector counts offered in the step so far
+    QString setoresPreferidos;      ///< the sector count that the dialog is given when it offers it
+    Cobertura* cobertura = nullptr; ///< when set, what each step works and reaches
 
     /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question
     /// with OK or Yes, a sector count with the last offered; keeps the texts of message boxes.
     void responder();
     QWidget& abrir(const Desenho& desenho);
-    /// The plan of `semente` for the window `janela` as it stands, open in its language.
-    Plano planejar(quint64 semente, QWidget& janela, const Desenho& desenho, int passosMin, int passosMax,
-                   bool calcula);
+    /// The plan of `semente` for the window `janela` as it stands, open in its language; `sal` tells one
+    /// test's plans from another's. Half of the plans or more first build a design that runs to its end.
+    Plano planejar(quint64 semente, quint64 sal, QWidget& janela, const Desenho& desenho, int passosMin,
+                   int passosMax, bool calcula);
+    /// The steps of a design of the sample catalogue that runs to its end, with a pump accepted: figures
+    /// drawn from ranges for which the sample has emitters and pumps; the seed picks the selection's system
+    /// and mode.
+    QList<Passo> concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho);
     /// Takes the step; one drawn among the controls that can be worked now is given its control and figure.
+    /// A drawn step that finds nothing to do is drawn again, of another kind.
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);
     void calcular(QWidget& janela, const Desenho& desenho);
     /// Saves through the window's Save button into `arquivo`; false when no file came.
@@ -94,5 +124,7 @@ struct Usuario : RunningProgram {
 QStringList camposNumericos(const QWidget& janela);
 /// Whether a user reaches `controle` now: shown, or on a tab that can be turned to, and not greyed.
 bool alcancavel(const QWidget& janela, const QWidget& controle);
+/// The steps of a plan that did something, as PROPERTY_STEPS takes them.
+QString codigos(const QList<Passo>& passos);
 
 } // namespace zirn::test::propriedades

@@ -1,8 +1,9 @@
 #include "base/line_file.h"
 #include "frame/number_field.h"
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/arquivo.h"
-#include "property/passos.h"
+#include "property/propriedade.h"
 #include "selection/arquivo.h"
 
 #include <QAbstractButton>
@@ -20,45 +21,81 @@ namespace zirn::test::propriedades {
 
 namespace {
 
-const Desenho desenhos[]{
-    {"Selecao", Janela::Selecao, "SSCommand1", "SelecaoSR"},
-    {"Aspersao", Janela::Aspersao, "SSCommand2", "Irrigacao"},
-    {"Microaspersao", Janela::Microaspersao, "SSCommand4", "Irrigacao"},
-    {"Gotejo", Janela::Gotejo, "SSCommand3", "Gotejo"},
-};
-
-QString extensao(const Desenho& desenho, Idioma idioma)
+/// The significant digits of a figure as a line or a field writes it: "0.6999" and " .6999" give "6999".
+QString significativos(QString texto)
 {
-    switch (desenho.janela) {
-    case Janela::Selecao:
-        return selecao::extensaoArquivo(idioma);
-    case Janela::Aspersao:
-    case Janela::Microaspersao:
-        return irrigation::aspersao::extensaoArquivo(idioma);
-    case Janela::Gotejo:
-        return irrigation::gotejo::extensaoArquivo(idioma);
-    }
-    return {};
+    texto = texto.trimmed().section(QRegularExpression("[eE]"), 0, 0).remove(QRegularExpression("[-+.,]"));
+    while (texto.startsWith('0'))
+        texto.remove(0, 1);
+    while (texto.endsWith('0'))
+        texto.chop(1);
+    return texto;
 }
 
-QByteArray bytes(const QString& arquivo)
+/// A figure written with the tail that a binary fraction or a conversion leaves, in any form of a line
+/// ("0.699999999999999", " .699999999999999", "-2.0000000000001", "5.00170425373914"): fourteen significant
+/// digits or more that no figure typed in the run had.
+bool residuoBinario(const QString& linha, const QStringList& digitados)
 {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    static const QRegularExpression forma(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    if (!forma.match(linha).hasMatch() || significativos(linha).size() < 14)
+        return false;
+    return !digitados.contains(normal(linha));
 }
 
-std::optional<double> numero(const QString& texto)
+/// Whether the figure `mostrado` lies so near the figure `digitado` that it is the figure typed, kept
+/// otherwise: rounded, cut, in another form ("1,2345" shown as "1,235", "12,50" as "12,5").
+bool pertoDoDigitado(const QString& digitado, const QString& mostrado)
 {
-    bool ok = false;
-    const double valor = QString(texto).trimmed().replace(',', '.').toDouble(&ok);
-    return ok ? std::optional(valor) : std::nullopt;
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    return !d || !m || std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d));
 }
 
-/// A figure written with the tail that a binary fraction leaves: "0.699999999999999", "2.0000000000001".
-bool residuoBinario(const QString& linha)
+/// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
+/// leading zeros, and trailing zeros dropped where the field drops them; none when the field rounds the
+/// figure to fewer decimals than were typed.
+std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Options& o)
 {
-    static const QRegularExpression residuo(R"(^\s*-?\d+\.\d*(9{6,}|0{6,})\d{0,3}\s*$)");
-    return residuo.match(linha).hasMatch();
+    QString t = texto.trimmed().replace('.', ',');
+    const bool negativo = t.startsWith('-');
+    if (negativo)
+        t.remove(0, 1);
+    QString inteiros = t.section(',', 0, 0);
+    QString casas = t.contains(',') ? t.section(',', 1) : QString();
+    if (casas.size() > std::min(o.maxDecimals, o.shownDecimals))
+        return std::nullopt;
+    while (inteiros.size() > 1 && inteiros.startsWith('0'))
+        inteiros.remove(0, 1);
+    if (inteiros.isEmpty())
+        inteiros = "0";
+    if (o.trimZeros || o.keys == NumberField::Keys::Integer)
+        while (casas.endsWith('0'))
+            casas.chop(1);
+    QString forma = casas.isEmpty() ? inteiros : inteiros + ',' + casas;
+    if (casas.isEmpty() && !o.trimZeros && o.keys != NumberField::Keys::Integer)
+        forma += ",0";
+    const bool zero = significativos(forma).isEmpty();
+    if (zero && !o.emptyAs.isEmpty() && !t.contains(','))
+        return o.emptyAs;
+    return (negativo && !zero ? "-" : "") + forma;
+}
+
+/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for another one
+/// typed alike (its first digit changed): a figure made of the one typed, where a rule's limit or the figure
+/// before stays. The field is given the figure typed again.
+bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+{
+    QString outro = digitado;
+    const qsizetype i = outro.indexOf(QRegularExpression("[1-9]"));
+    if (i < 0)
+        return false;
+    outro[i] = QChar(outro[i] == '9' ? '8' : outro[i].unicode() + 1);
+    type(janela, campo, outro);
+    const QString outroMostrado = textOf(janela, campo);
+    type(janela, campo, digitado);
+    const auto* numerico = janela.findChild<NumberField*>(campo);
+    return outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -79,6 +116,14 @@ bool pergunta(const QString& mensagem)
            mensagem == "[file dialog]";
 }
 
+/// A message of the discharge checks, which compare the stretches' lengths with the height.
+bool comparacaoDeRecalque(const QString& mensagem)
+{
+    return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
+           mensagem.contains("largos de las Tuberías es MENOR") ||
+           mensagem.contains("Largos de las Tuberías es MENOR");
+}
+
 /// Whether a message says what a design lacks, which an opening may say as a run does.
 bool sobreOQueFalta(const QString& mensagem)
 {
@@ -87,41 +132,58 @@ bool sobreOQueFalta(const QString& mensagem)
            mensagem.contains("preciso seleccionar", Qt::CaseInsensitive);
 }
 
-/// A difference that the files' form gives: a total area typed comes back as the product of the sides it
-/// made, to their two decimals; a drip file keeps the root depth in centimetres, which its crop shows again,
-/// and has no line for the wind, the source and the water, which its calculation does not take. What is being
-/// picked and is no part of the design is not kept either: a fitting and its count before they are added, a
-/// pipe before it is set on a line, and the model, nozzle and spacing that list the emitters before one is
-/// taken. A design file holds each figure in full, in the unit of its line, and no text: a figure typed with
-/// zeros after its last decimal, or a city's figure shown to a table's decimals, opens as the same figure in
-/// its own decimals. The selection's file holds its fields' texts.
+/// A difference where the file has no line for what the control shows, each with its reason.
 bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca, const QWidget& janela)
 {
     const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
+    // A design file holds each figure in full, in the unit of its line, and not its text: a figure typed
+    // with zeros after its last decimal opens as the same figure in its own decimals.
     if (desenho.janela != Janela::Selecao && janela.findChild<NumberField*>(nome)) {
         const QString valores = diferenca.section(": ", 1);
         if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
             return true;
     }
-    static const QStringList sempre{"V_AreaTotal", "REL_CONEXOES_IR", "V_Multi", "C_Bitola",
-                                    "C_Bitola_MM", "cmbMaterial",     "cmbPN",   "Diam_POL"};
-    if (sempre.contains(nome))
+    // A design file has no line for the pumps accepted: its opening lists them anew.
+    if (desenho.janela != Janela::Selecao && diferenca.startsWith("Grade_Selecao[") &&
+        diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
-    static const QStringList listagem{"Op_Anel",      "Op_Conico",     "Op_Quadrado",  "Op_Triangulo",
-                                      "ASPERSOR",     "MICROASPERSOR", "Gotejador",    "Desc_Aspersor",
-                                      "Pressao_SERV", "Quadro1",       "GradeAspersor"};
-    if (desenho.janela != Janela::Selecao && salvo.value("GradeAspersor_Escolhido").startsWith("0 x") &&
-        listagem.contains(nome))
+    // The file holds the area's sides; the total shown is their product.
+    if (nome == "V_AreaTotal")
+        return true;
+    // A pipe and a fitting being picked, before they are set on a line, are no part of the design: the
+    // lines' material, class, gauge, fitting and count pickers.
+    static const QStringList escolhendo{"REL_CONEXOES_IR", "V_Multi", "C_Bitola", "C_Bitola_MM",
+                                        "cmbMaterial",     "cmbPN",   "Diam_POL"};
+    if (desenho.janela != Janela::Selecao && escolhendo.contains(nome))
         return true;
     // A well's file has no line for the site, which the window keeps from the system before it.
     static const QStringList local{"V_Estado", "V_Municipio"};
     if (desenho.janela == Janela::Selecao && salvo.value("Sistema").startsWith("Motobomba Subm") &&
         local.contains(nome))
         return true;
+    // A drip file has no line for the wind, the source and the water, which its calculation does not take,
+    // and keeps the root depth in centimetres, which its crop shows again in the unit chosen.
     static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
     static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
     return desenho.janela == Janela::Gotejo &&
            (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)));
+}
+
+/// Whether the control `nome` shows a result of the design's run: its pumps, its summaries, the pipes the run
+/// sized, the drip system's flow.
+bool resultado(const Desenho& desenho, const QString& nome)
+{
+    static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Grade_MAT_DIA", "Pontos_Operacao"};
+    static const QStringList gotejo{"V_Vazao_TUB", "Num_Setores", "Dim_Setores"};
+    return std::ranges::any_of(resultados, [&](const QString& r) { return nome.startsWith(r); }) ||
+           (desenho.janela == Janela::Gotejo && gotejo.contains(nome));
+}
+
+/// Whether the line `indice` of a design file holds a result of its run: the drip system's flow, which its
+/// opening reads and does not use.
+bool linhaDeResultado(const Desenho& desenho, qsizetype indice)
+{
+    return desenho.janela == Janela::Gotejo && indice == 45;
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -135,86 +197,6 @@ QSet<QString> alcancados(const QWidget& janela)
     return nomes;
 }
 
-struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
-    /// The language of the seed, spoken, and the window opened.
-    /// The program started in the seed's language with its window open, and the run's plan of `passosMin` to
-    /// `passosMax` steps drawn from the seed, or the steps `dados` when there are any.
-    QWidget& comecar(quint64 semente, const QList<Passo>& dados, Plano& plano, int passosMin, int passosMax,
-                     bool calculos)
-    {
-        if (!start())
-            throw std::runtime_error("the program did not start");
-        std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela));
-        const Idioma idioma = sorte() % 2 ? Idioma::Espanhol : Idioma::Portugues;
-        speak(idioma);
-        responder();
-        QWidget& janela = abrir(GetParam());
-        plano = planejar(semente, janela, GetParam(), passosMin, passosMax, calculos);
-        if (!dados.isEmpty())
-            plano.passos = dados;
-        plano.idioma = idioma;
-        return janela;
-    }
-
-    /// A run of the seed, over the steps `dados` in place of the seed's own when there are any.
-    using Rodada = std::function<QStringList(quint64 semente, const QList<Passo>& dados, Plano& plano)>;
-
-    /// Runs `rodada` over the seeds, and reports each failing one with its steps. PROPERTY_STEPS (steps as a
-    /// failing run prints them) replays a run cut down; PROPERTY_SHRINK=1 cuts a failing run down to the
-    /// fewest steps that still show its first finding.
-    void verificar(int padrao, const Rodada& rodada)
-    {
-        const QList<Passo> dados = passosDe(QString::fromUtf8(qgetenv("PROPERTY_STEPS")));
-        for (const quint64 semente : sementes(padrao)) {
-            Plano plano;
-            QStringList achados = rodada(semente, dados, plano);
-            if (!achados.isEmpty() && qgetenv("PROPERTY_SHRINK") == "1")
-                encolher(semente, rodada, plano, achados);
-            relatar(plano, achados);
-        }
-    }
-
-    /// Leaves out one step after another, each as the run took it, while the run still shows a finding of
-    /// the kind of its first.
-    void encolher(quint64 semente, const Rodada& rodada, Plano& plano, QStringList& achados)
-    {
-        const auto tipo = [](const QString& achado) {
-            return QString(achado).remove(QRegularExpression(R"([-\d.,]+)")).section(" -> ", 0, 0);
-        };
-        const QString procurado = tipo(achados.first());
-        QList<Passo> passos = plano.passos;
-        passos.removeIf([](const Passo& p) { return p.numero < 0; }); // drawn after the plan, each run anew
-        for (qsizetype i = 0; i < passos.size();) {
-            QList<Passo> menos = passos;
-            menos.removeAt(i);
-            Plano outro;
-            const QStringList outros = menos.isEmpty() ? QStringList() : rodada(semente, menos, outro);
-            if (std::ranges::any_of(outros, [&](const QString& a) { return tipo(a) == procurado; })) {
-                passos = menos;
-                plano = outro;
-                achados = outros;
-            } else {
-                ++i;
-            }
-        }
-    }
-
-    void relatar(const Plano& plano, const QStringList& achados)
-    {
-        if (achados.isEmpty())
-            return;
-        QStringList passos;
-        for (const Passo& passo : plano.passos)
-            if (passo.numero >= 0)
-                passos << passo.codigo();
-        ADD_FAILURE() << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() << "/"
-                      << GetParam().nome << ", replay with PROPERTY_SEED=" << plano.semente
-                      << " PROPERTY_TRACE=1 PROPERTY_STEPS='" << passos.join(';').toStdString() << "'\n"
-                      << plano.descricao().toStdString() << "\nfound:\n  "
-                      << achados.join("\n  ").toStdString();
-    }
-};
-
 struct IdaEVolta : Propriedade {};
 struct ComoDigitado : Propriedade {};
 struct DigitadoELido : Propriedade {};
@@ -222,317 +204,389 @@ struct DigitadoELido : Propriedade {};
 } // namespace
 
 // (a) A saved design, the program restarted and the file opened, is the design that was saved: every
-// control shows what it showed, the opening says nothing that the design's own run did not say, closing
-// asks nothing, and a second save writes the same bytes.
+// control shows what it showed, the opening asks nothing and says nothing that the design's own run did not
+// say, a second save asks only what the first asked and writes the same bytes, and closing asks nothing.
 TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 {
     const Desenho& desenho = GetParam();
-    verificar(10, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
-        QStringList achados;
-        try {
-            QWidget* janela = &comecar(semente, dados, plano, 10, 25, true);
-            const Idioma idioma = plano.idioma;
-            QStringList ditoNaCorrida;
-            bool calculou = false;
-            for (Passo& passo : plano.passos) {
-                const Efeito efeito = executar(*janela, desenho, passo);
-                if (passo.tipo == Passo::Calcular && efeito.feito) {
-                    ditoNaCorrida = efeito.mensagens;
-                    calculou = true;
+    verificar(
+        10,
+        [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+            QStringList achados;
+            try {
+                QWidget* janela = &comecar(semente, 1, dados, plano, 10, 25, true);
+                const Idioma idioma = plano.idioma;
+                QStringList ditoNaCorrida;
+                bool calculou = false;
+                QStringList noUltimoPasso;
+                bool fimDaCorrida = false;
+                percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
+                    if (efeito.feito)
+                        noUltimoPasso = efeito.mensagens;
+                    if (passo.tipo == Passo::Calcular && efeito.feito) {
+                        ditoNaCorrida = efeito.mensagens;
+                        fimDaCorrida = std::ranges::none_of(
+                            efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
+                        // A drip run may stop at a notice of its own.
+                        if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(janela))
+                            fimDaCorrida = gotejo->resultado() && !gotejo->resultado()->parada;
+                        calculou = true;
+                    }
+                });
+                contarNoFim(*janela, plano);
+                // Whether what the window shows is what its inputs give: the last step that did something was
+                // a run that reached its end, or a pump accepted after it.
+                bool emDia = false;
+                for (const Passo& passo : plano.passos)
+                    if (passo.feito && passo.tipo == Passo::Calcular)
+                        emDia = fimDaCorrida;
+                    else if (passo.feito && passo.tipo != Passo::Bomba)
+                        emDia = false;
+                const QString arquivo =
+                    path(QString("ida_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+                mensagens.clear();
+                if (!salvar(*janela, arquivo)) {
+                    achados << "the save wrote no file: " + mensagens.join(" | ");
+                    throw std::runtime_error("no file");
                 }
-            }
-            const QString arquivo = path(QString("ida_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
-            mensagens.clear();
-            if (!salvar(*janela, arquivo)) {
-                achados << "the save wrote no file: " + mensagens.join(" | ");
-                throw std::runtime_error("no file");
-            }
-            const Snapshot salvo = snapshotOf(*janela);
-            const QSet<QString> vistos = alcancados(*janela);
-            // What a run of the saved design says, when the user made none since the last change: the file is
-            // written, and this program ends before it is opened.
-            if (!calculou) {
-                Passo calculo{Passo::Calcular};
-                ditoNaCorrida = executar(*janela, desenho, calculo).mensagens;
-            }
+                QStringList naPrimeira = mensagens;
+                naPrimeira.removeAll("[file dialog]");
+                // A question that a save asks came at the step before it, as the user entered a field.
+                for (const QString& m : naPrimeira)
+                    if (pergunta(m) && !noUltimoPasso.contains(m))
+                        achados << "(a) the save asks: " + m.simplified();
+                const Snapshot salvo = snapshotOf(*janela);
+                const QSet<QString> vistos = alcancados(*janela);
+                // What a run of the saved design says: the file is written, and this program ends before it
+                // is
+                // opened.
+                {
+                    Passo calculo{Passo::Calcular};
+                    ditoNaCorrida = executar(*janela, desenho, calculo).mensagens;
+                }
 
-            if (!start())
-                throw std::runtime_error("the program did not restart");
-            speak(idioma);
-            responder();
-            janela = &abrir(desenho);
-            mensagens.clear();
-            abrirArquivo(*janela, arquivo);
-            if (calculou && desenho.janela != Janela::Aspersao && desenho.janela != Janela::Microaspersao)
-                calcular(*janela, desenho);
-            QStringList naAbertura = mensagens;
-            naAbertura.removeAll("[file dialog]");
-            for (const QString& m : naAbertura)
-                if (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) && !pergunta(m))
-                    achados << "(a) the opening says: " + m.simplified();
-            for (const QString& d : differences(salvo, snapshotOf(*janela)))
-                if (vistos.contains(d.section(QRegularExpression("[:#[]"), 0, 0)) &&
-                    !conhecida(desenho, salvo, d, *janela))
-                    achados << "(a) reopened " + d;
-            if (!janela->windowTitle().contains(QFileInfo(arquivo).fileName()))
-                achados << "(a) the window's title is " + janela->windowTitle();
+                if (!start())
+                    throw std::runtime_error("the program did not restart");
+                speak(idioma);
+                responder();
+                janela = &abrir(desenho);
+                mensagens.clear();
+                // A drip opening asks the sector count again: the user gives the one saved.
+                setoresPreferidos = salvo.value("Num_Setores").trimmed();
+                abrirArquivo(*janela, arquivo);
+                QStringList naAbertura = mensagens;
+                naAbertura.removeAll("[file dialog]");
+                if (calculou && desenho.janela != Janela::Aspersao &&
+                    desenho.janela != Janela::Microaspersao) {
+                    mensagens.clear();
+                    calcular(*janela, desenho);
+                    for (const QString& m : mensagens)
+                        if (!ditoNaCorrida.contains(m))
+                            achados << "(a) the reopened design's run says: " + m.simplified();
+                }
+                // An opening says what a design lacks, as a run does; a drip opening runs up to the sectors,
+                // with the notices of that run.
+                static const QStringList setores{"[Mensagem_Gotejador]", "[SelecaoSetores]",
+                                                 "[MENSAGEM_INTERVALO_SUPERIOR]", "[Mensagem_Nao_Setores]"};
+                for (const QString& m : naAbertura)
+                    if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) &&
+                                        !(desenho.janela == Janela::Gotejo && setores.contains(m))))
+                        achados << "(a) the opening says: " + m.simplified();
+                for (const QString& d : differences(salvo, snapshotOf(*janela))) {
+                    const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
+                    // The file has no line for the results of a run before the last change: the window keeps
+                    // showing them, and the reopened design shows what its inputs give.
+                    if (!emDia && resultado(desenho, nome))
+                        continue;
+                    if (vistos.contains(nome) && !conhecida(desenho, salvo, d, *janela))
+                        achados << "(a) reopened " + d;
+                }
+                if (!janela->windowTitle().contains(QFileInfo(arquivo).fileName()))
+                    achados << "(a) the window's title is " + janela->windowTitle();
 
-            const QString outro = path(QString("volta_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
-            mensagens.clear();
-            if (!salvar(*janela, outro))
-                achados << "(a) the second save wrote no file";
-            else if (bytes(outro) != bytes(arquivo)) {
-                const QStringList a = must(readLines(arquivo));
-                const QStringList b = must(readLines(outro));
-                for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-                    if (a.value(i) != b.value(i))
-                        achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
-                                       .arg(i + 1)
-                                       .arg(a.value(i), b.value(i));
+                const QString outro =
+                    path(QString("volta_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+                mensagens.clear();
+                if (!salvar(*janela, outro)) {
+                    achados << "(a) the second save wrote no file";
+                } else {
+                    // The same question at the same step as the first save is the design's own.
+                    QStringList naSegunda = mensagens;
+                    naSegunda.removeAll("[file dialog]");
+                    for (const QString& m : naSegunda)
+                        if (!naPrimeira.removeOne(m))
+                            achados << "(a) the second save says: " + m.simplified();
+                    if (bytes(outro) != bytes(arquivo)) {
+                        const QStringList a = must(readLines(arquivo));
+                        const QStringList b = must(readLines(outro));
+                        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+                            if (a.value(i) != b.value(i) && !(!emDia && linhaDeResultado(desenho, i)))
+                                achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
+                                               .arg(i + 1)
+                                               .arg(a.value(i), b.value(i));
+                        if (a == b)
+                            achados << "(a) saved again, the same lines in other bytes";
+                    }
+                }
+                mensagens.clear();
+                click(*janela, "cmdFechar");
+                for (const QString& m : mensagens)
+                    achados << "(a) closing asks: " + m.simplified();
+            } catch (const std::exception& falha) {
+                achados << QString("stopped: ") + falha.what();
             }
-            mensagens.clear();
-            click(*janela, "cmdFechar");
-            for (const QString& m : mensagens)
-                achados << "(a) closing asks: " + m.simplified();
-        } catch (const std::exception& falha) {
-            achados << QString("stopped: ") + falha.what();
-        }
-        return achados;
-    });
+            return achados;
+        },
+        classesDe(desenho));
 }
 
-// (b) A figure that a field takes shows as it was typed once the field is left, and no line of the saved
-// file holds a figure with the tail of a binary fraction. A figure corrected by a rule says so.
+// (b) A figure that a field takes shows as it was typed once the field is left, in the field's own form, and
+// no line of the saved file holds a figure with the tail of a binary fraction or a conversion. A figure
+// corrected by a rule says so.
 TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
 {
     const Desenho& desenho = GetParam();
-    verificar(12, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
-        QStringList achados;
-        try {
-            QWidget* janela = &comecar(semente, dados, plano, 10, 25, true);
-            const Idioma idioma = plano.idioma;
-            for (qsizetype i = 0; i < plano.passos.size(); ++i) {
-                Passo& passo = plano.passos[i];
-                const Efeito efeito = executar(*janela, desenho, passo);
-                if (passo.tipo != Passo::Digitar || !efeito.feito || !efeito.mensagens.isEmpty())
-                    continue;
-                const QString digitado = normal(passo.texto);
-                const QString mostrado = normal(efeito.mostrado);
-                if (digitado == mostrado)
-                    continue;
-                const std::optional<double> d = numero(digitado);
-                const std::optional<double> m = numero(mostrado);
-                if (!m)
-                    achados
-                        << QString("(b) step %1: %2 shows \"%3\"").arg(i + 1).arg(passo.controle, mostrado);
-                // A figure that shows only just otherwise is one the field did not keep; a far one is a
-                // rule's silent correction (an empty field's figure, a limit).
-                else if (d && std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d)))
-                    achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"")
-                                   .arg(i + 1)
-                                   .arg(passo.texto, passo.controle, efeito.mostrado);
+    verificar(
+        12,
+        [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+            QStringList achados;
+            try {
+                QWidget* janela = &comecar(semente, 2, dados, plano, 10, 25, true);
+                const Idioma idioma = plano.idioma;
+                QStringList digitados;
+                percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
+                    if (passo.tipo != Passo::Digitar || !efeito.feito)
+                        return;
+                    digitados << normal(passo.texto);
+                    if (!efeito.mensagens.isEmpty())
+                        return;
+                    const auto* campo = janela->findChild<NumberField*>(passo.controle);
+                    const std::optional<QString> forma = formaDoCampo(passo.texto, campo->options());
+                    QString inteiros = normal(passo.texto).remove('-').section(',', 0, 0);
+                    while (inteiros.size() > 1 && inteiros.startsWith('0'))
+                        inteiros.remove(0, 1);
+                    if (inteiros.size() > campo->options().wholeDigits)
+                        return; // a figure longer than the field takes, whose keys typing refuses
+                    const bool igual = forma
+                                           ? *forma == efeito.mostrado
+                                           : numero(efeito.mostrado) &&
+                                                 std::abs(*numero(efeito.mostrado) - *numero(passo.texto)) <=
+                                                     std::pow(10.0, -campo->options().maxDecimals);
+                    if (!igual && (pertoDoDigitado(passo.texto, efeito.mostrado) ||
+                                   segueODigitado(*janela, passo.controle, passo.texto, efeito.mostrado)))
+                        achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
+                                       .arg(passo.numero)
+                                       .arg(passo.texto, passo.controle, efeito.mostrado,
+                                            forma ? ", not \"" + *forma + '"' : QString());
+                });
+                contarNoFim(*janela, plano);
+                const QString arquivo =
+                    path(QString("digitado_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+                if (!salvar(*janela, arquivo))
+                    throw std::runtime_error("the save wrote no file");
+                const QStringList linhas = must(readLines(arquivo));
+                for (qsizetype i = 0; i < linhas.size(); ++i)
+                    if (residuoBinario(linhas[i], digitados))
+                        achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
+            } catch (const std::exception& falha) {
+                achados << QString("stopped: ") + falha.what();
             }
-            const QString arquivo =
-                path(QString("digitado_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
-            if (!salvar(*janela, arquivo))
-                throw std::runtime_error("the save wrote no file");
-            const QStringList linhas = must(readLines(arquivo));
-            for (qsizetype i = 0; i < linhas.size(); ++i)
-                if (residuoBinario(linhas[i]))
-                    achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
-        } catch (const std::exception& falha) {
-            achados << QString("stopped: ") + falha.what();
-        }
-        return achados;
-    });
+            return achados;
+        },
+        classesDe(desenho));
 }
 
-namespace {
-
-/// Fields whose rule compares them with another: the flows and depths of a well.
-bool comparaOutro(const Desenho& desenho, const QString& campo)
-{
-    static const QStringList poco{"Vazao", "Vazao_Poco", "V_PP", "V_PB", "V_NE", "V_ND"};
-    return desenho.janela == Janela::Selecao && poco.contains(campo);
-}
-
-/// A message of a rule that compares two fields: a pipe shorter than its height, a well's depths and flows.
-bool comparacao(const QString& mensagem)
-{
-    static const char* const trechos[] = {"MENOR QUE a Altura",         "MENOR QUE a (Altura",
-                                          "MENOR que la Altura",        "MENOR que la (Altura",
-                                          "profundidade da bomba",      "profundidad de la bomba",
-                                          "profundidade do poço menos", "profundidad del pozo menos",
-                                          "maior que a vazão do poço",  "mayor que el caudal del pozo"};
-    return std::ranges::any_of(trechos, [&](const char* t) { return mensagem.contains(QString(t)); });
-}
-
-} // namespace
-
-// (c) A figure written into the line of a field in a saved file opens to what typing it into the field
-// gives: the same figure shown, the same messages, every other control alike.
+// (c) A figure written into the line (or the lines) of a field in a saved file opens to what typing it into
+// the field gives: the same figure shown, the same messages, every other control alike. Each seed says what
+// it compared, and a seed that compares nothing fails.
 TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
 {
     const Desenho& desenho = GetParam();
-    verificar(9, [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
-        QStringList achados;
-        try {
-            QWidget* janela = &comecar(semente, dados, plano, 2, 6, false);
-            const Idioma idioma = plano.idioma;
-            std::mt19937_64 sorte(semente * 104729 + static_cast<quint64>(desenho.janela));
-            for (Passo& passo : plano.passos)
-                executar(*janela, desenho, passo);
+    verificar(
+        9,
+        [&](quint64 semente, const QList<Passo>& dados, Plano& plano) {
+            QStringList achados;
+            QStringList porque; ///< why each field tried was not compared
+            try {
+                QWidget* janela = &comecar(semente, 3, dados, plano, 2, 6, false);
+                const Idioma idioma = plano.idioma;
+                std::mt19937_64 sorte(semente * 104729 + static_cast<quint64>(desenho.janela));
+                percorrer(*janela, plano);
+                contarNoFim(*janela, plano);
 
-            const QString ext = extensao(desenho, idioma);
-            const QString a = path(QString("a_%1.%2").arg(semente).arg(ext));
-            if (!salvar(*janela, a))
-                throw std::runtime_error("the save wrote no file");
-            const QStringList linhasA = must(readLines(a));
+                const QString ext = extensao(desenho, idioma);
+                const QString a = path(QString("a_%1.%2").arg(semente).arg(ext));
+                if (!salvar(*janela, a))
+                    throw std::runtime_error("the save wrote no file");
+                // The design as its file opens, saved again: what an opening corrects (a flow above the
+                // well's, which the opening's run takes down) is corrected in both files compared.
+                abrirArquivo(*janela, a);
+                if (!salvar(*janela, a))
+                    throw std::runtime_error("the second save wrote no file");
+                const QStringList linhasA = must(readLines(a));
 
-            // A field that takes a figure here, and its line: the one that a figure typed changes and holds.
-            QStringList campos = camposNumericos(*janela);
-            std::shuffle(campos.begin(), campos.end(), sorte);
-            QString campo;
-            qsizetype linha = -1;
-            QStringList anterior = linhasA;
-            QStringList linhasMarca; ///< the first file, with the lines that the field's figure changed
-            for (const QString& candidato : campos) {
-                if (comparaOutro(desenho, candidato))
-                    continue;
-                for (const char* marca : {"3", "7", "2", "1,5", "15", "40", "150", "0,5"}) {
-                    mensagens.clear();
-                    try {
-                        turnTabsTo(*janela, candidato);
-                        type(*janela, candidato, marca);
-                    } catch (const std::exception&) {
-                        break; // hidden or greyed in this design
-                    }
-                    if (!mensagens.isEmpty() || normal(textOf(*janela, candidato)) != normal(marca)) {
-                        if (rastrear())
-                            std::cerr << "  " << candidato.toStdString() << " takes no " << marca << '\n';
+                QStringList campos = camposNumericos(*janela);
+                std::shuffle(campos.begin(), campos.end(), sorte);
+                QStringList anterior = linhasA;
+                bool comparou = false;
+                for (const QString& campo : campos) {
+                    // The file holds the area's sides, not the total that they make.
+                    if (campo == "V_AreaTotal") {
+                        porque << campo + " is held as the sides it makes";
                         continue;
                     }
-                    const QString b = path(QString("b_%1.%2").arg(semente).arg(ext));
-                    if (!salvar(*janela, b))
-                        break;
-                    const QStringList linhasB = must(readLines(b));
-                    if (linhasB.size() != anterior.size()) {
-                        anterior = linhasB;
-                        break;
-                    }
-                    // A line that follows the field (a total head that takes the suction's) leaves the field
-                    // no line of its own to tell.
-                    int linhas = 0;
-                    for (qsizetype i = 0; i < anterior.size(); ++i)
-                        if (anterior[i] != linhasB[i] && numero(linhasB[i]) == numero(marca)) {
-                            linha = i;
-                            ++linhas;
+                    // The lines that a figure typed into the field changes and holds.
+                    QList<qsizetype> linhasDoCampo;
+                    QStringList
+                        linhasMarca; ///< the first file, with the lines that the field's figure changed
+                    QStringList marcas{"3",   "7",   "2",  "1,5", "15", "40",
+                                       "150", "0,5", "25", "0,3", "1",  "600"};
+                    bool alcanca = true;
+                    bool tomou = false;
+                    for (const QString& marca : marcas) {
+                        mensagens.clear();
+                        try {
+                            turnTabsTo(*janela, campo);
+                            type(*janela, campo, marca);
+                        } catch (const std::exception&) {
+                            alcanca = false; // hidden or greyed in this design
+                            break;
                         }
-                    linhasMarca = linhasB;
-                    for (qsizetype i = 0; i < anterior.size(); ++i)
-                        if (anterior[i] == linhasB[i])
-                            linhasMarca[i] = linhasA[i];
-                    anterior = linhasB;
-                    if (linhas > 1)
-                        linha = -1;
-                    if (rastrear())
-                        std::cerr << "  " << candidato.toStdString() << " holds " << marca << " in " << linhas
-                                  << " lines\n";
+                        if (!mensagens.isEmpty() || normal(textOf(*janela, campo)) != normal(marca))
+                            continue;
+                        tomou = true;
+                        const QString b = path(QString("b_%1.%2").arg(semente).arg(ext));
+                        if (!salvar(*janela, b))
+                            break;
+                        const QStringList linhasB = must(readLines(b));
+                        if (linhasB.size() != anterior.size()) {
+                            anterior = linhasB;
+                            continue;
+                        }
+                        for (qsizetype i = 0; i < anterior.size(); ++i)
+                            if (anterior[i] != linhasB[i] && numero(linhasB[i]) == numero(marca))
+                                linhasDoCampo << i;
+                        linhasMarca = linhasB;
+                        for (qsizetype i = 0; i < anterior.size(); ++i)
+                            if (anterior[i] == linhasB[i])
+                                linhasMarca[i] = linhasA[i];
+                        anterior = linhasB;
+                        if (!linhasDoCampo.isEmpty())
+                            break;
+                    }
+                    if (linhasDoCampo.isEmpty()) {
+                        porque << campo + (!alcanca ? " is not reached"
+                                           : !tomou ? " takes none of the trial figures"
+                                                    : " is held in no line of its own");
+                        continue;
+                    }
+                    QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
+                    // A typed bore of 0 gives the stretch back the gauge the window showed before, which a
+                    // file that holds a typed bore has no line for: another figure is drawn.
+                    for (int i = 0; i < 20 && campo.startsWith("Bitola_") && parseNumber(escrita) == 0; ++i)
+                        escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
+                    if (campo.startsWith("Bitola_") && parseNumber(escrita) == 0)
+                        escrita = "50";
+
+                    // Typed, into the design of the first file; what its opening says, the second opening
+                    // says too.
+                    mensagens.clear();
+                    abrirArquivo(*janela, a);
+                    anterior = linhasA;
+                    const QStringList aoAbrir = mensagens;
+                    mensagens.clear();
+                    try {
+                        turnTabsTo(*janela, campo);
+                        type(*janela, campo, escrita);
+                    } catch (const std::exception& motivo) {
+                        porque << campo + " has no use in the first file's design";
+                        continue;
+                    }
+                    plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1, true};
+                    QStringList digitando = mensagens;
+                    // A discharge length shorter than its height is corrected as it is typed, and read as it
+                    // stands: an opening skips the discharge checks.
+                    if (std::ranges::any_of(digitando, comparacaoDeRecalque)) {
+                        porque << campo + " is compared with its height as it is typed only";
+                        continue;
+                    }
+                    const Snapshot digitado = snapshotOf(*janela);
+                    // What a run of the design typed says, which a run that the opening starts may say too.
+                    mensagens.clear();
+                    Passo calculo{Passo::Calcular};
+                    executar(*janela, desenho, calculo);
+                    const QStringList naCorrida = mensagens;
+
+                    // Written into that file, with the lines that name what the field's figure is (a bore
+                    // typed in place of a gauge), and opened.
+                    QStringList linhasC = linhasA;
+                    for (qsizetype i = 0; i < linhasC.size(); ++i)
+                        if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
+                            linhasC[i] = linhasMarca[i];
+                    QStringList onde;
+                    for (const qsizetype linha : linhasDoCampo) {
+                        linhasC[linha] = QString(escrita).replace(',', '.');
+                        onde << QString::number(linha + 1);
+                    }
+                    const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
+                    must(writeLines(c, linhasC));
+                    mensagens.clear();
+                    abrirArquivo(*janela, c);
+                    QStringList lendo = mensagens;
+                    for (const QString& m : aoAbrir)
+                        lendo.removeOne(m);
+                    for (QStringList* lista : {&lendo, &digitando})
+                        lista->removeIf([](const QString& m) { return m == "[file dialog]"; });
+                    const Snapshot lido = snapshotOf(*janela);
+                    const QString prefixo =
+                        QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo, onde.join(", "));
+                    comparou = true;
+                    std::cout << "(c) " << GetParam().nome << " seed " << semente << ": \""
+                              << escrita.toStdString() << "\" in " << campo.toStdString() << ", line "
+                              << onde.join(", ").toStdString() << std::endl;
+                    if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
+                        achados << prefixo + "the file is not opened: " + lendo.join(" | ");
+                    // A field that drops a figure's trailing zeros ("985,30" typed shows "985,3") takes the
+                    // file's line as the same figure; the zeros it keeps are the forms the program gives it
+                    // (a city's "77,0").
+                    const auto* numerico = janela->findChild<NumberField*>(campo);
+                    const bool semZeros = numerico && numerico->options().trimZeros;
+                    const bool comoNumero = desenho.janela != Janela::Selecao || semZeros;
+                    if (comoNumero ? normal(lido.value(campo)) != normal(digitado.value(campo))
+                                   : lido.value(campo) != digitado.value(campo))
+                        achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
+                                       lido.value(campo) + '"';
+                    // A question as the user enters a field, and a word of what the design lacks, come as the
+                    // user works; an opening says them all at once.
+                    for (QStringList* lista : {&lendo, &digitando})
+                        lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
+                    for (const QString& m : digitando)
+                        if (!lendo.contains(m))
+                            achados << prefixo + "only typing says: " + m.simplified();
+                    for (const QString& m : lendo)
+                        if (!digitando.contains(m) && !naCorrida.contains(m))
+                            achados << prefixo + "only reading says: " + m.simplified();
+                    // The inputs: a run that the opening starts fills the results.
+                    for (const QString& d : differences(digitado, lido)) {
+                        const QString valores = d.section(": ", 1);
+                        if (semZeros && d.startsWith(campo + ':') &&
+                            normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
+                            continue;
+                        const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
+                        if (entrada(*janela, nome) && !resultado(desenho, nome) &&
+                            !(comoNumero && conhecida(desenho, digitado, d, *janela)))
+                            achados << prefixo + "typed -> read " + d;
+                    }
                     break;
                 }
-                if (linha >= 0) {
-                    campo = candidato;
-                    break;
-                }
+                if (!comparou)
+                    achados << "(c) compared nothing: " + porque.join("; ");
+            } catch (const std::exception& falha) {
+                achados << QString("stopped: ") + falha.what();
             }
-            if (linha < 0)
-                throw std::runtime_error("no field holds its figure in its line here");
-            const QString escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
-            plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1};
-            // A typed bore of 0 gives the stretch back the gauge the window showed before, which a file that
-            // holds a typed bore has no line for.
-            if (campo.startsWith("Bitola_") && parseNumber(escrita) == 0)
-                return achados;
-
-            // Typed, into the design of the first file; what its opening says, the second opening says too.
-            mensagens.clear();
-            abrirArquivo(*janela, a);
-            const QStringList aoAbrir = mensagens;
-            mensagens.clear();
-            try {
-                turnTabsTo(*janela, campo);
-                type(*janela, campo, escrita);
-            } catch (const std::exception& motivo) {
-                // The first file's design, as it opens, has no use for the field.
-                if (rastrear())
-                    std::cerr << "  " << motivo.what() << '\n';
-                return achados;
-            }
-            QStringList digitando = mensagens;
-            const Snapshot digitado = snapshotOf(*janela);
-            // What a run of the design typed says, which a run that the opening starts may say too.
-            mensagens.clear();
-            Passo calculo{Passo::Calcular};
-            executar(*janela, desenho, calculo);
-            const QStringList naCorrida = mensagens;
-
-            // Written into that file, with the lines that name what the field's figure is (a bore typed in
-            // place of a gauge), and opened.
-            QStringList linhasC = linhasA;
-            for (qsizetype i = 0; i < linhasC.size(); ++i)
-                if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
-                    linhasC[i] = linhasMarca[i];
-            linhasC[linha] = QString(escrita).replace(',', '.');
-            const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
-            must(writeLines(c, linhasC));
-            mensagens.clear();
-            abrirArquivo(*janela, c);
-            QStringList lendo = mensagens;
-            for (const QString& m : aoAbrir)
-                lendo.removeOne(m);
-            for (QStringList* lista : {&lendo, &digitando})
-                lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
-            if (std::ranges::any_of(digitando, comparacao)) {
-                if (rastrear())
-                    std::cerr << "  " << campo.toStdString() << " is compared with another field\n";
-                return achados;
-            }
-            const Snapshot lido = snapshotOf(*janela);
-            const QString prefixo =
-                QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo).arg(linha + 1);
-            if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
-                achados << prefixo + "the file is not opened: " + lendo.join(" | ");
-            // A field that drops a figure's trailing zeros ("985,30" typed shows "985,3") takes the file's
-            // line as the same figure; the zeros it keeps are the forms the program gives it (a city's
-            // "77,0").
-            const auto* numero = janela->findChild<NumberField*>(campo);
-            const bool semZeros = numero && numero->options().trimZeros;
-            const bool comoNumero = desenho.janela != Janela::Selecao || semZeros;
-            if (comoNumero ? normal(lido.value(campo)) != normal(digitado.value(campo))
-                           : lido.value(campo) != digitado.value(campo))
-                achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
-                               lido.value(campo) + '"';
-            for (const QString& m : digitando)
-                if (!lendo.contains(m))
-                    achados << prefixo + "only typing says: " + m.simplified();
-            for (const QString& m : lendo)
-                if (!digitando.contains(m) && !naCorrida.contains(m))
-                    achados << prefixo + "only reading says: " + m.simplified();
-            // The inputs: a run that the opening starts fills the results.
-            for (const QString& d : differences(digitado, lido)) {
-                const QString valores = d.section(": ", 1);
-                if (semZeros && d.startsWith(campo + ':') &&
-                    normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
-                    continue;
-                if (entrada(*janela, d.section(QRegularExpression("[:#[]"), 0, 0)) &&
-                    !(comoNumero && conhecida(desenho, digitado, d, *janela)))
-                    achados << prefixo + "typed -> read " + d;
-            }
-        } catch (const std::exception& falha) {
-            achados << QString("stopped: ") + falha.what();
-        }
-        return achados;
-    });
+            return achados;
+        },
+        classesDe(desenho, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),
