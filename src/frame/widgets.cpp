@@ -244,8 +244,6 @@ QRect labelRoom(const QLabel& label)
     return label.contentsRect().adjusted(margin, margin, -margin, -margin);
 }
 
-/// A framed label as wide as its text, up to `readoutMostWidth`. A longer text is kept whole: it shows as
-/// `cutText` cuts it, and whole in its tool tip.
 /// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip.
 class CutLabel : public QLabel {
 public:
@@ -277,6 +275,12 @@ private:
     bool cut() const { return shownText(*this) != text(); }
 };
 
+/// The most room that a read-out of figures asks for, in digits of its font: the widest figure a field
+/// keeps, nine whole digits, the comma and six decimals.
+constexpr int readoutFigureDigits = 16;
+
+/// A framed label as wide as its text, up to the room of `readoutFigureDigits`, so that a result shown
+/// leaves its window the size it has. A longer text shows as `cutText` cuts it, and whole in its tool tip.
 class Readout : public CutLabel {
 public:
     using CutLabel::CutLabel;
@@ -288,7 +292,8 @@ private:
     QSize bounded(QSize size) const
     {
         const int frame = 2 * (frameWidth() + margin());
-        return {std::min(size.width(), readoutMostWidth(*this) + frame), size.height()};
+        const int most = fontMetrics().horizontalAdvance(QString(readoutFigureDigits, u'0'));
+        return {std::min(size.width(), most + frame), size.height()};
     }
 };
 

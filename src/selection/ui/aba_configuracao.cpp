@@ -8,6 +8,7 @@
 #include "selection/ui/textos_janela.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace zirn::selecao {
@@ -177,9 +178,11 @@ void AbaConfiguracao::connectInputs()
     // The question comes as the user enters the total head, not where a save, an opening or a refusal hands
     // it the focus.
     connect(m_total, &NumberField::entered, this, [this](Qt::FocusReason reason) {
-        if (enteredByUser(reason))
+        m_totalSemEntrada = !enteredByUser(reason);
+        if (!m_totalSemEntrada)
             perguntarSuccaoZero();
     });
+    m_total->installEventFilter(this);
     connect(m_total, &NumberField::committed, this, [this](double altura) {
         m_editor.editar("A_M_T", [&](Entradas& e) { e.alturaManometricaTotal = altura; });
     });
@@ -276,15 +279,31 @@ void AbaConfiguracao::mostrarVazaoDoPoco()
     m_vazao->showOwnDecimals();
 }
 
-void AbaConfiguracao::perguntarSuccaoZero()
+bool AbaConfiguracao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_total || !m_totalSemEntrada)
+        return QWidget::eventFilter(watched, event);
+    const bool clique = event->type() == QEvent::MouseButtonPress;
+    const auto* tecla = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool digita = tecla && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
+                                  (!tecla->text().isEmpty() && tecla->text().front().isPrint()));
+    if (!clique && !digita)
+        return QWidget::eventFilter(watched, event);
+    m_totalSemEntrada = false;
+    // Asked, the question takes the click or the key.
+    return perguntarSuccaoZero() || QWidget::eventFilter(watched, event);
+}
+
+bool AbaConfiguracao::perguntarSuccaoZero()
 {
     const Entradas& e = m_editor.entradas();
     if (m_perguntouSuccaoZero || e.succaoManometrica() != 0 || e.sistema != Sistema::Horizontal)
-        return;
+        return false;
     m_perguntouSuccaoZero = true;
     if (!askYesNo(this, texto(textos::tituloSuccao), texto(textos::succaoZero)))
         QMetaObject::invokeMethod(
             m_succao, [this] { m_succao->setFocus(); }, Qt::QueuedConnection);
+    return true;
 }
 
 void AbaConfiguracao::mostrar(const Entradas& e)

@@ -43,6 +43,9 @@ signals:
     /// A choice of mode passes through the horizontal pump.
     void sistemaEscolhido();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildEscolhas();
     QWidget* buildLocal();
@@ -54,7 +57,8 @@ private:
 
     void escolherAgua(int tipo);
     void escolherUnidadeVazao(UnidadeVazao unidade);
-    void perguntarSuccaoZero();
+    /// Asks whether the suction head is zero, where it is to be asked; false when it is not.
+    bool perguntarSuccaoZero();
     void escolherUnidadeTemperatura(UnidadeTemperatura unidade);
 
     EditorEntradas& m_editor;
@@ -90,6 +94,9 @@ private:
     QWidget* m_painelAltitude;
     QWidget* m_painelTemperatura;
     bool m_perguntouSuccaoZero = false;
+    /// The total head took the focus last from an opening, a save or a command, not from the user: the
+    /// user's first click or key in it is their entry.
+    bool m_totalSemEntrada = false;
     /// The site's temperature is the one the chosen city put there, not a typed one.
     bool m_temperaturaDaCidade = true;
 };

@@ -1038,15 +1038,16 @@ TEST(SelecaoSR, TheZeroSuctionQuestionComesOnlyAsTheUserEntersTheTotalHead)
     dialogs.expectFile(pasta.filePath("b.se5"));
     click(window, "cmdSalvar");
     ASSERT_TRUE(dialogs.allSeen());
-    turnTab(window, "SSTab1", 1);
-    turnTab(window, "SSTab1", 0);
 
-    // The user's way in: a click on the field.
-    child<QWidget>(window, "Vazao")->setFocus(Qt::OtherFocusReason);
+    // The opening handed the total head the focus; the user's first click into it asks, whether the window
+    // came back active from the save dialog or not.
     dialogs.expectMessage("¿La Altura Dinámica de Succión es realmente CERO?", QMessageBox::Yes);
     QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(dialogs.allSeen());
+    QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.allSeen()) << "asked once";
 }
 
 } // namespace zirn::test

@@ -173,12 +173,15 @@ TEST_F(CalcPerdasTest, AnyLossLeavesTheWindowWithinTheScreenAndEscapeClosesIt)
     type(window, "V_DE", "0,0001");
     type(window, "V_VAZAO", "999999999");
     type(window, "V_COMP", "999999999");
+    QApplication::processEvents();
+    const QSize tamanho = window.size();
     click(window, "cmdCalcular");
     const QString metros = textOf(window, "V_Perdas_M");
     EXPECT_TRUE(QRegularExpression("^4929\\d{45},00$").match(metros).hasMatch()) << metros.toStdString();
-    // The read-outs ask for their room, then the window takes the size its layout asks for.
+    // The read-outs keep their room, and the window its size.
     QApplication::processEvents();
     QApplication::processEvents();
+    EXPECT_EQ(window.size(), tamanho);
     EXPECT_EQ(layoutFaults(window, {1024, 768}), QStringList());
     screenshot(window, "calc_perdas_extrema");
     // Too long for its box, the figure shows its first digits and its size, and whole in its tool tip.

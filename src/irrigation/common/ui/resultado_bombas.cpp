@@ -6,10 +6,13 @@
 #include "frame/opener.h"
 #include "frame/picture.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zirn::irrigation {
 
@@ -67,7 +70,13 @@ ResultadoBombas::ResultadoBombas(const EstadoPrograma& estado, Projeto projeto, 
     m_selecao->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_selecao->setSelectionMode(QAbstractItemView::SingleSelection);
     m_selecao->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_selecao, &QTableWidget::cellClicked, this, [this](int linha, int) { escolher(linha); });
+    // A double click is one click: its second release, which the grid reports as a click too, chooses
+    // nothing more.
+    m_selecao->viewport()->installEventFilter(this);
+    connect(m_selecao, &QTableWidget::cellClicked, this, [this](int linha, int) {
+        if (!std::exchange(m_cliqueDuplo, false))
+            escolher(linha);
+    });
     connect(m_selecao, &QWidget::customContextMenuRequested, this, &ResultadoBombas::menuBomba);
     // Only the service mode sees the operating points behind the picture.
     connect(m_painel, &Picture::doubleClicked, this, [this] {
@@ -75,6 +84,14 @@ ResultadoBombas::ResultadoBombas(const EstadoPrograma& estado, Projeto projeto, 
             m_pontos->setCurrentIndex(1);
     });
     retranslate();
+}
+
+bool ResultadoBombas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_selecao->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        m_cliqueDuplo = event->type() == QEvent::MouseButtonDblClick;
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultadoBombas::mostrar(std::span<const BombaAceita> bombas, const Unidades& unidades)

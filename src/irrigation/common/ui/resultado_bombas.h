@@ -39,6 +39,9 @@ public:
 signals:
     void escolhaMudou();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void escolher(int linha);
     void menuBomba(const QPoint& posicao);
@@ -51,6 +54,7 @@ private:
     std::vector<BombaAceita> m_bombas;
     BombasEscolhidas m_escolha;
     std::vector<QString> m_marcas; ///< of each listed pump: a click's or the automatic choice's
+    bool m_cliqueDuplo = false;    ///< the grid's press in progress is a double click
 
     Grid* m_selecao;
     Grid* m_total;

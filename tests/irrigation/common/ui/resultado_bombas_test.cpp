@@ -5,7 +5,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -55,6 +57,28 @@ TEST(ResultadoBombas, ClicksChooseTwoPumpsAndAThirdStartsAgain)
     // The same pump may fill both slots.
     clickCell(resultado, "Grade_Selecao", 0);
     EXPECT_EQ(resultado.escolhidas().size(), 2u);
+
+    // A double click is one choice, as a widget gets its events (the double click in place of the second
+    // press) and as a window gets them (the second press, then the double click).
+    auto* grade = resultado.findChild<QTableWidget*>("Grade_Selecao");
+    const QPoint celula = grade->visualItemRect(grade->item(2, 1)).center();
+    for (const bool segundoToque : {false, true}) {
+        SCOPED_TRACE(segundoToque);
+        resultado.mostrar(bombas(programa.estado.catalogo, 5), {});
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula);
+        if (segundoToque)
+            QTest::mousePress(grade->viewport(), Qt::LeftButton, {}, celula);
+        QMouseEvent duplo(QEvent::MouseButtonDblClick, celula, grade->viewport()->mapToGlobal(celula),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grade->viewport(), &duplo);
+        QTest::mouseRelease(grade->viewport(), Qt::LeftButton, {}, celula);
+        EXPECT_EQ(marcas(resultado), (QStringList{" ", " ", " X", " ", " "}));
+        EXPECT_EQ(resultado.escolhidas().size(), 1u);
+        // The next click is a choice of its own.
+        clickCell(resultado, "Grade_Selecao", 3);
+        ASSERT_EQ(resultado.escolhidas().size(), 2u);
+        EXPECT_EQ(resultado.escolhidas()[1].vazaoReal, 13);
+    }
 }
 
 TEST(ResultadoBombas, AReportWithNothingChosenTakesTheFirstTwo)
