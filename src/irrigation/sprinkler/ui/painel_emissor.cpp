@@ -186,13 +186,18 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
 
 void PainelEmissor::reiniciar()
 {
+    m_modeloAspersor->setCurrentIndex(-1);
+    m_modeloMicro->setCurrentIndex(-1);
+    m_marca->clear();
+    opcoesPadrao();
+}
+
+void PainelEmissor::opcoesPadrao()
+{
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);
     m_bocal = Bocal::Anel;
     escolherMontagem(Montagem::Quadrado);
-    m_modeloAspersor->setCurrentIndex(-1);
-    m_modeloMicro->setCurrentIndex(-1);
-    m_marca->clear();
     listar();
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// A new design: ring nozzle, square layout, no model and no rows.
     void reiniciar();
+    /// Ring nozzle and square layout, the model shown listed again with them.
+    void opcoesPadrao();
 
     /// The model list shown.
     QWidget* listaModelos() const;
