@@ -770,6 +770,27 @@ TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
             EXPECT_TRUE(reaberta.entradas().microaspersor == e.microaspersor);
             ASSERT_TRUE(reaberta.calculo());
             EXPECT_NEAR(reaberta.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+
+            // With its row gone from the catalogue, Yes puts back the row that the design used.
+            if (sistema == Sistema::Microaspersao) {
+                ASSERT_TRUE(TabelaCatalogo<MicroAspersor>::excluirRegistroPorID(program.estado.database,
+                                                                                e.microaspersor->id));
+                Irrigacao terceira(program.estado, sistema);
+                show(terceira);
+                dialogs.expectFile(arquivo);
+                dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+                click(terceira, "cmdAbrir");
+                ASSERT_TRUE(dialogs.allSeen());
+                const auto catalogo = must(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database));
+                ASSERT_TRUE(terceira.entradas().microaspersor);
+                EXPECT_EQ(terceira.entradas().microaspersor->id, catalogo.back().id);
+                EXPECT_EQ(catalogo.back().vazao, 28);
+                EXPECT_EQ(terceira.entradas().microaspersor->vazao, 28);
+                EXPECT_EQ(terceira.entradas().microaspersor->pressao, 15);
+                EXPECT_EQ(terceira.entradas().microaspersor->diametroBocal, 0.8);
+                ASSERT_TRUE(terceira.calculo());
+                EXPECT_NEAR(terceira.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+            }
         }
     }
 }
