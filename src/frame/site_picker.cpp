@@ -39,7 +39,8 @@ SitePicker::SitePicker(QWidget* window, EstadoPrograma& estado, const Options& o
         list->installEventFilter(this);
     }
     m_estados->onChosen([this](const QString& name) { chooseState(name); });
-    m_cidades->onChosen([this](const QString&) {
+    // The city chosen again puts its figures back over typed ones.
+    m_cidades->onEachChoice([this](const QString&) {
         if (const auto chosen = cidade())
             emit cityChosen(*chosen);
     });

@@ -1,5 +1,6 @@
 #include "reports/painting.h"
 
+#include "base/cut_figure.h"
 #include "reports/texts.h"
 
 #include <QBuffer>
@@ -201,13 +202,21 @@ std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double
     if (const Font font = fittedFont(medido, largura, cell.font); font.points >= menor.points)
         return {linhaCentrada(cell, cell.text, font, 1, 0)};
     const qsizetype quebra = pontoDeQuebra(medido, menor);
-    if (quebra < 0)
-        return {linhaCentrada(cell, cell.text, fittedFont(medido, largura, menor), 1, 0)};
+    const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
+    // A figure that does not part, or whose parts do not fit, is cut at the smallest size as the program
+    // cuts a figure anywhere.
+    if (ehNumero(medido) &&
+        (quebra < 0 || textWidth(partes[0], menor) > largura || textWidth(partes[1], menor) > largura)) {
+        const auto medir = [menor](const QString& texto) { return textWidth(texto, menor); };
+        const QString cortado =
+            cutFigure(medido, largura, medir)
+                .value_or(
+                    QFontMetricsF(reportFont(menor)).elidedText(medido.trimmed(), Qt::ElideRight, largura));
+        return {linhaCentrada(cell, cortado, menor, 1, 0)};
+    }
     // Two lines are the most that a band holds. A text longer than they hold at the smallest size (a long
     // name that a user typed) fills the first and is cut at the end of the second, whole nowhere smaller.
-    const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
-    if (!ehNumero(medido) &&
-        (textWidth(partes[0], menor) > largura || textWidth(partes[1], menor) > largura)) {
+    if (textWidth(partes[0], menor) > largura || textWidth(partes[1], menor) > largura) {
         qsizetype cabe = 1; // the most of the text that the first line holds, parted at a blank where one is
         while (cabe < medido.size() && textWidth(medido.left(cabe + 1).trimmed(), menor) <= largura)
             ++cabe;

@@ -436,4 +436,31 @@ TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
     }
 }
 
+TEST(Celulas, AFigureTooLongForTwoLinesIsCutAtTheSmallestSize)
+{
+    // A figure that does not part, one whose whole part fills both lines, and one whose decimals go, each
+    // in a cell that holds about ten digits at the smallest size: their first digits and the cut's mark.
+    const QString casos[]{"206211019400000000000000000000000000000000000",
+                          "12345678901234567890123456789012345678901234,5",
+                          "20,55555555555555555555555555555555555555555555555555"};
+    for (const QString& caso : casos) {
+        const std::string onde = caso.toStdString();
+        RelatorioSelecao r =
+            selecao(Idioma::Portugues, SistemaRelatorio::Horizontal, ModoRelatorio::Calculada, false, 0);
+        r.capa = false;
+        r.pressao1 = caso;
+        const Page page = relatorioSelecao(r).front();
+        legivelEntreRegras(page, onde);
+        std::vector<Cell> partes;
+        for (const PageItem& item : page.items())
+            if (const auto* cell = std::get_if<Cell>(&item);
+                cell && cell->text.endsWith(u'…') && caso.startsWith(cell->text.chopped(1)))
+                partes.push_back(*cell);
+        // One line at the smallest size: the figure's first digits, and the cut marked.
+        ASSERT_EQ(partes.size(), 1u) << onde;
+        EXPECT_EQ(partes[0].font.points, menorLegivel) << onde;
+        EXPECT_GE(partes[0].text.size(), 8) << onde << ": " << partes[0].text.toStdString();
+    }
+}
+
 } // namespace zirn::test

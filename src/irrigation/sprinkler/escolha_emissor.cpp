@@ -212,11 +212,18 @@ QStringList numerosArquivoAspersor(const Aspersor& a)
 
 QStringList numerosArquivoMicro(const MicroAspersor& m, double porLitroHora)
 {
-    // A flow shown in m³/h or gal/min keeps the three significant digits of its cell, which two decimals
-    // would cut to one ("0.04" for 35 l/h).
-    return {formatForFile(m.pressao, 1),
-            normalizarNumeroDigitado(formatSignificant(m.vazao * porLitroHora, 2, 3)),
-            formatForFile(m.diametroBocal, 3), formatForFile(m.diametroMolhado, 2)};
+    // A flow shown in m³/h or gal/min keeps at least the three significant digits of its cell, which two
+    // decimals would cut to one ("0.04" for 35 l/h), and as many more as give back the catalogue's litres
+    // per hour to their two decimals ("0.123281" gal/min for 28 l/h, not "0.123", which is 27.94).
+    const double litrosHora = roundTo(m.vazao, decimaisVazaoMicro);
+    QString vazao;
+    for (int digitos = 3; digitos <= digitosSignificativos; ++digitos) {
+        vazao = normalizarNumeroDigitado(formatSignificant(m.vazao * porLitroHora, 2, digitos));
+        if (roundTo(parseNumber(vazao) / porLitroHora, decimaisVazaoMicro) == litrosHora)
+            break;
+    }
+    return {formatForFile(m.pressao, 1), vazao, formatForFile(m.diametroBocal, 3),
+            formatForFile(m.diametroMolhado, 2)};
 }
 
 std::optional<std::size_t> procurarAspersor(const std::vector<Aspersor>& variantes, const Aspersor& guardado,

@@ -53,6 +53,8 @@ MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
 /// flow unit shown (`porLitroHora` of it) to three significant digits at least, nozzle and wetted diameters
 /// of a micro-sprinkler.
 QStringList numerosArquivoAspersor(const Aspersor& aspersor);
+/// The decimals of a micro-sprinkler's flow in the catalogue, in litres per hour.
+inline constexpr int decimaisVazaoMicro = 2;
 QStringList numerosArquivoMicro(const MicroAspersor& micro, double porLitroHora);
 
 /// The first row whose figures the project file writes as it wrote the stored emitter's; failing that, the

@@ -235,9 +235,10 @@ TEST(ArquivoAspersao, WritesTheEmitterToTheDecimalsOfItsLinesAndReadsTheFullFigu
                                         .diametroMolhado = 20 / 3.281};
     const MicroAspersor m = *micro.microaspersor;
     l = linhasArquivo(micro, t.arquivo, Idioma::Portugues);
-    // Pressure to one decimal, the flow in the unit shown to two and three significant digits, the nozzle to
-    // three and the wetted diameter to two.
-    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "10.5", "0.156", "1.588", "Azul", "6.1"}));
+    // Pressure to one decimal, the flow in the unit shown to two decimals and three significant digits, or
+    // more where the catalogue's litres per hour need them (35.5 l/h is 0.156296 gal/min: 0.1563 gives back
+    // 35.50 l/h, 0.156 only 35.43), the nozzle to three and the wetted diameter to two.
+    EXPECT_EQ(l.mid(49, 7), (QStringList{"M-1", "Fabrimar", "10.5", "0.1563", "1.588", "Azul", "6.1"}));
     for (const auto& [linha, valor] : {std::pair{51, m.pressao},
                                        {52, m.vazao * 0.0044027},
                                        {53, m.diametroBocal},

@@ -202,6 +202,8 @@ TEST(SelecaoSR, TheDirectModeTakesTheSiteOfTheHorizontalPump)
         EXPECT_TRUE(child<QWidget>(window, nome)->isVisible()) << nome;
         EXPECT_TRUE(child<QWidget>(window, nome)->isEnabled()) << nome;
     }
+    const auto daCidade = window.entradas().local;
+    const QString altitudeDaCidade = textOf(window, "V_ARAM");
     type(window, "V_ARAM", "2000");
     type(window, "Vazao", "30");
     type(window, "A_M_S", "4");
@@ -209,6 +211,14 @@ TEST(SelecaoSR, TheDirectModeTakesTheSiteOfTheHorizontalPump)
     EXPECT_EQ(window.entradas().local.altitude, 2000);
     EXPECT_EQ(window.entradas().local.temperatura, 25);
     screenshot(window, "selecao_direta");
+
+    // The city chosen again puts the register's altitude and temperature back over typed ones.
+    type(window, "V_MTADA", "40");
+    choose(window, "V_Municipio", textOf(window, "V_Municipio"));
+    EXPECT_EQ(window.entradas().local.altitude, daCidade.altitude);
+    EXPECT_EQ(window.entradas().local.temperatura, daCidade.temperatura);
+    EXPECT_EQ(textOf(window, "V_ARAM"), altitudeDaCidade);
+    EXPECT_EQ(textOf(window, "V_MTADA"), "25");
 
     // The submersible pump takes no site, in this mode as in the other.
     Dialogs dialogs;

@@ -110,7 +110,8 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
         if (const std::optional<Correcao> correcao = corrigirEvapotranspiracao(m_dados, m_idioma))
             warn(this, correcao->titulo, correcao->mensagem);
     });
-    m_fonteEvapo->onChosen([this](const QString& cidade) {
+    // The city chosen again puts its figure back over another.
+    m_fonteEvapo->onEachChoice([this](const QString& cidade) {
         bool daCidade = false;
         for (const EvapotranspiracaoCidade& linha : m_agronomia.evapotranspiracao)
             if (linha.cidade == cidade) {

@@ -75,6 +75,8 @@ private:
     void escolherTipo(TipoEmissor tipo);
     /// A new flow or length unit starts the design again in it, keeping what says what the design is.
     void escolherUnidades(Unidades unidades);
+    /// The defaults of a design, whose emitter panel keeps the model it shows.
+    void iniciarValoresPadrao();
     /// Checks the emitter row that the user double-clicked against the design, and marks it or drops it.
     void avaliarEmissor();
     /// Sizes the lines by the flows of the design's emitter, unless they are locked.

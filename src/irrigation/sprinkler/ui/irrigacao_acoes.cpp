@@ -141,6 +141,13 @@ void Irrigacao::ligarCampos()
 
 void Irrigacao::resetProject()
 {
+    // A new design lists no model and no rows.
+    m_painelEmissor->reiniciar();
+    iniciarValoresPadrao();
+}
+
+void Irrigacao::iniciarValoresPadrao()
+{
     m_entradas = EntradasAspersao{};
     m_painelArea->esquecerDigitada();
     selecionarSistema(e(), m_sistemaInicial);
@@ -208,7 +215,9 @@ void Irrigacao::escolherUnidades(Unidades novas)
 {
     // The values that the fields then show are the values that the design uses.
     const EntradasAspersao antes = entradas();
-    resetProject();
+    iniciarValoresPadrao();
+    // The model shown stays, listed again with the ring nozzle and the square layout.
+    m_painelEmissor->opcoesPadrao();
     e().unidades = novas;
     // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
     e().alturaAspersor = roundTo(alturaAspersorPadrao * fatorAltura(), 2) / fatorAltura();

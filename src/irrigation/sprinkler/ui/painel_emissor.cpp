@@ -1,5 +1,6 @@
 #include "irrigation/sprinkler/ui/painel_emissor.h"
 
+#include "base/rounding.h"
 #include "editors/ui/editores.h"
 #include "frame/grid.h"
 #include "frame/messages.h"
@@ -186,13 +187,20 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
 
 void PainelEmissor::reiniciar()
 {
+    m_modeloAusente.clear();
+    listarModelos();
+    m_modeloAspersor->setCurrentIndex(-1);
+    m_modeloMicro->setCurrentIndex(-1);
+    m_marca->clear();
+    opcoesPadrao();
+}
+
+void PainelEmissor::opcoesPadrao()
+{
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);
     m_bocal = Bocal::Anel;
     escolherMontagem(Montagem::Quadrado);
-    m_modeloAspersor->setCurrentIndex(-1);
-    m_modeloMicro->setCurrentIndex(-1);
-    m_marca->clear();
     listar();
 }
 
@@ -217,8 +225,18 @@ void PainelEmissor::restaurarListado(const EmissorListado& listado)
         escolherMontagem(listado.montagem);
     }
     listarModelos();
-    Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
+    const bool micro = m_sistema == Sistema::Microaspersao;
+    Choice<QString>* lista = micro ? m_modeloMicro : m_modeloAspersor;
     lista->setValue(listado.modelo);
+    if (!lista->value() && !listado.modelo.isEmpty()) {
+        // A model the catalogue no longer has stays shown, with the file's maker, and is written again.
+        m_modeloAusente = listado.modelo;
+        m_ausenteMicro = micro;
+        listarModelos();
+        lista->setValue(listado.modelo);
+        inform(this, t(tituloRestauro),
+               t(micro ? faltaMicro : faltaAspersor) + " (" + listado.modelo + ", " + listado.marca + ").");
+    }
     // The maker that the file names, unless the catalogue's rows of the model name theirs.
     m_marca->setText(lista->value() ? listado.marca : QString());
     listar();
@@ -238,15 +256,21 @@ void PainelEmissor::listarModelos()
     if (const auto tipo = tipoAspersor(m_tipo))
         for (const QString& modelo : modelosAspersor(m_aspersores, *tipo))
             m_modeloAspersor->add(modelo, modelo);
-    m_modeloAspersor->setValue(aspersor);
     m_modeloMicro->reset();
     for (const QString& modelo : modelosMicro(m_micros))
         m_modeloMicro->add(modelo, modelo);
+    if (!m_modeloAusente.isEmpty()) {
+        Choice<QString>* lista = m_ausenteMicro ? m_modeloMicro : m_modeloAspersor;
+        if (lista->findText(m_modeloAusente) < 0)
+            lista->addShown(m_modeloAusente, m_modeloAusente);
+    }
+    m_modeloAspersor->setValue(aspersor);
     m_modeloMicro->setValue(micro);
 }
 
 void PainelEmissor::escolherModelo(const QString&)
 {
+    m_modeloAusente.clear();
     listar();
     emit modeloEscolhido();
 }
@@ -425,6 +449,8 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
     if (micro) {
         MicroAspersor novo = *entradas.microaspersor;
         novo.id = 0;
+        // The catalogue keeps the flow in litres per hour to its decimals, whatever the file's unit.
+        novo.vazao = roundTo(novo.vazao, decimaisVazaoMicro);
         // The file names the colour in its own language: the catalogue pairs it with its other name.
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
             const Bilingue cor = traduzirCorBocal(m_micros, novo.corBocal(idioma), idioma);

@@ -39,6 +39,8 @@ public:
 
     /// A new design: ring nozzle, square layout, no model and no rows.
     void reiniciar();
+    /// Ring nozzle and square layout, the model shown listed again with them.
+    void opcoesPadrao();
 
     /// The model list shown.
     QWidget* listaModelos() const;
@@ -118,6 +120,10 @@ private:
     std::optional<Aspersor> m_aspersorEscolhido;
     std::optional<MicroAspersor> m_microEscolhido;
     std::optional<Sistema> m_genericoInformado;
+    /// A model that an opened design lists and the catalogue lacks: shown, not offered, until another model
+    /// or a new design. Whether it is a micro-sprinkler's.
+    QString m_modeloAusente;
+    bool m_ausenteMicro = false;
 
     Choice<QString>* m_modeloAspersor;
     Choice<QString>* m_modeloMicro;

@@ -97,6 +97,13 @@ TEST(PainelSolo, TheEvapotranspirationListShowsTheStandardAndOthersButOffersOnly
 
     choose(painel, "cmdEvapo", "Campinas");
     EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
+    // A file may name the city beside another figure: the city chosen again puts its own back.
+    solo.evapotranspiracao = 6;
+    painel.mostrar();
+    ASSERT_EQ(textOf(painel, "cmdEvapo"), "Campinas");
+    choose(painel, "cmdEvapo", "Campinas");
+    EXPECT_DOUBLE_EQ(solo.evapotranspiracao, 5.1);
+    EXPECT_EQ(textOf(painel, "Evapotranspiracao"), "5,10");
     // Up from the first city finds nothing else to choose.
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_Up);
@@ -270,6 +277,14 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     // A typed temperature is in the unit shown.
     type(painel, "C_Temperatura", "86");
     EXPECT_NEAR(local.temperatura, 30, 1e-9);
+
+    // The city chosen again puts its figures back over typed ones.
+    type(painel, "C_Altitude", "3000");
+    ASSERT_NE(local.altitude, cidade->altitude);
+    choose(painel, "V_MunicipioIR", cidade->municipio);
+    EXPECT_DOUBLE_EQ(local.altitude, cidade->altitude);
+    EXPECT_DOUBLE_EQ(local.temperatura, cidade->maiorTemperatura);
+    EXPECT_EQ(textOf(painel, "C_Altitude"), formatTrimmed(cidade->altitude * units::pesPorMetro, 5));
 }
 
 TEST(PainelLocal, TheSiteListsAreOnlyPickedAndEnterWalksTheSiteInARing)

@@ -303,13 +303,15 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_EQ(janela.entradas().sistema, Sistema::Aspersao);
     EXPECT_EQ(textOf(janela, "cmbUnidadeAltura"), "pés");
     EXPECT_EQ(textOf(janela, "FrequenciaI"), "50 Hz");
-    // The catalogue's row, as its grid shows it in feet.
+    // The catalogue's row itself, whatever the decimals its grid shows in feet.
     ASSERT_TRUE(janela.entradas().aspersor);
     const Aspersor& lido = *janela.entradas().aspersor;
     EXPECT_GT(lido.id, 0);
     EXPECT_EQ(lido.modelo, salva.aspersor->modelo);
-    EXPECT_NEAR(lido.espacamentoA, salva.aspersor->espacamentoA, 0.5 / 3.281); // whole feet
-    EXPECT_NEAR(lido.vazao, salva.aspersor->vazao, 1e-9);
+    EXPECT_EQ(lido.espacamentoA, salva.aspersor->espacamentoA);
+    EXPECT_EQ(lido.espacamentoL, salva.aspersor->espacamentoL);
+    EXPECT_EQ(lido.pressao, salva.aspersor->pressao);
+    EXPECT_EQ(lido.vazao, salva.aspersor->vazao);
     EXPECT_NEAR(janela.entradas().area.comprimento, 100, 1e-9);
 
     // The selection tab calculated the design that was read.
@@ -329,8 +331,60 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_TRUE(child<QLabel>(janela, "Aviso_Bloqueio")->isHidden());
     EXPECT_FALSE(showsShutPadlock(janela, "B_ONOFF"));
     EXPECT_EQ(child<QWidget>(janela, "B_ONOFF")->toolTip(), "O diâmetro está liberado para novas sugestões.");
+    // Nor does the new design list the model, the maker or the rows of the one read.
+    EXPECT_EQ(textOf(janela, "ASPERSOR"), "");
+    EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "");
+    EXPECT_TRUE(cellsOf(janela, "GradeAspersor").isEmpty());
+    EXPECT_EQ(janela.entradas().listado.modelo, "");
+    EXPECT_TRUE(child<QAbstractButton>(janela, "Op_Anel")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(janela, "Op_Quadrado")->isChecked());
 
     // Nothing changed since the new design: closing asks nothing.
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(JanelaIrrigacao, AnotherUnitListsTheModelShownWithTheDefaultOptionsAndANewDesignListsNone)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    turnTab(janela, "TabSecundario", 3);
+    choose(janela, "ASPERSOR", "AG-30");
+    click(janela, "Op_Conico");
+    click(janela, "Op_Triangulo");
+    ASSERT_EQ(janela.entradas().listado.bocal, Bocal::Conico);
+    const auto opcoesPadrao = [&](const char* quando) {
+        EXPECT_TRUE(child<QAbstractButton>(janela, "Op_Anel")->isChecked()) << quando;
+        EXPECT_TRUE(child<QAbstractButton>(janela, "Op_Quadrado")->isChecked()) << quando;
+        EXPECT_EQ(janela.entradas().listado.bocal, Bocal::Anel) << quando;
+        EXPECT_EQ(janela.entradas().listado.montagem, Montagem::Quadrado) << quando;
+    };
+
+    // Another unit starts the design again with the ring nozzle and the square layout, on the model shown.
+    turnTab(janela, "TabSecundario", 0);
+    choose(janela, "cmbUnidadeAltura", "pés");
+    turnTab(janela, "TabSecundario", 3);
+    EXPECT_EQ(textOf(janela, "ASPERSOR"), "AG-30");
+    EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "Aguaril");
+    opcoesPadrao("pés");
+    const QList<QStringList> linhas = cellsOf(janela, "GradeAspersor");
+    ASSERT_FALSE(linhas.isEmpty());
+    click(janela, "Op_Conico");
+    click(janela, "Op_Anel");
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor"), linhas);
+
+    // A new design lists no model, no maker and no rows, and keeps none in its file.
+    click(janela, "Op_Conico");
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(janela, "cmdNovo");
+    EXPECT_EQ(textOf(janela, "ASPERSOR"), "");
+    EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "");
+    EXPECT_TRUE(cellsOf(janela, "GradeAspersor").isEmpty());
+    EXPECT_EQ(janela.entradas().listado.modelo, "");
+    EXPECT_EQ(janela.entradas().listado.marca, "");
+    opcoesPadrao("Novo");
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
 }
@@ -716,6 +770,27 @@ TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
             EXPECT_TRUE(reaberta.entradas().microaspersor == e.microaspersor);
             ASSERT_TRUE(reaberta.calculo());
             EXPECT_NEAR(reaberta.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+
+            // With its row gone from the catalogue, Yes puts back the row that the design used.
+            if (sistema == Sistema::Microaspersao) {
+                ASSERT_TRUE(TabelaCatalogo<MicroAspersor>::excluirRegistroPorID(program.estado.database,
+                                                                                e.microaspersor->id));
+                Irrigacao terceira(program.estado, sistema);
+                show(terceira);
+                dialogs.expectFile(arquivo);
+                dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+                click(terceira, "cmdAbrir");
+                ASSERT_TRUE(dialogs.allSeen());
+                const auto catalogo = must(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database));
+                ASSERT_TRUE(terceira.entradas().microaspersor);
+                EXPECT_EQ(terceira.entradas().microaspersor->id, catalogo.back().id);
+                EXPECT_EQ(catalogo.back().vazao, 28);
+                EXPECT_EQ(terceira.entradas().microaspersor->vazao, 28);
+                EXPECT_EQ(terceira.entradas().microaspersor->pressao, 15);
+                EXPECT_EQ(terceira.entradas().microaspersor->diametroBocal, 0.8);
+                ASSERT_TRUE(terceira.calculo());
+                EXPECT_NEAR(terceira.calculo()->projeto.alturaManometrica, emMetros->alturaManometrica, 1e-9);
+            }
         }
     }
 }

@@ -167,6 +167,47 @@ TEST_F(Paineis, ARowStoredWithBlanksAroundItsNamesIsFoundByTheNamesAFileGivesBac
     EXPECT_EQ(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database)->size(), micros.size());
 }
 
+TEST_F(Paineis, AModelListedThatTheCatalogueLacksIsToldAndStaysShownToBeWrittenAgain)
+{
+    for (const bool micro : {false, true}) {
+        SCOPED_TRACE(micro ? "micro" : "aspersor");
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        EntradasAspersao e = entradas;
+        if (micro) {
+            e.sistema = Sistema::Microaspersao;
+            e.tipoEmissor = TipoEmissor::Microaspersor;
+        }
+        painel.mostrar(e);
+        show(painel);
+        const char* lista = micro ? "MICROASPERSOR" : "ASPERSOR";
+        const QStringList modelos = entriesOf(painel, lista);
+        e.listado = {"XP-99", "Vertente", Bocal::Conico, Montagem::Triangulo};
+        Dialogs dialogs;
+        dialogs.expectMessage("deste projeto não foi encontrado no catálogo (XP-99, Vertente).");
+        EXPECT_EQ(*painel.restaurarEmissor(e, program.estado.database), PainelEmissor::Restauro::Encontrado);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(painel, lista), "XP-99");
+        EXPECT_EQ(textOf(painel, "Desc_Aspersor"), "Vertente");
+        EXPECT_TRUE(cellsOf(painel, "GradeAspersor").isEmpty());
+        const EmissorListado listado = painel.listado();
+        EXPECT_EQ(listado.modelo, "XP-99");
+        EXPECT_EQ(listado.marca, "Vertente");
+        if (!micro) {
+            EXPECT_EQ(listado.bocal, Bocal::Conico);
+        }
+        // It is shown, not offered: the catalogue's models are what the user can choose.
+        auto* combo = child<QComboBox>(painel, lista);
+        const int indice = combo->findText("XP-99");
+        ASSERT_GE(indice, 0);
+        EXPECT_FALSE(combo->model()->index(indice, 0).flags().testFlag(Qt::ItemIsEnabled));
+        // Another model, and then a new design, let it go.
+        choose(painel, lista, modelos.front());
+        painel.reiniciar();
+        EXPECT_EQ(entriesOf(painel, lista), modelos);
+    }
+}
+
 TEST_F(Paineis, MicroSprinklersListTheirVariantsInSpanish)
 {
     program.estado.idioma = Idioma::Espanhol;

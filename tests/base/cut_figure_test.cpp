@@ -1,0 +1,32 @@
+#include "base/cut_figure.h"
+
+#include <gtest/gtest.h>
+
+namespace zirn {
+namespace {
+
+TEST(CutFigure, AFigureLosesDecimalsFirstThenTellsHowManyDigitsItsWholePartHas)
+{
+    // Each character one unit wide.
+    const auto largura = [](const QString& texto) { return static_cast<double>(texto.size()); };
+    struct Caso {
+        const char* texto;
+        double sala;
+        std::optional<QString> esperado;
+    };
+    const Caso casos[]{
+        {"12345,678", 9, "12345,678"},
+        {" 12345,678 ", 8, "12345,6…"},
+        {"12345,678", 7, "12345,…"},
+        {"-20621101940000000000", 20, "-20621… (20 dígitos)"},
+        {"1.234.567.890.123,5", 17, "1.2… (13 dígitos)"},
+        {"2062110194000", 8, "2062110…"}, // no room for the count
+        {"Vila Nova", 4, std::nullopt},
+        {"1,2,3", 3, std::nullopt},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(cutFigure(caso.texto, caso.sala, largura), caso.esperado) << caso.texto;
+}
+
+} // namespace
+} // namespace zirn
