@@ -1,5 +1,6 @@
 #include "frame/widgets.h"
 
+#include "base/cut_figure.h"
 #include "frame/look.h"
 #include "frame/number_field.h"
 #include "frame/texts.h"
@@ -437,19 +438,10 @@ QString cutText(const QFontMetrics& metrics, const QString& text, int room)
 {
     if (metrics.horizontalAdvance(text) <= room)
         return text;
-    static const QRegularExpression number(R"(^\s*(-?)(\d+)(,\d*)?\s*$)");
-    const QRegularExpressionMatch figure = number.match(text);
-    if (!figure.hasMatch())
-        return metrics.elidedText(text, Qt::ElideMiddle, room);
-    const QString sign = figure.captured(1);
-    const QString whole = figure.captured(2);
-    if (metrics.horizontalAdvance(sign + whole + ",…") <= room)
-        return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
-    const QString size = QString("… (%1 dígitos)").arg(whole.size());
-    for (qsizetype kept = whole.size() - 1; kept > 0; --kept)
-        if (const QString shown = sign + whole.left(kept) + size; metrics.horizontalAdvance(shown) <= room)
-            return shown;
-    return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+    const auto width = [&](const QString& shown) { return double(metrics.horizontalAdvance(shown)); };
+    if (const std::optional<QString> figure = cutFigure(text, room, width))
+        return *figure;
+    return metrics.elidedText(text, Qt::ElideMiddle, room);
 }
 
 void cutLongEntries(QComboBox* list)
