@@ -510,11 +510,11 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         porque << campo + " is compared with its height as it is typed only";
                         continue;
                     }
-                    const Snapshot digitado = snapshotOf(*janela);
                     // What a run of the design typed says, which a run that the opening starts may say too.
                     mensagens.clear();
                     Passo calculo{Passo::Calcular};
                     executar(*janela, desenho, calculo);
+                    const Snapshot digitado = snapshotOf(*janela);
                     const QStringList naCorrida = mensagens;
 
                     // Written into that file, with the lines that name what the field's figure is (a bore

@@ -977,6 +977,27 @@ TEST(JanelaIrrigacao, TheLinesAtOnceAreCappedAtTheLinesOfThePlotInTheFieldAndThe
     type(janela, "NLL", "7");
     turnTab(janela, "TabSecundario", 4);
     EXPECT_EQ(janela.entradas().lateraisDigitadas, 7);
+    // A shorter plot, 12 m / 4 m: 3 lines. The length typed leaves the number as typed, and so does the file
+    // that holds it; the run caps it, the run of the design typed as the run of its opening.
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Comprimento", "12");
+    EXPECT_EQ(textOf(janela, "NLL"), "7");
+    const QString arquivo = program.path("laterais.ip5");
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdSalvar");
+    EXPECT_EQ(must(readLines(arquivo)).value(8).trimmed(), "7");
+    turnTab(janela, "TabSecundario", 5);
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 3);
+    Irrigacao lida(program.estado, Sistema::Aspersao);
+    show(lida);
+    dialogs.expectFile(arquivo);
+    click(lida, "cmdAbrir");
+    EXPECT_EQ(lida.entradas().lateraisDigitadas, 3);
+    turnTab(lida, "TabSecundario", 0);
+    turnTab(janela, "TabSecundario", 0);
+    EXPECT_EQ(textOf(lida, "NLL"), textOf(janela, "NLL"));
+    EXPECT_EQ(lida.entradas().linhas, janela.entradas().linhas);
+    EXPECT_TRUE(lida.entradas().microaspersor.has_value());
     EXPECT_TRUE(dialogs.allSeen());
 }
 
