@@ -128,7 +128,9 @@ private:
     bool restaurarEmissor(Entradas& entradas);
     /// After an opening stopped at its emitter: the saved model stays listed where the catalogue has it,
     /// at the saved pressure where the model has it, with no row chosen.
-    void listarModeloSalvo(const Entradas& salvo);
+    void listarModeloSalvo(const QString& modelo, double pressao);
+    /// The model shown with its maker and pressure, when no row of the current kind is marked.
+    std::optional<ModeloListado> modeloListado() const;
     Status carregarCatalogo();
 
     /// The file's lines of the inputs alone, which tell whether the design is unsaved.
