@@ -41,7 +41,10 @@ public:
     explicit Gotejo(EstadoPrograma& estado, QWidget* parent = nullptr);
 
     const Entradas& entradas() const { return m_projeto.entradas; }
+    /// The last whole run: a run that stopped before its pipes leaves that of the run before it.
     const std::optional<Resultado>& resultado() const { return m_resultado; }
+    /// Whether the last run stopped, whatever results stay on show.
+    bool parou() const { return m_parou; }
 
 protected:
     bool hasUnsavedChanges() const override;
