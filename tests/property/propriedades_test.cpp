@@ -227,9 +227,10 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         ditoNaCorrida = efeito.mensagens;
                         fimDaCorrida = std::ranges::none_of(
                             efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
-                        // A drip run may stop at a notice of its own.
+                        // A drip run may stop at a notice of its own, which leaves the results of the run
+                        // before it on show.
                         if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(janela))
-                            fimDaCorrida = gotejo->resultado() && !gotejo->resultado()->parada;
+                            fimDaCorrida = gotejo->resultado() && !gotejo->parou();
                         calculou = true;
                     }
                 });

@@ -74,14 +74,20 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     // An in-line tube in the units shown, to the decimals by which the opening finds its row again, as the
     // grid shows it; a dripper by its pressure as the list shows it and its flow in full, its tube in full.
+    // A model listed with no row marked is written by its model, maker and pressure, with no other figures.
+    const ModeloListado listado = e.emissor() ? ModeloListado{} : projeto.listado.value_or(ModeloListado{});
     if (e.tipoEmissor == TipoEmissor::Interno) {
-        const TuboGotejador t = e.tubo.value_or(TuboGotejador{});
+        const TuboGotejador t = e.tubo.value_or(
+            TuboGotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao});
         l << t.modelo << t.marca << formatForFile(t.diametroNominal * altura.fatorDiametro, 2)
           << formatForFile(t.diametroInterno * altura.fatorDiametro, 2)
           << formatForFile(t.vazao * vazao.porLitroHora, 4) << formatForFile(t.espacamento * h, 5)
           << formatForFile(t.pressao * h, 1) << formatForFile(t.comprimentoMaximo * h, 2);
     } else {
-        const EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
+        EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
+        if (!e.externo)
+            x.gotejador =
+                Gotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao};
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
           << formatForFile(x.gotejador.pressao * h, 1) << formatInFull(e.espacamentoGotejadores * h)
           << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
@@ -229,7 +235,11 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         t.espacamento = r.number(0, maximo, formaCatalogo(h)) / h;
         t.pressao = r.number(0, maximo, formaCatalogo(vezesPressaoCatalogo * h)) / h;
         t.comprimentoMaximo = r.number(0, maximo, formaCatalogo(h)) / h;
-        if (!t.modelo.trimmed().isEmpty())
+        const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
+                                t.espacamento == 0 && t.comprimentoMaximo == 0;
+        if (!t.modelo.trimmed().isEmpty() && semFiguras)
+            projeto.listado = ModeloListado{t.modelo, t.marca, t.pressao};
+        else if (!t.modelo.trimmed().isEmpty())
             e.tubo = t;
     } else {
         EscolhaExterna x;
@@ -247,7 +257,14 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.tubo.pressao = r.number(0, maximo, pressao);
         x.tubo.pressaoMinima = r.number(0, maximo, pressao);
         x.tubo.pressaoMaxima = r.number(0, maximo, pressao);
-        if (!x.gotejador.modelo.trimmed().isEmpty())
+        // A dripper listed with no tube marked comes without a flow and without a tube.
+        const bool semFiguras = x.gotejador.vazao == 0 && x.tubo.modelo.trimmed().isEmpty() &&
+                                x.tubo.marca.trimmed().isEmpty() && x.tubo.diametroNominal == 0 &&
+                                x.tubo.diametroInterno == 0 && x.tubo.vazao == 0 && x.tubo.pressao == 0 &&
+                                x.tubo.pressaoMinima == 0 && x.tubo.pressaoMaxima == 0;
+        if (!x.gotejador.modelo.trimmed().isEmpty() && semFiguras)
+            projeto.listado = ModeloListado{x.gotejador.modelo, x.gotejador.marca, x.gotejador.pressao};
+        else if (!x.gotejador.modelo.trimmed().isEmpty())
             e.externo = x;
     }
 

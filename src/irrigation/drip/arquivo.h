@@ -13,9 +13,20 @@ namespace zirn::irrigation::gotejo {
 
 inline constexpr Texto extensaoArquivo{"gp5", "ge5"};
 
+/// The emitter model that the window lists with no row marked: its model, the maker shown beside it and the
+/// service pressure whose rows are listed (m). A design saved so reopens on the same rows, none marked.
+struct ModeloListado {
+    QString modelo;
+    QString marca;
+    double pressao = 0;
+
+    bool operator==(const ModeloListado&) const = default;
+};
+
 /// What a file holds besides the inputs: the last sector choice and the system flow, as shown.
 struct DadosProjeto {
     Entradas entradas{};
+    std::optional<ModeloListado> listado{}; ///< only when no row of the current kind is marked
     std::optional<Setores> setores{};
     double vazaoTubo = 0;   ///< m³/h; written, never read back
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it

@@ -177,6 +177,48 @@ TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
     test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
 }
 
+TEST(ArquivoGotejo, AModelListedWithNoRowMarkedIsWrittenByItsModelMakerAndPressure)
+{
+    // In feet: the listed pressure of 10 m shows as 32.8 ft, which reads back as 32.8 / 3.281 m. The other
+    // figures are none; on-line, the dripper's flow and its lateral tube too.
+    const TabelasAgronomicas t = tabelas();
+    struct Caso {
+        TipoEmissor tipo;
+        qsizetype primeira;
+        QStringList bloco;
+    };
+    const Caso casos[]{
+        {TipoEmissor::Interno, 34, {"Linha 16/2", "Gotavia", "0", "0", "0", "0", "32.8", "0"}},
+        {TipoEmissor::Externo,
+         34,
+         {"Linha 16/2", "Gotavia", " 0", "32.8", "3.281", "", "", " 0", " 0", " 0", " 0", " 0", " 0"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.tipo));
+        DadosProjeto p;
+        p.entradas.unidades = {.vazao = UnidadeVazao::LitrosHora, .altura = UnidadeAltura::Pes};
+        p.entradas.tipoEmissor = caso.tipo;
+        p.listado = ModeloListado{"Linha 16/2", "Gotavia", 10};
+        const QStringList linhas = linhasArquivo(p, Idioma::Portugues);
+        EXPECT_EQ(linhas.mid(caso.primeira, caso.bloco.size()), caso.bloco);
+        const DadosProjeto lido = test::must(lerArquivo(linhas, t));
+        EXPECT_FALSE(lido.entradas.emissor());
+        ASSERT_TRUE(lido.listado);
+        EXPECT_EQ(lido.listado->modelo, "Linha 16/2");
+        EXPECT_EQ(lido.listado->marca, "Gotavia");
+        EXPECT_NEAR(lido.listado->pressao, 32.8 / 3.281, 1e-12);
+        EXPECT_EQ(linhasArquivo(lido, Idioma::Portugues), linhas);
+    }
+    // A row marked is written as its row, whatever the list showed beside it.
+    DadosProjeto marcado;
+    marcado.listado = ModeloListado{"Linha 16/2", "Gotavia", 10};
+    marcado.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Linha 16/2", .diametroNominal = 16};
+    const DadosProjeto lido = test::must(lerArquivo(linhasArquivo(marcado, Idioma::Portugues), t));
+    EXPECT_FALSE(lido.listado);
+    ASSERT_TRUE(lido.entradas.tubo);
+    EXPECT_EQ(lido.entradas.tubo->diametroNominal, 16);
+}
+
 /// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet.
 TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
 {

@@ -41,7 +41,10 @@ public:
     explicit Gotejo(EstadoPrograma& estado, QWidget* parent = nullptr);
 
     const Entradas& entradas() const { return m_projeto.entradas; }
+    /// The last whole run: a run that stopped before its pipes leaves that of the run before it.
     const std::optional<Resultado>& resultado() const { return m_resultado; }
+    /// Whether the last run stopped, whatever results stay on show.
+    bool parou() const { return m_parou; }
 
 protected:
     bool hasUnsavedChanges() const override;
@@ -128,7 +131,9 @@ private:
     bool restaurarEmissor(Entradas& entradas);
     /// After an opening stopped at its emitter: the saved model stays listed where the catalogue has it,
     /// at the saved pressure where the model has it, with no row chosen.
-    void listarModeloSalvo(const Entradas& salvo);
+    void listarModeloSalvo(const QString& modelo, double pressao);
+    /// The model shown with its maker and pressure, when no row of the current kind is marked.
+    std::optional<ModeloListado> modeloListado() const;
     Status carregarCatalogo();
 
     /// The file's lines of the inputs alone, which tell whether the design is unsaved.

@@ -6,6 +6,7 @@
 #include "irrigation/drip/ui/texts.h"
 
 #include <algorithm>
+#include <utility>
 
 // The drip window's project: a new one, the comparison that tells it unsaved, and the opening of a file,
 // whose emitter is found in the catalogue again or put back into it.
@@ -72,7 +73,7 @@ QStringList Gotejo::linhasEntradas() const
 {
     // The sectors and the system flow are the calculation's: an opening reads the flow as nothing, and its
     // run may choose the sectors afresh, neither of which is the user's edit.
-    return linhasArquivo(DadosProjeto{.entradas = entradas()}, idioma());
+    return linhasArquivo(DadosProjeto{.entradas = entradas(), .listado = modeloListado()}, idioma());
 }
 
 QStringList Gotejo::projectLines() const
@@ -80,6 +81,7 @@ QStringList Gotejo::projectLines() const
     // The system flow as its read-out shows it.
     DadosProjeto projeto = m_projeto;
     projeto.casasVazaoTubo = casasVazao();
+    projeto.listado = modeloListado();
     return linhasArquivo(projeto, idioma());
 }
 
@@ -113,7 +115,11 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     listarEscolhido();
     mostrarTudo();
     if (!restaurarEmissor(lido->entradas)) {
-        listarModeloSalvo(lido->entradas);
+        const Entradas& l = lido->entradas;
+        if (l.tipoEmissor == TipoEmissor::Interno && l.tubo)
+            listarModeloSalvo(l.tubo->modelo, l.tubo->pressao);
+        else if (l.tipoEmissor == TipoEmissor::Externo && l.externo)
+            listarModeloSalvo(l.externo->gotejador.modelo, l.externo->gotejador.pressao);
         mostrarTudo();
         return false;
     }
@@ -125,6 +131,12 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     m_parou = false;
     m_painelArea->esquecerDigitada();
     listarEscolhido();
+    if (const std::optional<ModeloListado> listado = std::exchange(m_projeto.listado, std::nullopt)) {
+        // A model saved with no row marked is listed again, with the maker saved beside it.
+        listarModeloSalvo(listado->modelo, listado->pressao);
+        if (m_modeloListado == listado->modelo)
+            m_marcaListada = listado->marca;
+    }
     mostrarTudo();
     return true;
 }
@@ -139,18 +151,22 @@ void Gotejo::projectOpened()
         m_abas->setCurrentIndex(tubulacao);
 }
 
-void Gotejo::listarModeloSalvo(const Entradas& salvo)
+std::optional<ModeloListado> Gotejo::modeloListado() const
 {
-    const bool interno = salvo.tipoEmissor == TipoEmissor::Interno;
-    if (interno ? !salvo.tubo : !salvo.externo)
-        return;
-    const QString modelo = interno ? salvo.tubo->modelo : salvo.externo->gotejador.modelo;
+    if (entradas().emissor() || m_modeloListado.isEmpty())
+        return std::nullopt;
+    return ModeloListado{m_modeloListado, m_marcaListada, m_pressao->value().value_or(0.0)};
+}
+
+void Gotejo::listarModeloSalvo(const QString& modelo, double pressao)
+{
+    const bool interno = e().tipoEmissor == TipoEmissor::Interno;
     if ((interno ? m_modeloTubo : m_modeloGotejador)->findText(modelo) < 0)
         return;
     m_modeloListado = modelo;
     listarPressoes();
     const int primeira = m_pressao->currentIndex();
-    m_pressao->setValue(pressaoMostrada(interno ? salvo.tubo->pressao : salvo.externo->gotejador.pressao));
+    m_pressao->setValue(pressaoMostrada(pressao));
     if (m_pressao->currentIndex() < 0)
         m_pressao->setCurrentIndex(primeira);
     listarLinhas();

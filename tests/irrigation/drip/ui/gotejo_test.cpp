@@ -2,6 +2,7 @@
 #include "frame/picture.h"
 #include "frame/widgets.h"
 #include "irrigation/drip/fixture.h"
+#include "irrigation/drip/texts.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/layout.h"
 #include "support/pdf.h"
@@ -848,6 +849,73 @@ TEST(JanelaGotejo, ThePumpsStayWhileTheInputsThatChoseThemDoAndTheReportSaysWhen
                                  : "cambiaron después del último cálculo");
         click(janela, "cmdRelatorio");
         EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+TEST(JanelaGotejo, AModelListedWithNoRowMarkedReopensListedWithNoneMarked)
+{
+    struct Caso {
+        const char* tipo;
+        const char* lista;
+        const char* modelo;
+        const char* arquivo;
+    };
+    const Caso casos[]{
+        {"Interno", "ASPERSOR", "Linha 16/2", "tubo.gp5"},
+        {"Externo", "Gotejador", "Botão 2", "gotejador.gp5"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        Program program;
+        Dialogs dialogs;
+        const QString arquivo = program.path(caso.arquivo);
+        QString marca;
+        QString pressao;
+        QList<QStringList> linhas;
+        {
+            Gotejo janela(program.estado);
+            show(janela);
+            preencherPomar(janela, dialogs);
+            choose(janela, "TIPO_GOTEJADOR", caso.tipo);
+            choose(janela, caso.lista, caso.modelo);
+            // The model's last pressure, whose rows are listed and none marked.
+            const QStringList pressoes = entriesOf(janela, "Pressao_SERV");
+            ASSERT_FALSE(pressoes.isEmpty());
+            choose(janela, "Pressao_SERV", pressoes.back());
+            ASSERT_FALSE(janela.entradas().emissor());
+            marca = textOf(janela, "Desc_Aspersor");
+            pressao = textOf(janela, "Pressao_SERV");
+            linhas = cellsOf(janela, "GradeAspersor");
+            ASSERT_FALSE(marca.isEmpty());
+            ASSERT_FALSE(linhas.isEmpty());
+            ASSERT_TRUE(
+                std::ranges::none_of(linhas, [](const QStringList& l) { return l.value(0) == " X"; }));
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        Gotejo reaberta(program.estado);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        // The opening goes on to the pipes, and says what the design lacks.
+        dialogs.expectMessage(texts::faltaEmissor(Idioma::Portugues));
+        click(reaberta, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(reaberta, caso.lista), caso.modelo);
+        EXPECT_EQ(textOf(reaberta, "Desc_Aspersor"), marca);
+        EXPECT_EQ(textOf(reaberta, "Pressao_SERV"), pressao);
+        EXPECT_EQ(cellsOf(reaberta, "GradeAspersor"), linhas);
+        EXPECT_FALSE(reaberta.entradas().emissor());
+        // Saved again, it writes what it read.
+        const QString outra = program.path(QString("outro_") + caso.arquivo);
+        dialogs.expectFile(outra);
+        click(reaberta, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outra)), must(readLines(arquivo)));
     }
 }
 
