@@ -700,7 +700,10 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             // Choosing the entry in force changes nothing.
             const auto* lista = janela.findChild<QComboBox*>(passo.controle);
-            const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
+            // A city or its evapotranspiration chosen again puts the row's figures back over typed ones.
+            static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo"};
+            const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed() &&
+                                 !repoem.contains(passo.controle);
             const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
             if (emVigor)

@@ -50,7 +50,12 @@ PainelLocal::PainelLocal(EstadoPrograma& estado, Local& local, const Unidades& u
     layout()->setContentsMargins({});
 
     connect(m_sitio, &SitePicker::cityChosen, this, [this](const Cidade& cidade) {
-        m_local.aplicarDadosCidade(cidade);
+        // The city in force chosen again, with its figures shown, changes nothing.
+        Local escolhido = m_local;
+        escolhido.aplicarDadosCidade(cidade);
+        if (escolhido == m_local)
+            return;
+        m_local = escolhido;
         emit alterado();
         m_sitio->showCityFahrenheit(*m_temperatura, m_local.temperatura, m_unidades.temperatura);
     });

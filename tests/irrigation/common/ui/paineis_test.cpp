@@ -285,6 +285,12 @@ TEST(PainelLocal, ACityBringsItsAltitudeAndTemperatureInTheDesignsUnits)
     EXPECT_DOUBLE_EQ(local.altitude, cidade->altitude);
     EXPECT_DOUBLE_EQ(local.temperatura, cidade->maiorTemperatura);
     EXPECT_EQ(textOf(painel, "C_Altitude"), formatTrimmed(cidade->altitude * units::pesPorMetro, 5));
+
+    // With its figures shown, it changes nothing: the window is not told, so its results and marks stay.
+    int avisos = 0;
+    QObject::connect(&painel, &PainelLocal::alterado, &painel, [&avisos] { ++avisos; });
+    choose(painel, "V_MunicipioIR", cidade->municipio);
+    EXPECT_EQ(avisos, 0);
 }
 
 TEST(PainelLocal, TheSiteListsAreOnlyPickedAndEnterWalksTheSiteInARing)
