@@ -24,7 +24,7 @@ std::optional<QString> cutFigure(const QString& text, double room,
     };
     // The decimals go first, down to the comma.
     if (width(sign + integer + ",…") <= room)
-        if (const auto shown = firstCharacters(sign.size() + integer.size() + 1))
+        if (auto shown = firstCharacters(sign.size() + integer.size() + 1))
             return shown;
     const QString digits = QString::number(QString(integer).remove(u'.').size());
     const QString size = QString("… (%1 dígitos)").arg(digits);
