@@ -571,7 +571,7 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
                   {{Passo::Marcar, "B_ONOFF"}}};
         break;
     case Janela::Gotejo:
-        grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(1)},
+        grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
                    {Passo::Escolher, "Gotejador", {}, s},
                    {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
                   {{Passo::Marcar, "B_ONOFF"}}};
@@ -598,12 +598,6 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     if (plano.conclui) {
         plano.passos = concluir(semente, sorte, janela, desenho, sal == 2);
         plano.passosConclusao = static_cast<int>(plano.passos.size());
-        // Controls that the random steps seldom find in a state where they work: half of the finished designs
-        // work one group of them, drawn from a source of their own so that the rest of the plan stays as the
-        // seed draws it.
-        std::mt19937_64 rara(semente * 6007 + static_cast<quint64>(desenho.janela) + sal * 31);
-        if (chance(rara, 50))
-            plano.passos << raros(rara, janela, desenho);
     } else {
         // The units, the system and the mode, the crop and the soil first, most often.
         for (const char* unidade : {"cmbUnidades", "cmbUnidadeAltura", "Temperatura"})
@@ -647,6 +641,12 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     }
     // A design that was calculated ends calculated (most often), so that what it shows is what its
     // inputs give; some are saved after a change, or after a run that stopped.
+    // Controls that the random steps seldom find in a state where they work: half of the finished designs
+    // work one group of them last, drawn from a source of their own so that the rest of the plan stays as
+    // the seed draws it.
+    std::mt19937_64 rara(semente * 6007 + static_cast<quint64>(desenho.janela) + sal * 31);
+    if (plano.conclui && chance(rara, 50))
+        plano.passos << raros(rara, janela, desenho);
     if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50)))
         plano.passos << Passo{Passo::Calcular};
     for (qsizetype i = 0; i < plano.passos.size(); ++i)
