@@ -552,8 +552,8 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 namespace {
 
 /// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
-/// three stretches), a pipe's class (a PVC pipe), the triangle layout (a model that offers it), another kind
-/// of emitter, the lock of the gauges, a dripper with its spacing.
+/// three stretches), a pipe's class (a PVC pipe), the triangle layout (a model that offers it), the
+/// micro-sprinkler (offered in its own system only), the lock of the gauges, a dripper with its spacing.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
@@ -567,7 +567,7 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
         grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
                    {Passo::Escolher, "cmbPN", {}, s}},
                   {{Passo::Marcar, "Op_Triangulo"}},
-                  {{Passo::Menu, "mnuMicroAspersor"}},
+                  {{Passo::Menu, "mnuMicro"}, {Passo::Menu, "mnuMicroAspersor"}},
                   {{Passo::Marcar, "B_ONOFF"}}};
         break;
     case Janela::Gotejo:
