@@ -421,7 +421,7 @@ QString entre(std::mt19937_64& sorte, double de, double ate, int casas = 0)
 } // namespace
 
 QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela,
-                               const Desenho& desenho)
+                               const Desenho& desenho, bool cadaUnidade)
 {
     QList<Passo> passos;
     const auto digitar = [&](const QString& campo, const QString& figura) {
@@ -498,9 +498,15 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         }
         passos << Passo{Passo::Calcular};
     } else if (desenho.janela == Janela::Gotejo) {
-        // Half of the designs show their flows in another unit; no flow is typed.
-        if (chance(sorte, 50))
-            escolher("cmbUnidades", entriesOf(janela, "cmbUnidades").value(sorteio(sorte, 4)));
+        // Half of the designs show their flows in another unit; no flow is typed. Where a test checks how
+        // figures are written, the designs show their flows in each unit in turn, those saved as they were
+        // finished too, so that the system's flow is written after conversions that leave tails.
+        const QStringList unidades = entriesOf(janela, "cmbUnidades");
+        const bool outra = chance(sorte, 50);
+        const int sorteada = outra ? sorteio(sorte, 4) : 0;
+        const int unidade = cadaUnidade ? static_cast<int>(semente * 3 / 2) : outra ? sorteada : 0;
+        if (outra || cadaUnidade)
+            escolher("cmbUnidades", unidades.value(unidade % static_cast<int>(unidades.size())));
         escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
         digitar("DiamSombra", entre(sorte, 3, 4, 1));
         escolher("Solo", entriesOf(janela, "Solo").value(1));
@@ -543,6 +549,39 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
     return passos;
 }
 
+namespace {
+
+/// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
+/// three stretches), a pipe's class (a PVC pipe), the triangle layout (a model that offers it), the
+/// micro-sprinkler (offered in its own system only), the lock of the gauges, a dripper with its spacing.
+QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
+{
+    const quint32 s = static_cast<quint32>(sorte());
+    QList<QList<Passo>> grupos;
+    switch (desenho.janela) {
+    case Janela::Selecao:
+        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}}};
+        break;
+    case Janela::Aspersao:
+    case Janela::Microaspersao:
+        grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
+                   {Passo::Escolher, "cmbPN", {}, s}},
+                  {{Passo::Marcar, "Op_Triangulo"}},
+                  {{Passo::Menu, "mnuMicro"}, {Passo::Menu, "mnuMicroAspersor"}},
+                  {{Passo::Marcar, "B_ONOFF"}}};
+        break;
+    case Janela::Gotejo:
+        grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+                   {Passo::Escolher, "Gotejador", {}, s},
+                   {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
+                  {{Passo::Marcar, "B_ONOFF"}}};
+        break;
+    }
+    return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));
+}
+
+} // namespace
+
 Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Desenho& desenho, int passosMin,
                         int passosMax, bool calcula)
 {
@@ -557,7 +596,7 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     // Two runs of three finish a design first.
     plano.conclui = semente % 3 != 0;
     if (plano.conclui) {
-        plano.passos = concluir(semente, sorte, janela, desenho);
+        plano.passos = concluir(semente, sorte, janela, desenho, sal == 2);
         plano.passosConclusao = static_cast<int>(plano.passos.size());
     } else {
         // The units, the system and the mode, the crop and the soil first, most often.
@@ -602,6 +641,12 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     }
     // A design that was calculated ends calculated (most often), so that what it shows is what its
     // inputs give; some are saved after a change, or after a run that stopped.
+    // Controls that the random steps seldom find in a state where they work: half of the finished designs
+    // work one group of them last, drawn from a source of their own so that the rest of the plan stays as
+    // the seed draws it.
+    std::mt19937_64 rara(semente * 6007 + static_cast<quint64>(desenho.janela) + sal * 31);
+    if (plano.conclui && chance(rara, 50))
+        plano.passos << raros(rara, janela, desenho);
     if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50)))
         plano.passos << Passo{Passo::Calcular};
     for (qsizetype i = 0; i < plano.passos.size(); ++i)

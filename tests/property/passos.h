@@ -109,8 +109,9 @@ struct Usuario : RunningProgram {
                    int passosMax, bool calcula);
     /// The steps of a design of the sample catalogue that runs to its end, with a pump accepted: figures
     /// drawn from ranges for which the sample has emitters and pumps; the seed picks the selection's system
-    /// and mode.
-    QList<Passo> concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho);
+    /// and mode. `cadaUnidade`: the drip designs show their flows in each unit in turn.
+    QList<Passo> concluir(quint64 semente, std::mt19937_64& sorte, QWidget& janela, const Desenho& desenho,
+                          bool cadaUnidade = false);
     /// Takes the step; one drawn among the controls that can be worked now is given its control and figure.
     /// A drawn step that finds nothing to do is drawn again, of another kind.
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);

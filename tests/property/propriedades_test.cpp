@@ -197,6 +197,17 @@ QSet<QString> alcancados(const QWidget& janela)
     return nomes;
 }
 
+/// The well's yield of a calculated well's design in which it was typed, else none.
+std::optional<double> pocoComVazao(const QWidget& janela)
+{
+    const auto* sistema = janela.findChild<QComboBox*>("Sistema");
+    const auto* modo = janela.findChild<QComboBox*>("Selecao");
+    if (!sistema || !modo || sistema->currentIndex() != 2 || modo->currentIndex() != 0)
+        return std::nullopt;
+    const std::optional<double> vazao = numero(textOf(janela, "Vazao_Poco"));
+    return vazao && *vazao > 0 ? vazao : std::nullopt;
+}
+
 struct IdaEVolta : Propriedade {};
 struct ComoDigitado : Propriedade {};
 struct DigitadoELido : Propriedade {};
@@ -389,6 +400,14 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 for (qsizetype i = 0; i < linhas.size(); ++i)
                     if (residuoBinario(linhas[i], digitados))
                         achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
+                // The drip system's flow is written as its read-out shows it, in the unit shown. The sample's
+                // flows are products of short decimals, whose every digit a residue check takes as a figure.
+                if (desenho.janela == Janela::Gotejo && !textOf(*janela, "V_Vazao_TUB").trimmed().isEmpty()) {
+                    const QString mostrada = textOf(*janela, "V_Vazao_TUB").trimmed();
+                    if (normal(linhas.value(45)) != normal(mostrada))
+                        achados << QString("(b) line 46 holds the system's flow as \"%1\", shown \"%2\"")
+                                       .arg(linhas.value(45), mostrada);
+                }
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();
             }
@@ -428,6 +447,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
 
                 QStringList campos = camposNumericos(*janela);
                 std::shuffle(campos.begin(), campos.end(), sorte);
+                // A well's design, its yield typed, tries the flow and the well's yield first: a file may
+                // hold a flow above the yield, which typing it leaves until the discharge tab is turned to.
+                const std::optional<double> vazaoDoPoco = pocoComVazao(*janela);
+                if (vazaoDoPoco)
+                    for (const char* campo : {"Vazao_Poco", "Vazao"})
+                        if (campos.removeAll(campo))
+                            campos.prepend(campo);
                 QStringList anterior = linhasA;
                 bool comparou = false;
                 for (const QString& campo : campos) {
@@ -488,6 +514,14 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
                     if (campo.startsWith("Bitola_") && parseNumber(escrita) == 0)
                         escrita = "50";
+                    // In a well's design the flow is most often drawn above the well's yield, and the yield
+                    // below the flow.
+                    if (vazaoDoPoco && campo == "Vazao" && sorte() % 4 != 0)
+                        escrita =
+                            normal(QString::number(*vazaoDoPoco + 0.1 * double(1 + sorte() % 80), 'f', 1));
+                    if (vazaoDoPoco && campo == "Vazao_Poco" && sorte() % 4 != 0)
+                        if (const std::optional<double> v = numero(textOf(*janela, "Vazao")); v && *v > 0.2)
+                            escrita = normal(QString::number(*v * double(20 + sorte() % 75) / 100, 'f', 1));
 
                     // Typed, into the design of the first file; what its opening says, the second opening
                     // says too.
