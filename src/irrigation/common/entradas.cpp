@@ -163,14 +163,7 @@ QString linhaHorasPorDia(double horas)
 
 FormaCampo formaCampo(double vezes)
 {
-    return {digitosInteirosCampo, casasCampo, std::pow(10.0, digitosInteirosCampo) * vezes};
-}
-
-FormaCampo formaCatalogo(double vezes)
-{
-    FormaCampo forma = formaCampo(vezes);
-    forma.casas = FormaCampo::casasTodas;
-    return forma;
+    return {digitosInteirosCampo, FormaCampo::casasTodas, std::pow(10.0, digitosInteirosCampo) * vezes};
 }
 
 double lerHorasPorDia(LineReader& linhas)

@@ -214,9 +214,7 @@ inline constexpr const char* horasEmBranco = "1";
 /// How the design windows read the line of a number field whose unit is `vezes` the smallest unit its list
 /// offers. A figure that the field can show, nine whole digits typed in any of its units and converted into
 /// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and it
-/// is taken as typing its text gives: its first nine whole digits. Its decimals are the ten that a field
-/// holds of a converted figure, so that a tail past them ("60.0000000000001") reads as the figure typing
-/// gives.
+/// is taken as typing its text gives: its first nine whole digits.
 FormaCampo formaCampo(double vezes = 1);
 
 /// The decimals that a design window's number field keeps of a figure typed with more.
@@ -232,9 +230,6 @@ inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDese
 /// kgf/cm² or bar (a tenth of a metre of water), a small flow in m³/h (a thousand litres an hour) and a
 /// diameter in metres, so that a row holds those figures up to these times the nine digits in its own unit;
 /// its other figures, to the nine digits: `formaCampo(vezes × the line's factor)`.
-/// A row's figure keeps every decimal its line holds, since an earlier file wrote the row in full and the
-/// opening finds the row again by those figures.
-FormaCampo formaCatalogo(double vezes = 1);
 inline constexpr double vezesPressaoCatalogo = 10;
 inline constexpr double vezesVazaoCatalogo = 1000;
 inline constexpr double vezesDiametroCatalogo = 1000;

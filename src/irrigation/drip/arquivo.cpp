@@ -228,13 +228,13 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         t.modelo = r.text();
         t.marca = r.text();
         // In the window's units, as its grid shows them.
-        const FormaCampo diametro = formaCatalogo(vezesDiametroCatalogo * fatorDiametro);
+        const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
         t.diametroNominal = r.number(0, maximo, diametro) / fatorDiametro;
         t.diametroInterno = r.number(0, maximo, diametro) / fatorDiametro;
-        t.vazao = r.number(0, maximo, formaCatalogo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao;
-        t.espacamento = r.number(0, maximo, formaCatalogo(h)) / h;
-        t.pressao = r.number(0, maximo, formaCatalogo(vezesPressaoCatalogo * h)) / h;
-        t.comprimentoMaximo = r.number(0, maximo, formaCatalogo(h)) / h;
+        t.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao;
+        t.espacamento = r.number(0, maximo, formaCampo(h)) / h;
+        t.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
+        t.comprimentoMaximo = r.number(0, maximo, formaCampo(h)) / h;
         const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
                                 t.espacamento == 0 && t.comprimentoMaximo == 0;
         if (!t.modelo.trimmed().isEmpty() && semFiguras)
@@ -245,15 +245,15 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         EscolhaExterna x;
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = r.number(0, maximo, formaCatalogo(vezesVazaoCatalogo));
-        x.gotejador.pressao = r.number(0, maximo, formaCatalogo(vezesPressaoCatalogo * h)) / h;
+        x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
         e.espacamentoGotejadores = r.number(0, maximo, comprimento) / h;
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
-        x.tubo.diametroNominal = r.number(0, maximo, formaCatalogo(vezesDiametroCatalogo));
-        x.tubo.diametroInterno = r.number(0, maximo, formaCatalogo(vezesDiametroCatalogo));
-        x.tubo.vazao = r.number(0, maximo, formaCatalogo(vezesVazaoCatalogo));
-        const FormaCampo pressao = formaCatalogo(vezesPressaoCatalogo);
+        x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+        x.tubo.diametroInterno = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+        x.tubo.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
         x.tubo.pressao = r.number(0, maximo, pressao);
         x.tubo.pressaoMinima = r.number(0, maximo, pressao);
         x.tubo.pressaoMaxima = r.number(0, maximo, pressao);

@@ -281,13 +281,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             MicroAspersor m;
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = r.number(0, maximo, formaCatalogo(vezesPressaoCatalogo));
+            m.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = r.number(0, maximo, formaCatalogo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
-            m.diametroBocal = r.number(0, maximo, formaCatalogo(vezesDiametroCatalogo));
+            m.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
+            m.diametroBocal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = r.number(0, maximo, formaCatalogo());
+            m.diametroMolhado = r.number(0, maximo, formaCampo());
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
@@ -301,13 +301,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = r.number(0, maximo, formaCatalogo(vezesPressaoCatalogo));
-            x.alcance = r.number(0, maximo, formaCatalogo());
-            x.vazao = r.number(0, maximo, formaCatalogo());
-            x.precipitacao = r.number(0, maximo, formaCatalogo());
-            x.espacamentoA = r.number(0, maximo, formaCatalogo());
-            x.espacamentoL = r.number(0, maximo, formaCatalogo());
-            x.areaIrrigada = r.number(0, maximo, formaCatalogo());
+            x.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
+            x.alcance = r.number(0, maximo, formaCampo());
+            x.vazao = r.number(0, maximo, formaCampo());
+            x.precipitacao = r.number(0, maximo, formaCampo());
+            x.espacamentoA = r.number(0, maximo, formaCampo());
+            x.espacamentoL = r.number(0, maximo, formaCampo());
+            x.areaIrrigada = r.number(0, maximo, formaCampo());
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string_view>
-
 namespace zirn::irrigation::aspersao {
 
 namespace {
@@ -382,21 +379,6 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
         const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(c.valor(*lido), 123456789, 1e-5) << c.campo;
-        // A tail past the decimals that a field holds is not kept: the line reads, and is written again, as
-        // the figure that typing it gives.
-        const auto gravadoComo = [&](const QString& texto) {
-            QStringList linhas = arquivos[c.micro ? 1 : 0];
-            linhas[c.linha] = texto;
-            const Result<EntradasAspersao> figura = lerArquivo(linhas, t.arquivo);
-            return figura ? linhasArquivo(*figura, t.arquivo, Idioma::Portugues).value(c.linha) : QString();
-        };
-        // A row's figures keep every decimal, by which the opening finds the row.
-        const bool doCatalogo = &c >= std::find_if(std::begin(casos), std::end(casos), [](const auto& caso) {
-            return std::string_view(caso.campo) == "Pressao_Asper";
-        });
-        if (!doCatalogo) {
-            EXPECT_EQ(gravadoComo("6.0000000000001"), gravadoComo("6")) << c.campo;
-        }
     }
 }
 
