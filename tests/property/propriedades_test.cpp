@@ -179,11 +179,18 @@ bool resultado(const Desenho& desenho, const QString& nome)
            (desenho.janela == Janela::Gotejo && gotejo.contains(nome));
 }
 
+/// The index of the drip file's line of the system's flow: after the in-line tube's eight lines, or after the
+/// on-line dripper's and its tube's thirteen.
+qsizetype linhaVazaoGotejo(const QWidget& janela)
+{
+    return textOf(janela, "TIPO_GOTEJADOR") == "Externo" ? 50 : 45;
+}
+
 /// Whether the line `indice` of a design file holds a result of its run: the drip system's flow, which its
 /// opening reads and does not use.
-bool linhaDeResultado(const Desenho& desenho, qsizetype indice)
+bool linhaDeResultado(const Desenho& desenho, const QWidget& janela, qsizetype indice)
 {
-    return desenho.janela == Janela::Gotejo && indice == 45;
+    return desenho.janela == Janela::Gotejo && indice == linhaVazaoGotejo(janela);
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -332,7 +339,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         const QStringList a = must(readLines(arquivo));
                         const QStringList b = must(readLines(outro));
                         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-                            if (a.value(i) != b.value(i) && !(!emDia && linhaDeResultado(desenho, i)))
+                            if (a.value(i) != b.value(i) &&
+                                !(!emDia && linhaDeResultado(desenho, *janela, i)))
                                 achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
                                                .arg(i + 1)
                                                .arg(a.value(i), b.value(i));
@@ -404,9 +412,11 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 // flows are products of short decimals, whose every digit a residue check takes as a figure.
                 if (desenho.janela == Janela::Gotejo && !textOf(*janela, "V_Vazao_TUB").trimmed().isEmpty()) {
                     const QString mostrada = textOf(*janela, "V_Vazao_TUB").trimmed();
-                    if (normal(linhas.value(45)) != normal(mostrada))
-                        achados << QString("(b) line 46 holds the system's flow as \"%1\", shown \"%2\"")
-                                       .arg(linhas.value(45), mostrada);
+                    const qsizetype linha = linhaVazaoGotejo(*janela);
+                    if (normal(linhas.value(linha)) != normal(mostrada))
+                        achados << QString("(b) line %1 holds the system's flow as \"%2\", shown \"%3\"")
+                                       .arg(linha + 1)
+                                       .arg(linhas.value(linha), mostrada);
                 }
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();
