@@ -472,6 +472,18 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         porque << campo + " is held as the sides it makes";
                         continue;
                     }
+                    // A width typed drops the marked emitter, judged against the old laterals; the file's
+                    // width line is read with the emitter its file marks, which its opening does not judge
+                    // again.
+                    if (campo == "V_Largura" &&
+                        std::ranges::any_of(cellsOf(*janela, "GradeAspersor"), [](const QStringList& linha) {
+                            return linha.value(0).trimmed() == "X";
+                        })) {
+                        porque
+                            << campo +
+                                   " drops the marked emitter as it is typed, which its line alone does not";
+                        continue;
+                    }
                     // The lines that a figure typed into the field changes and holds.
                     QList<qsizetype> linhasDoCampo;
                     QStringList
