@@ -475,7 +475,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // A width typed drops the marked emitter, judged against the old laterals; the file's
                     // width line is read with the emitter its file marks, which its opening does not judge
                     // again.
-                    if (campo == "V_Largura" &&
+                    if (campo == "V_Largura" && desenho.janela != Janela::Gotejo &&
                         std::ranges::any_of(cellsOf(*janela, "GradeAspersor"), [](const QStringList& linha) {
                             return linha.value(0).trimmed() == "X";
                         })) {
