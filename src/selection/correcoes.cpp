@@ -296,9 +296,11 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
         e.alturaSuccao = limite;
         correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1), 2};
     }
-    // The length becomes the height as typed, not as the selection takes it: 3 ft stay 3 ft.
+    // The length becomes the height as typed, not as the selection takes it: 3 ft stay 3 ft; and no
+    // further than its field shows in the unit shown, as the length field's own check leaves it.
     if (acima(std::abs(e.succaoVertical()), e.succao.comprimento))
-        e.succao.comprimento = std::max(e.succao.comprimento, std::abs(e.alturaSuccao));
+        e.succao.comprimento = std::max(
+            e.succao.comprimento, std::min(std::abs(e.alturaSuccao), comprimentoMaximoMostrado / fator));
     return correcao;
 }
 

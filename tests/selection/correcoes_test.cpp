@@ -61,6 +61,19 @@ TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
              e.succao.comprimento = 3;
          },
          [](const Entradas& e) { return e.succao.comprimento; }, 5, false},
+        // The length field shows at most 99999 in its unit: a deeper pump lengthens its suction that far.
+        {"a pump far below the water lengthens its suction to what the field shows", "AlturaS",
+         [](Entradas& e) {
+             e.alturaSuccao = -203669706;
+             e.succao.comprimento = 99999;
+         },
+         [](const Entradas& e) { return e.succao.comprimento; }, 99999, false},
+        {"and so in feet", "AlturaS",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.alturaSuccao = -40000;
+         },
+         [](const Entradas& e) { return e.succao.comprimento * 3.281; }, 99999, false},
         // The length follows the height as typed, not as the selection takes it at 0.001 m (0,914 m).
         {"3 ft of suction height lengthen the pipe to 3 ft", "AlturaS",
          [](Entradas& e) {
