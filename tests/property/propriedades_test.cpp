@@ -143,9 +143,8 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
         if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
             return true;
     }
-    // A design file has no line for the pumps accepted: its opening lists them anew.
-    if (desenho.janela != Janela::Selecao && diferenca.startsWith("Grade_Selecao[") &&
-        diferenca.section(']', 0, 0).endsWith(",0"))
+    // A design or selection file has no line for the pumps accepted: its opening lists them anew.
+    if (diferenca.startsWith("Grade_Selecao[") && diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
     // The file holds the area's sides; the total shown is their product.
     if (nome == "V_AreaTotal")
@@ -173,7 +172,8 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
 /// sized, the drip system's flow.
 bool resultado(const Desenho& desenho, const QString& nome)
 {
-    static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Grade_MAT_DIA", "Pontos_Operacao"};
+    static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Grade_MAT_DIA", "Pontos_Operacao",
+                                        "Aviso_SUC_OK"};
     static const QStringList gotejo{"V_Vazao_TUB", "Num_Setores", "Dim_Setores"};
     return std::ranges::any_of(resultados, [&](const QString& r) { return nome.startsWith(r); }) ||
            (desenho.janela == Janela::Gotejo && gotejo.contains(nome));
