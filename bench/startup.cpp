@@ -1,7 +1,10 @@
 #include "catalogue/tecnico.h"
+#include "platform/folders.h"
 #include "support/sample_data.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
 
 namespace zirn {
 
@@ -37,5 +40,21 @@ static void loadStartupTables(benchmark::State& state)
     state.counters["pumps"] = static_cast<double>(pumps);
 }
 BENCHMARK(loadStartupTables);
+
+/// A first start's copy of the sample data folder into an empty working folder, synced before it is named.
+static void installSampleFolder(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir pasta;
+        state.ResumeTiming();
+        if (!Folders(pasta.path()).install(test::builtSampleFolder()))
+            state.SkipWithError("the copy failed");
+        state.PauseTiming();
+        pasta.remove();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(installSampleFolder)->Unit(benchmark::kMillisecond);
 
 } // namespace zirn

@@ -11,6 +11,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zirn {
 
 namespace {
@@ -30,6 +33,21 @@ QString entryNamed(const QString& folder, const QString& name)
     return name;
 }
 
+/// Copies one file of the tree, without syncing it: the tree is synced once, whole, before it takes its name.
+bool copyUnsynced(const QString& source, const QString& target)
+{
+    QFile from(source);
+    QFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    constexpr qint64 chunk = 1 << 16; // bytes
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    for (qint64 read; (read = from.read(buffer.data(), chunk)) != 0;)
+        if (read < 0 || to.write(buffer.constData(), read) != read)
+            return false;
+    return to.flush();
+}
+
 Status copyTree(const QDir& from, const QDir& to)
 {
     QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -40,10 +58,21 @@ Status copyTree(const QDir& from, const QDir& to)
         if (!to.mkpath(QFileInfo(target).path()))
             return fileFailure(naoCopiado, QFileInfo(target).path(), FileAccess::CreateFolder, errno);
         // The source may be a read-only installation; the copy is the user's to change.
-        if (!QFile::copy(source, target) ||
+        errno = 0;
+        if (!copyUnsynced(source, target) ||
             !QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner))
             return fileFailure(naoCopiado, target, FileAccess::Write, errno);
     }
+    // One sync of the file system that holds the copy, in place of one a file: on a slow disk a first start
+    // would otherwise wait for some five hundred of them.
+    errno = 0;
+    const int folder = ::open(QFile::encodeName(to.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && ::syncfs(folder) == 0;
+    const int syncError = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!synced)
+        return fileFailure(naoCopiado, to.path(), FileAccess::Write, syncError);
     return {};
 }
 
