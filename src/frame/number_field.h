@@ -86,6 +86,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool acceptsSeparator() const;
@@ -97,8 +98,10 @@ private:
     Options m_options;
     double m_factor = 1;
     bool m_edited = false;
-    QString m_written;       ///< the text last written, with a comma
-    double m_writtenFor = 0; ///< and the shown number it was written for
+    bool m_entered = false;       ///< told of the focus it has
+    bool m_selectOnPress = false; ///< the focus came with a click not yet pressed through
+    QString m_written;            ///< the text last written, with a comma
+    double m_writtenFor = 0;      ///< and the shown number it was written for
 };
 
 /// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field

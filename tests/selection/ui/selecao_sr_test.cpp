@@ -1060,4 +1060,91 @@ TEST(SelecaoSR, TheZeroSuctionQuestionComesOnlyAsTheUserEntersTheTotalHead)
     EXPECT_TRUE(dialogs.allSeen()) << "asked once";
 }
 
+namespace {
+
+/// The window as a click leaves it: active, as the window system makes a window that is clicked.
+void ativar(QWidget& window)
+{
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window, 1000);
+    }
+}
+
+/// Types `key` into the control that has the focus in `window`, as the keyboard does also where no window
+/// manager gave the window back its activation after a dialog; says which control took it and what it shows.
+QString digitar(QWidget& window, char key)
+{
+    QApplication::processEvents();
+    QWidget* focado = window.focusWidget();
+    if (!focado)
+        return "(no focus)";
+    QTest::keyClick(focado, key);
+    return focado->objectName() + ": " + textOf(window, focado->objectName());
+}
+
+/// Clicks a field in its middle, as the mouse does, and lets the questions it asks be answered.
+void clicar(QWidget& window, const QString& name)
+{
+    ativar(window);
+    QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+/// Wherever a question or a message comes as a field is entered or left, the field that the focus then lands
+/// in has its whole text selected, so that the first digit typed replaces it: after either answer to the
+/// zero-suction question, after a limit's message, in a design saved and reopened and later in the run.
+TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("zero.sp5");
+    Program program;
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        type(window, "Vazao", "20"); // Enter leads to the suction head, which asks nothing after it
+        type(window, "A_M_T", "30");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    for (const QMessageBox::StandardButton resposta : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(resposta == QMessageBox::Yes ? "Sim" : "Não");
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+        dialogs.expectMessage("Sucção é ZERO?", resposta);
+        clicar(window, "A_M_T");
+        ASSERT_TRUE(dialogs.allSeen());
+        if (resposta == QMessageBox::Yes) {
+            EXPECT_EQ(digitar(window, '4'), "A_M_T: 4");
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            continue;
+        }
+        EXPECT_EQ(digitar(window, '7'), "A_M_S: 7");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(digitar(window, '8'), "A_M_T: 8") << "Enter leads to the total head";
+        // Later in the run, with nothing more to ask, a click and a digit replace the text as well.
+        clicar(window, "A_M_S");
+        EXPECT_EQ(digitar(window, '5'), "A_M_S: 5");
+        clicar(window, "A_M_T");
+        EXPECT_EQ(digitar(window, '5'), "A_M_T: 5");
+        // A limit's message as the suction head is left hands the focus to the total head.
+        clicar(window, "A_M_S");
+        EXPECT_EQ(digitar(window, '9'), "A_M_S: 9");
+        dialogs.expectMessage("não seja maior que 8 metros");
+        clicar(window, "A_M_T");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(digitar(window, '9'), "A_M_T: 9");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    }
+}
+
 } // namespace zirn::test
