@@ -222,6 +222,39 @@ TEST(ArquivoSelecao, ASuctionLengthOfAnEarlierVersionOpensAsThatVersionShowedIt)
     }
 }
 
+/// A suction length typed with the very digits of an earlier version's residue, as metres converted by the
+/// program's own factors give them, reopens as typed and is saved so again: its line has a zero more, which
+/// those versions never wrote.
+TEST(ArquivoSelecao, ASuctionLengthTypedAsAWholeMillimetreInFeetOrPSIOpensAsTyped)
+{
+    const struct {
+        UnidadeAltura unidade;
+        const char *digitada, *linha;
+    } casos[]{
+        {UnidadeAltura::Pes, "1.6405", "1.64050"},   {UnidadeAltura::Pes, "16.4050", "16.4050"},
+        {UnidadeAltura::Pes, "8.2025", "8.20250"},   {UnidadeAltura::Pes, "8.20250", "8.202500"},
+        {UnidadeAltura::PSI, "14.2248", "14.22480"}, {UnidadeAltura::PSI, "7.1124", "7.11240"},
+        {UnidadeAltura::PSI, "2.84496", "2.844960"}, {UnidadeAltura::PSI, "28.4496", "28.44960"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitada);
+        Entradas e = horizontal();
+        e.unidades.altura = caso.unidade;
+        const double fator = caso.unidade == UnidadeAltura::Pes ? 3.281 : 1.42248;
+        e.succao.comprimento = QString(caso.digitada).toDouble() / fator;
+        e.alturaSuccao = 0; // which no pipe falls short of
+        const CasasMostradas digitadas{{"CompCanalizacao_S", contarCasasDecimais(caso.digitada)}};
+        const QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues, digitadas);
+        EXPECT_EQ(linhas[18], QString(caso.linha));
+        CasasMostradas casas;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo, nullptr, Idioma::Portugues, &casas);
+        ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(lidas->succao.comprimento * fator, QString(caso.digitada).toDouble());
+        EXPECT_EQ(casas.value("CompCanalizacao_S"), contarCasasDecimais(caso.digitada));
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues, casas), linhas);
+    }
+}
+
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
     // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
