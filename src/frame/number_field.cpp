@@ -157,6 +157,14 @@ bool NumberField::saysOrWasWrittenFor(double value) const
            (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
 }
 
+void NumberField::restart()
+{
+    m_edited = false;
+    m_written.clear();
+    m_writtenFor = 0;
+    setText("0");
+}
+
 void NumberField::commit()
 {
     // Cleared first: a message box shown by a slot takes the focus and so commits again.

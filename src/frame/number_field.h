@@ -68,6 +68,10 @@ public:
     /// Shows what `other`, a field of the same value and unit, shows, unless this one is being edited.
     void showAs(const NumberField& other);
 
+    /// Shows "0" as a new field does and forgets the form its text was written in, so that the next
+    /// `setValue` writes its value in the field's own form: a new project's, or the one a file is read into.
+    void restart();
+
     /// Ends an edit in progress, as leaving the field does.
     void commit();
 

@@ -1148,3 +1148,59 @@ TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// An opening and Novo show the typed bores as a new selection does, whatever the file before gave them, so
+/// that a save writes what the file held.
+TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
+{
+    QTemporaryDir pasta;
+    const QString comum = pasta.filePath("comum.sp5"), zeros = pasta.filePath("zeros.sp5");
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {});
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "10");
+    dialogs.expectFile(comum);
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    Result<QStringList> linhas = readLines(comum);
+    ASSERT_TRUE(linhas);
+    const QStringList originais = *linhas;
+    ASSERT_EQ(originais[17], "0");
+    ASSERT_EQ(originais[29], "0");
+    QStringList comZeros = originais;
+    comZeros[16] = comZeros[28] = "";
+    comZeros[17] = comZeros[29] = "0.0000000";
+    ASSERT_TRUE(writeLines(zeros, comZeros));
+
+    const auto salvoApos = [&](const std::function<void()>& passo) {
+        dialogs.expectFile(zeros);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Bitola_SMMD"), "0,0000000");
+        passo();
+        const QString salvo = pasta.filePath("salvo.sp5");
+        QFile::remove(salvo);
+        dialogs.expectFile(salvo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        const Result<QStringList> escritas = readLines(salvo);
+        ASSERT_TRUE(escritas);
+        EXPECT_EQ((*escritas)[17], "0");
+        EXPECT_EQ((*escritas)[29], "0");
+    };
+    salvoApos([&] {
+        dialogs.expectFile(comum);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+    });
+    salvoApos([&] {
+        click(window, "cmdNovo"); // the opened design is unchanged: nothing is asked
+        type(window, "Vazao", "10");
+    });
+}
+
+} // namespace zirn::test
