@@ -303,18 +303,19 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
+        const std::optional<Bitola> bitola = bitolaPorPolegadas(texto);
+        const std::span<const Bitola> admitidas = bitolasAdmitidas(sistema, indice);
+        const bool vazia = texto.trimmed().isEmpty();
+        if (!vazia && (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end()))
+            m_linhas.reject(trechoInvalido);
         const double digitado =
             m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
-        if (texto.trimmed().isEmpty()) {
+        if (vazia) {
             trecho.diametroDigitado = digitado;
             return;
         }
-        const std::optional<Bitola> bitola = bitolaPorPolegadas(texto);
-        const std::span<const Bitola> admitidas = bitolasAdmitidas(sistema, indice);
-        if (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end())
-            invalido(trechoInvalido);
         trecho.bitola = bitola.value_or(trecho.bitola);
         trecho.diametroDigitado = 0;
     }
@@ -328,7 +329,7 @@ public:
             if (!peca)
                 m_linhas.reject();
             else if (!admiteConexao(lado, peca->tipo))
-                invalido(trechoInvalido);
+                m_linhas.reject(trechoInvalido);
             const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
@@ -373,12 +374,6 @@ private:
     {
         if (campo && m_casas)
             m_casas->insert(campo, std::min(contarCasasDecimais(m_linhas.lastLine().trimmed()), casasCampo));
-    }
-
-    void invalido(const Texto& motivo)
-    {
-        if (!m_erro)
-            m_erro = Error{motivo};
     }
 
     LineReader m_linhas;

@@ -288,6 +288,33 @@ TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
     EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);
 }
 
+/// A pipe's or a fitting's line that its field would refuse refuses the file, and the refusal names the line;
+/// nothing is read as a silent zero.
+TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    // 0-based: the suction's gauge, typed bore and length, its fittings' count, name and quantity, and the
+    // first discharge stretch's gauge, typed bore, length and fittings.
+    for (const int linha : {16, 17, 18, 21, 22, 23, 30, 31, 39, 42, 43, 44, 45, 46})
+        for (const char* texto : {"xx", "-1", "NaN", "1e308"}) {
+            SCOPED_TRACE(std::to_string(linha + 1) + ": " + texto);
+            QStringList linhas = boas;
+            linhas[linha] = texto;
+            std::vector<Correcao> correcoes;
+            const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes);
+            if (lidas) {
+                // Only what typing the figure gives may stand: a bore of its first four digits, and a length
+                // beyond what its field takes refused with the field's message.
+                const bool comprimento = linha == 18 || linha == 39;
+                EXPECT_TRUE(QString(texto) == "1e308" && (linha == 17 || linha == 31 || comprimento));
+                EXPECT_EQ(correcoes.size(), comprimento ? 1u : 0u);
+                continue;
+            }
+            EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
+                << lidas.error().text(Idioma::Portugues).toStdString();
+        }
+}
+
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)
 {
     const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
