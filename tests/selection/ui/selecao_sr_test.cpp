@@ -340,7 +340,9 @@ TEST(SelecaoSR, ASuctionLengthOfAnEarlierVersionShowsAsItDidThere)
     anterior.recalque[0].comprimento = 20;
     anterior.alturaRecalque = 10;
     QStringList linhas = selecao::linhasArquivo(anterior, program.estado.catalogo, Idioma::Portugues);
-    ASSERT_EQ(linhas[18], "20.699829");
+    // This version marks a figure of that form with a zero more ("20.6998290"); the earlier one did not.
+    ASSERT_EQ(linhas[18], "20.6998290");
+    linhas[18] = "20.699829";
     ASSERT_TRUE(writeLines(arquivo, linhas));
     SelecaoSR window(program.estado);
     show(window);
