@@ -180,9 +180,13 @@ bool LineReader::atEnd() const
 
 void LineReader::reject()
 {
+    reject(linhaInvalida);
+}
+
+void LineReader::reject(const Texto& why)
+{
     if (!m_error)
-        m_error =
-            Error{linhaInvalida, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
+        m_error = Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
 }
 
 Status LineReader::status() const

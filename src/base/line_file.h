@@ -71,6 +71,8 @@ public:
 
     /// Marks the line last read as wrong.
     void reject();
+    /// The same, saying why: the file asks for what its field does not take.
+    void reject(const Texto& why);
     /// The line last read, as the file holds it.
     QString lastLine() const
     {

@@ -10,12 +10,22 @@ namespace zirn {
 
 namespace {
 
+/// The window that a dialog stood over takes the keys again, where no window manager hands it back its
+/// activation: its focused field is entered, with its text selected.
+void giveBackActivation(QWidget* parent)
+{
+    if (QWidget* window = parent ? parent->window() : nullptr; window && window->isVisible())
+        window->activateWindow();
+}
+
 int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    const int answer = box.exec();
+    giveBackActivation(parent);
+    return answer;
 }
 
 } // namespace
@@ -56,8 +66,10 @@ Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text
 
 std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& prompt, double current)
 {
-    return strictNumber(
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current)));
+    const QString typed =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current));
+    giveBackActivation(parent);
+    return strictNumber(typed);
 }
 
 } // namespace zirn

@@ -157,6 +157,14 @@ bool NumberField::saysOrWasWrittenFor(double value) const
            (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
 }
 
+void NumberField::restart()
+{
+    m_edited = false;
+    m_written.clear();
+    m_writtenFor = 0;
+    setText("0");
+}
+
 void NumberField::commit()
 {
     // Cleared first: a message box shown by a slot takes the focus and so commits again.
@@ -196,21 +204,16 @@ void NumberField::paintEvent(QPaintEvent* event)
 void NumberField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (m_edited || event->reason() == Qt::PopupFocusReason)
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    m_entered = true;
+    m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+    if (m_edited)
         return;
     // The point of an edit shows once the user enters the field, not where the program hands it the focus
     // (a page turned under a focused field, a refusal pointing at it): there it keeps its comma until typed.
     if (event->reason() != Qt::OtherFocusReason)
         setText(text().replace(',', '.'));
-    // Queued for a click, whose press would otherwise drop the selection again.
-    if (event->reason() == Qt::MouseFocusReason)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (hasFocus() && !m_edited)
-                    selectAll();
-            },
-            Qt::QueuedConnection);
     selectAll();
     emit entered(event->reason());
 }
@@ -220,14 +223,33 @@ void NumberField::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    m_entered = false;
     if (m_edited)
         commit();
     else
         setText(text().replace('.', ','));
 }
 
+void NumberField::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // The click that brought the focus selects the whole text, also where a question it raised ran before the
+    // press reached the field.
+    if (std::exchange(m_selectOnPress, false) && window()->focusWidget() == this && !m_edited)
+        selectAll();
+}
+
 void NumberField::keyPressEvent(QKeyEvent* event)
 {
+    m_selectOnPress = false;
+    // A window that a dialog left inactive hands its keys to its focused field without telling it that it was
+    // entered: the field is entered now, and the one that had the keys before was left.
+    if (!m_entered && !m_edited && !isReadOnly()) {
+        m_entered = true;
+        commitAll(window());
+        setText(text().replace(',', '.'));
+        selectAll();
+    }
     if (event->text() != "," && event->text() != ".")
         QLineEdit::keyPressEvent(event);
     else if (acceptsSeparator())

@@ -68,6 +68,10 @@ public:
     /// Shows what `other`, a field of the same value and unit, shows, unless this one is being edited.
     void showAs(const NumberField& other);
 
+    /// Shows "0" as a new field does and forgets the form its text was written in, so that the next
+    /// `setValue` writes its value in the field's own form: a new project's, or the one a file is read into.
+    void restart();
+
     /// Ends an edit in progress, as leaving the field does.
     void commit();
 
@@ -86,6 +90,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool acceptsSeparator() const;
@@ -97,8 +102,10 @@ private:
     Options m_options;
     double m_factor = 1;
     bool m_edited = false;
-    QString m_written;       ///< the text last written, with a comma
-    double m_writtenFor = 0; ///< and the shown number it was written for
+    bool m_entered = false;       ///< told of the focus it has
+    bool m_selectOnPress = false; ///< the focus came with a click not yet pressed through
+    QString m_written;            ///< the text last written, with a comma
+    double m_writtenFor = 0;      ///< and the shown number it was written for
 };
 
 /// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field

@@ -50,19 +50,40 @@ QString numeroArquivo(double valor, Forma forma, int casas = 0)
 
 /// The suction length as the earlier versions of the file showed it. They held the pipe to the millimetre
 /// and wrote that millimetre back in the unit shown, so that a length typed in feet or PSI came back as a
-/// whole millimetre times the unit's factor, with more decimals than the three that they showed: 8,9 PSI as
-/// 6,257 m × 1,42248 = 8.90045736, 33,3 ft as 10,149 m × 3,281 = 33.298869. Such a figure is shown as they
-/// showed it, at three decimals (8,9 and 33,299). This version writes a length as typed, which has no such
-/// form unless it was typed with those very digits; in metres the factor leaves no residue.
+/// whole millimetre times the unit's factor, with more decimals than the three that they showed and never a
+/// zero at their end: 8,9 PSI as 6,257 m × 1,42248 = 8.90045736, 33,3 ft as 10,149 m × 3,281 = 33.298869.
+/// Such a figure is shown as they showed it, at three decimals (8,9 and 33,299). In metres the factor leaves
+/// no residue.
 std::optional<double> succaoDeVersaoAnterior(double lido, double fator, const QString& linha)
 {
     constexpr int casas = 3;
-    if (fator == 1 || contarCasasDecimais(linha.trimmed()) <= casas)
+    const QString numero = linha.trimmed();
+    if (fator == 1 || contarCasasDecimais(numero) <= casas || numero.endsWith('0'))
         return std::nullopt;
     const double milimetros = roundTo(lido / fator, casas);
     if (std::abs(milimetros * fator - lido) > 1e-9 * std::max(1.0, std::abs(lido)))
         return std::nullopt;
     return roundTo(lido, casas);
+}
+
+/// `numero` without the zeros that end its decimals.
+QString semZerosFinais(const QString& numero)
+{
+    QString nucleo = numero.trimmed();
+    if (nucleo.contains('.'))
+        while (nucleo.endsWith('0'))
+            nucleo.chop(1);
+    return nucleo;
+}
+
+/// This version writes a suction length as typed. A figure typed with the very digits of an earlier
+/// version's residue (1,6405 ft, which is 0,5 m × 3,281) is written with one zero more, a form those versions
+/// never wrote and that reads as the same number in every version ("1.64050"); the reader drops that zero
+/// from the decimals it shows.
+bool marcaDeDigitado(double fator, const QString& numero)
+{
+    const QString nucleo = semZerosFinais(numero);
+    return succaoDeVersaoAnterior(parseNumber(nucleo), fator, nucleo).has_value();
 }
 
 /// Writes each item as the window shows it.
@@ -85,7 +106,10 @@ public:
     }
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool = true)
     {
-        numero(campo, trecho.comprimento, entradas.unidades.deAltura().factor);
+        const double fator = entradas.unidades.deAltura().factor;
+        numero(campo, trecho.comprimento, fator);
+        if (&trecho == &entradas.succao && marcaDeDigitado(fator, m_linhas.back()))
+            m_linhas.back() += '0';
     }
     void conferir(std::string_view, Entradas&, bool = true) {}
 
@@ -187,12 +211,15 @@ public:
         if (lido <= comprimentoMaximoMostrado || !quando) {
             trecho.comprimento = lido / fator;
             guardarCasas(campo);
-            if (const auto mostrado = &trecho == &entradas.succao
-                                          ? succaoDeVersaoAnterior(lido, fator, m_linhas.lastLine())
-                                          : std::nullopt) {
+            const QString linha = m_linhas.lastLine().trimmed();
+            const bool succao = &trecho == &entradas.succao;
+            if (const auto mostrado = succao ? succaoDeVersaoAnterior(lido, fator, linha) : std::nullopt) {
                 trecho.comprimento = *mostrado / fator;
                 if (m_casas)
                     m_casas->insert(campo, contarCasasDecimais(formatNumber(*mostrado)));
+            } else if (succao && linha.endsWith('0') && m_casas &&
+                       marcaDeDigitado(fator, linha.left(linha.size() - 1))) {
+                m_casas->insert(campo, std::min(contarCasasDecimais(linha) - 1, casasCampo));
             }
         } else if (m_correcoes)
             m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
@@ -276,18 +303,19 @@ public:
     void bitola(zirn::Trecho& trecho, Sistema sistema, int indice)
     {
         const QString texto = m_linhas.text();
+        const std::optional<Bitola> bitola = bitolaPorPolegadas(texto);
+        const std::span<const Bitola> admitidas = bitolasAdmitidas(sistema, indice);
+        const bool vazia = texto.trimmed().isEmpty();
+        if (!vazia && (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end()))
+            m_linhas.reject(trechoInvalido);
         const double digitado =
             m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
-        if (texto.trimmed().isEmpty()) {
+        if (vazia) {
             trecho.diametroDigitado = digitado;
             return;
         }
-        const std::optional<Bitola> bitola = bitolaPorPolegadas(texto);
-        const std::span<const Bitola> admitidas = bitolasAdmitidas(sistema, indice);
-        if (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end())
-            invalido(trechoInvalido);
         trecho.bitola = bitola.value_or(trecho.bitola);
         trecho.diametroDigitado = 0;
     }
@@ -301,7 +329,7 @@ public:
             if (!peca)
                 m_linhas.reject();
             else if (!admiteConexao(lado, peca->tipo))
-                invalido(trechoInvalido);
+                m_linhas.reject(trechoInvalido);
             const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
@@ -346,12 +374,6 @@ private:
     {
         if (campo && m_casas)
             m_casas->insert(campo, std::min(contarCasasDecimais(m_linhas.lastLine().trimmed()), casasCampo));
-    }
-
-    void invalido(const Texto& motivo)
-    {
-        if (!m_erro)
-            m_erro = Error{motivo};
     }
 
     LineReader m_linhas;

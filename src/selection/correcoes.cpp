@@ -250,8 +250,8 @@ bool totalAbaixoDaSuccao(const Entradas& e)
     return acima(std::min(e.succaoManometrica(), e.alturaManometricaSuccao), e.alturaManometricaTotal);
 }
 
-/// The typed head keeps its decimals; its limit is compared at 0.1 m. Above its limit it becomes the limit
-/// as the field shows it, with two decimals in the unit shown.
+/// The typed head keeps its decimals; its limit is compared as `succaoManometricaNosLimites` says. Above its
+/// limit it becomes the limit as the field shows it, with two decimals in the unit shown.
 std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
 {
     const auto limite = [&](double metros) {
@@ -259,11 +259,11 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
         e.alturaManometricaSuccao = roundTo(metros * fator, 2) / fator;
     };
     std::optional<Correcao> correcao;
-    if (!chorume(e) && e.succaoManometricaAoDecimo() > succaoMaxima) {
+    if (!chorume(e) && e.succaoManometricaNosLimites() > succaoMaxima) {
         limite(succaoMaxima);
         correcao = Correcao{
             emPes(e) ? textos::succaoAcima8Pes : textos::succaoAcima8Metros, textos::tituloSuccao, {}, 2};
-    } else if (chorume(e) && e.succaoManometricaAoDecimo() > succaoMaximaChorume) {
+    } else if (chorume(e) && e.succaoManometricaNosLimites() > succaoMaximaChorume) {
         limite(succaoMaximaChorume);
         correcao = Correcao{succaoChorume, textos::tituloSuccao, {}, 2};
     }

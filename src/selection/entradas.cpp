@@ -1,5 +1,9 @@
 #include "selection/entradas.h"
 
+#include "base/rounding.h"
+
+#include <cmath>
+
 namespace zirn::selecao {
 
 namespace {
@@ -14,6 +18,18 @@ constexpr std::span<const Bitola> desde(Bitola menor)
 }
 
 } // namespace
+
+double Entradas::succaoManometricaNosLimites() const
+{
+    if (unidades.altura == UnidadeAltura::Metros)
+        return roundTo(alturaManometricaSuccao, 1);
+    const double fator = unidades.deAltura().factor;
+    const double metro = std::floor(alturaManometricaSuccao);
+    const double mostrado = roundTo(metro * fator, 2) / fator;
+    // The fifteen digits of a file's figure aside: the limit as shown, written and read back, passes again.
+    const bool noMetro = alturaManometricaSuccao - mostrado <= 1e-12 * std::max(1.0, std::abs(mostrado));
+    return alturaManometricaSuccao > metro && noMetro ? metro : alturaManometricaSuccao;
+}
 
 std::vector<int> tiposAguaOferecidos(const Catalogo& catalogo, Sistema sistema)
 {

@@ -125,12 +125,14 @@ struct Entradas {
     /// metres, and as typed in feet or PSI, where a tenth of a metre is not a figure the field shows.
     double succaoManometrica() const
     {
-        return unidades.altura == UnidadeAltura::Metros ? succaoManometricaAoDecimo()
+        return unidades.altura == UnidadeAltura::Metros ? roundTo(alturaManometricaSuccao, 1)
                                                         : alturaManometricaSuccao;
     }
-    /// The typed suction head at a tenth of a metre, as its limits are compared: 26,25 ft are the 8 m
-    /// that their message names.
-    double succaoManometricaAoDecimo() const { return roundTo(alturaManometricaSuccao, 1); }
+    /// The typed suction head as its limits are compared, every one a whole number of metres: the figure
+    /// that the selection takes, in feet or PSI brought down to the whole metre below where it lies no
+    /// higher than that metre as a field shows it with two decimals, so that the 26,25 ft that the 8 m
+    /// limit's message names pass it, and 26,4 ft (8,05 m) do not.
+    double succaoManometricaNosLimites() const;
     /// The typed suction height as the selection takes it, m.
     double succaoVertical() const { return roundTo(alturaSuccao, 3); }
     /// The typed suction pipe as the selection takes it: its length to the millimetre.

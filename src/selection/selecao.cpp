@@ -152,11 +152,11 @@ private:
     bool horizontal() const { return m_e.sistema == Sistema::Horizontal; }
     /// The suction height in the calculated mode, the suction manometric head in the direct one.
     double alturaSuccao() const { return calculada() ? m_e.succaoVertical() : m_e.succaoManometrica(); }
-    /// As a pump's suction limit is compared with it: the direct mode's head at a tenth of a metre, so that
-    /// the 26,25 ft that stand for 8 m reach a pump that lifts 8 m.
+    /// As a pump's suction limit is compared with it: the direct mode's head as the NPSH takes it, but for
+    /// the 26,25 ft that stand for 8 m, which reach a pump that lifts 8 m.
     double alturaSuccaoLimite() const
     {
-        return calculada() ? m_e.succaoVertical() : m_e.succaoManometricaAoDecimo();
+        return calculada() ? m_e.succaoVertical() : m_e.succaoManometricaNosLimites();
     }
     double nivelDinamico() const { return m_e.sistema == Sistema::Submersa ? m_e.poco.nivelDinamico : 0; }
     bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }

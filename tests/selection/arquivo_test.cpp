@@ -222,6 +222,39 @@ TEST(ArquivoSelecao, ASuctionLengthOfAnEarlierVersionOpensAsThatVersionShowedIt)
     }
 }
 
+/// A suction length typed with the very digits of an earlier version's residue, as metres converted by the
+/// program's own factors give them, reopens as typed and is saved so again: its line has a zero more, which
+/// those versions never wrote.
+TEST(ArquivoSelecao, ASuctionLengthTypedAsAWholeMillimetreInFeetOrPSIOpensAsTyped)
+{
+    const struct {
+        UnidadeAltura unidade;
+        const char *digitada, *linha;
+    } casos[]{
+        {UnidadeAltura::Pes, "1.6405", "1.64050"},   {UnidadeAltura::Pes, "16.4050", "16.4050"},
+        {UnidadeAltura::Pes, "8.2025", "8.20250"},   {UnidadeAltura::Pes, "8.20250", "8.202500"},
+        {UnidadeAltura::PSI, "14.2248", "14.22480"}, {UnidadeAltura::PSI, "7.1124", "7.11240"},
+        {UnidadeAltura::PSI, "2.84496", "2.844960"}, {UnidadeAltura::PSI, "28.4496", "28.44960"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitada);
+        Entradas e = horizontal();
+        e.unidades.altura = caso.unidade;
+        const double fator = caso.unidade == UnidadeAltura::Pes ? 3.281 : 1.42248;
+        e.succao.comprimento = QString(caso.digitada).toDouble() / fator;
+        e.alturaSuccao = 0; // which no pipe falls short of
+        const CasasMostradas digitadas{{"CompCanalizacao_S", contarCasasDecimais(caso.digitada)}};
+        const QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues, digitadas);
+        EXPECT_EQ(linhas[18], QString(caso.linha));
+        CasasMostradas casas;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo, nullptr, Idioma::Portugues, &casas);
+        ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(lidas->succao.comprimento * fator, QString(caso.digitada).toDouble());
+        EXPECT_EQ(casas.value("CompCanalizacao_S"), contarCasasDecimais(caso.digitada));
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues, casas), linhas);
+    }
+}
+
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
     // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
@@ -253,6 +286,33 @@ TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
     const Result<Entradas> lidas = lerArquivo(brancos, catalogo);
     ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);
+}
+
+/// A pipe's or a fitting's line that its field would refuse refuses the file, and the refusal names the line;
+/// nothing is read as a silent zero.
+TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    // 0-based: the suction's gauge, typed bore and length, its fittings' count, name and quantity, and the
+    // first discharge stretch's gauge, typed bore, length and fittings.
+    for (const int linha : {16, 17, 18, 21, 22, 23, 30, 31, 39, 42, 43, 44, 45, 46})
+        for (const char* texto : {"xx", "-1", "NaN", "1e308"}) {
+            SCOPED_TRACE(std::to_string(linha + 1) + ": " + texto);
+            QStringList linhas = boas;
+            linhas[linha] = texto;
+            std::vector<Correcao> correcoes;
+            const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes);
+            if (lidas) {
+                // Only what typing the figure gives may stand: a bore of its first four digits, and a length
+                // beyond what its field takes refused with the field's message.
+                const bool comprimento = linha == 18 || linha == 39;
+                EXPECT_TRUE(QString(texto) == "1e308" && (linha == 17 || linha == 31 || comprimento));
+                EXPECT_EQ(correcoes.size(), comprimento ? 1u : 0u);
+                continue;
+            }
+            EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
+                << lidas.error().text(Idioma::Portugues).toStdString();
+        }
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)

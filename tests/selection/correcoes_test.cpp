@@ -36,6 +36,32 @@ TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
              e.alturaManometricaSuccao = 26.5 / 3.281;
          },
          digitada, 26.25 / 3.281, true},
+        {"26.4 ft are 8.05 m, above 8", "A_M_S",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.alturaManometricaSuccao = 26.4 / 3.281;
+         },
+         digitada, 26.25 / 3.281, true},
+        {"26.2481 ft lie below the 26.25 ft that the limit names", "A_M_S",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.alturaManometricaSuccao = 26.2481 / 3.281;
+         },
+         digitada, 26.2481 / 3.281, false},
+        {"a leachate head of 10 ft is 3.048 m, above 3", "A_M_S",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::Pes;
+             e.tipoAgua = aguaChorume;
+             e.alturaManometricaSuccao = 10 / 3.281;
+         },
+         digitada, 9.84 / 3.281, true},
+        {"and 4.27 PSI, 3.0018 m, are its limit as shown", "A_M_S",
+         [](Entradas& e) {
+             e.unidades.altura = UnidadeAltura::PSI;
+             e.tipoAgua = aguaChorume;
+             e.alturaManometricaSuccao = 4.27 / 1.42248;
+         },
+         digitada, 4.27 / 1.42248, false},
         {"leachate suction head", "A_M_S",
          [](Entradas& e) {
              e.tipoAgua = aguaChorume;

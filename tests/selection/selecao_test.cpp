@@ -305,6 +305,30 @@ TEST(Selecao, TheSuctionHeadHasALimit)
     EXPECT_TRUE(chorume[0].mensagem->pt.find("3 metros (9,843 pés)") != std::string_view::npos);
 }
 
+/// A pump's suction limit is compared with the suction head that the NPSH takes, typed in feet or PSI, and
+/// the 26,25 ft that stand for 8 m pass a limit of 8 m: 26,4 ft are 8,05 m.
+TEST(Selecao, APumpsSuctionLimitTakesTheHeadTypedInFeet)
+{
+    const auto oferecidas = [](double pes) {
+        Entradas e = direta(8.806 / units::galMinPorM3h, 65.62 / 3.281, pes / 3.281);
+        e.unidades.altura = UnidadeAltura::Pes;
+        e.unidades.vazao = UnidadeVazao::GaloesMinuto;
+        e.local.temperatura = 10;
+        e.vazao = 8.806 / units::galMinPorM3h;
+        QStringList modelos;
+        for (const PontoOperacao& ponto : selecionar(test::sampleCatalogue().bombas, e, {}, {}).candidatas)
+            modelos << ponto.bomba->modelo;
+        return modelos;
+    };
+    const QStringList oitoMetros{"CM 05-125 B", "CM 05-100", "AE-05"};
+    const QStringList limite = oferecidas(26.25);
+    const QStringList acima = oferecidas(26.4);
+    for (const QString& modelo : oitoMetros) {
+        EXPECT_TRUE(limite.contains(modelo)) << modelo.toStdString() << " at 26,25 ft";
+        EXPECT_FALSE(acima.contains(modelo)) << modelo.toStdString() << " at 26,4 ft";
+    }
+}
+
 // A pump of H = h0 − 0.1·Q² from 1 to `vazaoMax` m³/h, 5 cv at every flow, 1 m of NPSH.
 ModeloBomba bomba(const QString& modelo, double h0, double vazaoMax, double potencia = 5)
 {

@@ -236,6 +236,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     if (!correcoes.empty())
         correctedOnOpening();
     m_entradas = std::move(*lidas);
+    restaurarCampos();
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
     m_calculadas.reset();
@@ -269,8 +270,18 @@ void SelecaoSR::projectOpened()
     markSaved();
 }
 
+/// The typed bores show a new selection's "0" again, whatever form the design before gave them, so that a
+/// save writes what the file held.
+void SelecaoSR::restaurarCampos()
+{
+    for (const char* nome : {"Bitola_SMMD", "Bitola_RMMD1", "Bitola_RMMD2", "Bitola_RMMD3"})
+        for (NumberField* campo : findChildren<NumberField*>(nome))
+            campo->restart();
+}
+
 void SelecaoSR::resetProject()
 {
+    restaurarCampos();
     m_configuracao->reiniciar(false);
     m_tubulacao->sistemaAlterado(Sistema::Horizontal);
     m_entradas = Entradas{};

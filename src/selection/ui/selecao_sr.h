@@ -42,6 +42,7 @@ protected:
     QStringList projectLines() const override;
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
+    void restaurarCampos();
     void resetProject() override;
     void printReport() override;
 

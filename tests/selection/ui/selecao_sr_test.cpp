@@ -340,7 +340,9 @@ TEST(SelecaoSR, ASuctionLengthOfAnEarlierVersionShowsAsItDidThere)
     anterior.recalque[0].comprimento = 20;
     anterior.alturaRecalque = 10;
     QStringList linhas = selecao::linhasArquivo(anterior, program.estado.catalogo, Idioma::Portugues);
-    ASSERT_EQ(linhas[18], "20.699829");
+    // This version marks a figure of that form with a zero more ("20.6998290"); the earlier one did not.
+    ASSERT_EQ(linhas[18], "20.6998290");
+    linhas[18] = "20.699829";
     ASSERT_TRUE(writeLines(arquivo, linhas));
     SelecaoSR window(program.estado);
     show(window);
@@ -1058,6 +1060,149 @@ TEST(SelecaoSR, TheZeroSuctionQuestionComesOnlyAsTheUserEntersTheTotalHead)
     QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.allSeen()) << "asked once";
+}
+
+namespace {
+
+/// The window as a click leaves it: active, as the window system makes a window that is clicked.
+void ativar(QWidget& window)
+{
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window, 1000);
+    }
+}
+
+/// Types `key` into the control that has the focus in `window`, as the keyboard does also where no window
+/// manager gave the window back its activation after a dialog; says which control took it and what it shows.
+QString digitar(QWidget& window, char key)
+{
+    QApplication::processEvents();
+    QWidget* focado = window.focusWidget();
+    if (!focado)
+        return "(no focus)";
+    QTest::keyClick(focado, key);
+    return focado->objectName() + ": " + textOf(window, focado->objectName());
+}
+
+/// Clicks a field in its middle, as the mouse does, and lets the questions it asks be answered.
+void clicar(QWidget& window, const QString& name)
+{
+    ativar(window);
+    QTest::mouseClick(child<QWidget>(window, name), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+/// Wherever a question or a message comes as a field is entered or left, the field that the focus then lands
+/// in has its whole text selected, so that the first digit typed replaces it: after either answer to the
+/// zero-suction question, after a limit's message, in a design saved and reopened and later in the run.
+TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("zero.sp5");
+    Program program;
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        type(window, "Vazao", "20"); // Enter leads to the suction head, which asks nothing after it
+        type(window, "A_M_T", "30");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    for (const QMessageBox::StandardButton resposta : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(resposta == QMessageBox::Yes ? "Sim" : "Não");
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+        dialogs.expectMessage("Sucção é ZERO?", resposta);
+        clicar(window, "A_M_T");
+        ASSERT_TRUE(dialogs.allSeen());
+        if (resposta == QMessageBox::Yes) {
+            EXPECT_EQ(digitar(window, '4'), "A_M_T: 4");
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            continue;
+        }
+        EXPECT_EQ(digitar(window, '7'), "A_M_S: 7");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(digitar(window, '8'), "A_M_T: 8") << "Enter leads to the total head";
+        // Later in the run, with nothing more to ask, a click and a digit replace the text as well.
+        clicar(window, "A_M_S");
+        EXPECT_EQ(digitar(window, '5'), "A_M_S: 5");
+        clicar(window, "A_M_T");
+        EXPECT_EQ(digitar(window, '5'), "A_M_T: 5");
+        // A limit's message as the suction head is left hands the focus to the total head.
+        clicar(window, "A_M_S");
+        EXPECT_EQ(digitar(window, '9'), "A_M_S: 9");
+        dialogs.expectMessage("não seja maior que 8 metros");
+        clicar(window, "A_M_T");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(digitar(window, '9'), "A_M_T: 9");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    }
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+/// An opening and Novo show the typed bores as a new selection does, whatever the file before gave them, so
+/// that a save writes what the file held.
+TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
+{
+    QTemporaryDir pasta;
+    const QString comum = pasta.filePath("comum.sp5"), zeros = pasta.filePath("zeros.sp5");
+    Program program;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {});
+    SelecaoSR window(program.estado);
+    show(window);
+    type(window, "Vazao", "10");
+    dialogs.expectFile(comum);
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    Result<QStringList> linhas = readLines(comum);
+    ASSERT_TRUE(linhas);
+    const QStringList originais = *linhas;
+    ASSERT_EQ(originais[17], "0");
+    ASSERT_EQ(originais[29], "0");
+    QStringList comZeros = originais;
+    comZeros[16] = comZeros[28] = "";
+    comZeros[17] = comZeros[29] = "0.0000000";
+    ASSERT_TRUE(writeLines(zeros, comZeros));
+
+    const auto salvoApos = [&](const std::function<void()>& passo) {
+        dialogs.expectFile(zeros);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "Bitola_SMMD"), "0,0000000");
+        passo();
+        const QString salvo = pasta.filePath("salvo.sp5");
+        QFile::remove(salvo);
+        dialogs.expectFile(salvo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        const Result<QStringList> escritas = readLines(salvo);
+        ASSERT_TRUE(escritas);
+        EXPECT_EQ((*escritas)[17], "0");
+        EXPECT_EQ((*escritas)[29], "0");
+    };
+    salvoApos([&] {
+        dialogs.expectFile(comum);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+    });
+    salvoApos([&] {
+        click(window, "cmdNovo"); // the opened design is unchanged: nothing is asked
+        type(window, "Vazao", "10");
+    });
 }
 
 } // namespace zirn::test
