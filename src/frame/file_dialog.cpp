@@ -17,8 +17,8 @@ namespace {
 
 constexpr Texto pasta{"Pasta", "Carpeta"};
 constexpr Texto nomeRecusado{
-    "Um nome de arquivo não pode conter nenhum dos caracteres a seguir: \\ : * ? \" < > |",
-    "Un nombre de archivo no puede contener ninguno de los caracteres siguientes: \\ : * ? \" < > |"};
+    "Um nome de arquivo não pode conter nenhum dos caracteres a seguir:\n\\ : * ? \" < > |",
+    "Un nombre de archivo no puede contener ninguno de los caracteres siguientes:\n\\ : * ? \" < > |"};
 constexpr QStringView letrasRecusadas = u"\\:*?\"<>|";
 
 constexpr int colunaNome = 0;

@@ -17,9 +17,9 @@ namespace {
 using Arquivos = RunningProgram;
 
 constexpr auto recusadoPt =
-    "Um nome de arquivo não pode conter nenhum dos caracteres a seguir: \\ : * ? \" < > |";
+    "Um nome de arquivo não pode conter nenhum dos caracteres a seguir:\n\\ : * ? \" < > |";
 constexpr auto recusadoEs =
-    "Un nombre de archivo no puede contener ninguno de los caracteres siguientes: \\ : * ? \" < > |";
+    "Un nombre de archivo no puede contener ninguno de los caracteres siguientes:\n\\ : * ? \" < > |";
 
 } // namespace
 
