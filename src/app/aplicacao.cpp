@@ -59,6 +59,7 @@ bool Aplicacao::start(const Folders& folders, Desktop& desktop, const Options& o
     QApplication::setWindowIcon(icon(Icon::Pump));
 
     const Status installed = folders.install(options.sampleData);
+    keepToolkitSettingsIn(folders);
     const Result<Idioma> stored = lerIdioma(folders);
     const Idioma idioma = stored ? *stored : Idioma::Portugues;
     applyStockLanguage(idioma);

@@ -6,7 +6,6 @@
 #include "frame/messages.h"
 #include "frame/picture.h"
 
-#include <QFileDialog>
 #include <QListWidget>
 
 namespace zirn {
@@ -77,13 +76,12 @@ bool BackgroundChooser::applySelected()
 void BackgroundChooser::import()
 {
     const Idioma idioma = m_estado.idioma;
-    QFileDialog dialog(this, "Procurar", {}, filtro(idioma));
+    FileDialog dialog(this, idioma, "Procurar", {}, filtro(idioma));
     dialog.setObjectName("dlgProcurar");
     dialog.setFileMode(QFileDialog::ExistingFile);
-    localizeFileDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+    const QString source = dialog.choose();
+    if (source.isEmpty())
         return;
-    const QString source = dialog.selectedFiles().value(0);
     const QString name = QFileInfo(source).fileName();
     if (!QDir::match(patterns(), name) || loadPicture(source).isNull())
         return showError(this, idioma, {naoEhImagem, source});

@@ -13,6 +13,36 @@ constexpr Texto tabelaGrandeDemais{
     "Uma tabela do banco de dados tem mais linhas do que o programa aceita.",
     "Una tabla del banco de datos tiene más filas de las que el programa acepta."};
 
+constexpr Texto bancoVazio{"O arquivo do Banco de Dados está vazio.",
+                           "El archivo del Banco de Datos está vacío."};
+constexpr Texto outroBanco{
+    "O arquivo do Banco de Dados não tem as tabelas do programa: é outro Banco de Dados.",
+    "El archivo del Banco de Datos no tiene las tablas del programa: es otro Banco de Datos."};
+constexpr Texto comoRecuperar{
+    "Ponha no lugar dele o Banco de Dados do programa, ou mude o nome da pasta de dados e abra o programa de "
+    "novo: ele cria outra com os dados de exemplo.",
+    "Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la carpeta de datos y abra el "
+    "programa de nuevo: este crea otra con los datos de ejemplo."};
+
+constexpr auto tabelaFatores = "Tabela8 - Fator de Multisaidas(F)";
+constexpr auto tabelaSistemas = "Sistemas de Irrigação por Aspersão";
+constexpr auto tabelaAguaNormal = "TIPO AGUA X FAMILIA BOMBAS NORMAL";
+constexpr auto tabelaAguaSubmersivel = "TIPO AGUA X FAMILIA BOMBAS SUBMERSIVEL";
+
+/// A file that holds none of the tables read at start-up is not this program's database, whatever it is:
+/// SQLite takes an empty file for an empty database.
+Status doPrograma(const Database& database, const QString& path)
+{
+    const Result<QStringList> tabelas = database.tables();
+    if (!tabelas)
+        return tabelas.error();
+    for (const char* tabela :
+         {tabelaBombas, tabelaFatores, tabelaSistemas, tabelaAguaNormal, tabelaAguaSubmersivel})
+        if (tabelas->contains(QString::fromUtf8(tabela), Qt::CaseInsensitive))
+            return {};
+    return Error{tabelas->isEmpty() ? bancoVazio : outroBanco, path, comoRecuperar};
+}
+
 /// What the program was made to hold: the catalogue's readers number their rows up to these.
 constexpr std::size_t maxBombas = 900;
 constexpr std::size_t maxFatores = 50;
@@ -59,22 +89,24 @@ Result<Database> abrirBancoDeDados(const Folders& folders)
     if (!QFileInfo::exists(sqlite) && QFileInfo::exists(jet))
         if (const Status imported = importJetFile(jet, sqlite, criarConsultasEstados); !imported)
             return imported.error();
-    return Database::open(sqlite);
+    Result<Database> database = Database::open(sqlite);
+    if (!database)
+        return database;
+    if (const Status ours = doPrograma(*database, sqlite); !ours)
+        return ours.error();
+    return database;
 }
 
 Result<Catalogo> carregarTabelas(const Database& database)
 {
     Catalogo catalogo;
     FirstError first;
-    first.take(catalogo.fatoresMultisaidas,
-               readAtMost(database, "Tabela8 - Fator de Multisaidas(F)", lerFator, maxFatores));
+    first.take(catalogo.fatoresMultisaidas, readAtMost(database, tabelaFatores, lerFator, maxFatores));
     first.take(catalogo.bombas, atMost(carregarBombas(database), maxBombas, tabelaBombas));
-    first.take(catalogo.sistemasAspersao,
-               readAtMost(database, "Sistemas de Irrigação por Aspersão", lerSistema, maxSistemas));
-    first.take(catalogo.tiposAguaNormal,
-               readAtMost(database, "TIPO AGUA X FAMILIA BOMBAS NORMAL", lerTipoAgua, maxTiposAgua));
+    first.take(catalogo.sistemasAspersao, readAtMost(database, tabelaSistemas, lerSistema, maxSistemas));
+    first.take(catalogo.tiposAguaNormal, readAtMost(database, tabelaAguaNormal, lerTipoAgua, maxTiposAgua));
     first.take(catalogo.tiposAguaSubmersivel,
-               readAtMost(database, "TIPO AGUA X FAMILIA BOMBAS SUBMERSIVEL", lerTipoAgua, maxTiposAgua));
+               readAtMost(database, tabelaAguaSubmersivel, lerTipoAgua, maxTiposAgua));
     return first.orValue(std::move(catalogo));
 }
 

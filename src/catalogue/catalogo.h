@@ -27,7 +27,9 @@ struct Catalogo {
     std::vector<Bilingue> tiposAguaSubmersivel;
 };
 
-/// Opens the data folder's database. A folder that came with only a Jet file has it converted first.
+/// Opens the data folder's database. A folder that came with only a Jet file has it converted first. A file
+/// that holds none of the tables read at start-up (an empty one, another program's) is refused, with what to
+/// do about it.
 Result<Database> abrirBancoDeDados(const Folders& folders);
 
 Result<Catalogo> carregarTabelas(const Database& database);

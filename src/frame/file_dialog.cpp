@@ -1,11 +1,11 @@
 #include "frame/file_dialog.h"
 
-#include "base/texto.h"
+#include "frame/messages.h"
 
-#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTreeView>
 
@@ -16,6 +16,10 @@ namespace zirn {
 namespace {
 
 constexpr Texto pasta{"Pasta", "Carpeta"};
+constexpr Texto nomeRecusado{
+    "Um nome de arquivo não pode conter nenhum dos caracteres a seguir:\n\\ : * ? \" < > |",
+    "Un nombre de archivo no puede contener ninguno de los caracteres siguientes:\n\\ : * ? \" < > |"};
+constexpr QStringView letrasRecusadas = u"\\:*?\"<>|";
 
 constexpr int colunaNome = 0;
 constexpr int colunaTamanho = 1;
@@ -48,22 +52,45 @@ public:
 
 } // namespace
 
-void localizeFileDialog(QFileDialog& dialog)
+FileDialog::FileDialog(QWidget* parent, Idioma idioma, const QString& title, const QString& folder,
+                       const QString& filter)
+    : QFileDialog(parent, title, folder, filter), m_idioma(idioma)
 {
-    // A desktop's own dialog speaks the desktop's language.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new ListaNoLocale(&dialog));
+    // A desktop's own dialog speaks the desktop's language, and reads the name typed as it likes.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setProxyModel(new ListaNoLocale(this));
     // The size, kind and date stand whole, whatever the locale writes, in a dialog wide enough to show them
     // beside the names; the names take all the room that is left, so that none is cut while room stands
     // empty.
-    if (auto* lista = dialog.findChild<QTreeView*>("treeView")) {
+    if (auto* lista = findChild<QTreeView*>("treeView")) {
         QHeaderView* colunas = lista->header();
         colunas->setStretchLastSection(false);
         colunas->setSectionResizeMode(colunaNome, QHeaderView::Stretch);
         for (const int coluna : {colunaTamanho, colunaTipo, colunaData})
             colunas->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
     }
-    dialog.resize(std::max(dialog.width(), larguraDialogo), dialog.height());
+    resize(std::max(width(), larguraDialogo), height());
+}
+
+QString FileDialog::choose()
+{
+    return exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
+}
+
+void FileDialog::accept()
+{
+    const auto* nome = findChild<QLineEdit*>("fileNameEdit");
+    if (acceptMode() == QFileDialog::AcceptSave && nome &&
+        std::ranges::any_of(nome->text(), letraRecusadaEmNome)) {
+        showError(this, m_idioma, {nomeRecusado, nome->text()});
+        return;
+    }
+    QFileDialog::accept();
+}
+
+bool letraRecusadaEmNome(QChar letra)
+{
+    return letra.category() == QChar::Other_Control || letrasRecusadas.contains(letra);
 }
 
 } // namespace zirn

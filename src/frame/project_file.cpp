@@ -6,8 +6,6 @@
 #include "frame/text_field.h"
 #include "frame/texts.h"
 
-#include <QFileDialog>
-
 namespace zirn {
 
 namespace {
@@ -76,16 +74,15 @@ bool ProjectFile::askToSave(bool offerCancel, const std::function<bool()>& saveP
 
 QString ProjectFile::choose(bool forSaving)
 {
-    QFileDialog dialog(m_window, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma), {},
-                       filtro(m_idioma).arg(m_extension(m_idioma)));
+    FileDialog dialog(m_window, m_idioma, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma), {},
+                      filtro(m_idioma).arg(m_extension(m_idioma)));
     dialog.setObjectName("cmdDialog1");
-    localizeFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving || hasPath())
         dialog.selectFile(name());
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return dialog.choose();
 }
 
 } // namespace zirn

@@ -23,6 +23,8 @@ constexpr Texto campoInvalido{"Um campo do Banco de Dados está ausente, vazio o
                               "Un campo del Banco de Datos está ausente, vacío o no es válido."};
 constexpr Texto semRegistro{"O registro não existe mais no Banco de Dados.",
                             "El registro ya no existe en el Banco de Datos."};
+constexpr Texto semTabela{"Falta no Banco de Dados uma tabela que o programa lê.",
+                          "Falta en el Banco de Datos una tabla que el programa lee."};
 
 /// What the commonest failures of the database library mean to the user, by their primary result code.
 constexpr struct {
@@ -46,7 +48,8 @@ constexpr struct {
     {26, {"O arquivo não é um Banco de Dados.", "El archivo no es un Banco de Datos."}},
 };
 
-/// The library's own words are English: a known failure is said in the user's language, with its code.
+/// The library's own words are English: a failure is said in the user's language, a known one with its
+/// cause, and keeps only its code.
 Error failure(Texto message, const QSqlError& error)
 {
     const QString code = error.nativeErrorCode();
@@ -55,7 +58,7 @@ Error failure(Texto message, const QSqlError& error)
     for (const auto& causa : causas)
         if (number && causa.value == primary)
             return {message, "SQLite " + code, causa.name};
-    return {message, QString("%1: %2").arg(code, error.databaseText())};
+    return {message, code.isEmpty() ? QString() : "SQLite " + code};
 }
 
 std::optional<double> asNumber(const QVariant& value)
@@ -163,15 +166,14 @@ Result<Database> Database::create(const QString& path)
 
 Status Database::forEach(const QString& table, const std::function<void(const Row&)>& visit) const
 {
+    const Result<QString> kind = kindOf(table);
+    if (!kind)
+        return kind.error();
+    // A view has no stored order: it brings its own.
+    const QString sql =
+        *kind == "view" ? "SELECT 0 AS _key, * FROM %1" : "SELECT rowid AS _key, * FROM %1 ORDER BY rowid";
     QSqlQuery query(m_connection->sql);
     query.setForwardOnly(true);
-    // A view has no stored order: it brings its own.
-    if (Status status = run(
-            query, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE", {table});
-        !status)
-        return status;
-    const QString sql =
-        query.next() ? "SELECT 0 AS _key, * FROM %1" : "SELECT rowid AS _key, * FROM %1 ORDER BY rowid";
     if (Status status = run(query, sql.arg(quoted(table)), {}); !status)
         return status;
 
@@ -187,8 +189,25 @@ Status Database::forEach(const QString& table, const std::function<void(const Ro
     return {};
 }
 
+Result<QStringList> Database::tables() const
+{
+    QSqlQuery query(m_connection->sql);
+    query.setForwardOnly(true);
+    if (Status status = run(query, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", {});
+        !status)
+        return status.error();
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    if (query.lastError().isValid())
+        return failure(falhou, query.lastError());
+    return names;
+}
+
 Result<QStringList> Database::fieldNames(const QString& table) const
 {
+    if (const Result<QString> kind = kindOf(table); !kind)
+        return kind.error();
     QSqlQuery query(m_connection->sql);
     if (Status status = run(query, QString("SELECT * FROM %1 LIMIT 0").arg(quoted(table)), {}); !status)
         return status.error();
@@ -254,6 +273,24 @@ Status Database::transaction(const std::function<Status()>& work)
 QString Database::quoted(QString name)
 {
     return '"' + name.replace('"', "\"\"") + '"';
+}
+
+Result<QString> Database::kindOf(const QString& table) const
+{
+    QSqlQuery query(m_connection->sql);
+    query.setForwardOnly(true);
+    if (Status status = run(query,
+                            "SELECT type FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
+                            "COLLATE NOCASE",
+                            {table});
+        !status)
+        return status.error();
+    if (query.next())
+        return query.value(0).toString();
+    if (query.lastError().isValid())
+        return failure(falhou, query.lastError());
+    // The library would name the table in English.
+    return Error{falhou, table, semTabela};
 }
 
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const

@@ -73,6 +73,9 @@ public:
     }
     Status forEach(const QString& table, const std::function<void(const Row&)>& visit) const;
 
+    /// The names of the tables and views, in no order. A table that `forEach` is asked for and that the
+    /// file lacks fails it with the table's name.
+    Result<QStringList> tables() const;
     Result<QStringList> fieldNames(const QString& table) const;
 
     /// Gives the new row's key.
@@ -92,6 +95,8 @@ private:
     struct Connection;
     explicit Database(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
 
+    /// "table" or "view"; fails when the file has neither of that name.
+    Result<QString> kindOf(const QString& table) const;
     Status run(QSqlQuery& query, const QString& sql, const QVariantList& values) const;
     Status changeRow(const QString& sql, QVariantList values, qint64 rowId);
 

@@ -17,4 +17,10 @@ Settings Settings::load(const Folders& folders)
     return settings;
 }
 
+void keepToolkitSettingsIn(const Folders& folders)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folders.pastaTrabalho());
+}
+
 } // namespace zirn

@@ -14,4 +14,9 @@ struct Settings {
     static Settings load(const Folders& folders);
 };
 
+/// The toolkit keeps state of its own among the user's settings (the file dialogs' last folder, history and
+/// columns, in "QtProject.conf"): from here on it keeps them in the working folder, with the program's other
+/// files, and writes nothing to the user's configuration folder.
+void keepToolkitSettingsIn(const Folders& folders);
+
 } // namespace zirn

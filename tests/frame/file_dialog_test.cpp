@@ -61,8 +61,7 @@ TEST(FileDialog, ListsDatesAndSizesInTheProgramsLocale)
     for (const Caso& caso : {Caso{Idioma::Portugues, "29/12/2026 14:05", "1,95 KiB", "Pasta"},
                              Caso{Idioma::Espanhol, "29/12/26 14:05", "1,95 KiB", "Carpeta"}}) {
         applyStockLanguage(caso.idioma);
-        QFileDialog dialog(nullptr, "Abrir", pasta.path());
-        localizeFileDialog(dialog);
+        FileDialog dialog(nullptr, caso.idioma, "Abrir", pasta.path(), {});
         dialog.setViewMode(QFileDialog::Detail);
         dialog.show();
         const QStringList linha = linhaDe(dialog, "projeto.ip5");
@@ -104,8 +103,7 @@ TEST(FileDialog, TheNamesTakeTheRoomThatTheSizeKindAndDateLeave)
         colunas->resizeSection(0, 120);
     }
     for (const int largura : {860, 1400}) {
-        QFileDialog dialog(nullptr, "Abrir", pasta.path());
-        localizeFileDialog(dialog);
+        FileDialog dialog(nullptr, Idioma::Portugues, "Abrir", pasta.path(), {});
         dialog.setViewMode(QFileDialog::Detail);
         dialog.resize(largura, 500);
         dialog.show();

@@ -43,6 +43,15 @@ void execute(const QString& path, const QString& sql)
     must(database.execute(sql));
 }
 
+/// A database of some other program, holding one table of its own.
+void anotherDatabase(const QString& path)
+{
+    ASSERT_TRUE(QFile::remove(path));
+    Database database = must(Database::create(path));
+    must(database.execute("CREATE TABLE clientes (nome TEXT)"));
+    must(database.insert("clientes", {{"nome", "Ana"}}));
+}
+
 } // namespace
 
 TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesTheFileAlone)
@@ -60,13 +69,34 @@ TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesThe
         const char* damage;
         std::function<void()> apply;
         const char* language; ///< as stored in the working folder
-        const char* message;
+        QString message;
     } cases[]{
         {"cut in half", [&] { overwrite(path, whole.left(whole.size() / 2)); }, "1",
          "Erro ao acessar o Banco de Dados.\n\nO arquivo do Banco de Dados está danificado.\n\nSQLite 11"},
         {"random bytes", [&] { overwrite(path, noise); }, "3",
          "Error al acceder al Banco de Datos.\n\nEl archivo no es un Banco de Datos.\n\nSQLite 26"},
-        {"empty", [&] { overwrite(path, {}); }, "1", "Erro ao acessar o Banco de Dados."},
+        {"empty", [&] { overwrite(path, {}); }, "1",
+         "O arquivo do Banco de Dados está vazio.\n\nPonha no lugar dele o Banco de Dados do programa, ou "
+         "mude o "
+         "nome da pasta de dados e abra o programa de novo: ele cria outra com os dados de exemplo.\n\n" +
+             path},
+        {"empty", [&] { overwrite(path, {}); }, "3",
+         "El archivo del Banco de Datos está vacío.\n\nPonga en su lugar el Banco de Datos del programa, o "
+         "cambie el nombre de la carpeta de datos y abra el programa de nuevo: este crea otra con los datos "
+         "de "
+         "ejemplo.\n\n" +
+             path},
+        {"another program's", [&] { anotherDatabase(path); }, "1",
+         "O arquivo do Banco de Dados não tem as tabelas do programa: é outro Banco de Dados.\n\nPonha no "
+         "lugar"},
+        {"another program's", [&] { anotherDatabase(path); }, "3",
+         "El archivo del Banco de Datos no tiene las tablas del programa: es otro Banco de Datos.\n\nPonga "
+         "en "
+         "su lugar"},
+        // Without one of its tables the database is still the program's: the start names the table.
+        {"no user table", [&] { execute(path, R"(DROP TABLE "CADASTRO USUARIO")"); }, "3",
+         "Error al acceder al Banco de Datos.\n\nFalta en el Banco de Datos una tabla que el programa "
+         "lee.\n\nCADASTRO USUARIO"},
         {"no pump table", [&] { execute(path, R"(DROP TABLE "TABELA NOVOS COEFICIENTES")"); }, "3",
          "Error al acceder al Banco de Datos."},
         {"a column renamed",

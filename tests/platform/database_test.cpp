@@ -95,6 +95,16 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
              return must(Database::open(path)).forEach("t", [](const Row&) {});
          },
          "não é um Banco de Dados", "no es un Banco de Datos", "SQLite 26"},
+        // The library would name the missing table in English; the table's own name is kept.
+        {"no such table",
+         [](const QString& path) {
+             return must(Database::create(path)).forEach("CADASTRO USUARIO", [](const Row&) {});
+         },
+         "Falta no Banco de Dados uma tabela que o programa lê.",
+         "Falta en el Banco de Datos una tabla que el programa lee.", "\n\nCADASTRO USUARIO"},
+        {"a failure of no known cause",
+         [](const QString& path) { return must(Database::create(path)).execute("SELECT x FROM"); }, "", "",
+         "\n\nSQLite 1"},
     };
     for (const auto& c : cases) {
         const QString path = root.filePath(QString(c.failure) + ".sqlite");
@@ -107,7 +117,8 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
             EXPECT_TRUE(text.startsWith(message)) << text.toStdString();
             EXPECT_TRUE(text.contains(cause)) << text.toStdString();
             EXPECT_TRUE(text.endsWith(c.code)) << text.toStdString();
-            EXPECT_FALSE(text.contains(QRegularExpression("database|disk|attempt"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QRegularExpression("database|disk|attempt|no such|syntax|near|input")))
+                << text.toStdString();
         }
     }
 }

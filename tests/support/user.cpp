@@ -280,6 +280,16 @@ void Dialogs::expectNotice(const QString& name, const QString& page)
     });
 }
 
+void typeFileName(QWidget& dialog, const QString& name)
+{
+    auto* field = usable<QLineEdit>(dialog, "fileNameEdit");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 void Dialogs::expectFile(const QString& path)
 {
     m_expected.push_back({"file dialog for " + path, [=](QWidget& dialog) {

@@ -9,22 +9,20 @@
 #include "reports/ui/texts.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace zirn {
 
 namespace {
 
 /// The project's name as a file name that every file system takes, in the folder proposed: each letter that
-/// one of them refuses in a name (a folder's bar, a quote, which the file dialog reads as the bounds of
-/// several names, and the rest of \ : * ? < > | and control characters) becomes "_", blanks and points at its
-/// end go, and a name left with nothing else is the report's. A name too long for a file keeps its start.
+/// one of them refuses in a name, which a save refuses (`letraRecusadaEmNome`), and a folder's bar become
+/// "_", blanks and points at its end go, and a name left with nothing else is the report's. A name too long
+/// for a file keeps its start.
 QString nomeArquivoPdf(const QString& nome)
 {
-    static const QString recusadas = "\\/:*?\"<>|";
     QString arquivo;
     for (const QChar letra : nome)
-        arquivo += letra.category() == QChar::Other_Control || recusadas.contains(letra) ? QChar('_') : letra;
+        arquivo += letra == '/' || letraRecusadaEmNome(letra) ? QChar('_') : letra;
     while (!arquivo.isEmpty() && (arquivo.back().isSpace() || arquivo.back() == '.'))
         arquivo.chop(1);
     arquivo = arquivo.trimmed();
@@ -38,14 +36,13 @@ QString nomeArquivoPdf(const QString& nome)
 
 QString escolherArquivo(QWidget* parent, Idioma idioma, const QString& pasta, const QString& nome)
 {
-    QFileDialog dialog(parent, texts::salvarComo(idioma), pasta, texts::filtroPdf(idioma));
+    FileDialog dialog(parent, idioma, texts::salvarComo(idioma), pasta, texts::filtroPdf(idioma));
     dialog.setObjectName("dlgSalvarPdf");
-    localizeFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(nomeArquivoPdf(nome));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return dialog.choose();
 }
 
 } // namespace

@@ -129,6 +129,30 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_TRUE(f.dialogs.allSeen());
 }
 
+/// A name typed with a letter that a file system refuses is refused in the user's language, and the dialog
+/// stays open with it; the name mended is saved as typed, with the extension of a PDF.
+TEST(DialogoImpressao, ATypedFileNameThatAFileSystemRefusesIsRefusedAndTheDialogStays)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        ConfiguracaoDialogo configuracao = selecao();
+        configuracao.lembraPasta = true; // the folder proposed is the reports' folder
+        Fixture f(std::move(configuracao), idioma);
+        bool aberto = false;
+        f.dialogs.expect("dlgSalvarPdf", [&](QWidget& dialogo) {
+            f.dialogs.expectMessage(idioma == Idioma::Portugues
+                                        ? "Um nome de arquivo não pode conter nenhum dos caracteres a seguir"
+                                        : "Un nombre de archivo no puede contener ninguno de los caracteres");
+            typeFileName(dialogo, "rel \"a\".pdf");
+            aberto = dialogo.isVisible();
+            typeFileName(dialogo, "rel a");
+        });
+        click(*f.dialog, "SSCommand1");
+        EXPECT_TRUE(f.dialogs.allSeen());
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(QDir(f.program.path("")).entryList({"*.pdf"}), QStringList{"rel a.pdf"});
+    }
+}
+
 /// The name proposed for the PDF is the project's, with what a file name cannot hold put aside, in the folder
 /// proposed: a user who takes it gets the file.
 TEST(DialogoImpressao, TheProposedFileNameIsOneTheFolderTakes)
