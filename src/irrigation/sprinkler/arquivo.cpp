@@ -207,7 +207,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
+    e.local.altitude = inBaseUnit(r.number(-1000 * h, maximo, comprimento), h);
     // Water below freezing, which its field refuses, is brought up to it by the window's check.
     e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
@@ -226,8 +226,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = r.number(0, maximo, comprimento) / h;
-        e.distanciaEntreLinhas = r.number(0, maximo, comprimento) / h;
+        e.distanciaMicroaspersores = inBaseUnit(r.number(0, maximo, comprimento), h);
+        e.distanciaEntreLinhas = inBaseUnit(r.number(0, maximo, comprimento), h);
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -237,7 +237,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
-        profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
+        inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     for (int i = 0; i < 3; ++i)
@@ -266,13 +266,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = r.number(0, maximo, comprimento) / h;
-    e.area.comprimento = r.number(0, maximo, comprimento) / h;
-    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
-    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
-    e.alturaAspersor = r.number(0, maximo, comprimento) / h;
+    e.area.largura = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimento = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaRecalque = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoAdutora = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.alturaAspersor = inBaseUnit(r.number(0, maximo, comprimento), h);
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 
@@ -348,7 +348,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (linhaDeTubo(conexao.codigo))
-                conexao.quantidade /= h;
+                conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);
