@@ -1121,6 +1121,42 @@ TEST(JanelaIrrigacao, ALengthTypedInExactFeetCountsAsTheSameLengthInMetres)
     }
 }
 
+TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsTheLimit)
+{
+    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals;
+    // Melancia's 80 to 150 cm, 31,496063… and 59,055118… in, whose five decimals lie below the limits.
+    for (const auto& [cultura, menor, maior] :
+         {std::tuple{"Ervilha", "23,62205", "39,37008"}, std::tuple{"Melancia", "31,49606", "59,05512"}}) {
+        Program program;
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", cultura);
+        choose(janela, "CmdUN_PSR", "pol");
+        const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+        const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
+        const auto linhaPsr = [&] {
+            const QStringList linhas =
+                linhasArquivo(janela.entradas(), {agronomia, conexoes}, Idioma::Portugues);
+            return linhas.value(linhas.indexOf("pol") - 1);
+        };
+        for (const auto& [digitado, mostrado] : {std::pair{"", menor}, std::pair{"500", maior},
+                                                 std::pair{"1", menor}, std::pair{"39,37008", "39,37008"}}) {
+            if (*digitado)
+                type(janela, "PSR", digitado);
+            EXPECT_EQ(textOf(janela, "PSR"), mostrado) << digitado;
+            EXPECT_EQ(linhaPsr(), QString(mostrado).replace(',', '.')) << digitado;
+            // Read back, the line is the same depth.
+            const EntradasAspersao lidas =
+                must(lerArquivo(linhasArquivo(janela.entradas(), {agronomia, conexoes}, Idioma::Portugues),
+                                {agronomia, conexoes}));
+            DadosCultura cultura = lidas.cultura;
+            cultura.limitar();
+            EXPECT_EQ(cultura.profundidadeRaizes, janela.entradas().cultura.profundidadeRaizes) << digitado;
+        }
+    }
+}
+
 TEST(JanelaIrrigacao, AnotherTemperatureUnitKeepsTheEmitterMarkedThatTheDesignUses)
 {
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
