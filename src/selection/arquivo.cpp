@@ -365,7 +365,7 @@ private:
     /// decimals it is written with are those that the field `campo` shows.
     double figura(double minimo, const char* campo = nullptr)
     {
-        const double lida = m_linhas.number(minimo, maximo, FormaCampo{});
+        const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
         guardarCasas(campo);
         return lida;
     }

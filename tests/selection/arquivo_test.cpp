@@ -332,8 +332,6 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
         {"mode", com(3, "Manual")},
         {"water", com(5, "Água salgada")},
         {"number", com(18, "6,5,1")},
-        {"negative length", com(18, "-6")},
-        {"negative flow, which its field cannot take", com(12, "-10")},
         {"gauge", com(16, "7/8")},
         {"count", com(21, " 31 ")},
         {"fitting", com(22, "Cano de Ouro (PVC)")},
@@ -349,6 +347,16 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
     };
     for (const auto& [caso, linhas] : casos)
         EXPECT_FALSE(lerArquivo(linhas, catalogo)) << caso;
+    // A minus where its field's keys take none reads as typing it gives: without it.
+    for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
+        const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);
+        ASSERT_TRUE(comSinal) << linha;
+        const auto semSinal = lerArquivo(com(linha, texto), catalogo);
+        ASSERT_TRUE(semSinal) << linha;
+        EXPECT_EQ(linhasArquivo(*comSinal, catalogo, Idioma::Portugues),
+                  linhasArquivo(*semSinal, catalogo, Idioma::Portugues))
+            << linha;
+    }
 }
 
 } // namespace

@@ -183,7 +183,8 @@ FormaCampo formaCampo(double vezes)
 
 double lerHorasPorDia(LineReader& linhas)
 {
-    QString linha = linhas.text().trimmed();
+    // Its keys take no minus.
+    QString linha = semSinal(linhas.text().trimmed());
     if (linha.isEmpty() || linha == "0")
         linha = horasEmBranco;
     const std::optional<double> horas = strictNumber(comoDigitado(linha, digitosInteirosCampo));

@@ -207,9 +207,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = inBaseUnit(r.number(-1000 * h, maximo, comprimento), h);
-    // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
+    // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
+    e.local.altitude = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;

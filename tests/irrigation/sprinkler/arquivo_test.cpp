@@ -464,12 +464,29 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
         {61, "Madeira"},            // pipe material
         {65, "Curva de 100 Graus"}, // fitting
         {78, "PN 60"},              // pressure class
-        {59, "-2"},                 // a pressure below zero, which its field cannot take
     };
     for (const auto& [linha, texto] : danos) {
         QStringList l = bom;
         l[linha] = texto;
         EXPECT_FALSE(lerArquivo(l, t.arquivo)) << linha;
+    }
+}
+
+TEST(ArquivoAspersao, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
+{
+    // Typing "-999" in the altitude leaves "999": the minus key is refused. Likewise the available pressure.
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    for (const auto& [linha, texto] : {std::pair{11, "999"}, std::pair{59, "2"}, std::pair{12, "7"}}) {
+        QStringList comSinal = bom;
+        comSinal[linha] = QString("-") + texto;
+        QStringList semSinal = bom;
+        semSinal[linha] = texto;
+        const auto lido = lerArquivo(comSinal, t.arquivo);
+        ASSERT_TRUE(lido) << linha;
+        EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues),
+                  linhasArquivo(test::must(lerArquivo(semSinal, t.arquivo)), t.arquivo, Idioma::Portugues))
+            << linha;
     }
 }
 
