@@ -6,6 +6,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "hydraulics/trecho.h"
 
 #include <type_traits>
 
@@ -182,6 +183,22 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& classe, cons
     return tubo;
 }
 
+/// Whether a fitting row's diameter is one that the line's pipe may have: its class and nominal diameter on
+/// blue PVC, else a gauge in millimetres. The rows of a line all name its pipe's.
+bool diametroDoTubo(const QString& material, const QString& classe, const QString& dn,
+                    const QString& diametro)
+{
+    const auto escolhido = valueNamed(materiaisTubo, material);
+    if (!escolhido)
+        return true; // the header's own fault, told with the pipe
+    if (Tubo{.material = *escolhido}.azul()) {
+        const auto pn = valueNamed(classesPressao, classe);
+        const auto nominal = valueNamed(diametrosNominais, dn);
+        return !pn || !nominal || sameText(textoClasseDN(*pn, *nominal), diametro);
+    }
+    return bitolaPorMilimetros(diametro).has_value();
+}
+
 } // namespace
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
@@ -338,13 +355,22 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         std::optional<QString> diametroLinhas;
         for (int i = 0; i < n && r.status(); ++i) {
             const QString descricao = r.text();
-            Conexao conexao;
-            conexao.bitola = r.text();
-            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
-            (void)r.number(0, maximo * h); // the equivalent length follows from the table
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
+            Conexao conexao;
+            // Its equivalent length is looked up by this diameter: one that the line's pipe cannot have, or
+            // that differs from the rows before it, is refused at its line rather than counted as no loss.
+            conexao.bitola = r.text();
+            if (!diametroDoTubo(material, classe, dn, conexao.bitola) ||
+                (diametroLinhas && !sameText(*diametroLinhas, conexao.bitola)))
+                r.reject();
+            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
+            // The pieces of a fitting (an assembly kit counts halves), as many as its field takes.
+            if (codigo && !linhaDeTubo(*codigo) &&
+                !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
+                r.reject();
+            (void)r.number(0, maximo * h); // the equivalent length follows from the table
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (linhaDeTubo(conexao.codigo))
