@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +78,20 @@ TEST(JanelaIrrigacao, ShowsEveryTab)
             turnTab(janela, "TabSecundario3", 1);
             screenshot(janela, nome + "1b");
         }
+    }
+}
+
+TEST(JanelaIrrigacao, TheConfigurationPageFitsTheRoomOfTheMainWindowAt1024By768)
+{
+    // The room that the main window leaves its windows at 1024 × 768, below its menu and tool bar.
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela, {1024, 682});
+        const auto* pagina = child<QTabWidget>(janela, "TabSecundario2")->widget(0);
+        const auto* rolagem = qobject_cast<const QScrollArea*>(pagina);
+        ASSERT_TRUE(rolagem);
+        EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0) << static_cast<int>(idioma);
     }
 }
 
