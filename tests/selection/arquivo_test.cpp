@@ -303,11 +303,14 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
             std::vector<Correcao> correcoes;
             const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes);
             if (lidas) {
-                // Only what typing the figure gives may stand: a bore of its first four digits, and a length
-                // beyond what its field takes refused with the field's message.
+                // Only what typing the figure gives may stand: a bore of its first four digits, a length
+                // beyond what its field takes refused with the field's message, and a bore or length without
+                // the minus that their keys refuse.
                 const bool comprimento = linha == 18 || linha == 39;
-                EXPECT_TRUE(QString(texto) == "1e308" && (linha == 17 || linha == 31 || comprimento));
-                EXPECT_EQ(correcoes.size(), comprimento ? 1u : 0u);
+                const bool medida = linha == 17 || linha == 31 || comprimento;
+                const bool semSinal = QString(texto) == "-1";
+                EXPECT_TRUE((QString(texto) == "1e308" || semSinal) && medida);
+                EXPECT_EQ(correcoes.size(), comprimento && !semSinal ? 1u : 0u);
                 continue;
             }
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
