@@ -152,7 +152,8 @@ QString LineReader::valueOf(const QString& line) const
 
 double LineReader::number(double min, double max, FormaCampo forma)
 {
-    const QString line = text();
+    // A minus that the field's keys refuse is dropped, as typing drops it.
+    const QString line = forma.sinal ? text() : semSinal(text());
     std::optional<double> value = line.trimmed().isEmpty() ? 0 : strictNumber(comoDigitado(line));
     if (value && *value != 0 && std::abs(*value) >= forma.alcance)
         value = strictNumber(comoDigitado(line, forma.inteiros));

@@ -55,7 +55,8 @@ public:
     /// With either separator; an empty line is 0. The line is taken as a number field of the form `forma`
     /// takes it typed: at most `forma.inteiros` digits before the separator (unless the figure lies within
     /// the field's `alcance`) and fifteen significant digits, the further digits dropped as typing them
-    /// would be refused, and the decimals rounded to those that the field keeps.
+    /// would be refused, and the decimals rounded to those that the field keeps. A minus where the field's
+    /// keys take none is dropped as typing drops it: "-999" is 999.
     double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     int integer(int min, int max);
 

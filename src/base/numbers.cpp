@@ -101,6 +101,14 @@ QString comoDigitado(const QString& text, int wholeDigits)
     return kept;
 }
 
+QString semSinal(const QString& text)
+{
+    if (text.contains('e', Qt::CaseInsensitive))
+        if (const std::optional<double> value = strictNumber(text))
+            return formatInFull(std::abs(*value));
+    return QString(text).remove('-');
+}
+
 double leadingNumber(const QString& text)
 {
     std::string plain = text.toStdString();

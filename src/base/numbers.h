@@ -27,22 +27,28 @@ inline constexpr int casasCampo = 10;
 /// The form of a number field: the digits it takes before the separator, and the decimals it keeps of a
 /// figure typed with more, which are rounded off (halves away from zero). `casasTodas` keeps them all.
 /// A figure below `alcance` the field can show without its having been typed so (converted from another
-/// unit), and it is taken whole.
+/// unit), and it is taken whole. Unless its keys take a minus (`sinal`), a minus typed is refused, so that
+/// "-1" shows "1".
 struct FormaCampo {
     static constexpr int casasTodas = -1;
     int inteiros = digitosInteirosCampo;
     int casas = casasCampo;
     double alcance = 0;
+    bool sinal = false;
 };
 
-/// A figure that no field types: every digit that a double holds.
-inline constexpr FormaCampo formaSemCampo{digitosSignificativos, FormaCampo::casasTodas};
+/// A figure that no field types: every digit that a double holds, and its sign.
+inline constexpr FormaCampo formaSemCampo{digitosSignificativos, FormaCampo::casasTodas, 0, true};
 
 /// What a number field keeps of `text` typed into it key by key: no more than `wholeDigits` digits before
 /// the separator (leading zeros aside) and `digitosSignificativos` significant digits in all. The digits
 /// past those are refused as they are typed, and the rest stays: "1234567890123456" keeps its first fifteen.
 /// A figure in exponent form is the number it is, whose digits are typed: "1234567890e2" is 123456789000.
 QString comoDigitado(const QString& text, int wholeDigits = digitosSignificativos);
+
+/// What a field whose keys take no minus keeps of `text` typed into it: the text without its minus signs. A
+/// figure in exponent form is the number it is, whose digits are typed: "-1e3" gives "1000".
+QString semSinal(const QString& text);
 
 /// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and
 /// "12," gives "12.0".

@@ -1,6 +1,7 @@
 #include "frame/number_field.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/widgets.h"
 
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ NumberField::NumberField(const QString& name, const Options& options, QWidget* p
 
 double NumberField::value() const
 {
-    return parseNumber(text()) / m_factor;
+    return inBaseUnit(parseNumber(text()), m_factor);
 }
 
 void NumberField::setValue(double value)
@@ -176,7 +177,7 @@ void NumberField::commit()
     const int decimals = std::min(contarCasasDecimais(typed), m_options.maxDecimals);
     const double number = parseNumber(formatFixed(leadingNumber(typed), decimals));
     display(formatFixed(number, std::min(decimals, m_options.shownDecimals)), number);
-    emit committed(number / m_factor);
+    emit committed(inBaseUnit(number, m_factor));
 }
 
 void NumberField::commitAll(QWidget* window)

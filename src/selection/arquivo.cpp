@@ -199,7 +199,7 @@ public:
     {
         const double lido = figura(minimo, campo);
         if (aplicar)
-            valor = lido / fator;
+            valor = inBaseUnit(lido, fator);
     }
 
     /// A length beyond what its field takes is refused, as when it is typed, where the window would check it
@@ -209,12 +209,12 @@ public:
         const double lido = figura(0);
         const double fator = entradas.unidades.deAltura().factor;
         if (lido <= comprimentoMaximoMostrado || !quando) {
-            trecho.comprimento = lido / fator;
+            trecho.comprimento = inBaseUnit(lido, fator);
             guardarCasas(campo);
             const QString linha = m_linhas.lastLine().trimmed();
             const bool succao = &trecho == &entradas.succao;
             if (const auto mostrado = succao ? succaoDeVersaoAnterior(lido, fator, linha) : std::nullopt) {
-                trecho.comprimento = *mostrado / fator;
+                trecho.comprimento = inBaseUnit(*mostrado, fator);
                 if (m_casas)
                     m_casas->insert(campo, contarCasasDecimais(formatNumber(*mostrado)));
             } else if (succao && linha.endsWith('0') && m_casas &&
@@ -365,7 +365,7 @@ private:
     /// decimals it is written with are those that the field `campo` shows.
     double figura(double minimo, const char* campo = nullptr)
     {
-        const double lida = m_linhas.number(minimo, maximo, FormaCampo{});
+        const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
         guardarCasas(campo);
         return lida;
     }

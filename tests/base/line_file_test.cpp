@@ -58,7 +58,13 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
         {"1.123456789", {9, 5}, 1.12346},
         {"2.0000049", {9, 5}, 2},
         {"0.125", {9, 2}, 0.13},
-        {"-0.125", {9, 2}, -0.13},
+        {"-0.125", {9, 2, 0, true}, -0.13},
+        // A field whose keys take no minus reads one as typing it gives.
+        {"-0.125", {9, 2}, 0.13},
+        {"-999", {9, todas}, 999},
+        {"9-9", {9, todas}, 99},
+        {"-1e3", {9, todas}, 1000},
+        {"-2.5E-3", {9, todas}, 0.0025},
         {"12,34567", {9, 3}, 12.346},
         // In exponent form, the number it is, typed.
         {"1234567890e2", {9, todas}, 123456789},

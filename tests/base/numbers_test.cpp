@@ -43,6 +43,32 @@ TEST(Rounding, HalvesAreThoseOfTheDecimalValue)
     EXPECT_EQ(toInteger(std::nan("")), 0);
 }
 
+TEST(Rounding, AFigureConvertedFromAShownUnitIsItsBaseFigureToTwelveDigits)
+{
+    // The foot's factor: 301,852 ft divided back falls a binary digit short of 92 m. A figure whose twelve
+    // digits would not show again as typed keeps the quotient.
+    ASSERT_NE(301.852 / 3.281, 92.0);
+    struct Caso {
+        double shown;
+        double factor;
+        double base;
+    };
+    const Caso casos[]{
+        {301.852, 3.281, 92},
+        {275.604, 3.281, 84},
+        {303.00035, 3.281, 92.35},
+        {4.92, 3.281, 4.92 / 3.281},
+        {1.09, 3.281, 1.09 / 3.281},
+        {999999999, 3.281, 999999999 / 3.281},
+        {1e-7, 3.281, 1e-7 / 3.281},
+        {-3.281, 3.281, -1},
+        {12.3456789012345, 1, 12.3456789012345},
+        {0, 3.281, 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(inBaseUnit(c.shown, c.factor), c.base) << c.shown;
+}
+
 TEST(Numbers, Reading)
 {
     const struct {

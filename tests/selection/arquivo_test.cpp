@@ -303,11 +303,14 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
             std::vector<Correcao> correcoes;
             const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes);
             if (lidas) {
-                // Only what typing the figure gives may stand: a bore of its first four digits, and a length
-                // beyond what its field takes refused with the field's message.
+                // Only what typing the figure gives may stand: a bore of its first four digits, a length
+                // beyond what its field takes refused with the field's message, and a bore or length without
+                // the minus that their keys refuse.
                 const bool comprimento = linha == 18 || linha == 39;
-                EXPECT_TRUE(QString(texto) == "1e308" && (linha == 17 || linha == 31 || comprimento));
-                EXPECT_EQ(correcoes.size(), comprimento ? 1u : 0u);
+                const bool medida = linha == 17 || linha == 31 || comprimento;
+                const bool semSinal = QString(texto) == "-1";
+                EXPECT_TRUE((QString(texto) == "1e308" || semSinal) && medida);
+                EXPECT_EQ(correcoes.size(), comprimento && !semSinal ? 1u : 0u);
                 continue;
             }
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
@@ -332,8 +335,6 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
         {"mode", com(3, "Manual")},
         {"water", com(5, "Água salgada")},
         {"number", com(18, "6,5,1")},
-        {"negative length", com(18, "-6")},
-        {"negative flow, which its field cannot take", com(12, "-10")},
         {"gauge", com(16, "7/8")},
         {"count", com(21, " 31 ")},
         {"fitting", com(22, "Cano de Ouro (PVC)")},
@@ -349,6 +350,16 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
     };
     for (const auto& [caso, linhas] : casos)
         EXPECT_FALSE(lerArquivo(linhas, catalogo)) << caso;
+    // A minus where its field's keys take none reads as typing it gives: without it.
+    for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
+        const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);
+        ASSERT_TRUE(comSinal) << linha;
+        const auto semSinal = lerArquivo(com(linha, texto), catalogo);
+        ASSERT_TRUE(semSinal) << linha;
+        EXPECT_EQ(linhasArquivo(*comSinal, catalogo, Idioma::Portugues),
+                  linhasArquivo(*semSinal, catalogo, Idioma::Portugues))
+            << linha;
+    }
 }
 
 } // namespace

@@ -21,6 +21,19 @@ double dentro(double value, const Faixa& faixa)
     return dentro(value, faixa.min, faixa.max);
 }
 
+/// A figure as its field shows it: in the field's unit, to the decimals that the field keeps. A figure that
+/// the program puts in a field (a crop's limit) is so taken, as a figure typed is, so that the field, the
+/// file and a figure read back from it say the same: inches put 100 cm at 39,37008 pol.
+double comoMostrado(double valor, double fator = 1)
+{
+    return inBaseUnit(roundTo(valor * fator, casasCampoDesenho), fator);
+}
+
+double dentroMostrado(double value, const Faixa& faixa)
+{
+    return comoMostrado(dentro(value, faixa));
+}
+
 Bilingue naPosicao(const std::vector<Bilingue>& lista, std::size_t posicao)
 {
     return lista.empty() ? Bilingue{} : lista[std::min(posicao, lista.size() - 1)];
@@ -64,8 +77,10 @@ void DadosCultura::aplicarEspacamentos()
 void DadosCultura::limitar()
 {
     const Cultura limites = escolhida.value_or(Cultura{});
-    fatorFRC = dentro(fatorFRC, limites.kc1, limites.kc2);
-    profundidadeRaizes = dentro(profundidadeRaizes, limites.profundidadeInicial, limites.profundidadeFinal);
+    fatorFRC = comoMostrado(dentro(fatorFRC, limites.kc1, limites.kc2));
+    const double fator = entryOf(unidadesProfundidade, unidadeProfundidade).factor;
+    profundidadeRaizes = comoMostrado(
+        dentro(profundidadeRaizes, limites.profundidadeInicial, limites.profundidadeFinal), fator);
 }
 
 void DadosSolo::selecionarSolo(const Solo* solo)
@@ -83,10 +98,10 @@ void DadosSolo::selecionarSolo(const Solo* solo)
 void DadosSolo::limitar()
 {
     const Solo limites = escolhido.value_or(Solo{});
-    velocidadeInfiltracao = dentro(velocidadeInfiltracao, limites.vib);
-    densidadeAparente = dentro(densidadeAparente, limites.da);
-    capacidadeCampo = dentro(capacidadeCampo, limites.cc);
-    pontoMurcha = dentro(pontoMurcha, limites.pm);
+    velocidadeInfiltracao = dentroMostrado(velocidadeInfiltracao, limites.vib);
+    densidadeAparente = dentroMostrado(densidadeAparente, limites.da);
+    capacidadeCampo = dentroMostrado(capacidadeCampo, limites.cc);
+    pontoMurcha = dentroMostrado(pontoMurcha, limites.pm);
 }
 
 void DadosSolo::aplicarTexturaPadrao(const TabelasAgronomicas& tabelas, Idioma idioma)
@@ -168,7 +183,8 @@ FormaCampo formaCampo(double vezes)
 
 double lerHorasPorDia(LineReader& linhas)
 {
-    QString linha = linhas.text().trimmed();
+    // Its keys take no minus.
+    QString linha = semSinal(linhas.text().trimmed());
     if (linha.isEmpty() || linha == "0")
         linha = horasEmBranco;
     const std::optional<double> horas = strictNumber(comoDigitado(linha, digitosInteirosCampo));

@@ -102,7 +102,8 @@ struct DadosCultura {
     void selecionarCultura(const Cultura* cultura);
     /// Takes the chosen crop's spacings, 1 m for one that it lacks.
     void aplicarEspacamentos();
-    /// Brings coefficient and depth into the crop's ranges.
+    /// Brings coefficient and depth into the crop's ranges, each then as its field shows it (the depth in its
+    /// unit), to the field's five decimals.
     void limitar();
 
     bool operator==(const DadosCultura&) const = default;
@@ -138,7 +139,7 @@ struct DadosSolo {
 
     /// Takes the soil's typical values. Null chooses none; the generic row chooses none and marks `generico`.
     void selecionarSolo(const Solo* solo);
-    /// Brings the four values into the soil's ranges.
+    /// Brings the four values into the soil's ranges, each then to its field's five decimals.
     void limitar();
     /// The texture and stratification of a new drip design.
     void aplicarTexturaPadrao(const TabelasAgronomicas& tabelas, Idioma idioma);

@@ -181,16 +181,16 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
+    e.local.altitude = inBaseUnit(r.number(-1000 * h, maximo, comprimento), h);
     // Water below freezing, which its field refuses, is brought up to it by the window's check.
     e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
-    e.cultura.espacamentoPlantas = r.number(0, maximo, comprimento) / h;
-    e.cultura.espacamentoRuas = r.number(0, maximo, comprimento) / h;
-    e.cultura.diametroSombra = r.number(0, maximo, comprimento) / h;
+    e.cultura.espacamentoPlantas = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.cultura.espacamentoRuas = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.cultura.diametroSombra = inBaseUnit(r.number(0, maximo, comprimento), h);
     e.cultura.eficiencia = r.integer(1, 100);
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
@@ -215,12 +215,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
 
-    e.area.largura = r.number(0, maximo, comprimento) / h;
-    e.area.comprimento = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
-    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
-    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
+    e.area.largura = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimento = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoAdutora = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaRecalque = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -247,7 +247,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.gotejador.marca = r.text();
         x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
         x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
-        e.espacamentoGotejadores = r.number(0, maximo, comprimento) / h;
+        e.espacamentoGotejadores = inBaseUnit(r.number(0, maximo, comprimento), h);
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));

@@ -6,6 +6,7 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "hydraulics/trecho.h"
 
 #include <type_traits>
 
@@ -182,6 +183,22 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& classe, cons
     return tubo;
 }
 
+/// Whether a fitting row's diameter is one that the line's pipe may have: its class and nominal diameter on
+/// blue PVC, else a gauge in millimetres. The rows of a line all name its pipe's.
+bool diametroDoTubo(const QString& material, const QString& classe, const QString& dn,
+                    const QString& diametro)
+{
+    const auto escolhido = valueNamed(materiaisTubo, material);
+    if (!escolhido)
+        return true; // the header's own fault, told with the pipe
+    if (Tubo{.material = *escolhido}.azul()) {
+        const auto pn = valueNamed(classesPressao, classe);
+        const auto nominal = valueNamed(diametrosNominais, dn);
+        return !pn || !nominal || sameText(textoClasseDN(*pn, *nominal), diametro);
+    }
+    return bitolaPorMilimetros(diametro).has_value();
+}
+
 } // namespace
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
@@ -207,9 +224,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = r.number(-1000 * h, maximo, comprimento) / h;
-    // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
+    // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
+    e.local.altitude = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -226,8 +243,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = r.number(0, maximo, comprimento) / h;
-        e.distanciaEntreLinhas = r.number(0, maximo, comprimento) / h;
+        e.distanciaMicroaspersores = inBaseUnit(r.number(0, maximo, comprimento), h);
+        e.distanciaEntreLinhas = inBaseUnit(r.number(0, maximo, comprimento), h);
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -237,7 +254,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
-        profundidade / entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
+        inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     for (int i = 0; i < 3; ++i)
@@ -266,13 +283,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = r.number(0, maximo, comprimento) / h;
-    e.area.comprimento = r.number(0, maximo, comprimento) / h;
-    e.area.alturaRecalque = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoAdutora = r.number(0, maximo, comprimento) / h;
-    e.area.comprimentoSuccao = r.number(0, maximo, comprimento) / h;
-    e.area.alturaSuccao = r.number(0, maximo, comprimento) / h;
-    e.alturaAspersor = r.number(0, maximo, comprimento) / h;
+    e.area.largura = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimento = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaRecalque = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoAdutora = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.comprimentoSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.alturaSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.alturaAspersor = inBaseUnit(r.number(0, maximo, comprimento), h);
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 
@@ -338,17 +355,26 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         std::optional<QString> diametroLinhas;
         for (int i = 0; i < n && r.status(); ++i) {
             const QString descricao = r.text();
-            Conexao conexao;
-            conexao.bitola = r.text();
-            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
-            (void)r.number(0, maximo * h); // the equivalent length follows from the table
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
             if (!codigo && r.status())
                 return Error{conexaoDesconhecida, descricao};
+            Conexao conexao;
+            // Its equivalent length is looked up by this diameter: one that the line's pipe cannot have, or
+            // that differs from the rows before it, is refused at its line rather than counted as no loss.
+            conexao.bitola = r.text();
+            if (!diametroDoTubo(material, classe, dn, conexao.bitola) ||
+                (diametroLinhas && !sameText(*diametroLinhas, conexao.bitola)))
+                r.reject();
+            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
+            // The pieces of a fitting (an assembly kit counts halves), as many as its field takes.
+            if (codigo && !linhaDeTubo(*codigo) &&
+                !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
+                r.reject();
+            (void)r.number(0, maximo * h); // the equivalent length follows from the table
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (linhaDeTubo(conexao.codigo))
-                conexao.quantidade /= h;
+                conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);

@@ -29,7 +29,7 @@ int lateraisAdmitidos(double digitados)
 
 double pressaoEmMetros(double digitada, UnidadePressao unidade)
 {
-    return digitada / entryOf(unidadesPressao, unidade).factor;
+    return inBaseUnit(digitada, entryOf(unidadesPressao, unidade).factor);
 }
 
 } // namespace zirn::irrigation

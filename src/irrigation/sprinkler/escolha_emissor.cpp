@@ -34,6 +34,9 @@ constexpr Texto semAspersor{"Não existem opções deste Aspersor para atender o
 constexpr Texto semMicro{"Não existem opções deste Micro-Aspersor para atender o solicitado.",
                          "No existen opciones de este Microaspersor para atender lo solicitado."};
 
+/// The decimals of a nozzle shown: three tell the catalogue's nozzles apart in inches as well.
+constexpr int casasDiametroBocal = 3;
+
 /// The value as a cell shows it, back in the base unit.
 double exibido(double valor, double fator, int casas)
 {
@@ -123,6 +126,11 @@ int casasVazaoAspersor(UnidadeVazao unidade)
     return unidade == UnidadeVazao::LitrosHora ? 2 : 3;
 }
 
+QString textoDiametroBocal(const MicroAspersor& micro, const Unidades& unidades)
+{
+    return formatTrimmed(micro.diametroBocal * unidades.deAltura().fatorDiametro, casasDiametroBocal);
+}
+
 QStringList celulasAspersor(const Aspersor& aspersor, const Unidades& unidades, bool escolhido)
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
@@ -144,7 +152,7 @@ QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, I
     const double pressao = micro.pressao * altura.factor;
     return {escolhido ? formatTrimmed(roundTo(vazao, 3), 4) : formatTrimmed(vazao, 3),
             escolhido ? formatFixed(pressao, 1) : formatTrimmed(pressao, 1),
-            formatTrimmed(micro.diametroBocal * altura.fatorDiametro, 3), micro.corBocal(idioma),
+            textoDiametroBocal(micro, unidades), micro.corBocal(idioma),
             formatTrimmed(micro.diametroMolhado * altura.factor, 2)};
 }
 
@@ -197,7 +205,7 @@ MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
     MicroAspersor exibe = micro;
     exibe.vazao = exibido(micro.vazao, unidades.deVazao().porLitroHora, 3);
     exibe.pressao = exibido(micro.pressao, altura.factor, 1);
-    exibe.diametroBocal = exibido(micro.diametroBocal, altura.fatorDiametro, 3);
+    exibe.diametroBocal = exibido(micro.diametroBocal, altura.fatorDiametro, casasDiametroBocal);
     exibe.diametroMolhado = exibido(micro.diametroMolhado, altura.factor, 2);
     return exibe;
 }

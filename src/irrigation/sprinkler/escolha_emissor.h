@@ -31,6 +31,9 @@ std::optional<OpcoesModelo> opcoesModelo(const std::vector<Aspersor>& catalogo, 
 
 /// The decimals of an emitter's flow in each flow unit.
 int casasVazaoAspersor(UnidadeVazao unidade);
+/// A micro-sprinkler's nozzle, in millimetres or inches: the catalogue's nozzles of 0.8, 0.9 and 1 mm are
+/// 0.031, 0.035 and 0.039 in.
+QString textoDiametroBocal(const MicroAspersor& micro, const Unidades& unidades);
 
 /// The cells of the emitter grid's columns: nozzles, pressure, throw, flow, precipitation, both spacings and
 /// area for a sprinkler; flow, pressure, nozzle diameter, colour and wetted diameter for a micro-sprinkler.

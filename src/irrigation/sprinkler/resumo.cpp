@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "irrigation/common/grades.h"
+#include "irrigation/sprinkler/escolha_emissor.h"
 
 namespace zirn::irrigation {
 
@@ -182,8 +183,7 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
         const MicroAspersor& m = *e.microaspersor;
         vazio(resumo);
         adicionar(resumo, r::micro, idioma, m.modelo);
-        adicionar(resumo, r::bocal, idioma,
-                  numero(m.diametroBocal * u.deAltura().fatorDiametro) + unidade.diametro);
+        adicionar(resumo, r::bocal, idioma, textoDiametroBocal(m, u) + unidade.diametro);
         adicionar(resumo, r::cor, idioma, m.corBocal(idioma));
         adicionar(resumo, r::pressaoMicro, idioma, t.pressaoEmissor + unidade.altura);
         adicionar(resumo, r::vazaoMicro, idioma, t.vazaoEmissor + unidade.vazao);

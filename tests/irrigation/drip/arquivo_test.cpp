@@ -304,6 +304,18 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
     }
 }
 
+TEST(ArquivoGotejo, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
+{
+    // The altitude's field has no minus key: "-1" typed shows "1,0", and its line reads so.
+    const TabelasAgronomicas t = tabelas();
+    QStringList l = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    l[9] = "-1";
+    const Result<DadosProjeto> lido = lerArquivo(l, t);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
+    EXPECT_NEAR(lido->entradas.local.altitude * 3.281, 1, 1e-12);
+    EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues).at(9), "1");
+}
+
 /// What a text editor leaves after the last line, and blanks before a value, are nothing.
 TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
 {

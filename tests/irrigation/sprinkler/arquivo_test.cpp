@@ -464,12 +464,61 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
         {61, "Madeira"},            // pipe material
         {65, "Curva de 100 Graus"}, // fitting
         {78, "PN 60"},              // pressure class
-        {59, "-2"},                 // a pressure below zero, which its field cannot take
     };
     for (const auto& [linha, texto] : danos) {
         QStringList l = bom;
         l[linha] = texto;
         EXPECT_FALSE(lerArquivo(l, t.arquivo)) << linha;
+    }
+}
+
+TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRefusesIsRefusedAtItsLine)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    // The suction's three rows of 85 mm: its pipe, a metal bend of half a piece and a PVC bend. Each row's
+    // diameter, pieces and equivalent length follow its description.
+    const qsizetype tubo = bom.indexOf("85");
+    ASSERT_GT(tubo, 0);
+    const qsizetype curva = tubo + 4;
+    ASSERT_EQ(bom.at(curva), "85");
+    ASSERT_EQ(bom.at(curva + 1), " .5");
+    const std::pair<qsizetype, const char*> danos[]{
+        {curva, "xx"},        {curva, "-1"},    {curva, "NaN"},       {curva, "1e308"},
+        {curva, "60"}, // a gauge, but not the one of the rows before it
+        {tubo, "NaN"}, // the row before
+        {curva + 1, "1e308"}, {curva + 1, "0"}, {curva + 1, "10000"}, {curva + 1, "NaN"},
+    };
+    for (const auto& [linha, texto] : danos) {
+        QStringList l = bom;
+        l[linha] = texto;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_FALSE(lido) << linha << ' ' << texto;
+        EXPECT_TRUE(
+            lido.error().text(Idioma::Portugues).contains(QString("%1: \"%2\"").arg(linha + 1).arg(texto)))
+            << lido.error().text(Idioma::Portugues).toStdString();
+    }
+    // As many pieces as the field takes.
+    QStringList l = bom;
+    l[curva + 1] = "9999";
+    EXPECT_TRUE(lerArquivo(l, t.arquivo));
+}
+
+TEST(ArquivoAspersao, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
+{
+    // Typing "-999" in the altitude leaves "999": the minus key is refused. Likewise the available pressure.
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    for (const auto& [linha, texto] : {std::pair{11, "999"}, std::pair{59, "2"}, std::pair{12, "7"}}) {
+        QStringList comSinal = bom;
+        comSinal[linha] = QString("-") + texto;
+        QStringList semSinal = bom;
+        semSinal[linha] = texto;
+        const auto lido = lerArquivo(comSinal, t.arquivo);
+        ASSERT_TRUE(lido) << linha;
+        EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues),
+                  linhasArquivo(test::must(lerArquivo(semSinal, t.arquivo)), t.arquivo, Idioma::Portugues))
+            << linha;
     }
 }
 

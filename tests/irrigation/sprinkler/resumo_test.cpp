@@ -90,6 +90,26 @@ TEST(ResumoAspersao, MicroSprinklerRowsFollowTheUnitsTheyName)
     EXPECT_EQ(linha(resumo, 41).valor, "14,00 metros³/hora");
 }
 
+TEST(ResumoAspersao, AMicroSprinklersNozzleInInchesShowsTheDecimalsThatTellTheCataloguesNozzlesApart)
+{
+    // 0,8, 0,9 and 1,0 mm are 0,0315, 0,0354 and 0,0394 in: two decimals made the last two one nozzle.
+    struct Caso {
+        double milimetros;
+        const char* mostrado;
+    };
+    for (const Caso& c : {Caso{0.8, "0,031 pol"}, Caso{0.9, "0,035 pol"}, Caso{1.0, "0,039 pol"}}) {
+        EntradasAspersao e = micro();
+        e.microaspersor->diametroBocal = c.milimetros;
+        e.unidades.altura = UnidadeAltura::Pes;
+        const Resumo resumo = resumoAspersao(e, calcular(e), Idioma::Portugues);
+        EXPECT_EQ(linha(resumo, 19).rotulo, "Diâmetro do Bocal");
+        EXPECT_EQ(linha(resumo, 19).valor, c.mostrado) << c.milimetros;
+    }
+    EntradasAspersao e = micro();
+    e.microaspersor->diametroBocal = 0.8;
+    EXPECT_EQ(linha(resumoAspersao(e, calcular(e), Idioma::Portugues), 19).valor, "0,8 mm");
+}
+
 TEST(ResumoAspersao, EmptyFormHasOnlyDescriptions)
 {
     const Resumo resumo = resumoAspersaoVazio(Idioma::Portugues);

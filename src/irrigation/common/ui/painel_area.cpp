@@ -1,6 +1,7 @@
 #include "irrigation/common/ui/painel_area.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/number_field.h"
@@ -83,7 +84,7 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
             return;
         // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
         const double h = m_unidades.deAltura().factor;
-        const double lado = std::round(std::sqrt(v) * h * 100) / 100 / h;
+        const double lado = inBaseUnit(std::round(std::sqrt(v) * h * 100) / 100, h);
         m_area.largura = lado;
         m_area.comprimento = lado;
         m_areaDigitada = v;

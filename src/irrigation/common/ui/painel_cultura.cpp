@@ -63,6 +63,7 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
         m_dados.unidadeProfundidade = unidade;
         if (m_dados.escolhida)
             m_dados.profundidadeRaizes = m_dados.escolhida->profundidadeInicial;
+        m_dados.limitar();
         emit alterado();
     });
     aoConfirmar(m_frc, [this](double v) {

@@ -103,9 +103,12 @@ QWidget* Irrigacao::abaSistema()
         montagens->addWidget(botao, i / 2, i % 2);
     }
     m_figuraSistema = new Picture("Image1", {220, 160});
+    // Side by side, so that the page holds the laterals' field at 1024 × 768 without a scroll bar.
+    QLayout* frequenciaETemperatura =
+        row({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
+             quadro(text(tj::temperaturaUnidade), {m_temperatura, spare})});
     auto* configuracao = panel(
-        column({row({column({quadro(text(tj::frequencia), {m_frequencia, spare}, "P_FrequenciaI"),
-                             quadro(text(tj::temperaturaUnidade), {m_temperatura, spare}),
+        column({row({column({frequenciaETemperatura,
                              group(text(tj::sistemaUnidades),
                                    row({label(text(tj::vazao), "SU_Vazao"), m_unidadeVazao,
                                         label(text(tj::distancia), "SU_Distancia"), m_unidadeAltura, spare})),

@@ -220,7 +220,7 @@ void Irrigacao::escolherUnidades(Unidades novas)
     m_painelEmissor->opcoesPadrao();
     e().unidades = novas;
     // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
-    e().alturaAspersor = roundTo(alturaAspersorPadrao * fatorAltura(), 2) / fatorAltura();
+    e().alturaAspersor = inBaseUnit(roundTo(alturaAspersorPadrao * fatorAltura(), 2), fatorAltura());
     e().local = antes.local;
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace zirn::irrigation {
 
 namespace {
@@ -160,7 +162,9 @@ void PainelEmissor::setCatalogo(std::vector<Aspersor> aspersores, std::vector<Mi
 void PainelEmissor::mostrar(const EntradasAspersao& entradas)
 {
     const bool outroTipo = entradas.sistema != m_sistema || entradas.tipoEmissor != m_tipo;
-    const bool outrasUnidades = !(entradas.unidades == m_unidades);
+    // The cells show flows and lengths: a new temperature unit lists nothing again.
+    const bool outrasUnidades =
+        entradas.unidades.vazao != m_unidades.vazao || entradas.unidades.altura != m_unidades.altura;
     m_sistema = entradas.sistema;
     m_tipo = entradas.tipoEmissor;
     m_unidades = entradas.unidades;
@@ -179,10 +183,34 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
         listar();
     } else if (outrasUnidades) {
         listar();
+        marcarDoProjeto(entradas);
     }
     // The design may have dropped its emitter for a reason of its own.
     if (!entradas.aspersor && !entradas.microaspersor && m_linhaMarcada)
         desfazer();
+}
+
+void PainelEmissor::marcarDoProjeto(const EntradasAspersao& entradas)
+{
+    // The design keeps the catalogue's row itself, which the rows listed again hold alike.
+    std::optional<std::size_t> linha;
+    if (m_sistema == Sistema::Microaspersao && entradas.microaspersor) {
+        if (const auto i = std::ranges::find(m_microsListados, *entradas.microaspersor);
+            i != m_microsListados.end()) {
+            linha = static_cast<std::size_t>(i - m_microsListados.begin());
+            m_microOferecido = *i;
+        }
+    } else if (m_sistema != Sistema::Microaspersao && entradas.aspersor) {
+        if (const auto i = std::ranges::find(m_aspersoresListados, *entradas.aspersor);
+            i != m_aspersoresListados.end()) {
+            linha = static_cast<std::size_t>(i - m_aspersoresListados.begin());
+            m_aspersorOferecido = *i;
+        }
+    }
+    if (!linha)
+        return;
+    m_linhaOferecida = linha;
+    confirmar();
 }
 
 void PainelEmissor::reiniciar()

@@ -86,6 +86,8 @@ private:
     void restaurarListado(const EmissorListado& listado);
     void escolherModelo(const QString& modelo);
     void listar();
+    /// Marks the row of the design's emitter among those listed, if it is one of them.
+    void marcarDoProjeto(const EntradasAspersao& entradas);
     void escolherBocal(Bocal bocal);
     /// The layout and its picture; the caller lists again.
     void escolherMontagem(Montagem montagem);

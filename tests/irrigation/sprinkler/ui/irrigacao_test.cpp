@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +78,20 @@ TEST(JanelaIrrigacao, ShowsEveryTab)
             turnTab(janela, "TabSecundario3", 1);
             screenshot(janela, nome + "1b");
         }
+    }
+}
+
+TEST(JanelaIrrigacao, TheConfigurationPageFitsTheRoomOfTheMainWindowAt1024By768)
+{
+    // The room that the main window leaves its windows at 1024 × 768, below its menu and tool bar.
+    for (Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela, {1024, 682});
+        const auto* pagina = child<QTabWidget>(janela, "TabSecundario2")->widget(0);
+        const auto* rolagem = qobject_cast<const QScrollArea*>(pagina);
+        ASSERT_TRUE(rolagem);
+        EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0) << static_cast<int>(idioma);
     }
 }
 
@@ -1054,6 +1070,130 @@ TEST(JanelaIrrigacao, SavesAndReopensADesignWithItsFittings)
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+namespace {
+
+struct Contado {
+    Area area;
+    double distanciaMicroaspersores = 0;
+    Agronomia agronomia;
+};
+
+/// The design of `preencher` on a portable layout with a main line of 92 m and, for micro-sprinklers, lines
+/// of 84 m holding one every 4 m, typed in the window's length unit, then saved and read again.
+Contado contarEmUnidade(Program& program, Sistema sistema, bool pes)
+{
+    Irrigacao janela(program.estado, sistema);
+    show(janela);
+    if (pes)
+        choose(janela, "cmbUnidadeAltura", "pés");
+    preencher(janela);
+    const double h = janela.entradas().unidades.deAltura().factor;
+    const auto medida = [h](double metros) { return QString::number(metros * h, 'f', 3); };
+    if (sistema == Sistema::Microaspersao) {
+        turnTab(janela, "TabSecundario", 1);
+        type(janela, "Diam_Copa", medida(4));
+    }
+    turnTab(janela, "TabSecundario", 2);
+    type(janela, "V_Comprimento", medida(92));
+    type(janela, "V_Largura", medida(sistema == Sistema::Microaspersao ? 84 : 60));
+    turnTab(janela, "TabSecundario", 3);
+    doubleClickCell(janela, "GradeAspersor", 0, 1);
+    EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(0).value(0), " X");
+    const auto contado = contarProjeto(janela.entradas());
+    EXPECT_TRUE(contado) << pes;
+    Contado c{janela.entradas().area, janela.entradas().distanciaMicroaspersores,
+              contado ? *contado : Agronomia{}};
+
+    const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+    const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
+    const EntradasAspersao lidas = must(lerArquivo(
+        linhasArquivo(janela.entradas(), {agronomia, conexoes}, Idioma::Portugues), {agronomia, conexoes}));
+    EXPECT_EQ(lidas.area, c.area) << pes;
+    EXPECT_EQ(lidas.distanciaMicroaspersores, c.distanciaMicroaspersores) << pes;
+    return c;
+}
+
+} // namespace
+
+TEST(JanelaIrrigacao, ALengthTypedInExactFeetCountsAsTheSameLengthInMetres)
+{
+    // 92 m is 301,852 ft and 84 m 275,604 ft by the foot's factor; divided back, each fell one binary digit
+    // short of its metres, and the last lateral's position and a line's micro-sprinklers lost one.
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        const Contado metros = contarEmUnidade(program, sistema, false);
+        const Contado pes = contarEmUnidade(program, sistema, true);
+        EXPECT_EQ(pes.area.comprimento, 92);
+        EXPECT_EQ(pes.area, metros.area);
+        EXPECT_EQ(pes.distanciaMicroaspersores, metros.distanciaMicroaspersores);
+        EXPECT_EQ(pes.agronomia.numeroTotalLinhas, metros.agronomia.numeroTotalLinhas);
+        EXPECT_EQ(pes.agronomia.emissoresPorLateral, metros.agronomia.emissoresPorLateral);
+        EXPECT_EQ(pes.agronomia.vazaoSistema, metros.agronomia.vazaoSistema);
+        if (sistema == Sistema::Microaspersao) {
+            EXPECT_EQ(pes.agronomia.emissoresPorLateral, 21); // 84 m / 4 m, on one side of the main line
+        }
+    }
+}
+
+TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsTheLimit)
+{
+    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals;
+    // Melancia's 80 to 150 cm, 31,496063… and 59,055118… in, whose five decimals lie below the limits.
+    for (const auto& [cultura, menor, maior] :
+         {std::tuple{"Ervilha", "23,62205", "39,37008"}, std::tuple{"Melancia", "31,49606", "59,05512"}}) {
+        Program program;
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", cultura);
+        choose(janela, "CmdUN_PSR", "pol");
+        const auto agronomia = must(carregarTabelasAgronomicas(program.estado.database));
+        const auto conexoes = must(carregarTabelasConexoes(program.estado.database));
+        const auto linhaPsr = [&] {
+            const QStringList linhas =
+                linhasArquivo(janela.entradas(), {agronomia, conexoes}, Idioma::Portugues);
+            return linhas.value(linhas.indexOf("pol") - 1);
+        };
+        for (const auto& [digitado, mostrado] : {std::pair{"", menor}, std::pair{"500", maior},
+                                                 std::pair{"1", menor}, std::pair{"39,37008", "39,37008"}}) {
+            if (*digitado)
+                type(janela, "PSR", digitado);
+            EXPECT_EQ(textOf(janela, "PSR"), mostrado) << digitado;
+            EXPECT_EQ(linhaPsr(), QString(mostrado).replace(',', '.')) << digitado;
+            // Read back, the line is the same depth.
+            const EntradasAspersao lidas =
+                must(lerArquivo(linhasArquivo(janela.entradas(), {agronomia, conexoes}, Idioma::Portugues),
+                                {agronomia, conexoes}));
+            DadosCultura cultura = lidas.cultura;
+            cultura.limitar();
+            EXPECT_EQ(cultura.profundidadeRaizes, janela.entradas().cultura.profundidadeRaizes) << digitado;
+        }
+    }
+}
+
+TEST(JanelaIrrigacao, AnotherTemperatureUnitKeepsTheEmitterMarkedThatTheDesignUses)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 5);
+        ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+        const QList<QStringList> escolhido = cellsOf(janela, "GradeAspersor_Escolhido");
+        ASSERT_FALSE(escolhido.isEmpty());
+        turnTab(janela, "TabSecundario", 0);
+        choose(janela, "Temperatura", "°Farenhait");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "77,0");
+        const bool comEmissor = sistema == Sistema::Microaspersao
+                                    ? janela.entradas().microaspersor.has_value()
+                                    : janela.entradas().aspersor.has_value();
+        EXPECT_TRUE(comEmissor);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(0).value(0), " X") << static_cast<int>(sistema);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor_Escolhido"), escolhido) << static_cast<int>(sistema);
+    }
 }
 
 } // namespace zirn::irrigation::aspersao
