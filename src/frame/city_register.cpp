@@ -33,7 +33,7 @@ public:
             m_estados->add(name, name);
         m_estados->setCurrentIndex(-1);
         m_municipio->setObjectName("G_Municipio");
-        soLetrasDoArquivo(m_municipio, idioma);
+        soLetrasDoArquivo(m_municipio, idioma, GuardaTexto::BancoDeDados);
         m_municipio->setMinimumWidth(200);
 
         auto* form = new QFormLayout;

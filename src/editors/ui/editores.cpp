@@ -74,7 +74,7 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
     } else
         caixa = linha = new QLineEdit;
     linha->setObjectName(nome); // where the name is typed
-    soLetrasDoArquivo(linha, idioma);
+    soLetrasDoArquivo(linha, idioma, GuardaTexto::BancoDeDados);
     if (tamanho > 0)
         linha->setMaxLength(tamanho);
     QObject::connect(linha, &QLineEdit::textEdited, linha, [linha] {
