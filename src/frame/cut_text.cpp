@@ -57,6 +57,10 @@ QString cutText(const QFontMetrics& metrics, const QString& text, int room)
 
 void cutLongEntries(QComboBox* list)
 {
+    // A list that adjusts to its contents resizes itself to them as it is filled, past its room; this one
+    // is as wide as its layout lets it be.
+    if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents)
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setProperty("cutsLongEntries", true);
     list->updateGeometry();
 }
@@ -107,30 +111,41 @@ QString shownEntry(const QComboBox& list)
     return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
 }
 
-/// A label that asks for no room of its own text, and paints it cut to the room it gets.
+/// A label that asks for the room of its text where there is room, and none where there is not: it paints
+/// its text cut to the room it gets.
 class NameLabel : public CutLabel {
 public:
     using CutLabel::CutLabel;
 
-    QSize sizeHint() const override
-    {
-        return {std::min(QLabel::sizeHint().width(), listMostWidth(*this)), QLabel::sizeHint().height()};
-    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 };
 
 } // namespace
 
+int listWidthFor(const QComboBox& list, int textWidth)
+{
+    const QStyleOptionComboBox option = listOption(list);
+    return list.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(textWidth, list.fontMetrics().height()), &list)
+        .width();
+}
+
 QSize boundedList(const QComboBox& list, QSize size)
 {
     if (!cutsLongEntries(list))
         return size;
-    const QStyleOptionComboBox option = listOption(list);
-    const int most =
-        list.style()
-            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(listMostWidth(list), size.height()), &list)
-            .width();
+    const int most = listWidthFor(list, listMostWidth(list));
     return {std::min(size.width(), std::max(most, list.minimumWidth())), size.height()};
+}
+
+QSize wholeList(const QComboBox& list, QSize size)
+{
+    if (!cutsLongEntries(list))
+        return size;
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
+    return {std::max(size.width(), listWidthFor(list, widest)), size.height()};
 }
 
 bool paintCutList(QComboBox& list)
@@ -164,6 +179,11 @@ QLabel* nameLabel(const QString& name)
     made->setObjectName(name);
     made->setTextFormat(Qt::PlainText);
     return made;
+}
+
+bool cutsLongName(const QLabel& label)
+{
+    return dynamic_cast<const NameLabel*>(&label) != nullptr;
 }
 
 QString shownText(const QLabel& label)

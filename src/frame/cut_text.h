@@ -28,23 +28,32 @@ bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
 /// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
 bool showCutText(QLineEdit& line, QEvent* event);
 
-/// A list of names that a user or a file gives (cities, models) takes at most `listMostWidth` for its
-/// entries: a longer entry shows as `cutText` cuts it, whole in the open list and in the tool tip, so that
-/// a long name leaves the layout its size. Other lists show their entries whole.
+/// A list of names that the catalogue, a user or a file gives (crops, soils, tubes, drippers, emitters,
+/// fittings, cities) asks for no more than `listMostWidth` for its entries: where its window has more room,
+/// it takes it, up to its longest entry; where it has not, a longer entry shows as `cutText` cuts it, whole
+/// in the open list and in the tool tip, so that a long name leaves the layout its size. Other lists show
+/// their entries whole.
 void cutLongEntries(QComboBox* list);
 bool cutsLongEntries(const QComboBox& list);
 int listMostWidth(const QWidget& list);
-/// `size`, a list's own, no wider than `cutLongEntries` lets it be.
+/// `size`, a list's own least, no wider than `cutLongEntries` lets it be.
 QSize boundedList(const QComboBox& list, QSize size);
+/// `size`, a list's own, as wide as its longest entry needs where it cuts long entries: the room it takes
+/// where there is room.
+QSize wholeList(const QComboBox& list, QSize size);
+/// The room that a closed list needs to show an entry `textWidth` wide, frame and arrow included.
+int listWidthFor(const QComboBox& list, int textWidth);
 /// Paints a closed `list` with its entry cut to its room, when it is cut; false when the list should paint
 /// itself.
 bool paintCutList(QComboBox& list);
 /// Shows the whole entry of a cut `list` in a tool tip, for its `ToolTip` event; false for any other.
 bool showCutList(QComboBox& list, QEvent* event);
 
-/// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, and a
-/// longer name shows cut, whole in its tool tip, so that the layout keeps its size.
+/// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, up to
+/// its whole name, and a longer name shows cut, whole in its tool tip, so that the layout keeps its size.
 QLabel* nameLabel(const QString& name);
+/// Whether `label` is a `nameLabel`, which cuts a name longer than its room on purpose.
+bool cutsLongName(const QLabel& label);
 
 /// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip: the read-outs and
 /// the name labels.

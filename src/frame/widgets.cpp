@@ -100,11 +100,13 @@ int listWidth(const QComboBox& list)
     return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &list).width();
 }
 
-/// The room that a list or field needs for its content.
+/// The room that a list or field needs for its content; a list that cuts long entries, the least it takes.
 int contentWidth(const QWidget& field)
 {
-    const int hint = field.sizeHint().width();
     const auto* list = qobject_cast<const QComboBox*>(&field);
+    if (list && cutsLongEntries(*list))
+        return listWidth(*list);
+    const int hint = field.sizeHint().width();
     return list ? std::max(hint, listWidth(*list)) : hint;
 }
 

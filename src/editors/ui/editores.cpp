@@ -68,6 +68,7 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         lista->addItems(*conhecidos);
         lista->setMinimumContentsLength(18);
         lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cutLongEntries(lista); // names of the catalogue
         fitToContent(lista);
         linha = lista->lineEdit();
         caixa = lista;
