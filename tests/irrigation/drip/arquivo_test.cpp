@@ -415,10 +415,12 @@ TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
         ASSERT_TRUE(lido) << c.linha << ": " << lido.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(c.valor(lido->entradas), c.esperado, 1e-9) << c.linha;
     }
-    // A minus within the figure is no sign: it is refused.
+    // A minus within the figure is dropped as well, as its key is.
     QStringList l = bom;
     l[9] = "1-2";
-    EXPECT_FALSE(lerArquivo(l, t));
+    const Result<DadosProjeto> lido = lerArquivo(l, t);
+    ASSERT_TRUE(lido);
+    EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
 }
 
 TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
