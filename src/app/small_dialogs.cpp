@@ -86,8 +86,8 @@ void showUsuario(QWidget* parent, EstadoPrograma& estado)
     Dialog dialog("Usuario", parent);
     QLineEdit* nome = textBox("Resp_Tecnico", estado.tecnico.nome);
     QLineEdit* fone = textBox("Telefone", estado.tecnico.fone);
-    soLetrasDoArquivo(nome, idioma);
-    soLetrasDoArquivo(fone, idioma);
+    soLetrasDoArquivo(nome, idioma, GuardaTexto::BancoDeDados);
+    soLetrasDoArquivo(fone, idioma, GuardaTexto::BancoDeDados);
     auto* form = new QFormLayout;
     form->addRow(label(responsavel(idioma), "Tecnico"), nome);
     form->addRow(label(telefone(idioma), "tel"), fone);

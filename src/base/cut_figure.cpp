@@ -22,10 +22,13 @@ std::optional<QString> cutFigure(const QString& text, double room,
                 return shown;
         return std::nullopt;
     };
-    // The decimals go first, down to the comma.
+    // The decimals go first, down to the comma, and then the comma: the whole part, where it fits, is the
+    // figure to a unit.
     if (width(sign + integer + ",…") <= room)
         if (auto shown = firstCharacters(sign.size() + integer.size() + 1))
             return shown;
+    if (width(sign + integer) <= room)
+        return sign + integer;
     const QString digits = QString::number(QString(integer).remove(u'.').size());
     const QString size = QString("… (%1 dígitos)").arg(digits);
     for (qsizetype kept = integer.size() - 1; kept > 0; --kept)

@@ -104,8 +104,9 @@ public:
         });
     }
 
-    /// No wider than `listMostWidth`: a longer entry shows cut, whole in the tool tip.
-    QSize sizeHint() const override { return boundedList(*this, QComboBox::sizeHint()); }
+    /// Where it cuts long entries, as wide as its longest where there is room, and no narrower than
+    /// `listMostWidth` where there is not: a longer entry then shows cut, whole in the tool tip.
+    QSize sizeHint() const override { return wholeList(*this, QComboBox::sizeHint()); }
     QSize minimumSizeHint() const override { return boundedList(*this, QComboBox::minimumSizeHint()); }
 
 protected:

@@ -32,8 +32,9 @@ public:
              valueOrReport(parent, idioma, carregarEstadosCadastro(estado.database, idioma)))
             m_estados->add(name, name);
         m_estados->setCurrentIndex(-1);
+        cutLongEntries(m_estados);
         m_municipio->setObjectName("G_Municipio");
-        soLetrasDoArquivo(m_municipio, idioma);
+        soLetrasDoArquivo(m_municipio, idioma, GuardaTexto::BancoDeDados);
         m_municipio->setMinimumWidth(200);
 
         auto* form = new QFormLayout;

@@ -1,5 +1,7 @@
 #include "frame/grid.h"
 
+#include "frame/cut_text.h"
+
 #include <QHeaderView>
 #include <QStyle>
 
@@ -14,6 +16,7 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
     setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle); // as every cut text of the program
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(fontMetrics().height());
@@ -85,12 +88,27 @@ void Grid::resizeEvent(QResizeEvent* event)
 void Grid::fitColumns()
 {
     resizeColumnsToContents();
+    // A column asks for no more than the room of a long name: a longer text is cut where the grid has no
+    // room for it, and whole where it has.
+    const int most = columnMostWidth();
+    QList<int> whole(columnCount());
+    for (int column = 0; column < columnCount(); ++column) {
+        whole[column] = columnWidth(column);
+        if (!isColumnHidden(column) && whole[column] > most)
+            setColumnWidth(column, most);
+    }
     if (const int natural = horizontalHeader()->length(); natural != m_columnsWidth) {
         m_columnsWidth = natural;
         if (m_showsAllColumns)
             updateGeometry();
     }
-    const int room = viewport()->width() - horizontalHeader()->length();
+    int room = viewport()->width() - horizontalHeader()->length();
+    for (int column = 0; column < columnCount() && room > 0; ++column)
+        if (const int cut = whole[column] - columnWidth(column); !isColumnHidden(column) && cut > 0) {
+            setColumnWidth(column, columnWidth(column) + std::min(cut, room));
+            room -= std::min(cut, room);
+        }
+    showCutCells(whole);
     const int shown = columnCount() - horizontalHeader()->hiddenSectionCount();
     if (room <= 0 || shown == 0)
         return;
@@ -98,6 +116,25 @@ void Grid::fitColumns()
         const int extra = m_textColumn < 0 ? room / shown : column == m_textColumn ? room : 0;
         if (!isColumnHidden(column))
             setColumnWidth(column, columnWidth(column) + extra);
+    }
+}
+
+int Grid::columnMostWidth() const
+{
+    constexpr int margins = 12;
+    return listMostWidth(*this) + margins;
+}
+
+void Grid::showCutCells(const QList<int>& whole)
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const bool cut = columnWidth(column) < whole.value(column);
+        for (int row = 0; row < rowCount(); ++row)
+            if (QTableWidgetItem* cell = item(row, column))
+                cell->setToolTip(cut && fontMetrics().horizontalAdvance(cell->text()) + 8 >
+                                             columnWidth(column)
+                                     ? cell->text()
+                                     : QString());
     }
 }
 

@@ -13,8 +13,9 @@ public:
     /// A heading may hold line breaks. Without headings there is no heading row.
     void setHeadings(const QStringList& headings);
 
-    /// Replaces the rows. Columns take the width of their texts; `textColumn` is set left and gets the
-    /// spare room, the others are centred. With -1 all are centred and share the room.
+    /// Replaces the rows. Columns take the width of their texts, up to the room of a long name where the
+    /// grid has no more, a longer text then cut in the middle and whole in its tool tip; `textColumn` is set
+    /// left and gets the spare room, the others are centred. With -1 all are centred and share the room.
     void setRows(const QList<QStringList>& rows, int textColumn = 0);
 
     /// An invalid colour leaves that side as it is.
@@ -31,6 +32,9 @@ protected:
 
 private:
     void fitColumns();
+    int columnMostWidth() const;
+    /// A cell whose text its column, narrower than `whole`, cuts shows it whole in its tool tip.
+    void showCutCells(const QList<int>& whole);
 
     int m_textColumn = 0;
     bool m_showsAllColumns = false;

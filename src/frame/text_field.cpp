@@ -20,12 +20,31 @@ QString sem(const QString& text, const QString& fora)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
 }
 
+constexpr Texto letraFora{
+    "%1 não guarda a letra \"%2\", que foi deixada de fora: use as letras do português "
+    "ou do espanhol.",
+    "%1 no guarda la letra \"%2\", que fue dejada de lado: use las letras del portugués "
+    "o del español."};
+constexpr Texto letrasFora{"%1 não guarda as letras \"%2\", que foram deixadas de fora: use as letras do "
+                           "português ou do espanhol.",
+                           "%1 no guarda las letras \"%2\", que fueron dejadas de lado: use las letras del "
+                           "portugués o del español."};
+constexpr Texto arquivo{"O arquivo", "El archivo"};
+constexpr Texto bancoDeDados{"O banco de dados", "La base de datos"};
+
 } // namespace
 
-void soLetrasDoArquivo(QLineEdit* line, Idioma idioma)
+QString letrasDeFora(const QString& fora, GuardaTexto guarda, Idioma idioma)
+{
+    const Texto& mensagem = fora.toUcs4().size() == 1 ? letraFora : letrasFora;
+    const Texto& onde = guarda == GuardaTexto::BancoDeDados ? bancoDeDados : arquivo;
+    return QString(mensagem(idioma)).arg(onde(idioma), fora);
+}
+
+void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda)
 {
     // Only an edit is looked at: a text that the program puts there stays as it came.
-    QObject::connect(line, &QLineEdit::textEdited, line, [line, idioma](const QString& text) {
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, idioma, guarda](const QString& text) {
         const int at = line->cursorPosition();
         const QString before = letrasCompostas(text.left(at));
         const QString after = letrasCompostas(text.mid(at));
@@ -37,8 +56,7 @@ void soLetrasDoArquivo(QLineEdit* line, Idioma idioma)
         line->setCursorPosition(static_cast<int>(kept.size()));
         if (fora.isEmpty())
             return;
-        const Texto& mensagem = fora.toUcs4().size() == 1 ? letraForaDoArquivo : letrasForaDoArquivo;
-        QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), QString(mensagem(idioma)).arg(fora),
+        QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), letrasDeFora(fora, guarda, idioma),
                            line);
     });
 }

@@ -6,17 +6,13 @@ class QLineEdit;
 
 namespace zirn {
 
-/// What a text field says of a letter that the files cannot hold, which it leaves out, and of several.
-inline constexpr Texto letraForaDoArquivo{
-    "O arquivo não guarda a letra \"%1\", que foi deixada de fora: use as letras do português ou do "
-    "espanhol.",
-    "El archivo no guarda la letra \"%1\", que fue dejada de lado: use las letras del portugués o del "
-    "español."};
-inline constexpr Texto letrasForaDoArquivo{
-    "O arquivo não guarda as letras \"%1\", que foram deixadas de fora: use as letras do português ou do "
-    "espanhol.",
-    "El archivo no guarda las letras \"%1\", que fueron dejadas de lado: use las letras del portugués o "
-    "del español."};
+/// Where the text of a field goes: a project file, or the catalogue database (a city, the user, a row of
+/// the catalogue), whose texts the project files and the reports then take.
+enum class GuardaTexto { Arquivo, BancoDeDados };
+
+/// What a text field says of the letters `fora` that where its text goes cannot hold, which it leaves out:
+/// "O arquivo não guarda a letra "μ", …", "O banco de dados não guarda as letras "μ東", …".
+QString letrasDeFora(const QString& fora, GuardaTexto guarda, Idioma idioma);
 
 /// Why a save wrote nothing: a text of the project, which the window shows as it is (a catalogue row may hold
 /// any letter), has a letter that the file cannot hold. The text and its letters follow.
@@ -28,8 +24,8 @@ inline constexpr Texto textoForaDoArquivo{
 
 /// Makes `line`, whose text a file or the catalogue keeps, take only the letters that the program's files
 /// hold. The letters typed or pasted are composed first (`letrasCompostas`); one outside them is left out,
-/// and the field says so beside it in `idioma`; the rest of a paste stays. A text put there by the program is
-/// shown as it is.
-void soLetrasDoArquivo(QLineEdit* line, Idioma idioma);
+/// and the field says so beside it in `idioma`, naming where its text goes; the rest of a paste stays. A
+/// text put there by the program is shown as it is.
+void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda = GuardaTexto::Arquivo);
 
 } // namespace zirn

@@ -1,6 +1,5 @@
 #include "frame/widgets.h"
 
-#include "base/cut_figure.h"
 #include "frame/look.h"
 #include "frame/number_field.h"
 #include "frame/texts.h"
@@ -9,16 +8,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QTabWidget>
-#include <QToolTip>
 
 namespace zirn {
 
@@ -104,11 +100,13 @@ int listWidth(const QComboBox& list)
     return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &list).width();
 }
 
-/// The room that a list or field needs for its content.
+/// The room that a list or field needs for its content; a list that cuts long entries, the least it takes.
 int contentWidth(const QWidget& field)
 {
-    const int hint = field.sizeHint().width();
     const auto* list = qobject_cast<const QComboBox*>(&field);
+    if (list && cutsLongEntries(*list))
+        return listWidth(*list);
+    const int hint = field.sizeHint().width();
     return list ? std::max(hint, listWidth(*list)) : hint;
 }
 
@@ -238,53 +236,16 @@ int readoutMostWidth(const QWidget& readout)
     return readout.fontMetrics().horizontalAdvance(QString(readoutMostDigits, u'0'));
 }
 
-/// The room in which a label draws its text: inside its frame and margins.
-QRect labelRoom(const QLabel& label)
-{
-    const int margin = label.margin();
-    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
-}
-
-/// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip.
-class CutLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && cut()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
-            return true;
-        }
-        return QLabel::event(event);
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (!cut())
-            return QLabel::paintEvent(event);
-        // The frame alone: the label's own painting would draw the whole text over it.
-        QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
-        QPainter painter(this);
-        style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(),
-                              isEnabled(), shownText(*this), foregroundRole());
-    }
-
-private:
-    /// Whether the text needs more than the room inside the frame, margins included.
-    bool cut() const { return shownText(*this) != text(); }
-};
-
 /// The most room that a read-out of figures asks for, in digits of its font: the widest figure a field
 /// keeps, nine whole digits, the comma and six decimals.
 constexpr int readoutFigureDigits = 16;
 
 /// A framed label as wide as its text, up to the room of `readoutFigureDigits`, so that a result shown
-/// leaves its window the size it has. A longer text shows as `cutText` cuts it, and whole in its tool tip.
+/// leaves its window the size it has; or, `keepsRoom`, always that wide. A longer text shows as `cutText`
+/// cuts it, and whole in its tool tip.
 class Readout : public CutLabel {
 public:
-    using CutLabel::CutLabel;
+    explicit Readout(bool keepsRoom) : m_keepsRoom(keepsRoom) {}
 
     QSize sizeHint() const override { return bounded(QLabel::sizeHint()); }
     QSize minimumSizeHint() const override { return bounded(QLabel::minimumSizeHint()); }
@@ -293,33 +254,12 @@ private:
     QSize bounded(QSize size) const
     {
         const int frame = 2 * (frameWidth() + margin());
-        const int most = fontMetrics().horizontalAdvance(QString(readoutFigureDigits, u'0'));
-        return {std::min(size.width(), most + frame), size.height()};
+        const int most = fontMetrics().horizontalAdvance(QString(readoutFigureDigits, u'0')) + frame;
+        return {m_keepsRoom ? most : std::min(size.width(), most), size.height()};
     }
+
+    bool m_keepsRoom;
 };
-
-/// The room in which a line edit draws its text: what the style gives, less its text margins and the
-/// small margins that the line keeps inside them.
-QRect textRoom(const QLineEdit& line, const QStyleOptionFrame& frame)
-{
-    constexpr int horizontal = 2; // as the line edit itself keeps
-    constexpr int vertical = 1;
-    return line.style()
-        ->subElementRect(QStyle::SE_LineEditContents, &frame, &line)
-        .marginsRemoved(line.textMargins())
-        .adjusted(horizontal, vertical, -horizontal, -vertical);
-}
-
-/// The frame of `line` as far as the room for its text goes.
-QStyleOptionFrame frameOf(const QLineEdit& line)
-{
-    QStyleOptionFrame frame;
-    frame.initFrom(&line);
-    frame.rect = line.contentsRect();
-    frame.lineWidth =
-        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &line) : 0;
-    return frame;
-}
 
 /// A read-only line as wide as its text, up to the room of a read-out; a longer text shows cut in the
 /// middle, as in a read-out.
@@ -412,9 +352,11 @@ QLabel* heading(const QString& text, const QString& name)
     return made;
 }
 
-QLabel* readout(const QString& name)
+namespace {
+
+QLabel* readout(const QString& name, bool keepsRoom)
 {
-    auto* made = new Readout;
+    auto* made = new Readout(keepsRoom);
     made->setObjectName(name);
     made->setTextFormat(Qt::PlainText);
     made->setFrameShape(QFrame::StyledPanel);
@@ -427,168 +369,23 @@ QLabel* readout(const QString& name)
     return made;
 }
 
+} // namespace
+
+QLabel* readout(const QString& name)
+{
+    return readout(name, false);
+}
+
+QLabel* figureReadout(const QString& name)
+{
+    return readout(name, true);
+}
+
 QLineEdit* readOnlyText(const QString& name, const QString& text)
 {
     auto* made = new ReadOnlyText(name, text);
     fitToContent(made);
     return made;
-}
-
-QString cutText(const QFontMetrics& metrics, const QString& text, int room)
-{
-    if (metrics.horizontalAdvance(text) <= room)
-        return text;
-    const auto width = [&](const QString& shown) { return double(metrics.horizontalAdvance(shown)); };
-    if (const std::optional<QString> figure = cutFigure(text, room, width))
-        return *figure;
-    return metrics.elidedText(text, Qt::ElideMiddle, room);
-}
-
-void cutLongEntries(QComboBox* list)
-{
-    list->setProperty("cutsLongEntries", true);
-    list->updateGeometry();
-}
-
-bool cutsLongEntries(const QComboBox& list)
-{
-    return list.property("cutsLongEntries").toBool();
-}
-
-int listMostWidth(const QWidget& list)
-{
-    constexpr int leastLetters = 22;
-    const auto* combo = qobject_cast<const QComboBox*>(&list);
-    const int letters = std::max(leastLetters, combo ? combo->minimumContentsLength() : 0);
-    return list.fontMetrics().averageCharWidth() * letters;
-}
-
-namespace {
-
-QStyleOptionComboBox listOption(const QComboBox& list)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(&list);
-    option.editable = list.isEditable();
-    option.frame = list.hasFrame();
-    option.currentText = list.currentText();
-    option.currentIcon = list.itemIcon(list.currentIndex());
-    option.iconSize = list.iconSize();
-    return option;
-}
-
-/// The room in which a closed list draws its entry.
-int listTextRoom(const QComboBox& list)
-{
-    const QStyleOptionComboBox option = listOption(list);
-    int room = list.style()
-                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
-                   .width() -
-               2;
-    if (!option.currentIcon.isNull())
-        room -= option.iconSize.width() + 4;
-    return room;
-}
-
-/// What a closed list shows of its entry.
-QString shownEntry(const QComboBox& list)
-{
-    return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
-}
-
-/// A label that asks for no room of its own text, and paints it cut to the room it gets.
-class NameLabel : public CutLabel {
-public:
-    using CutLabel::CutLabel;
-
-    QSize sizeHint() const override
-    {
-        return {std::min(QLabel::sizeHint().width(), listMostWidth(*this)), QLabel::sizeHint().height()};
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-};
-
-} // namespace
-
-QSize boundedList(const QComboBox& list, QSize size)
-{
-    if (!cutsLongEntries(list))
-        return size;
-    const QStyleOptionComboBox option = listOption(list);
-    const int most =
-        list.style()
-            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(listMostWidth(list), size.height()), &list)
-            .width();
-    return {std::min(size.width(), std::max(most, list.minimumWidth())), size.height()};
-}
-
-bool paintCutList(QComboBox& list)
-{
-    const QString shown = shownEntry(list);
-    if (shown == list.currentText())
-        return false;
-    QStylePainter painter(&list);
-    QStyleOptionComboBox option = listOption(list);
-    option.subControls = QStyle::SC_All;
-    if (list.hasFocus())
-        option.state |= QStyle::State_HasFocus;
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = shown;
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    return true;
-}
-
-bool showCutList(QComboBox& list, QEvent* event)
-{
-    if (event->type() != QEvent::ToolTip || !list.toolTip().isEmpty() ||
-        shownEntry(list) == list.currentText())
-        return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list.currentText(), &list);
-    return true;
-}
-
-QLabel* nameLabel(const QString& name)
-{
-    auto* made = new NameLabel;
-    made->setObjectName(name);
-    made->setTextFormat(Qt::PlainText);
-    return made;
-}
-
-QString shownText(const QLabel& label)
-{
-    return cutText(label.fontMetrics(), label.text(), labelRoom(label).width());
-}
-
-QString shownText(const QLineEdit& line)
-{
-    const int room = textRoom(line, frameOf(line)).width();
-    if (line.hasFocus() && !line.isReadOnly())
-        return line.text();
-    return cutText(line.fontMetrics(), line.text(), room);
-}
-
-bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame)
-{
-    const QString shown = shownText(line);
-    if (shown == line.text())
-        return false;
-    QPainter painter(&line);
-    line.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, &line);
-    line.style()->drawItemText(
-        &painter, textRoom(line, frameOf(line)),
-        static_cast<int>(QStyle::visualAlignment(
-            line.layoutDirection(), (line.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter)),
-        line.palette(), line.isEnabled(), shown, QPalette::Text);
-    return true;
-}
-
-bool showCutText(QLineEdit& line, QEvent* event)
-{
-    if (event->type() != QEvent::ToolTip || !line.toolTip().isEmpty() || shownText(line) == line.text())
-        return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), line.text(), &line);
-    return true;
 }
 
 QPushButton* button(const QString& name, const QString& text, Command command)

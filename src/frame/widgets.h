@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/cut_text.h"
 #include "frame/icons.h"
 
 #include <QBoxLayout>
@@ -26,46 +27,14 @@ using Command = std::function<void()>;
 QLabel* label(const QString& text, const QString& name = {});
 /// A title band over a panel.
 QLabel* heading(const QString& text, const QString& name = {});
-/// A framed label for a computed value, as wide as the value.
+/// A framed label for a computed value, as wide as the value, up to the room of the widest figure a field
+/// keeps; a longer text shows cut (`cutText`).
 QLabel* readout(const QString& name);
+/// A read-out for a result of any size, a tool's: it keeps the room of the widest figure a field keeps,
+/// whatever it shows, so that nothing beside it moves as its figure changes.
+QLabel* figureReadout(const QString& name);
 /// A read-only line of text, as wide as its text.
 QLineEdit* readOnlyText(const QString& name, const QString& text = {});
-
-/// `text` as it shows in `room` pixels of `metrics`: whole where it fits. A longer text is cut in the middle,
-/// so that its start and its end stay in sight. A longer number keeps its size readable: it loses decimals
-/// first ("12345,67…"), and where its whole part does not fit either it shows its first digits and how
-/// many it has ("2062110194… (44 dígitos)"). Read-outs, lines, lists and labels of the program cut so, and
-/// show the whole in their tool tips.
-QString cutText(const QFontMetrics& metrics, const QString& text, int room);
-
-/// What `line` shows of its text unless it is being typed in: `cutText` in its room. A line of the program
-/// paints that, and shows the whole in its tool tip.
-QString shownText(const QLineEdit& line);
-/// What a label or read-out shows of its text in its room: `cutText`.
-QString shownText(const QLabel& label);
-/// Paints `line` as `shownText` gives it, its frame from `frame`, when its text is cut; false when the line
-/// should paint itself.
-bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
-/// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
-bool showCutText(QLineEdit& line, QEvent* event);
-
-/// A list of names that a user or a file gives (cities, models) takes at most `listMostWidth` for its
-/// entries: a longer entry shows as `cutText` cuts it, whole in the open list and in the tool tip, so that
-/// a long name leaves the layout its size. Other lists show their entries whole.
-void cutLongEntries(QComboBox* list);
-bool cutsLongEntries(const QComboBox& list);
-int listMostWidth(const QWidget& list);
-/// `size`, a list's own, no wider than `cutLongEntries` lets it be.
-QSize boundedList(const QComboBox& list, QSize size);
-/// Paints a closed `list` with its entry cut to its room, when it is cut; false when the list should paint
-/// itself.
-bool paintCutList(QComboBox& list);
-/// Shows the whole entry of a cut `list` in a tool tip, for its `ToolTip` event; false for any other.
-bool showCutList(QComboBox& list, QEvent* event);
-
-/// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, and a
-/// longer name shows cut, whole in its tool tip, so that the layout keeps its size.
-QLabel* nameLabel(const QString& name);
 
 /// Before `command` runs, the number being typed in the button's window is committed.
 QPushButton* button(const QString& name, const QString& text, Command command);

@@ -10,7 +10,7 @@ using Letras = RunningProgram;
 
 } // namespace
 
-TEST_F(Letras, TheCityRegisterAndTheUserTakeOnlyTheLettersThatTheFilesHold)
+TEST_F(Letras, TheCityRegisterAndTheUserTakeOnlyTheLettersThatTheFilesHoldAndSayTheDatabaseKeepsThem)
 {
     ASSERT_TRUE(start());
     const struct {
@@ -25,7 +25,7 @@ TEST_F(Letras, TheCityRegisterAndTheUserTakeOnlyTheLettersThatTheFilesHold)
     for (const auto& d : dialogos) {
         dialogs.expect(d.janela, [&](QWidget& dialogo) {
             for (const QString& campo : d.campos)
-                expectOnlyFileLetters(dialogo, campo, Idioma::Portugues);
+                expectOnlyFileLetters(dialogo, campo, Idioma::Portugues, GuardaTexto::BancoDeDados);
             click(dialogo, d.cancelar);
         });
         trigger(principal(), d.entrada);

@@ -5,7 +5,7 @@
 namespace zirn {
 namespace {
 
-TEST(CutFigure, AFigureLosesDecimalsFirstThenTellsHowManyDigitsItsWholePartHas)
+TEST(CutFigure, AFigureLosesDecimalsFirstThenShowsItsWholePartThenTellsHowManyDigitsItHas)
 {
     // Each character one unit wide.
     const auto largura = [](const QString& texto) { return static_cast<double>(texto.size()); };
@@ -18,8 +18,11 @@ TEST(CutFigure, AFigureLosesDecimalsFirstThenTellsHowManyDigitsItsWholePartHas)
         {"12345,678", 9, "12345,678"},
         {" 12345,678 ", 8, "12345,6…"},
         {"12345,678", 7, "12345,…"},
+        {"12345,678", 6, "12345"}, // its whole part fits: no count of its digits
+        {"-2358973273185750,000000", 17, "-2358973273185750"},
+        {"12345,678", 4, "123…"},
         {"-20621101940000000000", 20, "-20621… (20 dígitos)"},
-        {"1.234.567.890.123,5", 17, "1.2… (13 dígitos)"},
+        {"1.234.567.890.123,5", 17, "1.234.567.890.123"},
         {"2062110194000", 8, "2062110…"}, // no room for the count
         {"Vila Nova", 4, std::nullopt},
         {"1,2,3", 3, std::nullopt},

@@ -22,7 +22,7 @@ TEST(TextField, TheFilesHoldEveryPortugueseAndSpanishLetter)
 }
 
 /// A letter that the files cannot hold is left out as it is typed or pasted, the rest stays, and the field
-/// says which in the user's language.
+/// says which in the user's language, and where its text goes.
 TEST(TextField, TakesOnlyTheLettersThatTheFilesHold)
 {
     const struct {
@@ -31,6 +31,7 @@ TEST(TextField, TakesOnlyTheLettersThatTheFilesHold)
         QString entrada;
         QString fica;
         QString mensagem;
+        GuardaTexto guarda = GuardaTexto::Arquivo;
     } casos[]{
         {Idioma::Portugues, false, "São João μ", "São João ",
          "O arquivo não guarda a letra \"μ\", que foi deixada de fora: use as letras do português ou do "
@@ -48,10 +49,19 @@ TEST(TextField, TakesOnlyTheLettersThatTheFilesHold)
          u"El archivo no guarda la letra \"\U0001F600\", que fue dejada de lado: use las letras del "
          u"portugués "
          "o del español."_qs},
+        // A city, the user and a catalogue row go to the database.
+        {Idioma::Portugues, false, "Vila μ", "Vila ",
+         "O banco de dados não guarda a letra \"μ\", que foi deixada de fora: use as letras do português ou "
+         "do espanhol.",
+         GuardaTexto::BancoDeDados},
+        {Idioma::Espanhol, true, "Villa μ東", "Villa ",
+         "La base de datos no guarda las letras \"μ東\", que fueron dejadas de lado: use las letras del "
+         "portugués o del español.",
+         GuardaTexto::BancoDeDados},
     };
     for (const auto& c : casos) {
         QLineEdit line;
-        soLetrasDoArquivo(&line, c.idioma);
+        soLetrasDoArquivo(&line, c.idioma, c.guarda);
         line.show();
         QToolTip::hideText();
         if (c.paste) {

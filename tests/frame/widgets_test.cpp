@@ -111,8 +111,9 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileType
 }
 
 /// A list of names and a name's label, beside each other as the emitter's model and maker stand: a long
-/// name shows cut, whole in the tool tip and the open list, and leaves them the width of a shorter one.
-TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutAndKeepsTheLayoutsSize)
+/// name takes the room there is, up to its whole; where there is none it shows cut, whole in the tool tip
+/// and the open list, and leaves them no wider than a list of names.
+TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutWhereItHasNoRoom)
 {
     QWidget janela;
     auto* modelos = new Choice<int>("modelos");
@@ -125,25 +126,36 @@ TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutAndKeepsTheLayoutsSize)
     janela.resize(1000, 100);
     janela.show();
     QApplication::processEvents();
-    const int largura = modelos->width();
-    const int larguraMarca = marca->width();
     const QString longo = "Modelo \"X\" de bocal duplo e regulador de pressão 3/4 polegada";
+    const QString longa = "Marca \"Q\" Sistemas de Irrigação do Brasil Indústria e Comércio";
     modelos->add(longo, 1);
     modelos->setValue(1);
-    marca->setText("Marca \"Q\" Sistemas de Irrigação do Brasil Indústria e Comércio");
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(modelos->width(), largura);
-    EXPECT_LE(marca->width(), std::max(larguraMarca, listMostWidth(*marca)));
-    EXPECT_EQ(test::layoutFaults(janela, {1024, 768}), QStringList());
-    for (QWidget* controle : {static_cast<QWidget*>(modelos), static_cast<QWidget*>(marca)}) {
-        QHelpEvent dica(QEvent::ToolTip, controle->rect().center(),
-                        controle->mapToGlobal(controle->rect().center()));
-        QApplication::sendEvent(controle, &dica);
-        EXPECT_EQ(QToolTip::text(), controle == marca ? marca->text() : longo);
+    marca->setText(longa);
+    const auto dica = [](QWidget* controle) {
+        QHelpEvent evento(QEvent::ToolTip, controle->rect().center(),
+                          controle->mapToGlobal(controle->rect().center()));
+        QApplication::sendEvent(controle, &evento);
+        const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
+        return texto;
+    };
+    for (const int largura : {1000, 420}) {
+        SCOPED_TRACE(largura);
+        janela.resize(largura, 100);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(test::layoutFaults(janela, {1024, 768}), QStringList());
+        const bool cabe = largura == 1000;
+        EXPECT_EQ(modelos->width() >= listWidthFor(*modelos, modelos->fontMetrics().horizontalAdvance(longo)),
+                  cabe);
+        EXPECT_EQ(shownText(*marca) == longa, cabe);
+        EXPECT_EQ(dica(modelos), cabe ? QString() : longo);
+        EXPECT_EQ(dica(marca), cabe ? QString() : longa);
+        if (!cabe) {
+            EXPECT_GE(modelos->width(), listWidthFor(*modelos, listMostWidth(*modelos)));
+            EXPECT_TRUE(shownText(*marca).startsWith("Marca") && shownText(*marca).contains(u'…'));
+        }
     }
-    EXPECT_TRUE(shownText(*marca).startsWith("Marca") && shownText(*marca).contains(u'…'));
     EXPECT_EQ(modelos->itemData(1, Qt::ToolTipRole).toString(), longo);
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -225,10 +226,14 @@ private:
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (label->text().isEmpty())
                 return;
-            const bool cut = label->wordWrap()
-                                 ? label->heightForWidth(label->width()) > label->height() + slack
-                                 : label->sizeHint().width() > label->width() + slack ||
-                                       label->sizeHint().height() > label->height() + slack;
+            // A name label cuts a long name on purpose, where it has less room than a list of names.
+            const int needed = cutsLongName(*label)
+                                   ? std::min(label->sizeHint().width(), listMostWidth(*label))
+                                   : label->sizeHint().width();
+            const bool cut =
+                label->wordWrap()
+                    ? label->heightForWidth(label->width()) > label->height() + slack
+                    : needed > label->width() + slack || label->sizeHint().height() > label->height() + slack;
             if (cut)
                 fault(where(label) + " cuts its text");
         } else if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
@@ -282,6 +287,11 @@ private:
                 table->horizontalScrollBar()->maximum() > slack)
                 fault(where(table) + " hides " + QString::number(table->horizontalScrollBar()->maximum()) +
                       " px of its columns behind a scroll bar");
+        } else if (const auto* area = qobject_cast<const QScrollArea*>(widget)) {
+            // A page that scrolls sideways hides its right edge: the screens it is made for hold it whole.
+            if (area->horizontalScrollBar()->isVisible() && area->horizontalScrollBar()->maximum() > slack)
+                fault(where(area) + " hides " + QString::number(area->horizontalScrollBar()->maximum()) +
+                      " px of its page behind a scroll bar");
         } else if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i))

@@ -99,7 +99,7 @@ void type(QWidget& window, const QString& name, const QString& text)
         number->commit();
 }
 
-void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma)
+void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma, GuardaTexto guarda)
 {
     auto* field = usable<QLineEdit>(window, name);
     field->setFocus();
@@ -109,8 +109,7 @@ void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma)
     for (const QChar c : QString("Ação μ東ñ"))
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_EQ(field->text(), QString("Ação ñ")) << name.toStdString();
-    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
-              QString(letraForaDoArquivo(idioma)).arg(QString("東")))
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), letrasDeFora("東", guarda, idioma))
         << name.toStdString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/sample_data.h"
 
+#include "frame/text_field.h"
+
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
@@ -31,7 +33,8 @@ void type(QWidget& window, const QString& name, const QString& text);
 void click(QWidget& window, const QString& name);
 /// Types, key by key and without Enter, a text with letters that the files cannot hold into the text field
 /// `name`, and checks that the field keeps the others and says which it left out, in `idioma`.
-void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma);
+void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma,
+                           GuardaTexto guarda = GuardaTexto::Arquivo);
 /// Types `name` key by key over the name of the file dialog `dialog` and presses Enter.
 void typeFileName(QWidget& dialog, const QString& name);
 /// Picks the list's entry with that text, outer blanks aside.

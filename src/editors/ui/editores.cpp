@@ -68,13 +68,14 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         lista->addItems(*conhecidos);
         lista->setMinimumContentsLength(18);
         lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cutLongEntries(lista); // names of the catalogue
         fitToContent(lista);
         linha = lista->lineEdit();
         caixa = lista;
     } else
         caixa = linha = new QLineEdit;
     linha->setObjectName(nome); // where the name is typed
-    soLetrasDoArquivo(linha, idioma);
+    soLetrasDoArquivo(linha, idioma, GuardaTexto::BancoDeDados);
     if (tamanho > 0)
         linha->setMaxLength(tamanho);
     QObject::connect(linha, &QLineEdit::textEdited, linha, [linha] {

@@ -12,8 +12,9 @@ namespace zirn::irrigation::gotejo {
 
 namespace {
 
-constexpr Texto materialInvalido{"O arquivo nomeia um material ou um diâmetro de tubulação desconhecido.",
-                                 "El archivo nombra un material o un diámetro de tubería desconocido."};
+constexpr Texto materialInvalido{
+    "O arquivo nomeia um material ou um diâmetro de tubulação desconhecido, na linha:",
+    "El archivo nombra un material o un diámetro de tubería desconocido, en la línea:"};
 constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de gotejamento.",
                       "El archivo continúa después de la última línea: no es un proyecto de goteo."};
 
@@ -276,18 +277,25 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
     (void)r.text(); // the system flow is calculated again
+    // The list of the fittings' share offers a few; one it does not offer would be used unseen.
     e.percentualConexoes = r.integer(0, 100);
+    if (std::find(std::begin(percentuaisConexoes), std::end(percentuaisConexoes), e.percentualConexoes) ==
+        std::end(percentuaisConexoes))
+        r.reject();
     const QString numeroSetores = r.text();
     const QString dimensoesSetores = r.text();
     projeto.setores = lerSetores(numeroSetores, dimensoesSetores, h);
     if (r.integer(0, 1) == 1) {
         Tubulacao manual;
         for (Tubo& tubo : manual.tubos) {
+            // The line at fault is named: the material's, or the diameter that its pipe does not have.
             const QString material = r.text();
+            if (!valueNamed(materiaisTubo, material))
+                r.reject(materialInvalido);
             const QString diametro = r.text();
             const auto lido = lerTubo(material, diametro);
-            if (!lido && r.status())
-                return Error{materialInvalido, material + " " + diametro};
+            if (!lido)
+                r.reject(materialInvalido);
             tubo = lido.value_or(Tubo{});
         }
         (void)r.text();

@@ -33,8 +33,12 @@ std::optional<Correcao> corrigirIntervalo(double dias, int& intervalo, Idioma id
 
 std::vector<Correcao> conferirLidos(Entradas& e, Idioma idioma)
 {
+    // The file gives the evapotranspiration's source after its figure, and the source stands as read: the
+    // standard figure that the check puts in place of none keeps the "VALOR PADRÃO" of its line.
+    const QString fonte = e.solo.cidadeEvapotranspiracao;
     std::vector<Correcao> correcoes =
         irrigation::conferirLidos(e.local, e.cultura, e.solo, e.area, e.unidades, idioma);
+    e.solo.cidadeEvapotranspiracao = fonte;
     for (double* medida : {&e.cultura.espacamentoPlantas, &e.cultura.espacamentoRuas,
                            &e.cultura.diametroSombra, &e.espacamentoGotejadores})
         corrigirEspacamento(*medida, e.unidades);

@@ -134,7 +134,7 @@ QWidget* CalcPerdas::buildPerdas()
 {
     auto* resultados = new QHBoxLayout;
     for (const auto& unidade : unidadesAltura) {
-        m_perdas << readout(unidade.resultName);
+        m_perdas << figureReadout(unidade.resultName);
         resultados->addLayout(column({label(unidade.name(m_idioma), unidade.labelName), m_perdas.last()}), 1);
     }
     for (int casas = 0; casas <= casasMaximas; ++casas)

@@ -115,7 +115,8 @@ TEST(Editores, EveryTextFieldTakesOnlyTheLettersThatTheFilesHold)
                 for (const QLineEdit* linha : w.findChildren<QLineEdit*>())
                     if (!qobject_cast<const NumberField*>(linha) && !linha->isReadOnly() &&
                         !linha->objectName().isEmpty()) {
-                        test::expectOnlyFileLetters(w, linha->objectName(), idioma);
+                        test::expectOnlyFileLetters(w, linha->objectName(), idioma,
+                                                    GuardaTexto::BancoDeDados);
                         ++campos;
                     }
                 test::click(w, d->botaoCancelarNovo);

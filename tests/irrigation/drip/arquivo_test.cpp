@@ -353,6 +353,76 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
 }
 
+/// A pipe, a diameter or a fittings' share that its grid or list would not show refuses the file, naming its
+/// line: none is taken for a pipe of no loss.
+TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    ASSERT_EQ(bom.value(51), "15");
+    ASSERT_EQ(bom.value(54), " 1 ");
+    struct Caso {
+        int linha;
+        QStringList textos;
+    };
+    const Caso casos[]{
+        {51, {"0", "7", "-1", "xx", "NaN", "1e308"}}, // the fittings' share
+        {55, {"Madeira", ""}},                        // a pipe's material
+        {56, {"xx", "-1", "NaN", "1e308", "0", ""}},  // the suction's diameter
+        {58, {"xx", "-1", "NaN", "PN 125/DN 35"}},    // the blue adductor's
+        {60, {"xx", "-1", "NaN", "1e308"}},
+        {62, {"xx", "-1", "NaN", "1e308"}},
+        {64, {"xx", "-1", "NaN"}}, // the lateral's, which no field types
+    };
+    for (const Caso& caso : casos)
+        for (const QString& texto : caso.textos) {
+            QStringList l = bom;
+            l[caso.linha] = texto;
+            const Result<DadosProjeto> lido = lerArquivo(l, t);
+            ASSERT_FALSE(lido) << caso.linha << ' ' << texto.toStdString();
+            const QString mensagem = lido.error().text(Idioma::Portugues);
+            EXPECT_TRUE(mensagem.contains(QString("%1: \"%2\"").arg(caso.linha + 1).arg(texto)))
+                << mensagem.toStdString();
+        }
+}
+
+/// No field of the window has a minus key: a sign before a figure is dropped, as typing drops it.
+TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    constexpr double pe = 3.281;
+    using E = const Entradas&;
+    const struct {
+        int linha;
+        const char* texto;
+        double (*valor)(E);
+        double esperado;
+    } casos[]{
+        {9, "-1", [](E e) { return e.local.altitude * pe; }, 1},
+        {10, " - 50", [](E e) { return e.local.temperatura * 9 / 5 + 32; }, 50},
+        {14, "-2,5", [](E e) { return e.cultura.espacamentoPlantas * pe; }, 2.5},
+        {19, "-5", [](E e) { return e.solo.evapotranspiracao; }, 5},
+        {32, "-3", [](E e) { return e.area.alturaSuccao * pe; }, 3},
+        {38, "-1.5", [](E e) { return e.espacamentoGotejadores * pe; }, 1.5},
+        {48, "-3", [](E e) { return double(e.intervalo); }, 3},
+        {49, "-6", [](E e) { return e.horasPorDia; }, 6},
+    };
+    for (const auto& c : casos) {
+        QStringList l = bom;
+        l[c.linha] = c.texto;
+        const Result<DadosProjeto> lido = lerArquivo(l, t);
+        ASSERT_TRUE(lido) << c.linha << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_NEAR(c.valor(lido->entradas), c.esperado, 1e-9) << c.linha;
+    }
+    // A minus within the figure is dropped as well, as its key is.
+    QStringList l = bom;
+    l[9] = "1-2";
+    const Result<DadosProjeto> lido = lerArquivo(l, t);
+    ASSERT_TRUE(lido);
+    EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
+}
+
 TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
 {
     const auto t = tabelas();

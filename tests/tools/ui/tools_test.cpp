@@ -90,6 +90,29 @@ TEST(Conversor, EscapeClosesItFromTheValueBoxTheListsAndTheKeypad)
     }
 }
 
+TEST(Conversor, TheConvertedValueKeepsItsSizeWhateverItsDecimals)
+{
+    Program program;
+    tools::Conversor window(program.estado);
+    show(window);
+    const QLabel& valor = *child<QLabel>(window, "ValorC");
+    const int largura = valor.width();
+    turnTab(window, "SSTab1", 1);
+    click(window, "Esquerda");
+    choose(window, "cmdUnidadeDE", "Metros Cúbicos");
+    choose(window, "cmdUnidadePARA", "Litros");
+    for (const QString key : {"05", "01", "07", "03", "02", "01", "06", "Ponto", "05", "Enter"})
+        click(window, "Botao_" + key);
+    for (int casas = 0; casas < 8; ++casas)
+        click(window, "SSCommand1");
+    QApplication::processEvents();
+    EXPECT_EQ(textOf(window, "ValorC"), "5173216500,00000000000");
+    EXPECT_EQ(valor.width(), largura);
+    // Too long for the room of sixteen digits, it loses decimals.
+    EXPECT_TRUE(shownText(valor).startsWith("5173216500,")) << shownText(valor).toStdString();
+    EXPECT_TRUE(shownText(valor).endsWith(u'…')) << shownText(valor).toStdString();
+}
+
 struct CalcPerdasTest : ::testing::Test {
     CalcPerdasTest() { show(window); }
 
@@ -163,6 +186,36 @@ TEST_F(CalcPerdasTest, NeverShowsAStaleOrNegativeLoss)
 
     choose(window, "Vazao", "litros/segundo");
     expectRefusal("vazão", "V_VAZAO");
+}
+
+TEST_F(CalcPerdasTest, ALongLossKeepsItsReadoutsSizeAndShowsItsWholePartWhereThatFits)
+{
+    QList<const QLabel*> leituras;
+    QList<int> larguras;
+    for (const char* nome : {"V_Perdas_M", "V_Perdas_P", "V_Perdas_PSI"}) {
+        leituras << child<QLabel>(window, nome);
+        larguras << leituras.last()->width();
+    }
+    // 99999 m³/h through 99999 m of a 5 mm bore: V = 4q / (3.14 D²) = 1.41545e6 m/s, and Flamant's
+    // 0.00054 V^1.75 / D^1.25 over that length is 2.35897e15 m, sixteen digits before the comma.
+    choose(window, "Material", "PVC Branco");
+    type(window, "V_DE", "5");
+    type(window, "V_VAZAO", "99999");
+    type(window, "V_COMP", "99999");
+    click(window, "cmdCalcular");
+    for (const QString casas : {"6", "4", "0", "2"}) {
+        choose(window, "NCD", casas);
+        QApplication::processEvents();
+        for (qsizetype i = 0; i < leituras.size(); ++i) {
+            const QString inteira = textOf(window, leituras[i]->objectName()).section(',', 0, 0);
+            EXPECT_EQ(inteira.size(), 16) << inteira.toStdString();
+            EXPECT_EQ(shownText(*leituras[i]), inteira) << casas.toStdString();
+            EXPECT_EQ(leituras[i]->width(), larguras[i]) << casas.toStdString();
+        }
+    }
+    EXPECT_TRUE(textOf(window, "V_Perdas_M").startsWith("2358973273185"));
+    EXPECT_TRUE(textOf(window, "V_Perdas_P").startsWith("7739791309322"));
+    EXPECT_TRUE(textOf(window, "V_Perdas_PSI").startsWith("3355592301641"));
 }
 
 TEST_F(CalcPerdasTest, AnyLossLeavesTheWindowWithinTheScreenAndEscapeClosesIt)

@@ -22,6 +22,7 @@ PainelCultura::PainelCultura(EstadoPrograma& estado, DadosCultura& cultura, Tabe
       m_faixaFrc1(readout("FAIXA_FRC1")), m_faixaFrc2(readout("FAIXA_FRC2"))
 {
     const Idioma idioma = estado.idioma;
+    cutLongEntries(m_cultura);
     listar();
     const auto ajuda = [this](const char* nome, const Aviso& aviso) {
         return helpButton(nome, [this, aviso] { showNotice(this, m_estado, aviso); });

@@ -30,6 +30,9 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
       m_faixaPm(readout("FAIXA_PM"))
 {
     const auto t = [this](const Texto& texto) { return texto(m_idioma); };
+    // The soils and the cities come from the catalogue.
+    for (QComboBox* lista : {static_cast<QComboBox*>(m_solo), static_cast<QComboBox*>(m_fonteEvapo)})
+        cutLongEntries(lista);
     if (opcoes.pedido)
         m_solo->add(t(*opcoes.pedido), {});
     for (const Solo& linha : agronomia.solos)

@@ -49,7 +49,7 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_diamSombra(campo("DiamSombra", Forma::Aparada)), m_eficiencia(new Choice<int>("Eficiencia")),
       m_tipoEmissor(new Choice<TipoEmissor>("TIPO_GOTEJADOR", tiposEmissor, estado.idioma)),
       m_modeloTubo(new Choice<QString>("ASPERSOR")), m_modeloGotejador(new Choice<QString>("Gotejador")),
-      m_marca(readout("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
+      m_marca(nameLabel("Desc_Aspersor")), m_pressao(new Choice<double>("Pressao_SERV")),
       m_espacamentoGotejadores(campo("Espacamento_GOT", Forma::DuasCasas)), m_quadro(label({}, "Quadro1")),
       m_linhasPorFileira(new Choice<int>("Num_Linhas")), m_intervalo(inteiro("Intervalo")),
       m_horas(campoHoras("Aspersor_HorasDias")), m_painelTrava(label({}, "P_Diam_Bloq")),
@@ -57,6 +57,9 @@ Gotejo::Gotejo(EstadoPrograma& estado, QWidget* parent)
       m_rotuloVazaoTubo(label({}, "P_Vazao_TUB"))
 {
     setSavedTitle(tj::tituloSalvo);
+    // The models of the catalogue.
+    cutLongEntries(m_modeloTubo);
+    cutLongEntries(m_modeloGotejador);
     for (int valor : eficienciasAplicacao)
         m_eficiencia->add(QString::number(valor), valor);
     for (int valor : {1, 2})

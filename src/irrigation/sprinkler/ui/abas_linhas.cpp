@@ -87,6 +87,7 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
       m_unidadePressao(new Choice<UnidadePressao>("UnidadePressao", unidadesPressao, estado.idioma))
 {
     setObjectName("AbasLinhas");
+    cutLongEntries(m_conexoes); // the fittings of the catalogue
     m_succaoRecalque->setObjectName("Tab_SUC_REC");
     m_linhasRecalque->setObjectName("Tab_LAPL");
     const char* nomes[]{"Grade_SUC", "Grade_LA", "Grade_LP", "Grade_LL"};

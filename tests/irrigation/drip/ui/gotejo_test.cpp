@@ -444,6 +444,53 @@ TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
     }
 }
 
+/// A line that reads otherwise than its field takes it: the altitude with a sign, which the field has no key
+/// for, and an evapotranspiration of none, which stands for the standard figure of its "VALOR PADRÃO".
+TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSourceAsItsLineGivesIt)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    salvarPomarEmPes(program, dialogs, arquivo, false);
+    QStringList linhas = must(readLines(arquivo));
+    ASSERT_EQ(linhas.value(20), "VALOR PADRÃO");
+    linhas[9] = "-1";
+    linhas[19] = "0";
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+
+    QString digitado;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", "pés");
+        turnTabsTo(janela, "C_Altitude");
+        type(janela, "C_Altitude", "-1");
+        EXPECT_TRUE(dialogs.allSeen()); // no message
+        digitado = textOf(janela, "C_Altitude");
+    }
+    EXPECT_EQ(digitado, "1,0");
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "C_Altitude"), digitado);
+    EXPECT_NEAR(janela.entradas().local.altitude, 1 / 3.281, 1e-12);
+    EXPECT_EQ(textOf(janela, "Evapotranspiracao"), "4,43");
+    EXPECT_EQ(textOf(janela, "cmdEvapo"), "VALOR PADRÃO");
+
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    linhas = must(readLines(arquivo));
+    EXPECT_EQ(linhas.value(9), "1");
+    EXPECT_EQ(linhas.value(19), "4.43");
+    EXPECT_EQ(linhas.value(20), "VALOR PADRÃO");
+}
+
 TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
 {
     Program program;

@@ -512,9 +512,10 @@ TEST_F(Paineis, MicroLinesInSpanishShowTheirPipeRowInFeet)
     screenshot(abas, "abas_linhas_micro_es");
 }
 
-/// A long model and maker show cut, whole in their tool tips: the model's list keeps its arrow in sight and
-/// the panel its size, on a small screen and a large one.
-TEST_F(Paineis, ALongModelAndMakerShowCutAndKeepThePanelsSize)
+/// A long model and maker show cut where the panel has no room for them, whole in their tool tips: the
+/// model's list keeps its arrow in sight and the panel its size on a small screen, and a large one shows
+/// them whole.
+TEST_F(Paineis, ALongModelAndMakerShowCutWhereThePanelHasNoRoomForThem)
 {
     const QString modelo = modelosAspersor(aspersores, TipoAspersor::Aspersor).front();
     const QString longo = "Modelo \"X\" de bocal duplo com regulador de pressão e haste de 3/4 polegada";
@@ -533,7 +534,11 @@ TEST_F(Paineis, ALongModelAndMakerShowCutAndKeepThePanelsSize)
         QApplication::processEvents();
         auto* lista = child<QComboBox>(painel, "ASPERSOR");
         EXPECT_EQ(lista->currentText(), longo);
-        EXPECT_LE(lista->width(), listMostWidth(*lista) + 60);
+        const int inteira = listWidthFor(*lista, lista->fontMetrics().horizontalAdvance(longo));
+        EXPECT_LE(lista->width(), inteira);
+        if (tela.width() > 1024) {
+            EXPECT_EQ(lista->width(), inteira);
+        }
         EXPECT_EQ(layoutFaults(painel, tela), QStringList()) << tela.width();
         const auto* rotulo = child<QLabel>(painel, "Desc_Aspersor");
         EXPECT_EQ(rotulo->text(), marca);

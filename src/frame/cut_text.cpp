@@ -1,0 +1,250 @@
+#include "frame/cut_text.h"
+
+#include "base/cut_figure.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+namespace zirn {
+
+namespace {
+
+/// The room in which a label draws its text: inside its frame and margins.
+QRect labelRoom(const QLabel& label)
+{
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+/// The room in which a line edit draws its text: what the style gives, less its text margins and the
+/// small margins that the line keeps inside them.
+QRect textRoom(const QLineEdit& line, const QStyleOptionFrame& frame)
+{
+    constexpr int horizontal = 2; // as the line edit itself keeps
+    constexpr int vertical = 1;
+    return line.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &frame, &line)
+        .marginsRemoved(line.textMargins())
+        .adjusted(horizontal, vertical, -horizontal, -vertical);
+}
+
+/// The frame of `line` as far as the room for its text goes.
+QStyleOptionFrame frameOf(const QLineEdit& line)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&line);
+    frame.rect = line.contentsRect();
+    frame.lineWidth =
+        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &line) : 0;
+    return frame;
+}
+
+} // namespace
+
+QString cutText(const QFontMetrics& metrics, const QString& text, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    const auto width = [&](const QString& shown) { return double(metrics.horizontalAdvance(shown)); };
+    if (const std::optional<QString> figure = cutFigure(text, room, width))
+        return *figure;
+    return metrics.elidedText(text, Qt::ElideMiddle, room);
+}
+
+void cutLongEntries(QComboBox* list)
+{
+    // A list that adjusts to its contents resizes itself to them as it is filled, past its room; this one
+    // is as wide as its layout lets it be.
+    if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents)
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setProperty("cutsLongEntries", true);
+    list->updateGeometry();
+}
+
+bool cutsLongEntries(const QComboBox& list)
+{
+    return list.property("cutsLongEntries").toBool();
+}
+
+int listMostWidth(const QWidget& list)
+{
+    constexpr int leastLetters = 22;
+    const auto* combo = qobject_cast<const QComboBox*>(&list);
+    const int letters = std::max(leastLetters, combo ? combo->minimumContentsLength() : 0);
+    return list.fontMetrics().averageCharWidth() * letters;
+}
+
+namespace {
+
+QStyleOptionComboBox listOption(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    option.currentText = list.currentText();
+    option.currentIcon = list.itemIcon(list.currentIndex());
+    option.iconSize = list.iconSize();
+    return option;
+}
+
+/// The room in which a closed list draws its entry.
+int listTextRoom(const QComboBox& list)
+{
+    const QStyleOptionComboBox option = listOption(list);
+    int room = list.style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+                   .width() -
+               2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    return room;
+}
+
+/// What a closed list shows of its entry.
+QString shownEntry(const QComboBox& list)
+{
+    return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
+}
+
+/// A label that asks for the room of its text where there is room, and none where there is not: it paints
+/// its text cut to the room it gets.
+class NameLabel : public CutLabel {
+public:
+    using CutLabel::CutLabel;
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+};
+
+} // namespace
+
+int listWidthFor(const QComboBox& list, int textWidth)
+{
+    const QStyleOptionComboBox option = listOption(list);
+    return list.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(textWidth, list.fontMetrics().height()), &list)
+        .width();
+}
+
+QSize boundedList(const QComboBox& list, QSize size)
+{
+    if (!cutsLongEntries(list))
+        return size;
+    const int most = listWidthFor(list, listMostWidth(list));
+    return {std::min(size.width(), std::max(most, list.minimumWidth())), size.height()};
+}
+
+QSize wholeList(const QComboBox& list, QSize size)
+{
+    if (!cutsLongEntries(list))
+        return size;
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
+    return {std::max(size.width(), listWidthFor(list, widest)), size.height()};
+}
+
+bool paintCutList(QComboBox& list)
+{
+    const QString shown = shownEntry(list);
+    if (shown == list.currentText())
+        return false;
+    QStylePainter painter(&list);
+    QStyleOptionComboBox option = listOption(list);
+    option.subControls = QStyle::SC_All;
+    if (list.hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shown;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
+}
+
+bool showCutList(QComboBox& list, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !list.toolTip().isEmpty() ||
+        shownEntry(list) == list.currentText())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list.currentText(), &list);
+    return true;
+}
+
+QLabel* nameLabel(const QString& name)
+{
+    auto* made = new NameLabel;
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
+    return made;
+}
+
+bool cutsLongName(const QLabel& label)
+{
+    return dynamic_cast<const NameLabel*>(&label) != nullptr;
+}
+
+QString shownText(const QLabel& label)
+{
+    return cutText(label.fontMetrics(), label.text(), labelRoom(label).width());
+}
+
+QString shownText(const QLineEdit& line)
+{
+    const int room = textRoom(line, frameOf(line)).width();
+    if (line.hasFocus() && !line.isReadOnly())
+        return line.text();
+    return cutText(line.fontMetrics(), line.text(), room);
+}
+
+bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame)
+{
+    const QString shown = shownText(line);
+    if (shown == line.text())
+        return false;
+    QPainter painter(&line);
+    line.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, &line);
+    line.style()->drawItemText(
+        &painter, textRoom(line, frameOf(line)),
+        static_cast<int>(QStyle::visualAlignment(
+            line.layoutDirection(), (line.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter)),
+        line.palette(), line.isEnabled(), shown, QPalette::Text);
+    return true;
+}
+
+bool showCutText(QLineEdit& line, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !line.toolTip().isEmpty() || shownText(line) == line.text())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), line.text(), &line);
+    return true;
+}
+
+bool CutLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && cut()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void CutLabel::paintEvent(QPaintEvent* event)
+{
+    if (!cut())
+        return QLabel::paintEvent(event);
+    // The frame alone: the label's own painting would draw the whole text over it.
+    QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    QPainter painter(this);
+    style()->drawItemText(&painter, labelRoom(*this), static_cast<int>(alignment()), palette(), isEnabled(),
+                          shownText(*this), foregroundRole());
+}
+
+bool CutLabel::cut() const
+{
+    return shownText(*this) != text();
+}
+
+} // namespace zirn

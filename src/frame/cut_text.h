@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+
+// How a control shows a text longer than its room: cut, and whole in its tool tip. Figures are cut as the
+// reports cut them (`cutFigure`), other texts in the middle.
+
+namespace zirn {
+
+/// `text` as it shows in `room` pixels of `metrics`: whole where it fits. A longer text is cut in the middle,
+/// so that its start and its end stay in sight. A longer number keeps its size readable: it loses decimals
+/// first ("12345,67…"), then shows its whole part, and where that does not fit either its first digits and
+/// how many it has ("2062110194… (44 dígitos)"). Read-outs, lines, lists and labels of the program cut so,
+/// and show the whole in their tool tips.
+QString cutText(const QFontMetrics& metrics, const QString& text, int room);
+
+/// What `line` shows of its text unless it is being typed in: `cutText` in its room. A line of the program
+/// paints that, and shows the whole in its tool tip.
+QString shownText(const QLineEdit& line);
+/// What a label or read-out shows of its text in its room: `cutText`.
+QString shownText(const QLabel& label);
+/// Paints `line` as `shownText` gives it, its frame from `frame`, when its text is cut; false when the line
+/// should paint itself.
+bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
+/// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
+bool showCutText(QLineEdit& line, QEvent* event);
+
+/// A list of names that the catalogue, a user or a file gives (crops, soils, tubes, drippers, emitters,
+/// fittings, cities) asks for no more than `listMostWidth` for its entries: where its window has more room,
+/// it takes it, up to its longest entry; where it has not, a longer entry shows as `cutText` cuts it, whole
+/// in the open list and in the tool tip, so that a long name leaves the layout its size. Other lists show
+/// their entries whole.
+void cutLongEntries(QComboBox* list);
+bool cutsLongEntries(const QComboBox& list);
+int listMostWidth(const QWidget& list);
+/// `size`, a list's own least, no wider than `cutLongEntries` lets it be.
+QSize boundedList(const QComboBox& list, QSize size);
+/// `size`, a list's own, as wide as its longest entry needs where it cuts long entries: the room it takes
+/// where there is room.
+QSize wholeList(const QComboBox& list, QSize size);
+/// The room that a closed list needs to show an entry `textWidth` wide, frame and arrow included.
+int listWidthFor(const QComboBox& list, int textWidth);
+/// Paints a closed `list` with its entry cut to its room, when it is cut; false when the list should paint
+/// itself.
+bool paintCutList(QComboBox& list);
+/// Shows the whole entry of a cut `list` in a tool tip, for its `ToolTip` event; false for any other.
+bool showCutList(QComboBox& list, QEvent* event);
+
+/// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, up to
+/// its whole name, and a longer name shows cut, whole in its tool tip, so that the layout keeps its size.
+QLabel* nameLabel(const QString& name);
+/// Whether `label` is a `nameLabel`, which cuts a name longer than its room on purpose.
+bool cutsLongName(const QLabel& label);
+
+/// A label that shows its text as `cutText` cuts it to its room, whole in its tool tip: the read-outs and
+/// the name labels.
+class CutLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    /// Whether the text needs more than the room inside the frame, margins included.
+    bool cut() const;
+};
+
+} // namespace zirn

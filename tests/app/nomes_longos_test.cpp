@@ -1,0 +1,296 @@
+// A catalogue that holds names of 250 letters (a crop, a soil, tubes, drippers, emitters, a fitting, cities
+// and makers): every list and label that shows one cuts it where its window has no room for it, whole in
+// its tool tip, and no window grows past the screen for it.
+
+#include "app/running_program.h"
+#include "frame/cut_text.h"
+#include "support/layout.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QToolTip>
+
+namespace zirn::test {
+
+namespace {
+
+/// A name of 250 letters that starts with `inicio`.
+QString longo(const QString& inicio)
+{
+    return (inicio + " Muito Longa de Teste Para Cortar ").leftJustified(250, u'x', true);
+}
+
+/// A city's name that a wide screen has room for.
+const QString cidadeMedia = "Villa General San Martín de los Valle Grande";
+
+/// Adds to the table a copy of its row `onde`, with the fields `novos` changed.
+void copiarLinha(QSqlDatabase& banco, const QString& tabela, const QString& onde,
+                 const QList<std::pair<QString, QVariant>>& novos)
+{
+    QSqlQuery ler(banco);
+    ASSERT_TRUE(ler.exec(QString("SELECT * FROM [%1] WHERE %2 LIMIT 1").arg(tabela, onde)) && ler.next())
+        << tabela.toStdString() << ": " << ler.lastError().text().toStdString();
+    QSqlRecord linha = ler.record();
+    for (const auto& [campo, valor] : novos)
+        linha.setValue(campo, valor);
+    QStringList campos, marcas;
+    for (int i = 0; i < linha.count(); ++i) {
+        campos << '[' + linha.fieldName(i) + ']';
+        marcas << "?";
+    }
+    QSqlQuery gravar(banco);
+    gravar.prepare(
+        QString("INSERT INTO [%1] (%2) VALUES (%3)").arg(tabela, campos.join(','), marcas.join(',')));
+    for (int i = 0; i < linha.count(); ++i)
+        gravar.addBindValue(linha.value(i));
+    ASSERT_TRUE(gravar.exec()) << tabela.toStdString() << ": " << gravar.lastError().text().toStdString();
+}
+
+/// Puts the long names in the working folder's database.
+void acrescentarNomesLongos(const QString& caminho)
+{
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase("QSQLITE", "nomes_longos");
+        banco.setDatabaseName(caminho);
+        ASSERT_TRUE(banco.open());
+        const QString fabricante = longo("Fabricante");
+        copiarLinha(banco, "Tabela15 COEFICIENTE DE CULTURA Kc", "Cultura = 'Abacate'",
+                    {{"Cultura", longo("Cultura")}, {"CulturaESP", longo("Cultivo")}});
+        copiarLinha(banco, "Tabela2 VIB - DA - CC - PM", "rowid = 2",
+                    {{"Textura do Solo", longo("Solo")}, {"Textura do Solo ESP", longo("Suelo")}});
+        copiarLinha(banco, "TABELA DE TUBOS GOTEJADORES", "ID = 1",
+                    {{"ID", 9001}, {"Modelo", longo("Tubo")}, {"Fabricante", fabricante}});
+        copiarLinha(banco, "TABELA DE TUBOS GOTEJADORES EXTERNO", "ID = 1",
+                    {{"ID", 9001}, {"Modelo", longo("Lateral")}, {"Fabricante", fabricante}});
+        copiarLinha(banco, "TABELA DE GOTEJADORES EXTERNO", "ID = 1",
+                    {{"ID", 9001}, {"Modelo", longo("Gotejador")}, {"Fabricante", fabricante}});
+        copiarLinha(banco, "Tabela ASPERSORES", "ID = 1",
+                    {{"ID", 9001}, {"Modelo", longo("Aspersor")}, {"Marca", fabricante}});
+        copiarLinha(banco, "Tabela MICRO-ASPERSORES", "ID = 1",
+                    {{"ID", 9001}, {"Modelo", longo("Micro")}, {"Marca", fabricante}});
+        copiarLinha(banco, "Tabela CONEXOES", "ABR = 'TSBLFP'",
+                    {{"Conexao", longo("Conexao")},
+                     {"ConexaoESPANHOL", longo("Conexion")},
+                     {"Codigo", 1},
+                     {"ABR", "LONGA"}});
+        copiarLinha(banco, "TABELA MUNICIPIO MAIOR TEMPERATURA E ALTITUDE", "Estado = 'SP'",
+                    {{"Municipio", longo("Cidade")}, {"Cod_ID", 9001}});
+        copiarLinha(banco, "TABELA MUNICIPIO MAIOR TEMPERATURA E ALTITUDE", "Cod_PAIS = 1",
+                    {{"Municipio", longo("Ciudad")}, {"Cod_ID", 9002}});
+        copiarLinha(banco, "TABELA MUNICIPIO MAIOR TEMPERATURA E ALTITUDE", "Cod_PAIS = 1",
+                    {{"Municipio", cidadeMedia}, {"Cod_ID", 9003}});
+        copiarLinha(banco, "EVAPOTRANSPIRAÇAO", "rowid = 1", {{"Cidade", longo("Evapo")}});
+    }
+    QSqlDatabase::removeDatabase("nomes_longos");
+}
+
+struct Tela {
+    Idioma idioma;
+    QSize tamanho;
+};
+
+std::string nomeDoCaso(const testing::TestParamInfo<Tela>& tela)
+{
+    return (tela.param.idioma == Idioma::Portugues ? "pt_" : "es_") +
+           std::to_string(tela.param.tamanho.width());
+}
+
+class NomesLongos : public RunningProgram, public testing::WithParamInterface<Tela> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start(tela().width()));
+        acrescentarNomesLongos(folders.dataFile("COEF_ABC.sqlite"));
+        ASSERT_TRUE(start(tela().width()));
+        if (GetParam().idioma == Idioma::Espanhol)
+            trigger(principal(), "mnuEspanhol");
+        principal().setGeometry({{0, 0}, tela()});
+        QApplication::processEvents();
+    }
+
+    QSize tela() const { return GetParam().tamanho; }
+
+    /// Every dialog that comes up is looked at, and then closed.
+    void olharDialogos()
+    {
+        dialogs.otherwise([this](QWidget& dialogo) {
+            olhar(dialogo, dialogo.objectName());
+            if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+                caixa->buttons().value(0)->click();
+            else if (auto* janela = qobject_cast<QDialog*>(&dialogo))
+                janela->reject();
+        });
+    }
+
+    /// The list `nome` shows `entrada`, cut where it has no room, and whole in its tool tip.
+    void escolherLongo(QWidget& janela, const QString& nome, const QString& entrada)
+    {
+        choose(janela, nome, entrada);
+        QApplication::processEvents();
+        auto* lista = child<QComboBox>(janela, nome);
+        EXPECT_TRUE(cutsLongEntries(*lista)) << nome.toStdString();
+        // Cut where it has no room for it, and then whole in its tool tip.
+        const bool inteira =
+            lista->width() >= listWidthFor(*lista, lista->fontMetrics().horizontalAdvance(entrada));
+        if (tela().width() <= 1024) {
+            EXPECT_FALSE(inteira) << nome.toStdString();
+        }
+        QHelpEvent dica(QEvent::ToolTip, lista->rect().center(), lista->mapToGlobal(lista->rect().center()));
+        QApplication::sendEvent(lista, &dica);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), inteira ? QString() : entrada)
+            << nome.toStdString();
+        QToolTip::hideText();
+    }
+
+    QString emPortugues(const QString& pt, const QString& es) const
+    {
+        return GetParam().idioma == Idioma::Portugues ? pt : es;
+    }
+
+    /// The window as it shows now has no fault, and each list and label that shows a long name in it
+    /// shows it cut, whole in its tool tip.
+    void olhar(QWidget& janela, const QString& vista)
+    {
+        const QString nome = QString::fromStdString(nomeDoCaso({GetParam(), 0})) + "_longos_" + vista;
+        for (const QString& falta : layoutFaults(janela, tela()))
+            ADD_FAILURE() << nome.toStdString() << ": " << falta.toStdString();
+        screenshot(janela, nome);
+    }
+};
+
+} // namespace
+
+TEST_P(NomesLongos, DripWindow)
+{
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& janela = window("Gotejo");
+    turnTab(janela, "TabSecundario", 1);
+    escolherLongo(janela, "Cultura", emPortugues(longo("Cultura"), longo("Cultivo")));
+    olhar(janela, "Gotejo_cultura");
+    turnTab(janela, "TabSecundario3", 1);
+    escolherLongo(janela, "Solo", emPortugues(longo("Solo"), longo("Suelo")));
+    escolherLongo(janela, "cmdEvapo", longo("Evapo"));
+    olhar(janela, "Gotejo_solo");
+    turnTab(janela, "TabSecundario", 3);
+    escolherLongo(janela, "ASPERSOR", longo("Tubo"));
+    olhar(janela, "Gotejo_tubo");
+    // The maker's label shows the name cut, whole in its tool tip.
+    auto* marca = child<QLabel>(janela, "Desc_Aspersor");
+    EXPECT_EQ(marca->text(), longo("Fabricante"));
+    EXPECT_NE(shownText(*marca), marca->text());
+    olharDialogos();
+    clickCell(janela, "GradeAspersor", 0);
+    click(janela, "Editar_Tubo_GOT"); // the editor of the tube listed
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    escolherLongo(janela, "Gotejador", longo("Gotejador"));
+    olhar(janela, "Gotejo_gotejador");
+    click(janela, "Editar_GOT");
+}
+
+TEST_P(NomesLongos, SprinklerWindows)
+{
+    for (const QString sistema : {"SSCommand2", "SSCommand4"}) {
+        dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, sistema); });
+        trigger(principal(), "mnuIrrigacao");
+        QWidget& janela = window("Irrigacao");
+        const bool micro = sistema == "SSCommand4";
+        const QString vista = micro ? "Irrigacao_micro" : "Irrigacao";
+        olharDialogos();
+        turnTabsTo(janela, "V_MunicipioIR");
+        choose(janela, "V_EstadoIR", emPortugues("SP", "Argentina"));
+        escolherLongo(janela, "V_MunicipioIR", emPortugues(longo("Cidade"), longo("Ciudad")));
+        olhar(janela, vista + "_local");
+        turnTabsTo(janela, "Montagem_ESP");
+        click(janela, "Montagem_ESP");
+        type(janela, "NLL", "2");
+        turnTab(janela, "TabSecundario", 1);
+        escolherLongo(janela, "Cultura", emPortugues(longo("Cultura"), longo("Cultivo")));
+        if (micro) {
+            type(janela, "Diam_Copa", "3");
+            type(janela, "DistanciaEntreLinhas", "4");
+        }
+        olhar(janela, vista + "_cultura");
+        turnTab(janela, "TabSecundario3", 1);
+        escolherLongo(janela, "Solo", emPortugues(longo("Solo"), longo("Suelo")));
+        olhar(janela, vista + "_solo");
+        turnTab(janela, "TabSecundario", 2);
+        for (const auto& [campo, valor] :
+             std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "60"},
+                                                                {"V_Comprimento", "100"},
+                                                                {"V_Distancia_Bomba_Area", "50"},
+                                                                {"V_Cota_Max", "10"},
+                                                                {"V_Distancia_Bomba_Captacao", "6"},
+                                                                {"V_Cota_Min", "2"}})
+            type(janela, campo, valor);
+        turnTab(janela, "TabSecundario", 3);
+        type(janela, "Aspersor_HorasDias", "20");
+        const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";
+        escolherLongo(janela, lista, longo(micro ? "Micro" : "Aspersor"));
+        olhar(janela, vista + "_emissor");
+        clickCell(janela, "GradeAspersor", 0);
+        click(janela, "Editar_ASP_MICRO");
+        doubleClickCell(janela, "GradeAspersor", 0, 1);
+        olhar(janela, vista + "_marcado");
+        turnTab(janela, "TabSecundario", 4);
+        turnTab(janela, "Tab_SUC_REC", 1);
+        escolherLongo(janela, "REL_CONEXOES_IR", emPortugues(longo("Conexao"), longo("Conexion")));
+        click(janela, "cmdIncluir");
+        olhar(janela, vista + "_linhas");
+        dialogs.otherwise([](QWidget& dialogo) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+                caixa->button(QMessageBox::No)->click();
+        });
+        janela.close();
+    }
+}
+
+TEST_P(NomesLongos, SelectionWindowAndTheCityRegister)
+{
+    trigger(principal(), "mnuSelecao");
+    QWidget& selecao = window("SelecaoSR");
+    choose(selecao, "V_Estado", emPortugues("SP", "Argentina"));
+    if (GetParam().idioma == Idioma::Espanhol) {
+        // A name of some forty letters shows whole where the screen has room for it.
+        choose(selecao, "V_Municipio", cidadeMedia);
+        QApplication::processEvents();
+        auto* lista = child<QComboBox>(selecao, "V_Municipio");
+        const bool cabe =
+            lista->width() >= listWidthFor(*lista, lista->fontMetrics().horizontalAdvance(cidadeMedia));
+        EXPECT_EQ(cabe, tela().width() > 1024) << lista->width();
+    }
+    escolherLongo(selecao, "V_Municipio", emPortugues(longo("Cidade"), longo("Ciudad")));
+    olhar(principal(), "SelecaoSR");
+    olharDialogos();
+    trigger(principal(), "mnuLocal");
+}
+
+TEST_P(NomesLongos, CropAndEmitterEditorsListTheLongNames)
+{
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& janela = window("Gotejo");
+    olharDialogos();
+    turnTab(janela, "TabSecundario", 1);
+    click(janela, "Cultura_Novo");
+    turnTab(janela, "TabSecundario", 3);
+    click(janela, "Novo_GOT");
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    click(janela, "Novo_GOT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, NomesLongos,
+                         testing::Values(Tela{Idioma::Portugues, {1024, 768}},
+                                         Tela{Idioma::Espanhol, {1024, 768}},
+                                         Tela{Idioma::Portugues, {1920, 1080}},
+                                         Tela{Idioma::Espanhol, {1920, 1080}}),
+                         nomeDoCaso);
+
+} // namespace zirn::test
