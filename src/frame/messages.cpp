@@ -3,7 +3,9 @@
 #include "base/numbers.h"
 #include "frame/texts.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace zirn {
@@ -18,11 +20,37 @@ void giveBackActivation(QWidget* parent)
         window->activateWindow();
 }
 
+/// A box answered by a button's letter is answered at once. The toolkit's box shows the button pressed for a
+/// tenth of a second before it clicks it, and a digit typed meanwhile went to the box and was lost.
+class LetraResponde : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        for (QAbstractButton* button : box->buttons())
+            if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == key->key()) {
+                button->click();
+                return true;
+            }
+        return false;
+    }
+};
+
 int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    LetraResponde letra;
+    box.installEventFilter(&letra);
     const int answer = box.exec();
     giveBackActivation(parent);
     return answer;
