@@ -267,6 +267,8 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
         limite(succaoMaximaChorume);
         correcao = Correcao{succaoChorume, textos::tituloSuccao, {}, 2};
     }
+    if (correcao)
+        correcao->foco = "A_M_T";
     if (totalAbaixoDaSuccao(e))
         e.alturaManometricaTotal = e.alturaManometricaSuccao;
     return correcao;
@@ -290,11 +292,14 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
     if (!chorume(e) && e.succaoVertical() >= succaoMaxima) {
         e.alturaSuccao = roundTo(alturaSuccaoAceita * fator, 3) / fator;
         correcao = Correcao{emPes(e) ? alturaAcima8Pes : alturaAcima8, tituloAlturaSuccao, {}, 3};
+        correcao->foco = "AlturaS";
     } else if (const double limite = roundTo(succaoMaximaChorume * fator, 2) / fator;
                // The limit as the field shows it passes: 4,27 PSI are 3,0018 m.
                chorume(e) && acima(e.succaoVertical(), std::max(succaoMaximaChorume, roundTo(limite, 3)))) {
         e.alturaSuccao = limite;
         correcao = Correcao{alturaChorume, tituloAltura, emUnidade(e, succaoMaximaChorume, idioma).mid(1), 2};
+        correcao->aba = Aba::Succao;
+        correcao->foco = "CompCanalizacao_S";
     }
     // The length becomes the height as typed, not as the selection takes it: 3 ft stay 3 ft; and no
     // further than its field shows in the unit shown, as the length field's own check leaves it.

@@ -16,6 +16,9 @@ struct Correcao {
     /// rule names them; otherwise the field's usual form. A file keeps them, so that it shows so again.
     std::optional<int> casas{};
     QString campo{}; ///< the field whose rule it is
+    /// Where the user is taken once the message is read: the page shown and the field the focus goes to.
+    std::optional<Aba> aba{};
+    QString foco{};
 };
 
 /// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The

@@ -1,5 +1,6 @@
 #include "frame/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -12,19 +13,21 @@ namespace zirn {
 /// goes to the window and not to a box still on screen.
 TEST(Mensagens, AQuestionAnsweredByItsLetterClosesAtOnce)
 {
-    for (const auto& [letra, sim] : {std::pair{Qt::Key_Y, true}, std::pair{Qt::Key_N, false}}) {
+    for (const auto& [botao, sim] : {std::pair{QMessageBox::Yes, true}, std::pair{QMessageBox::No, false}}) {
         QWidget janela;
         janela.show();
         bool fechouComALetra = false;
-        QTimer::singleShot(0, [&, letra = letra] {
+        QTimer::singleShot(0, [&, botao = botao] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, letra);
+            // The button's letter in the language of the toolkit's texts: "&Sim", "&Yes".
+            const QKeySequence letra = box->button(botao)->shortcut();
+            ASSERT_FALSE(letra.isEmpty());
+            QTest::keyClick(box, letra[0].key());
             fechouComALetra = !box->isVisible();
             if (!fechouComALetra)
                 box->done(QMessageBox::Cancel);
         });
-        // The toolkit's own texts, untranslated here: "&Yes" and "&No".
         EXPECT_EQ(askYesNo(&janela, "Pergunta", "Sim ou não?"), sim);
         EXPECT_TRUE(fechouComALetra);
     }

@@ -162,8 +162,15 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (correcao && correcao->casas)
         if (auto* corrigido = findChild<NumberField*>(correcao->campo))
             corrigido->showDecimals(*correcao->casas);
-    if (correcao)
-        inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
+    if (!correcao)
+        return;
+    inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
+    if (correcao->aba)
+        mostrarAba(*correcao->aba);
+    // Queued: a message on leaving a field comes while the focus moves on, which would otherwise end there.
+    if (auto* foco = correcao->foco.isEmpty() ? nullptr : findChild<NumberField*>(correcao->foco))
+        QMetaObject::invokeMethod(
+            foco, [foco] { foco->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void SelecaoSR::mostrarAba(Aba aba)

@@ -1149,6 +1149,40 @@ TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
     }
 }
 
+/// A height's limit message takes the user on: the total head after the suction head's, the suction height
+/// again after its own, and after the leachate's the suction page's pipe length; the first digit typed
+/// there replaces the field's text.
+TEST(SelecaoSR, AHeightsLimitMessageTakesTheFocusOn)
+{
+    const struct {
+        const char *campo, *agua, *digitado, *mensagem, *foco;
+    } casos[]{
+        {"A_M_S", nullptr, "9", "não seja maior que 8 metros", "A_M_T"},
+        {"AlturaS", nullptr, "8", "maior ou igual 8 metros", "AlturaS"},
+        {"AlturaS", "Chorume", "3,5", "não pode ser MAIOR que", "CompCanalizacao_S"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado);
+        Program program;
+        Dialogs dialogs;
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices
+        if (caso.agua)
+            choose(window, "Tipo_Agua", caso.agua);
+        if (QString(caso.campo) == "A_M_S")
+            choose(window, "Selecao", "Direta");
+        turnTabsTo(window, caso.campo);
+        dialogs.expectMessage(caso.mensagem);
+        type(window, caso.campo, caso.digitado);
+        ASSERT_TRUE(dialogs.allSeen());
+        const QString esperado = QString(caso.foco) + ": 5";
+        EXPECT_EQ(digitar(window, '5'), esperado);
+        dialogs.otherwise([](QWidget&) {});
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return); // the edit ends before the window
+    }
+}
+
 } // namespace zirn::test
 
 namespace zirn::test {
