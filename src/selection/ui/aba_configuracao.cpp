@@ -262,15 +262,18 @@ void AbaConfiguracao::escolherUnidadeVazao(UnidadeVazao unidade)
     m_vazao->setFocus();
 }
 
-/// The well's temperature is converted and shows its one decimal ("77,0"); a site shows its city's figure
-/// again as the city table writes it, and a typed temperature in the field's own form.
+/// The well's temperature is converted and shows its one decimal ("77,0"), or the decimals that the file
+/// keeps of it where one is not enough (28,9 °C as "84,02"), so that it shows as it comes back once opened
+/// again, as the well's flow does; a site shows its city's figure again as the city table writes it, and a
+/// typed temperature in the field's own form.
 void AbaConfiguracao::escolherUnidadeTemperatura(UnidadeTemperatura unidade)
 {
     m_editor.editar({}, [&](Entradas& e) { e.unidades.temperatura = unidade; });
     const Entradas& e = m_editor.entradas();
-    if (e.sistema == Sistema::Submersa)
+    if (e.sistema == Sistema::Submersa) {
         m_temperatura->setFixedValue(temperaturaNaUnidade(e.local.temperatura, unidade), 1);
-    else if (e.temLocal() && m_temperaturaDaCidade)
+        m_temperatura->showOwnDecimals();
+    } else if (e.temLocal() && m_temperaturaDaCidade)
         m_local->showCityFahrenheit(*m_temperatura, e.local.temperatura, unidade);
 }
 
