@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -39,6 +41,10 @@ QString Passo::descricao() const
         return QString("menu %1").arg(controle);
     case Conexao:
         return QString("fitting %1 in %2, %3 of them").arg(controle, texto).arg(sorte);
+    case Botao:
+        return QString("press %1").arg(controle);
+    case Escrever:
+        return QString("write \"%1\" in %2").arg(texto, controle);
     }
     return {};
 }
@@ -62,6 +68,10 @@ QString Passo::codigo() const
         return "menu|" + controle;
     case Conexao:
         return QString("fitting|%1|%2|%3").arg(controle, texto).arg(sorte);
+    case Botao:
+        return "press|" + controle;
+    case Escrever:
+        return "write|" + controle + '|' + texto;
     }
     return {};
 }
@@ -79,6 +89,8 @@ QList<Passo> passosDe(const QString& codigos)
                     : tipo == "pump"    ? Passo::Bomba
                     : tipo == "menu"    ? Passo::Menu
                     : tipo == "fitting" ? Passo::Conexao
+                    : tipo == "press"   ? Passo::Botao
+                    : tipo == "write"   ? Passo::Escrever
                                         : Passo::Calcular,
                     partes.value(1), partes.value(2)};
         if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba)
@@ -299,6 +311,50 @@ QStringList conexoes(const QWidget& janela)
     return nomes;
 }
 
+/// The plain buttons that a designer presses, other than those that save, open, close or run the design,
+/// which the steps take of their own: fittings deleted or grouped, a pipe editor, decimals, Novo, Relatório.
+QStringList botoes(const QWidget& janela)
+{
+    static const QStringList proprios{"cmdSalvar", "cmdAbrir", "cmdFechar", "cmdSelecionar", "CMDPROJETO"};
+    QStringList nomes;
+    for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
+        if (!botao->isCheckable() && !qobject_cast<const QRadioButton*>(botao) &&
+            !qobject_cast<const QCheckBox*>(botao) && !botao->objectName().isEmpty() &&
+            !botao->objectName().startsWith("qt_") && !botao->objectName().startsWith("Conexao_") &&
+            !proprios.contains(botao->objectName()) && alcancavel(janela, *botao) &&
+            !nomes.contains(botao->objectName()))
+            nomes << botao->objectName();
+    return nomes;
+}
+
+/// The text fields: names, places, notes.
+QStringList textos(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QLineEdit* campo : janela.findChildren<QLineEdit*>())
+        if (!qobject_cast<const NumberField*>(campo) && !campo->isReadOnly() &&
+            !campo->objectName().isEmpty() && !campo->objectName().startsWith("qt_") &&
+            !qobject_cast<const QComboBox*>(campo->parentWidget()) && alcancavel(janela, *campo) &&
+            !nomes.contains(campo->objectName()))
+            nomes << campo->objectName();
+    return nomes;
+}
+
+/// A text as a user types it into a text field: a name, with letters that the files cannot hold among
+/// them, blanks, signs, a long one, none.
+QString texto(quint32 sorte)
+{
+    static const char* const textos[] = {"Fazenda Boa Vista",
+                                         "José da Silva & Cia. Ltda.",
+                                         "Sítio Ñandú \u6771 \u03bc \u20ac",
+                                         "  com brancos  ",
+                                         "aspas \"x\"; barra | e ponto-e-vírgula",
+                                         "",
+                                         "Cooperativa Agroindustrial dos Produtores de Frutas do Vale do "
+                                         "Rio São Francisco, unidade de Petrolina"};
+    return QString::fromUtf8(textos[sorte % std::size(textos)]);
+}
+
 const DescricaoConexao* descricaoConexao(const QString& botao)
 {
     for (const DescricaoConexao& d : tiposConexao)
@@ -326,6 +382,10 @@ void Cobertura::alcancar(const QWidget& janela)
         alcancados.insert(nome);
     for (const QString& nome : acoes(janela))
         alcancados.insert(nome);
+    for (const QString& nome : botoes(janela))
+        alcancados.insert(nome);
+    for (const QString& nome : textos(janela))
+        alcancados.insert(nome);
     if (!conexoes(janela).isEmpty())
         alcancados.insert("Toolbar1");
 }
@@ -342,6 +402,13 @@ QString Cobertura::relatorio() const
     faltam.sort();
     linhas << QString("  reached, never worked (%1): %2").arg(faltam.size()).arg(faltam.join(' '));
     return linhas.join('\n');
+}
+
+void Usuario::novasRespostas(quint64 semente)
+{
+    respostas.seed(semente * 15485863 + 17);
+    respondidas.clear();
+    aceitas.clear();
 }
 
 void Usuario::responder()
@@ -362,25 +429,27 @@ void Usuario::responder()
                 caixa->button(QMessageBox::No)->click();
                 return;
             }
+            if (caixa->button(QMessageBox::Yes) && caixa->button(QMessageBox::No)) {
+                if (!respondidas.contains(caixa->text()))
+                    respondidas[caixa->text()] = respostas() % 2 == 0;
+                const bool sim = respondidas.value(caixa->text());
+                if (sim)
+                    aceitas << caixa->text();
+                caixa->button(sim ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
             confirm(d);
             return;
         }
         mensagens << "[" + d.objectName() + "]";
-        const QStringList setores =
-            d.objectName() == "SelecaoSetores" ? entriesOf(d, "NumSetores") : QStringList();
-        const auto preferido = std::ranges::find_if(setores, [this](const QString& e) {
-            return !setoresPreferidos.isEmpty() &&
-                   e.trimmed().section(QLatin1Char(' '), 0, 0) == setoresPreferidos;
-        });
-        if (preferido != setores.end())
-            choose(d, "NumSetores", *preferido); // the count of the design being opened
-        else if (d.objectName() == "SelecaoSetores" && !sorteDialogo && !setoresOferecidos)
-            ++setoresOferecidos;
-        else if (d.objectName() == "SelecaoSetores") {
-            // A step's run draws the count; one for which no pump is found is followed by another. An
-            // opening's run, or a save's, takes the count proposed.
-            choose(d, "NumSetores",
-                   setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
+        if (d.objectName() == "SelecaoSetores") {
+            const QStringList setores = entriesOf(d, "NumSetores");
+            if (!emPasso || (!sorteDialogo && !setoresOferecidos))
+                ++setoresOferecidos; // an opening's run, or a save's, takes the count proposed
+            else
+                // A step's run draws the count; one for which no pump is found is followed by another.
+                choose(d, "NumSetores",
+                       setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
         }
         if (d.objectName() == "Preenche_CON") {
             type(d, "V_Quantidade", QString::number(1 + sorteDialogo % 3));
@@ -455,8 +524,8 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             break;
         case 1: // a submersible pump in a tank, three discharge stretches
             escolher("Sistema", sistemas.value(1));
-            digitar("Vazao", entre(sorte, 4, 8, 1));
-            digitar("AlturaRecalque2", entre(sorte, 3, 8, 1));
+            digitar("Vazao", entre(sorte, 4, 7, 1));
+            digitar("AlturaRecalque2", entre(sorte, 4, 8, 1));
             digitar("CompCanalizacao_R1", entre(sorte, 8, 15));
             conexao("Conexao_VRH");
             digitar("CompCanalizacao_R2", entre(sorte, 3, 8));
@@ -464,6 +533,9 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("CompCanalizacao_R3", entre(sorte, 2, 5));
             break;
         case 2: // a well
+            // A look at the horizontal pump first, whose figures the choice of the well then clears.
+            if (chance(sorte, 30))
+                digitar("Vazao", entre(sorte, 13, 16, 1));
             escolher("Sistema", sistemas.value(2));
             digitar("V_MTADA", entre(sorte, 20, 30, 1));
             digitar("Vazao_Poco", entre(sorte, 9, 12, 1));
@@ -477,12 +549,6 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("V_NE", entre(sorte, 15, 22));
             digitar("V_ND", entre(sorte, 25, 32, 1));
             digitar("V_DIP", "152,4");
-            // A third look at the horizontal pump first, whose flow is then above the well's.
-            if (chance(sorte, 30)) {
-                escolher("Sistema", sistemas.value(0));
-                digitar("Vazao", entre(sorte, 13, 16, 1));
-                escolher("Sistema", sistemas.value(2));
-            }
             break;
         case 3: // a horizontal pump by its heads
             escolher("Selecao", modos.value(1));
@@ -507,7 +573,10 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         const int unidade = cadaUnidade ? static_cast<int>(semente * 3 / 2) : outra ? sorteada : 0;
         if (outra || cadaUnidade)
             escolher("cmbUnidades", unidades.value(unidade % static_cast<int>(unidades.size())));
-        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
+        // Orchards of like depths and spacings.
+        static const QStringList pomares[]{
+            {"Abacate", "Aguacate"}, {"Citros", "Cítricos"}, {"Pêssego", "Durazno"}};
+        escolher("Cultura", entrada(sorte, janela, "Cultura", pomares[sorteio(sorte, 3)]));
         digitar("DiamSombra", entre(sorte, 3, 4, 1));
         escolher("Solo", entriesOf(janela, "Solo").value(1));
         digitar("V_Largura", entre(sorte, 60, 150));
@@ -517,7 +586,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("V_Distancia_Bomba_Captacao", entre(sorte, 5, 15));
         digitar("V_Cota_Min", entre(sorte, 1, 3, 1));
         escolher("ASPERSOR", entrada(sorte, janela, "ASPERSOR", {"Linha 16/2"}));
-        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 2};
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(2 + sorteio(sorte, 2))};
         digitar("Intervalo", "1");
         digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
         passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
@@ -525,7 +594,10 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         const bool micro = desenho.janela == Janela::Microaspersao;
         passos << Passo{Passo::Marcar, "Montagem_ESP"};
         digitar("NLL", QString::number((micro ? 2 : 1) + sorteio(sorte, micro ? 2 : 3)));
-        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Milho", "Maíz"}));
+        // Field crops of like depths and coefficients.
+        static const QStringList lavouras[]{
+            {"Milho", "Maíz"}, {"Algodão", "Algodón"}, {"Girassol", "Girasol"}};
+        escolher("Cultura", entrada(sorte, janela, "Cultura", lavouras[sorteio(sorte, 3)]));
         if (micro) {
             digitar("Diam_Copa", entre(sorte, 2, 4, 1));
             digitar("DistanciaEntreLinhas", entre(sorte, 3, 5, 1));
@@ -540,7 +612,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("Aspersor_HorasDias", entre(sorte, 16, 22));
         const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";
         escolher(lista, entriesOf(janela, lista).value(0));
-        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 0};
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(sorteio(sorte, 2))};
         passos << Passo{Passo::Calcular};
     }
     passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(sorteio(sorte, 3))};
@@ -618,8 +690,12 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
         const quint32 sorteDoPasso = static_cast<quint32>(sorte());
-        if (tipo < 50)
+        if (tipo < 44)
             plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
+        else if (tipo < 47)
+            plano.passos << Passo{Passo::Escrever, {}, {}, sorteDoPasso};
+        else if (tipo < 50)
+            plano.passos << Passo{Passo::Botao, {}, {}, sorteDoPasso};
         else if (tipo < 72)
             plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
         else if (tipo < 80)
@@ -647,8 +723,24 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     std::mt19937_64 rara(semente * 6007 + static_cast<quint64>(desenho.janela) + sal * 31);
     if (plano.conclui && chance(rara, 50))
         plano.passos << raros(rara, janela, desenho);
-    if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50)))
+    // A unit changed once the figures are typed. A height unit in the drip window starts a new design.
+    QStringList unidades;
+    for (const char* lista : {"cmbUnidades", "cmbUnidadeAltura", "Temperatura", "CmdUN_PSR"})
+        if (todasListas.contains(lista) &&
+            (desenho.janela != Janela::Gotejo || QString(lista) != "cmbUnidadeAltura"))
+            unidades << lista;
+    if (!unidades.isEmpty() && chance(rara, 25))
+        plano.passos << Passo{Passo::Escolher, unidades[sorteio(rara, static_cast<int>(unidades.size()))],
+                              "*", static_cast<quint32>(rara())};
+    if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50))) {
+        // An emitter taken again for the last run, which the steps before may have dropped.
+        if (desenho.janela != Janela::Selecao && chance(rara, 40))
+            plano.passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(rara())};
         plano.passos << Passo{Passo::Calcular};
+        // Most often a designer who runs the design last takes a pump of its list before saving it.
+        if (chance(rara, 60))
+            plano.passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(rara())};
+    }
     for (qsizetype i = 0; i < plano.passos.size(); ++i)
         plano.passos[i].numero = static_cast<int>(i + 1);
     return plano;
@@ -659,8 +751,8 @@ namespace {
 /// The kinds that a step drawn is tried as, its own first.
 QList<Passo::Tipo> tiposTentados(Passo::Tipo proprio, quint32 sorte)
 {
-    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,
-                             Passo::Conexao, Passo::Emissor,  Passo::Bomba};
+    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,    Passo::Conexao,
+                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever};
     tipos.removeOne(proprio);
     std::mt19937_64 outra(sorte);
     std::shuffle(tipos.begin(), tipos.end(), outra);
@@ -677,6 +769,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     passo.feito = false;
     sorteDialogo = passo.sorte;
     setoresOferecidos = 0;
+    emPasso = true;
+    const auto fimDoPasso = qScopeGuard([this] { emPasso = false; });
     if (cobertura)
         cobertura->alcancar(janela);
     if (passo.controle.isEmpty() && passo.tipo != Passo::Calcular) {
@@ -701,6 +795,12 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             case Passo::Conexao:
                 nomes = conexoes(janela);
                 break;
+            case Passo::Botao:
+                nomes = botoes(janela);
+                break;
+            case Passo::Escrever:
+                nomes = textos(janela);
+                break;
             case Passo::Emissor:
             case Passo::Bomba:
                 if (const auto* grade = janela.findChild<QTableView*>(gradeDe(tipo));
@@ -718,6 +818,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 std::mt19937_64 sorte(passo.sorte);
                 passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
             }
+            if (tipo == Passo::Escrever)
+                passo.texto = texto(passo.sorte / 7);
             if (tipo == Passo::Conexao) {
                 const DescricaoConexao* d = descricaoConexao(passo.controle);
                 passo.texto = d && d->pvc && passo.sorte % 2 ? "mnuPVC" : "mnuMetal";
@@ -732,6 +834,13 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
+            // The user clicks into the field first: a question that its entry asks is answered before a key
+            // is typed.
+            if (auto* campo = janela.findChild<QLineEdit*>(passo.controle);
+                campo && campo->isVisible() && campo->isEnabled()) {
+                QTest::mouseClick(campo, Qt::LeftButton);
+                QApplication::processEvents();
+            }
             type(janela, passo.controle, passo.texto);
             efeito.mostrado = textOf(janela, passo.controle);
             break;
@@ -741,14 +850,21 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             const QStringList entradas = entriesOf(janela, passo.controle);
             if (entradas.isEmpty())
                 return efeito;
+            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
+            if (passo.texto == "*") // another entry than the one in force
+                for (qsizetype i = 0; i < entradas.size(); ++i) {
+                    passo.texto = entradas[static_cast<int>((passo.sorte + i) % entradas.size())];
+                    if (!lista || lista->currentText().trimmed() != passo.texto.trimmed())
+                        break;
+                }
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             // Choosing the entry in force changes nothing.
-            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
             // A city or its evapotranspiration chosen again puts the row's figures back over typed ones.
             static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo"};
             const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed() &&
                                  !repoem.contains(passo.controle);
+            efeito.emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
             const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
             if (emVigor)
@@ -763,6 +879,22 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         case Passo::Menu:
             trigger(janela, passo.controle);
             break;
+        case Passo::Botao:
+            turnTabsTo(janela, passo.controle);
+            click(janela, passo.controle);
+            break;
+        case Passo::Escrever: {
+            turnTabsTo(janela, passo.controle);
+            auto* campo = child<QLineEdit>(janela, passo.controle);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            for (const QChar c : passo.texto)
+                QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(campo, Qt::Key_Tab);
+            efeito.mostrado = campo->text();
+            break;
+        }
         case Passo::Conexao:
             turnTabsTo(janela, passo.controle);
             dialogs.expectMenu(passo.texto);
@@ -799,6 +931,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     setoresOferecidos = 0;
     if (cobertura && efeito.feito && passo.tipo != Passo::Calcular)
         cobertura->trabalhados.insert(passo.tipo == Passo::Conexao ? QString("Toolbar1") : passo.controle);
+    if (cobertura && efeito.feito && passo.tipo == Passo::Calcular)
+        cobertura->trabalhados.insert(desenho.janela == Janela::Selecao ? "cmdSelecionar" : "CMDPROJETO");
     efeito.mensagens = mensagens;
     if (rastrear()) {
         std::cerr << "  " << passo.descricao().toStdString();
@@ -827,6 +961,7 @@ bool Usuario::salvar(QWidget& janela, const QString& arquivo)
 
 void Usuario::abrirArquivo(QWidget& janela, const QString& arquivo)
 {
+    setoresOferecidos = 0;
     arquivoPedido = arquivo;
     click(janela, "cmdAbrir");
     arquivoPedido.clear();

@@ -54,8 +54,14 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     /// failing run prints them) replays a run cut down; PROPERTY_SHRINK=1 cuts a failing run down to the
     /// fewest steps that still show its first finding. Then prints the coverage, and fails when the default
     /// seeds reach a class of `classes` less often than it states, or when a run of 100 seeds or more leaves
-    /// a control that it reached unworked.
-    void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes);
+    /// a control that it reached unworked, other than those `dispensados` names; none when the test works
+    /// only what it builds itself.
+    void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes,
+                   const std::optional<QSet<QString>>& dispensados = QSet<QString>());
+
+    /// Whether the run, which said `ditas`, stopped at a message or a notice window of its own: not at a
+    /// question, which the user answered, nor at the sector count.
+    bool parouEmAviso(const QWidget& janela, const QStringList& ditas) const;
 
     /// Ends the program of the run before and empties the working folder: every seed starts as a new user,
     /// alone as in a longer run.

@@ -81,21 +81,28 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
     return (negativo && !zero ? "-" : "") + forma;
 }
 
-/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for another one
-/// typed alike (its first digit changed): a figure made of the one typed, where a rule's limit or the figure
-/// before stays. The field is given the figure typed again.
+/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for others typed
+/// alike (its first digit raised, and lowered): a figure made of the one typed, where a rule's limit or the
+/// figure before stays. A figure that lands on a limit of the range shows that limit, and the other one
+/// keeps to what the first showed. The field is given the figure typed again.
 bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
 {
-    QString outro = digitado;
-    const qsizetype i = outro.indexOf(QRegularExpression("[1-9]"));
+    const qsizetype i = digitado.indexOf(QRegularExpression("[1-9]"));
     if (i < 0)
         return false;
-    outro[i] = QChar(outro[i] == '9' ? '8' : outro[i].unicode() + 1);
-    type(janela, campo, outro);
-    const QString outroMostrado = textOf(janela, campo);
-    type(janela, campo, digitado);
     const auto* numerico = janela.findChild<NumberField*>(campo);
-    return outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    bool segue = true;
+    for (const int passo : {1, -1}) {
+        QString outro = digitado;
+        const int digito = outro[i].digitValue() + passo;
+        outro[i] = QChar('0' + (digito > 9 ? 8 : digito));
+        type(janela, campo, outro);
+        const QString outroMostrado = textOf(janela, campo);
+        segue =
+            segue && outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    }
+    type(janela, campo, digitado);
+    return segue;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -187,10 +194,35 @@ qsizetype linhaVazaoGotejo(const QWidget& janela)
 }
 
 /// Whether the line `indice` of a design file holds a result of its run: the drip system's flow, which its
-/// opening reads and does not use.
+/// opening reads and does not use, and its sectors, which its opening's run sizes again for the area.
 bool linhaDeResultado(const Desenho& desenho, const QWidget& janela, qsizetype indice)
 {
-    return desenho.janela == Janela::Gotejo && indice == linhaVazaoGotejo(janela);
+    const qsizetype vazao = linhaVazaoGotejo(janela);
+    return desenho.janela == Janela::Gotejo &&
+           (indice == vazao || indice == vazao + 2 || indice == vazao + 3);
+}
+
+/// Whether a question offers to move the flow into the range of the pumps for its solids.
+bool perguntaDeSolidos(const QString& mensagem)
+{
+    return mensagem.contains("altere esta vazão?") || mensagem.contains("altere este caudal?");
+}
+
+/// The file `arquivo` as a text editor leaves it, drawn by `sorte`: its line ends turned to a line feed, or
+/// kept; blanks around its figures; blank lines after its last line.
+void editar(const QString& arquivo, quint64 sorte)
+{
+    QStringList linhas = must(readLines(arquivo));
+    if (sorte % 2)
+        for (QString& linha : linhas)
+            if (numero(linha))
+                linha = (sorte % 4 == 1 ? " " : "\t") + linha + "  ";
+    QByteArray conteudo = encodeLines(linhas);
+    if (sorte / 4 % 2)
+        conteudo.replace("\r\n", "\n");
+    static const char* const finais[] = {"\r\n", "  \r\n", "\r\n\r\n\t \r\n", " ", "\n"};
+    conteudo += finais[sorte / 8 % std::size(finais)];
+    must(writeFile(arquivo, conteudo));
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -290,11 +322,21 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 responder();
                 janela = &abrir(desenho);
                 mensagens.clear();
-                // A drip opening asks the sector count again: the user gives the one saved.
-                setoresPreferidos = salvo.value("Num_Setores").trimmed();
+                // One file in three is opened after a text editor has been over it.
+                const QByteArray salvos = bytes(arquivo);
+                if (semente % 3 == 1)
+                    editar(arquivo, semente / 3);
+                // A drip opening asks the sector count again, and proposes the one saved.
+                aceitas.clear();
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
+                // A flow that the opening's run, asked, moves into the range of the pumps for its solids
+                // changes the design: the flow shows the range's end, and the second save writes it.
+                const bool vazaoMovida = std::ranges::any_of(aceitas, perguntaDeSolidos);
+                QList<std::pair<QString, QString>> reescritas; ///< inputs the opening gives another figure
+                if (vazaoMovida)
+                    emDia = false;
                 if (calculou && desenho.janela != Janela::Aspersao &&
                     desenho.janela != Janela::Microaspersao) {
                     mensagens.clear();
@@ -317,6 +359,16 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     // showing them, and the reopened design shows what its inputs give.
                     if (!emDia && resultado(desenho, nome))
                         continue;
+                    if (vazaoMovida && nome == "Vazao")
+                        continue;
+                    // A count of laterals typed after the last run is capped, as the design is read, by the
+                    // positions that its area gives: the file is written again with the count shown.
+                    if (!emDia && nome == "NLL" &&
+                        numero(textOf(*janela, "NLL")) < numero(salvo.value("NLL"))) {
+                        reescritas << std::pair(salvo.value("NLL").trimmed(),
+                                                textOf(*janela, "NLL").trimmed());
+                        continue;
+                    }
                     if (vistos.contains(nome) && !conhecida(desenho, salvo, d, *janela))
                         achados << "(a) reopened " + d;
                 }
@@ -335,12 +387,18 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     for (const QString& m : naSegunda)
                         if (!naPrimeira.removeOne(m))
                             achados << "(a) the second save says: " + m.simplified();
-                    if (bytes(outro) != bytes(arquivo)) {
-                        const QStringList a = must(readLines(arquivo));
+                    if (bytes(outro) != salvos) {
+                        const QStringList a = decodeLines(salvos);
                         const QStringList b = must(readLines(outro));
+                        // The flow moved into its range is written on its one line.
+                        bool vazaoEscrita = !vazaoMovida;
                         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-                            if (a.value(i) != b.value(i) &&
-                                !(!emDia && linhaDeResultado(desenho, *janela, i)))
+                            if (a.value(i) != b.value(i) && !vazaoEscrita && numero(b.value(i)))
+                                vazaoEscrita = true;
+                            else if (a.value(i) != b.value(i) &&
+                                     !(!emDia && linhaDeResultado(desenho, *janela, i)) &&
+                                     !reescritas.contains(
+                                         std::pair(a.value(i).trimmed(), b.value(i).trimmed())))
                                 achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
                                                .arg(i + 1)
                                                .arg(a.value(i), b.value(i));
@@ -567,6 +625,16 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         porque << campo + " is compared with its height as it is typed only";
                         continue;
                     }
+                    // The design typed, as the program's own save writes it: the lines that the figure moves
+                    // besides the field's own (a suction length as long as the height, a stretch lengthened
+                    // to its height) hold what that save holds.
+                    const QString shown = textOf(*janela, campo);
+                    const QString d = path(QString("d_%1.%2").arg(semente).arg(ext));
+                    if (!salvar(*janela, d)) {
+                        porque << campo + " leaves a design that its save does not write";
+                        continue;
+                    }
+                    const QStringList linhasD = must(readLines(d));
                     // What a run of the design typed says, which a run that the opening starts may say too.
                     mensagens.clear();
                     Passo calculo{Passo::Calcular};
@@ -580,10 +648,21 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     for (qsizetype i = 0; i < linhasC.size(); ++i)
                         if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
                             linhasC[i] = linhasMarca[i];
+                    if (desenho.janela == Janela::Selecao && linhasD.size() == linhasA.size())
+                        for (qsizetype i = 0; i < linhasC.size(); ++i)
+                            if (linhasD[i] != linhasA[i] && numero(linhasD[i]) && !linhasDoCampo.contains(i))
+                                linhasC[i] = linhasD[i];
                     QStringList onde;
                     for (const qsizetype linha : linhasDoCampo) {
-                        linhasC[linha] = QString(escrita).replace(',', '.');
-                        onde << QString::number(linha + 1);
+                        // The field's own line holds the figure as typed; another holds what the save gives.
+                        const bool propria = linhasD.size() != linhasA.size() || !numero(shown) ||
+                                             numero(linhasD[linha]) == numero(shown);
+                        if (propria) {
+                            linhasC[linha] = QString(escrita).replace(',', '.');
+                            onde << QString::number(linha + 1);
+                        } else {
+                            linhasC[linha] = linhasD[linha];
+                        }
                     }
                     const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
                     must(writeLines(c, linhasC));
