@@ -373,8 +373,10 @@ QString gradeDe(Passo::Tipo tipo)
 
 void Cobertura::alcancar(const QWidget& janela)
 {
-    for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela)))
+    for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela))) {
         alcancados.insert(nome);
+        campos.insert(nome);
+    }
     for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
         if (janela.findChild<QComboBox*>(nome)->count() > 1)
             alcancados.insert(nome);
@@ -603,7 +605,8 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("DistanciaEntreLinhas", entre(sorte, 3, 5, 1));
         }
         escolher("Solo", entriesOf(janela, "Solo").value(1 + sorteio(sorte, 2)));
-        digitar("V_Largura", entre(sorte, 40, 90));
+        digitar("V_Largura",
+                entre(sorte, micro ? 55 : 40, 90)); // a narrower micro field wants less than any pump
         digitar("V_Comprimento", entre(sorte, 60, 150));
         digitar("V_Distancia_Bomba_Area", entre(sorte, 20, 80));
         digitar("V_Cota_Max", entre(sorte, 3, 15, 1));

@@ -63,6 +63,7 @@ struct Cobertura {
     QMap<QString, int> classes;
     QSet<QString> trabalhados;
     QSet<QString> alcancados;
+    QSet<QString> campos; ///< the number fields among those reached
     int rodadas = 0;
     void contar(const QString& classe) { ++classes[classe]; }
     /// Adds the reachable controls of `janela` to those the runs could have worked.

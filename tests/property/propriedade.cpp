@@ -143,8 +143,7 @@ void Propriedade::contarNoFim(const QWidget& janela, const Plano&)
         cobertura_.contar("saved with a pump accepted");
 }
 
-void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes,
-                            const std::optional<QSet<QString>>& dispensados)
+void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes, Trabalho trabalho)
 {
     const QList<Passo> dados = passosDe(QString::fromUtf8(qgetenv("PROPERTY_STEPS")));
     const QList<quint64> lista = sementes(padrao);
@@ -177,8 +176,11 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
                 << cobertura_.rodadas << " runs, where the test states at least " << classe.minimo * 100
                 << " %";
         }
-    if (lista.size() >= 100 && dispensados) {
-        QStringList faltam = (cobertura_.alcancados - cobertura_.trabalhados - *dispensados).values();
+    if (lista.size() >= 100 && trabalho != Trabalho::Nenhum) {
+        QSet<QString> devidos = cobertura_.alcancados;
+        if (trabalho == Trabalho::Campos)
+            devidos &= cobertura_.campos;
+        QStringList faltam = (devidos - cobertura_.trabalhados).values();
         faltam.sort();
         EXPECT_TRUE(faltam.isEmpty())
             << nome << ": reached and never worked: " << faltam.join(' ').toStdString();

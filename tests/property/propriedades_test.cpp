@@ -197,9 +197,26 @@ qsizetype linhaVazaoGotejo(const QWidget& janela)
 /// opening reads and does not use, and its sectors, which its opening's run sizes again for the area.
 bool linhaDeResultado(const Desenho& desenho, const QWidget& janela, qsizetype indice)
 {
+    if (desenho.janela != Janela::Gotejo)
+        return false;
     const qsizetype vazao = linhaVazaoGotejo(janela);
-    return desenho.janela == Janela::Gotejo &&
-           (indice == vazao || indice == vazao + 2 || indice == vazao + 3);
+    return indice == vazao || indice == vazao + 2 || indice == vazao + 3;
+}
+
+/// Whether two texts show the same figure to the fewer decimals of the two: "6,2" and "6,23", "0,000" and
+/// "0,00".
+bool mesmaAteAsCasas(const QString& a, const QString& b)
+{
+    const std::optional<double> x = numero(a);
+    const std::optional<double> y = numero(b);
+    if (!x || !y)
+        return false;
+    const auto casas = [](const QString& t) {
+        const QString n = QString(t).trimmed().replace('.', ',');
+        return n.contains(',') ? static_cast<int>(n.size() - n.indexOf(',') - 1) : 0;
+    };
+    const double escala = std::pow(10.0, std::min(casas(a), casas(b)));
+    return std::abs(std::round(*x * escala) - std::round(*y * escala)) < 0.5;
 }
 
 /// Whether a question offers to move the flow into the range of the pumps for its solids.
@@ -287,6 +304,12 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 contarNoFim(*janela, plano);
                 // Whether what the window shows is what its inputs give: the last step that did something was
                 // a run that reached its end, or a pump accepted after it.
+                // The decimals that the flow read-out's buttons set are a view of the window, which the file
+                // has no line for: the flow shown, and the drip's flow line, are compared to the fewer.
+                const bool casasDaVazao = std::ranges::any_of(plano.passos, [](const Passo& p) {
+                    return p.feito && p.tipo == Passo::Botao &&
+                           (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
+                });
                 bool emDia = false;
                 for (const Passo& passo : plano.passos)
                     if (passo.feito && passo.tipo == Passo::Calcular)
@@ -361,6 +384,9 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         continue;
                     if (vazaoMovida && nome == "Vazao")
                         continue;
+                    if (casasDaVazao && (nome == "V_Vazao_TUB" || nome.startsWith("Grade_Resumo")) &&
+                        mesmaAteAsCasas(d.section(": ", 1).section(" -> ", 0, 0), d.section(" -> ", 1)))
+                        continue;
                     // A count of laterals typed after the last run is capped, as the design is read, by the
                     // positions that its area gives: the file is written again with the count shown.
                     if (!emDia && nome == "NLL" &&
@@ -397,6 +423,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                                 vazaoEscrita = true;
                             else if (a.value(i) != b.value(i) &&
                                      !(!emDia && linhaDeResultado(desenho, *janela, i)) &&
+                                     !(casasDaVazao && linhaDeResultado(desenho, *janela, i) &&
+                                       mesmaAteAsCasas(a.value(i), b.value(i))) &&
                                      !reescritas.contains(
                                          std::pair(a.value(i).trimmed(), b.value(i).trimmed())))
                                 achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
@@ -722,7 +750,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             }
             return achados;
         },
-        classesDe(desenho, true));
+        // The test types one number field a seed into the design its few steps build; the lists, options,
+        // menus, buttons and texts that those steps seldom reach are worked over the longer plans of (a)
+        // and (b).
+        classesDe(desenho, true), Trabalho::Campos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),

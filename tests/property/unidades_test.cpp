@@ -181,8 +181,8 @@ struct MesmoProjeto : Propriedade {
         ++cobertura_.rodadas;
         std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729);
         QList<Passo> passos = concluir(semente, sorte, janela, GetParam());
-        // A direct selection in PSI one converted seed in two; the others in feet.
-        const bool psi = GetParam().janela == Janela::Selecao && semente / 2 % 2 == 1;
+        // The direct selections (the seed's fourth and fifth cases) in PSI one in two; the others in feet.
+        const bool psi = GetParam().janela == Janela::Selecao && semente % 5 >= 3 && semente / 5 % 2 == 0;
         if (convertido) {
             QList<Passo> unidades;
             const auto escolher = [&](const QString& lista, const QStringList& nomes) {
@@ -284,7 +284,7 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
          {"typed again in feet and gal/min", 0.25},
          {"typed again in Spanish", 0.25}},
         // The test works the finishing steps only, which leave most controls unworked.
-        std::nullopt);
+        Trabalho::Nenhum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, MesmoProjeto, ::testing::ValuesIn(desenhos),
