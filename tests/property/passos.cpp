@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -321,8 +322,8 @@ QStringList botoes(const QWidget& janela)
         if (!botao->isCheckable() && !qobject_cast<const QRadioButton*>(botao) &&
             !qobject_cast<const QCheckBox*>(botao) && !botao->objectName().isEmpty() &&
             !botao->objectName().startsWith("qt_") && !botao->objectName().startsWith("Conexao_") &&
-            !proprios.contains(botao->objectName()) && alcancavel(janela, *botao) &&
-            !nomes.contains(botao->objectName()))
+            !proprios.contains(botao->objectName()) && !qobject_cast<const QTabBar*>(botao->parentWidget()) &&
+            alcancavel(janela, *botao) && !nomes.contains(botao->objectName()))
             nomes << botao->objectName();
     return nomes;
 }
@@ -512,22 +513,26 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         const QStringList sistemas = entriesOf(janela, "Sistema");
         const QStringList modos = entriesOf(janela, "Selecao");
         switch (caso) {
-        case 0: // a horizontal pump, its pipes described
+        case 0: { // a horizontal pump, its pipes described
+            // Half of them pump another water, chosen after the heights were typed; leachate is lifted 3 m at
+            // most.
+            const bool outraAgua = chance(sorte, 50);
+            const int agua = sorteio(sorte, 3);
             digitar("Vazao", entre(sorte, 8, 25, 1));
-            digitar("AlturaS", entre(sorte, 1, 5, 2));
+            digitar("AlturaS", entre(sorte, 1, outraAgua ? 2 : 5, 2));
             digitar("CompCanalizacao_S", entre(sorte, 3, 12, 1));
             conexao("Conexao_VPC");
             digitar("AlturaRecalque1", entre(sorte, 10, 30, 2));
             digitar("CompCanalizacao_R1", entre(sorte, 20, 80));
             conexao("Conexao_C90");
-            // Half of them pump another water, chosen after the heights were typed.
-            if (chance(sorte, 50))
-                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(sorteio(sorte, 3)));
+            if (outraAgua)
+                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(agua));
             break;
+        }
         case 1: // a submersible pump in a tank, three discharge stretches
             escolher("Sistema", sistemas.value(1));
-            digitar("Vazao", entre(sorte, 4, 7, 1));
-            digitar("AlturaRecalque2", entre(sorte, 4, 8, 1));
+            digitar("Vazao", entre(sorte, 4, 8, 1));
+            digitar("AlturaRecalque2", entre(sorte, 6.5, 9, 1)); // lower heads are below the sample's pumps
             digitar("CompCanalizacao_R1", entre(sorte, 8, 15));
             conexao("Conexao_VRH");
             digitar("CompCanalizacao_R2", entre(sorte, 3, 8));
@@ -627,29 +632,44 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 namespace {
 
 /// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
-/// three stretches), a pipe's class (a PVC pipe), the triangle layout (a model that offers it), the
-/// micro-sprinkler (offered in its own system only), the lock of the gauges, a dripper with its spacing.
+/// three stretches), fittings grouped, a pipe's class (a PVC pipe), the triangle layout (a model that offers
+/// it), the micro-sprinkler and the sprinkler (offered in their own systems only), a stretch's available
+/// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
+/// sectors changed, its pipe and emitter editors.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
     QList<QList<Passo>> grupos;
     switch (desenho.janela) {
     case Janela::Selecao:
-        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}}};
+        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
+                  {{Passo::Botao, "cmdAgrupar_R1"}, {Passo::Botao, "cmdAgrupar_R2"}}};
         break;
     case Janela::Aspersao:
     case Janela::Microaspersao:
         grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
                    {Passo::Escolher, "cmbPN", {}, s}},
                   {{Passo::Marcar, "Op_Triangulo"}},
-                  {{Passo::Menu, "mnuMicro"}, {Passo::Menu, "mnuMicroAspersor"}},
+                  {{Passo::Menu, "mnuMicro"},
+                   {Passo::Menu, "mnuMicroAspersor"},
+                   {Passo::Escolher, "MICROASPERSOR", {}, s},
+                   {Passo::Emissor, "GradeAspersor", {}, s}},
+                  {{Passo::Menu, "mnuConvencional"},
+                   {Passo::Menu, "mnuAspersor"},
+                   {Passo::Escolher, "ASPERSOR", {}, s},
+                   {Passo::Emissor, "GradeAspersor", {}, s}},
+                  {{Passo::Botao, "UpDown1Acima"},
+                   {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
+                   {Passo::Escolher, "UnidadePressao", {}, s}},
                   {{Passo::Marcar, "B_ONOFF"}}};
         break;
     case Janela::Gotejo:
         grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
                    {Passo::Escolher, "Gotejador", {}, s},
                    {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
-                  {{Passo::Marcar, "B_ONOFF"}}};
+                  {{Passo::Marcar, "B_ONOFF"}},
+                  {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
+                  {{Passo::Botao, "Editar_GOT"}, {Passo::Botao, "Novo_Tubo_GOT"}}};
         break;
     }
     return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));

@@ -162,6 +162,11 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
                                         "cmbMaterial",     "cmbPN",   "Diam_POL"};
     if (desenho.janela != Janela::Selecao && escolhendo.contains(nome))
         return true;
+    // Which stretch the sprinkler's pipe page shows is a view, which an opening starts at the suction: the
+    // captions that name it.
+    static const QStringList trecho{"P_BIT", "P_Conexao", "P_material"};
+    if (desenho.janela != Janela::Selecao && desenho.janela != Janela::Gotejo && trecho.contains(nome))
+        return true;
     // A well's file has no line for the site, which the window keeps from the system before it.
     static const QStringList local{"V_Estado", "V_Municipio"};
     if (desenho.janela == Janela::Selecao && salvo.value("Sistema").startsWith("Motobomba Subm") &&
