@@ -454,6 +454,19 @@ void Usuario::responder()
                 choose(d, "NumSetores",
                        setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
         }
+        if (d.objectName() == "SALOCAL") {
+            // The city register: a city of the user's, its name with letters that the database cannot hold.
+            if (const QStringList estados = entriesOf(d, "G_ESTADO"); !estados.isEmpty())
+                choose(d, "G_ESTADO", estados[static_cast<int>(sorteDialogo % estados.size())]);
+            auto* nome = child<QLineEdit>(d, "G_Municipio");
+            nome->setFocus();
+            for (const QChar c : QString::fromUtf8("Vila Ñandú \u6771 %1").arg(sorteDialogo % 1000))
+                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            type(d, "G_Altitude", QString::number(sorteDialogo % 1500));
+            type(d, "G_Temperatura", QString::number(15 + sorteDialogo % 20));
+            click(d, "Command1");
+            return;
+        }
         if (d.objectName() == "Preenche_CON") {
             type(d, "V_Quantidade", QString::number(1 + sorteDialogo % 3));
             click(d, "B_OK");
@@ -643,7 +656,11 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     switch (desenho.janela) {
     case Janela::Selecao:
         grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
-                  {{Passo::Botao, "cmdAgrupar_R1"}, {Passo::Botao, "cmdAgrupar_R2"}}};
+                  {{Passo::Botao, "cmdAgrupar_S"},
+                   {Passo::Botao, "cmdAgrupar_R1"},
+                   {Passo::Botao, "cmdAgrupar_R2"},
+                   {Passo::Botao, "cmdAgrupar_R3"}},
+                  {{Passo::Botao, "Cadastrar"}}};
         break;
     case Janela::Aspersao:
     case Janela::Microaspersao:
