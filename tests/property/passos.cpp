@@ -678,6 +678,7 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
                   {{Passo::Botao, "UpDown1Acima"},
                    {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
                    {Passo::Escolher, "UnidadePressao", {}, s}},
+                  {{Passo::Botao, "cmdIncluir"}, {Passo::Botao, "Editar_ASP_MICRO"}},
                   {{Passo::Marcar, "B_ONOFF"}}};
         break;
     case Janela::Gotejo:
@@ -778,7 +779,7 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
             plano.passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(rara())};
         plano.passos << Passo{Passo::Calcular};
         // Most often a designer who runs the design last takes a pump of its list before saving it.
-        if (chance(rara, 60))
+        if (chance(rara, 90))
             plano.passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(rara())};
     }
     for (qsizetype i = 0; i < plano.passos.size(); ++i)
