@@ -6,10 +6,11 @@
 
 #include <QComboBox>
 
-// (d) A finished design typed again with its figures converted into feet, gal/min and °F (PSI where a
-// pressure is typed), or typed in Spanish, gives the same results: the heads, the NPSH available, the
-// depths and times of the agronomy, the sectors, the flows, the line losses and the pumps in their order,
-// within what the rounding of the converted figures accounts for.
+// (d) A finished design typed again with its figures converted into feet, gal/min and °F (a direct
+// selection's heads, which are pressures, in PSI one seed in two), its drip flows shown in gal/min, or typed
+// in Spanish, gives the same results: the heads, the NPSH available, the depths and times of the agronomy,
+// the sectors, the flows, the line losses and the pumps in their order, within what the rounding of the
+// converted figures accounts for. A seed whose design in metres finds no pump compares nothing, and fails.
 
 namespace zirn::test::propriedades {
 
