@@ -875,14 +875,7 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
-            // The user clicks into the field first: a question that its entry asks is answered before a key
-            // is typed.
-            if (auto* campo = janela.findChild<QLineEdit*>(passo.controle);
-                campo && campo->isVisible() && campo->isEnabled()) {
-                QTest::mouseClick(campo, Qt::LeftButton);
-                QApplication::processEvents();
-            }
-            type(janela, passo.controle, passo.texto);
+            digitar(janela, passo.controle, passo.texto);
             efeito.mostrado = textOf(janela, passo.controle);
             break;
         }
@@ -984,6 +977,16 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         std::cerr << '\n';
     }
     return efeito;
+}
+
+void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto)
+{
+    if (auto* linha = janela.findChild<QLineEdit*>(campo);
+        linha && linha->isVisible() && linha->isEnabled()) {
+        QTest::mouseClick(linha, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    type(janela, campo, texto);
 }
 
 void Usuario::calcular(QWidget& janela, const Desenho& desenho)

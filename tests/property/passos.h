@@ -125,6 +125,9 @@ struct Usuario : RunningProgram {
     /// A drawn step that finds nothing to do is drawn again, of another kind.
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);
     void calcular(QWidget& janela, const Desenho& desenho);
+    /// Clicks into the number field, as a user does before typing: a question that its entry asks is answered
+    /// before a key is typed. Then types the figure and presses Enter.
+    void digitar(QWidget& janela, const QString& campo, const QString& texto);
     /// Saves through the window's Save button into `arquivo`; false when no file came.
     bool salvar(QWidget& janela, const QString& arquivo);
     void abrirArquivo(QWidget& janela, const QString& arquivo);

@@ -587,7 +587,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         mensagens.clear();
                         try {
                             turnTabsTo(*janela, campo);
-                            type(*janela, campo, marca);
+                            digitar(*janela, campo, marca);
                         } catch (const std::exception&) {
                             alcanca = false; // hidden or greyed in this design
                             break;
@@ -645,7 +645,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     mensagens.clear();
                     try {
                         turnTabsTo(*janela, campo);
-                        type(*janela, campo, escrita);
+                        digitar(*janela, campo, escrita);
                     } catch (const std::exception& motivo) {
                         porque << campo + " has no use in the first file's design";
                         continue;
@@ -661,7 +661,6 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // The design typed, as the program's own save writes it: the lines that the figure moves
                     // besides the field's own (a suction length as long as the height, a stretch lengthened
                     // to its height) hold what that save holds.
-                    const QString shown = textOf(*janela, campo);
                     const QString d = path(QString("d_%1.%2").arg(semente).arg(ext));
                     if (!salvar(*janela, d)) {
                         porque << campo + " leaves a design that its save does not write";
@@ -687,10 +686,9 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                                 linhasC[i] = linhasD[i];
                     QStringList onde;
                     for (const qsizetype linha : linhasDoCampo) {
-                        // The field's own line holds the figure as typed; another holds what the save gives.
-                        const bool propria = linhasD.size() != linhasA.size() || !numero(shown) ||
-                                             numero(linhasD[linha]) == numero(shown);
-                        if (propria) {
+                        // The field's own line, the first of them (a height before the length that follows
+                        // it), holds the figure as typed; another holds what the save gives.
+                        if (linha == linhasDoCampo.first() || linhasD.size() != linhasA.size()) {
                             linhasC[linha] = QString(escrita).replace(',', '.');
                             onde << QString::number(linha + 1);
                         } else {
