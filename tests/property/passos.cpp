@@ -669,6 +669,7 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
                   {{Passo::Marcar, "Op_Triangulo"}},
                   {{Passo::Menu, "mnuMicro"},
                    {Passo::Menu, "mnuMicroAspersor"},
+                   {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
                    {Passo::Escolher, "MICROASPERSOR", {}, s},
                    {Passo::Emissor, "GradeAspersor", {}, s}},
                   {{Passo::Menu, "mnuConvencional"},
