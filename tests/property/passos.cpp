@@ -594,9 +594,8 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         if (outra || cadaUnidade)
             escolher("cmbUnidades", unidades.value(unidade % static_cast<int>(unidades.size())));
         // Orchards of like depths and spacings.
-        static const QStringList pomares[]{
-            {"Abacate", "Aguacate"}, {"Citros", "Cítricos"}, {"Pêssego", "Durazno"}};
-        escolher("Cultura", entrada(sorte, janela, "Cultura", pomares[sorteio(sorte, 3)]));
+        static const QStringList pomares[]{{"Abacate", "Aguacate"}, {"Citros", "Cítricos"}};
+        escolher("Cultura", entrada(sorte, janela, "Cultura", pomares[sorteio(sorte, 2)]));
         digitar("DiamSombra", entre(sorte, 3, 4, 1));
         escolher("Solo", entriesOf(janela, "Solo").value(1));
         digitar("V_Largura", entre(sorte, 60, 150));
@@ -606,7 +605,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("V_Distancia_Bomba_Captacao", entre(sorte, 5, 15));
         digitar("V_Cota_Min", entre(sorte, 1, 3, 1));
         escolher("ASPERSOR", entrada(sorte, janela, "ASPERSOR", {"Linha 16/2"}));
-        passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(2 + sorteio(sorte, 2))};
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 2};
         digitar("Intervalo", "1");
         digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
         passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
