@@ -176,8 +176,16 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
     // and keeps the root depth in centimetres, which its crop shows again in the unit chosen.
     static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
     static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
-    return desenho.janela == Janela::Gotejo &&
-           (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)));
+    if (desenho.janela != Janela::Gotejo)
+        return false;
+    if (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)))
+        return true;
+    // The summary's row of the root depth, in that unit.
+    static const QRegularExpression celula(R"(^(Grade_Resumo\w*)\[(\d+),)");
+    const QRegularExpressionMatch m = celula.match(diferenca);
+    return m.hasMatch() && salvo.value("CmdUN_PSR") != "cm" &&
+           salvo.value(QString("%1[%2,1]").arg(m.captured(1), m.captured(2))).trimmed() ==
+               salvo.value("CmdUN_PSR").trimmed();
 }
 
 /// Whether the control `nome` shows a result of the design's run: its pumps, its summaries, the pipes the run
@@ -301,8 +309,11 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                             efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
                         // A drip run may stop at a notice of its own, which leaves the results of the run
                         // before it on show.
+                        // A count of sectors changed at the notice that no pump serves the sectors sizes the
+                        // pipes only, and leaves the pumps to the next run.
                         if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(janela))
-                            fimDaCorrida = gotejo->resultado() && !gotejo->parou();
+                            fimDaCorrida =
+                                gotejo->resultado() && !gotejo->parou() && gotejo->resultado()->bombas;
                         calculou = true;
                     }
                 });
