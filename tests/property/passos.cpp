@@ -609,6 +609,8 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("Intervalo", "1");
         digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
         passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
+        // A count taken at the notice that no pump serves the sectors leaves the pumps to the next run.
+        passos << Passo{Passo::Calcular};
     } else {
         const bool micro = desenho.janela == Janela::Microaspersao;
         passos << Passo{Passo::Marcar, "Montagem_ESP"};
@@ -770,7 +772,7 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
         if (todasListas.contains(lista) &&
             (desenho.janela != Janela::Gotejo || QString(lista) != "cmbUnidadeAltura"))
             unidades << lista;
-    if (!unidades.isEmpty() && chance(rara, 25))
+    if (!unidades.isEmpty() && chance(rara, 40))
         plano.passos << Passo{Passo::Escolher, unidades[sorteio(rara, static_cast<int>(unidades.size()))],
                               "*", static_cast<quint32>(rara())};
     if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50))) {
