@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -39,6 +42,10 @@ QString Passo::descricao() const
         return QString("menu %1").arg(controle);
     case Conexao:
         return QString("fitting %1 in %2, %3 of them").arg(controle, texto).arg(sorte);
+    case Botao:
+        return QString("press %1").arg(controle);
+    case Escrever:
+        return QString("write \"%1\" in %2").arg(texto, controle);
     }
     return {};
 }
@@ -62,6 +69,10 @@ QString Passo::codigo() const
         return "menu|" + controle;
     case Conexao:
         return QString("fitting|%1|%2|%3").arg(controle, texto).arg(sorte);
+    case Botao:
+        return "press|" + controle;
+    case Escrever:
+        return "write|" + controle + '|' + texto;
     }
     return {};
 }
@@ -79,6 +90,8 @@ QList<Passo> passosDe(const QString& codigos)
                     : tipo == "pump"    ? Passo::Bomba
                     : tipo == "menu"    ? Passo::Menu
                     : tipo == "fitting" ? Passo::Conexao
+                    : tipo == "press"   ? Passo::Botao
+                    : tipo == "write"   ? Passo::Escrever
                                         : Passo::Calcular,
                     partes.value(1), partes.value(2)};
         if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba)
@@ -299,6 +312,50 @@ QStringList conexoes(const QWidget& janela)
     return nomes;
 }
 
+/// The plain buttons that a designer presses, other than those that save, open, close or run the design,
+/// which the steps take of their own: fittings deleted or grouped, a pipe editor, decimals, Novo, Relatório.
+QStringList botoes(const QWidget& janela)
+{
+    static const QStringList proprios{"cmdSalvar", "cmdAbrir", "cmdFechar", "cmdSelecionar", "CMDPROJETO"};
+    QStringList nomes;
+    for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
+        if (!botao->isCheckable() && !qobject_cast<const QRadioButton*>(botao) &&
+            !qobject_cast<const QCheckBox*>(botao) && !botao->objectName().isEmpty() &&
+            !botao->objectName().startsWith("qt_") && !botao->objectName().startsWith("Conexao_") &&
+            !proprios.contains(botao->objectName()) && !qobject_cast<const QTabBar*>(botao->parentWidget()) &&
+            alcancavel(janela, *botao) && !nomes.contains(botao->objectName()))
+            nomes << botao->objectName();
+    return nomes;
+}
+
+/// The text fields: names, places, notes.
+QStringList textos(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QLineEdit* campo : janela.findChildren<QLineEdit*>())
+        if (!qobject_cast<const NumberField*>(campo) && !campo->isReadOnly() &&
+            !campo->objectName().isEmpty() && !campo->objectName().startsWith("qt_") &&
+            !qobject_cast<const QComboBox*>(campo->parentWidget()) && alcancavel(janela, *campo) &&
+            !nomes.contains(campo->objectName()))
+            nomes << campo->objectName();
+    return nomes;
+}
+
+/// A text as a user types it into a text field: a name, with letters that the files cannot hold among
+/// them, blanks, signs, a long one, none.
+QString texto(quint32 sorte)
+{
+    static const char* const textos[] = {"Fazenda Boa Vista",
+                                         "José da Silva & Cia. Ltda.",
+                                         "Sítio Ñandú \u6771 \u03bc \u20ac",
+                                         "  com brancos  ",
+                                         "aspas \"x\"; barra | e ponto-e-vírgula",
+                                         "",
+                                         "Cooperativa Agroindustrial dos Produtores de Frutas do Vale do "
+                                         "Rio São Francisco, unidade de Petrolina"};
+    return QString::fromUtf8(textos[sorte % std::size(textos)]);
+}
+
 const DescricaoConexao* descricaoConexao(const QString& botao)
 {
     for (const DescricaoConexao& d : tiposConexao)
@@ -317,14 +374,20 @@ QString gradeDe(Passo::Tipo tipo)
 
 void Cobertura::alcancar(const QWidget& janela)
 {
-    for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela)))
+    for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela))) {
         alcancados.insert(nome);
+        campos.insert(nome);
+    }
     for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
         if (janela.findChild<QComboBox*>(nome)->count() > 1)
             alcancados.insert(nome);
     for (const QString& nome : alcancaveis<QAbstractButton>(janela, opcoes(janela)))
         alcancados.insert(nome);
     for (const QString& nome : acoes(janela))
+        alcancados.insert(nome);
+    for (const QString& nome : botoes(janela))
+        alcancados.insert(nome);
+    for (const QString& nome : textos(janela))
         alcancados.insert(nome);
     if (!conexoes(janela).isEmpty())
         alcancados.insert("Toolbar1");
@@ -342,6 +405,13 @@ QString Cobertura::relatorio() const
     faltam.sort();
     linhas << QString("  reached, never worked (%1): %2").arg(faltam.size()).arg(faltam.join(' '));
     return linhas.join('\n');
+}
+
+void Usuario::novasRespostas(quint64 semente)
+{
+    respostas.seed(semente * 15485863 + 17);
+    respondidas.clear();
+    aceitas.clear();
 }
 
 void Usuario::responder()
@@ -362,25 +432,40 @@ void Usuario::responder()
                 caixa->button(QMessageBox::No)->click();
                 return;
             }
+            if (caixa->button(QMessageBox::Yes) && caixa->button(QMessageBox::No)) {
+                if (!respondidas.contains(caixa->text()))
+                    respondidas[caixa->text()] = respostas() % 2 == 0;
+                const bool sim = respondidas.value(caixa->text());
+                if (sim)
+                    aceitas << caixa->text();
+                caixa->button(sim ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
             confirm(d);
             return;
         }
         mensagens << "[" + d.objectName() + "]";
-        const QStringList setores =
-            d.objectName() == "SelecaoSetores" ? entriesOf(d, "NumSetores") : QStringList();
-        const auto preferido = std::ranges::find_if(setores, [this](const QString& e) {
-            return !setoresPreferidos.isEmpty() &&
-                   e.trimmed().section(QLatin1Char(' '), 0, 0) == setoresPreferidos;
-        });
-        if (preferido != setores.end())
-            choose(d, "NumSetores", *preferido); // the count of the design being opened
-        else if (d.objectName() == "SelecaoSetores" && !sorteDialogo && !setoresOferecidos)
-            ++setoresOferecidos;
-        else if (d.objectName() == "SelecaoSetores") {
-            // A step's run draws the count; one for which no pump is found is followed by another. An
-            // opening's run, or a save's, takes the count proposed.
-            choose(d, "NumSetores",
-                   setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
+        if (d.objectName() == "SelecaoSetores") {
+            const QStringList setores = entriesOf(d, "NumSetores");
+            if (!emPasso || (!sorteDialogo && !setoresOferecidos))
+                ++setoresOferecidos; // an opening's run, or a save's, takes the count proposed
+            else
+                // A step's run draws the count; one for which no pump is found is followed by another.
+                choose(d, "NumSetores",
+                       setores[static_cast<int>((sorteDialogo + setoresOferecidos++) % setores.size())]);
+        }
+        if (d.objectName() == "SALOCAL") {
+            // The city register: a city of the user's, its name with letters that the database cannot hold.
+            if (const QStringList estados = entriesOf(d, "G_ESTADO"); !estados.isEmpty())
+                choose(d, "G_ESTADO", estados[static_cast<int>(sorteDialogo % estados.size())]);
+            auto* nome = child<QLineEdit>(d, "G_Municipio");
+            nome->setFocus();
+            for (const QChar c : QString::fromUtf8("Vila Ñandú \u6771 %1").arg(sorteDialogo % 1000))
+                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            type(d, "G_Altitude", QString::number(sorteDialogo % 1500));
+            type(d, "G_Temperatura", QString::number(15 + sorteDialogo % 20));
+            click(d, "Command1");
+            return;
         }
         if (d.objectName() == "Preenche_CON") {
             type(d, "V_Quantidade", QString::number(1 + sorteDialogo % 3));
@@ -441,22 +526,26 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         const QStringList sistemas = entriesOf(janela, "Sistema");
         const QStringList modos = entriesOf(janela, "Selecao");
         switch (caso) {
-        case 0: // a horizontal pump, its pipes described
+        case 0: { // a horizontal pump, its pipes described
+            // Half of them pump another water, chosen after the heights were typed; leachate is lifted 3 m at
+            // most.
+            const bool outraAgua = chance(sorte, 50);
+            const int agua = sorteio(sorte, 3);
             digitar("Vazao", entre(sorte, 8, 25, 1));
-            digitar("AlturaS", entre(sorte, 1, 5, 2));
+            digitar("AlturaS", entre(sorte, 1, outraAgua ? 2 : 5, 2));
             digitar("CompCanalizacao_S", entre(sorte, 3, 12, 1));
             conexao("Conexao_VPC");
             digitar("AlturaRecalque1", entre(sorte, 10, 30, 2));
             digitar("CompCanalizacao_R1", entre(sorte, 20, 80));
             conexao("Conexao_C90");
-            // Half of them pump another water, chosen after the heights were typed.
-            if (chance(sorte, 50))
-                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(sorteio(sorte, 3)));
+            if (outraAgua)
+                escolher("Tipo_Agua", entriesOf(janela, "Tipo_Agua").value(agua));
             break;
+        }
         case 1: // a submersible pump in a tank, three discharge stretches
             escolher("Sistema", sistemas.value(1));
             digitar("Vazao", entre(sorte, 4, 8, 1));
-            digitar("AlturaRecalque2", entre(sorte, 3, 8, 1));
+            digitar("AlturaRecalque2", entre(sorte, 6.5, 9, 1)); // lower heads are below the sample's pumps
             digitar("CompCanalizacao_R1", entre(sorte, 8, 15));
             conexao("Conexao_VRH");
             digitar("CompCanalizacao_R2", entre(sorte, 3, 8));
@@ -464,6 +553,9 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("CompCanalizacao_R3", entre(sorte, 2, 5));
             break;
         case 2: // a well
+            // A look at the horizontal pump first, whose figures the choice of the well then clears.
+            if (chance(sorte, 30))
+                digitar("Vazao", entre(sorte, 13, 16, 1));
             escolher("Sistema", sistemas.value(2));
             digitar("V_MTADA", entre(sorte, 20, 30, 1));
             digitar("Vazao_Poco", entre(sorte, 9, 12, 1));
@@ -477,12 +569,6 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
             digitar("V_NE", entre(sorte, 15, 22));
             digitar("V_ND", entre(sorte, 25, 32, 1));
             digitar("V_DIP", "152,4");
-            // A third look at the horizontal pump first, whose flow is then above the well's.
-            if (chance(sorte, 30)) {
-                escolher("Sistema", sistemas.value(0));
-                digitar("Vazao", entre(sorte, 13, 16, 1));
-                escolher("Sistema", sistemas.value(2));
-            }
             break;
         case 3: // a horizontal pump by its heads
             escolher("Selecao", modos.value(1));
@@ -507,7 +593,9 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         const int unidade = cadaUnidade ? static_cast<int>(semente * 3 / 2) : outra ? sorteada : 0;
         if (outra || cadaUnidade)
             escolher("cmbUnidades", unidades.value(unidade % static_cast<int>(unidades.size())));
-        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Abacate", "Aguacate"}));
+        // Orchards of like depths and spacings.
+        static const QStringList pomares[]{{"Abacate", "Aguacate"}, {"Citros", "Cítricos"}};
+        escolher("Cultura", entrada(sorte, janela, "Cultura", pomares[sorteio(sorte, 2)]));
         digitar("DiamSombra", entre(sorte, 3, 4, 1));
         escolher("Solo", entriesOf(janela, "Solo").value(1));
         digitar("V_Largura", entre(sorte, 60, 150));
@@ -521,17 +609,23 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("Intervalo", "1");
         digitar("Aspersor_HorasDias", entre(sorte, 20, 22));
         passos << Passo{Passo::Calcular, {}, {}, static_cast<quint32>(1 + sorteio(sorte, 1000))};
+        // A count taken at the notice that no pump serves the sectors leaves the pumps to the next run.
+        passos << Passo{Passo::Calcular};
     } else {
         const bool micro = desenho.janela == Janela::Microaspersao;
         passos << Passo{Passo::Marcar, "Montagem_ESP"};
         digitar("NLL", QString::number((micro ? 2 : 1) + sorteio(sorte, micro ? 2 : 3)));
-        escolher("Cultura", entrada(sorte, janela, "Cultura", {"Milho", "Maíz"}));
+        // Field crops of like depths and coefficients.
+        static const QStringList lavouras[]{
+            {"Milho", "Maíz"}, {"Algodão", "Algodón"}, {"Girassol", "Girasol"}};
+        escolher("Cultura", entrada(sorte, janela, "Cultura", lavouras[sorteio(sorte, 3)]));
         if (micro) {
             digitar("Diam_Copa", entre(sorte, 2, 4, 1));
             digitar("DistanciaEntreLinhas", entre(sorte, 3, 5, 1));
         }
         escolher("Solo", entriesOf(janela, "Solo").value(1 + sorteio(sorte, 2)));
-        digitar("V_Largura", entre(sorte, 40, 90));
+        digitar("V_Largura",
+                entre(sorte, micro ? 55 : 40, 90)); // a narrower micro field wants less than any pump
         digitar("V_Comprimento", entre(sorte, 60, 150));
         digitar("V_Distancia_Bomba_Area", entre(sorte, 20, 80));
         digitar("V_Cota_Max", entre(sorte, 3, 15, 1));
@@ -540,7 +634,7 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
         digitar("Aspersor_HorasDias", entre(sorte, 16, 22));
         const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";
         escolher(lista, entriesOf(janela, lista).value(0));
-        passos << Passo{Passo::Emissor, "GradeAspersor", {}, 0};
+        passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(sorteio(sorte, 2))};
         passos << Passo{Passo::Calcular};
     }
     passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(sorteio(sorte, 3))};
@@ -552,29 +646,50 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 namespace {
 
 /// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
-/// three stretches), a pipe's class (a PVC pipe), the triangle layout (a model that offers it), the
-/// micro-sprinkler (offered in its own system only), the lock of the gauges, a dripper with its spacing.
+/// three stretches), fittings grouped, a pipe's class (a PVC pipe), the triangle layout (a model that offers
+/// it), the micro-sprinkler and the sprinkler (offered in their own systems only), a stretch's available
+/// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
+/// sectors changed, its pipe and emitter editors.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
     QList<QList<Passo>> grupos;
     switch (desenho.janela) {
     case Janela::Selecao:
-        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}}};
+        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
+                  {{Passo::Botao, "cmdAgrupar_S"},
+                   {Passo::Botao, "cmdAgrupar_R1"},
+                   {Passo::Botao, "cmdAgrupar_R2"},
+                   {Passo::Botao, "cmdAgrupar_R3"}},
+                  {{Passo::Botao, "Cadastrar"}}};
         break;
     case Janela::Aspersao:
     case Janela::Microaspersao:
         grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
                    {Passo::Escolher, "cmbPN", {}, s}},
                   {{Passo::Marcar, "Op_Triangulo"}},
-                  {{Passo::Menu, "mnuMicro"}, {Passo::Menu, "mnuMicroAspersor"}},
+                  {{Passo::Menu, "mnuMicro"},
+                   {Passo::Menu, "mnuMicroAspersor"},
+                   {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
+                   {Passo::Escolher, "MICROASPERSOR", {}, s},
+                   {Passo::Emissor, "GradeAspersor", {}, s}},
+                  {{Passo::Menu, "mnuConvencional"},
+                   {Passo::Menu, "mnuAspersor"},
+                   {Passo::Escolher, "ASPERSOR", {}, s},
+                   {Passo::Emissor, "GradeAspersor", {}, s}},
+                  {{Passo::Botao, "UpDown1Acima"},
+                   {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
+                   {Passo::Escolher, "UnidadePressao", {}, s}},
+                  {{Passo::Botao, "cmdIncluir"}, {Passo::Botao, "Editar_ASP_MICRO"}},
                   {{Passo::Marcar, "B_ONOFF"}}};
         break;
     case Janela::Gotejo:
         grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
                    {Passo::Escolher, "Gotejador", {}, s},
                    {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
-                  {{Passo::Marcar, "B_ONOFF"}}};
+                  {{Passo::Marcar, "B_ONOFF"}},
+                  {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
+                  {{Passo::Botao, "Editar_GOT"}, {Passo::Botao, "Novo_Tubo_GOT"}}};
         break;
     }
     return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));
@@ -618,8 +733,12 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
         const quint32 sorteDoPasso = static_cast<quint32>(sorte());
-        if (tipo < 50)
+        if (tipo < 44)
             plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
+        else if (tipo < 47)
+            plano.passos << Passo{Passo::Escrever, {}, {}, sorteDoPasso};
+        else if (tipo < 50)
+            plano.passos << Passo{Passo::Botao, {}, {}, sorteDoPasso};
         else if (tipo < 72)
             plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
         else if (tipo < 80)
@@ -647,8 +766,24 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     std::mt19937_64 rara(semente * 6007 + static_cast<quint64>(desenho.janela) + sal * 31);
     if (plano.conclui && chance(rara, 50))
         plano.passos << raros(rara, janela, desenho);
-    if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50)))
+    // A unit changed once the figures are typed. A height unit in the drip window starts a new design.
+    QStringList unidades;
+    for (const char* lista : {"cmbUnidades", "cmbUnidadeAltura", "Temperatura", "CmdUN_PSR"})
+        if (todasListas.contains(lista) &&
+            (desenho.janela != Janela::Gotejo || QString(lista) != "cmbUnidadeAltura"))
+            unidades << lista;
+    if (!unidades.isEmpty() && chance(rara, 40))
+        plano.passos << Passo{Passo::Escolher, unidades[sorteio(rara, static_cast<int>(unidades.size()))],
+                              "*", static_cast<quint32>(rara())};
+    if (calcula && (calculou ? chance(sorte, 80) : chance(sorte, 50))) {
+        // An emitter taken again for the last run, which the steps before may have dropped.
+        if (desenho.janela != Janela::Selecao && chance(rara, 40))
+            plano.passos << Passo{Passo::Emissor, "GradeAspersor", {}, static_cast<quint32>(rara())};
         plano.passos << Passo{Passo::Calcular};
+        // Most often a designer who runs the design last takes a pump of its list before saving it.
+        if (chance(rara, 90))
+            plano.passos << Passo{Passo::Bomba, "Grade_Selecao", {}, static_cast<quint32>(rara())};
+    }
     for (qsizetype i = 0; i < plano.passos.size(); ++i)
         plano.passos[i].numero = static_cast<int>(i + 1);
     return plano;
@@ -659,8 +794,8 @@ namespace {
 /// The kinds that a step drawn is tried as, its own first.
 QList<Passo::Tipo> tiposTentados(Passo::Tipo proprio, quint32 sorte)
 {
-    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,
-                             Passo::Conexao, Passo::Emissor,  Passo::Bomba};
+    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,    Passo::Conexao,
+                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever};
     tipos.removeOne(proprio);
     std::mt19937_64 outra(sorte);
     std::shuffle(tipos.begin(), tipos.end(), outra);
@@ -677,6 +812,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     passo.feito = false;
     sorteDialogo = passo.sorte;
     setoresOferecidos = 0;
+    emPasso = true;
+    const auto fimDoPasso = qScopeGuard([this] { emPasso = false; });
     if (cobertura)
         cobertura->alcancar(janela);
     if (passo.controle.isEmpty() && passo.tipo != Passo::Calcular) {
@@ -701,6 +838,12 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             case Passo::Conexao:
                 nomes = conexoes(janela);
                 break;
+            case Passo::Botao:
+                nomes = botoes(janela);
+                break;
+            case Passo::Escrever:
+                nomes = textos(janela);
+                break;
             case Passo::Emissor:
             case Passo::Bomba:
                 if (const auto* grade = janela.findChild<QTableView*>(gradeDe(tipo));
@@ -718,6 +861,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 std::mt19937_64 sorte(passo.sorte);
                 passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
             }
+            if (tipo == Passo::Escrever)
+                passo.texto = texto(passo.sorte / 7);
             if (tipo == Passo::Conexao) {
                 const DescricaoConexao* d = descricaoConexao(passo.controle);
                 passo.texto = d && d->pvc && passo.sorte % 2 ? "mnuPVC" : "mnuMetal";
@@ -732,7 +877,7 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
-            type(janela, passo.controle, passo.texto);
+            digitar(janela, passo.controle, passo.texto);
             efeito.mostrado = textOf(janela, passo.controle);
             break;
         }
@@ -741,14 +886,21 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             const QStringList entradas = entriesOf(janela, passo.controle);
             if (entradas.isEmpty())
                 return efeito;
+            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
+            if (passo.texto == "*") // another entry than the one in force
+                for (qsizetype i = 0; i < entradas.size(); ++i) {
+                    passo.texto = entradas[static_cast<int>((passo.sorte + i) % entradas.size())];
+                    if (!lista || lista->currentText().trimmed() != passo.texto.trimmed())
+                        break;
+                }
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             // Choosing the entry in force changes nothing.
-            const auto* lista = janela.findChild<QComboBox*>(passo.controle);
             // A city or its evapotranspiration chosen again puts the row's figures back over typed ones.
             static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo"};
             const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed() &&
                                  !repoem.contains(passo.controle);
+            efeito.emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
             const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
             if (emVigor)
@@ -763,6 +915,22 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         case Passo::Menu:
             trigger(janela, passo.controle);
             break;
+        case Passo::Botao:
+            turnTabsTo(janela, passo.controle);
+            click(janela, passo.controle);
+            break;
+        case Passo::Escrever: {
+            turnTabsTo(janela, passo.controle);
+            auto* campo = child<QLineEdit>(janela, passo.controle);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            for (const QChar c : passo.texto)
+                QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(campo, Qt::Key_Tab);
+            efeito.mostrado = campo->text();
+            break;
+        }
         case Passo::Conexao:
             turnTabsTo(janela, passo.controle);
             dialogs.expectMenu(passo.texto);
@@ -799,6 +967,8 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     setoresOferecidos = 0;
     if (cobertura && efeito.feito && passo.tipo != Passo::Calcular)
         cobertura->trabalhados.insert(passo.tipo == Passo::Conexao ? QString("Toolbar1") : passo.controle);
+    if (cobertura && efeito.feito && passo.tipo == Passo::Calcular)
+        cobertura->trabalhados.insert(desenho.janela == Janela::Selecao ? "cmdSelecionar" : "CMDPROJETO");
     efeito.mensagens = mensagens;
     if (rastrear()) {
         std::cerr << "  " << passo.descricao().toStdString();
@@ -809,6 +979,16 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         std::cerr << '\n';
     }
     return efeito;
+}
+
+void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto)
+{
+    if (auto* linha = janela.findChild<QLineEdit*>(campo);
+        linha && linha->isVisible() && linha->isEnabled()) {
+        QTest::mouseClick(linha, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    type(janela, campo, texto);
 }
 
 void Usuario::calcular(QWidget& janela, const Desenho& desenho)
@@ -827,6 +1007,7 @@ bool Usuario::salvar(QWidget& janela, const QString& arquivo)
 
 void Usuario::abrirArquivo(QWidget& janela, const QString& arquivo)
 {
+    setoresOferecidos = 0;
     arquivoPedido = arquivo;
     click(janela, "cmdAbrir");
     arquivoPedido.clear();

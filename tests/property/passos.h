@@ -32,7 +32,7 @@ inline void PrintTo(const Desenho& desenho, std::ostream* os)
 }
 
 struct Passo {
-    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular, Bomba, Menu, Conexao } tipo;
+    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular, Bomba, Menu, Conexao, Botao, Escrever } tipo;
     QString controle;   ///< none: one drawn when the step is taken, among those that can be worked
     QString texto;      ///< the figure typed, the entry chosen, the material of a fitting
     quint32 sorte = 0;  ///< which entry or row, of those there are when the step is taken
@@ -41,7 +41,7 @@ struct Passo {
     QString descricao() const;
     /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
     /// "take|grid|row", "calculate" or "calculate|sector draw", "pump|grid|row", "menu|action",
-    /// "fitting|button|material|count".
+    /// "fitting|button|material|count", "press|button", "write|field|text".
     QString codigo() const;
 };
 
@@ -63,6 +63,7 @@ struct Cobertura {
     QMap<QString, int> classes;
     QSet<QString> trabalhados;
     QSet<QString> alcancados;
+    QSet<QString> campos; ///< the number fields among those reached
     int rodadas = 0;
     void contar(const QString& classe) { ++classes[classe]; }
     /// Adds the reachable controls of `janela` to those the runs could have worked.
@@ -81,6 +82,7 @@ struct Efeito {
     QStringList mensagens;
     QString mostrado;
     QStringList mudancas; ///< what choosing the entry already in force changed
+    bool emVigor = false; ///< whether the entry chosen was the one in force
 };
 
 /// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,
@@ -92,16 +94,23 @@ QString normal(QString texto);
 
 /// The random user, with the program it works and the window it works on.
 struct Usuario : RunningProgram {
-    QStringList mensagens;          ///< every message box and question since the list was last emptied
-    QString arquivoPedido;          ///< the answer of the next file dialog
-    quint32 sorteDialogo = 0;       ///< which sector count, which fitting count the next dialogs take
-    quint32 setoresOferecidos = 0;  ///< the sector counts offered in the step so far
-    QString setoresPreferidos;      ///< the sector count that the dialog is given when it offers it
-    Cobertura* cobertura = nullptr; ///< when set, what each step works and reaches
+    QStringList mensagens;           ///< every message box and question since the list was last emptied
+    QString arquivoPedido;           ///< the answer of the next file dialog
+    quint32 sorteDialogo = 0;        ///< which sector count, which fitting count the next dialogs take
+    quint32 setoresOferecidos = 0;   ///< the sector counts offered in the step so far
+    bool emPasso = false;            ///< whether a step is being taken, or an opening or a save runs
+    Cobertura* cobertura = nullptr;  ///< when set, what each step works and reaches
+    std::mt19937_64 respostas;       ///< draws the answers to the questions of a run
+    QMap<QString, bool> respondidas; ///< each question's answer in this run: Yes when true
+    QStringList aceitas;             ///< the questions answered Yes since the list was last emptied
 
     /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question
-    /// with OK or Yes, a sector count with the last offered; keeps the texts of message boxes.
+    /// with Yes or No, drawn from `respostas` once a run and given alike each time it is asked again, a
+    /// notice with OK, a sector count with one drawn by the step (an opening's run takes the count the
+    /// dialog proposes); keeps the texts of message boxes.
     void responder();
+    /// A new run's answers: those of the seed `semente`, none given yet.
+    void novasRespostas(quint64 semente);
     QWidget& abrir(const Desenho& desenho);
     /// The plan of `semente` for the window `janela` as it stands, open in its language; `sal` tells one
     /// test's plans from another's. Half of the plans or more first build a design that runs to its end.
@@ -116,6 +125,9 @@ struct Usuario : RunningProgram {
     /// A drawn step that finds nothing to do is drawn again, of another kind.
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);
     void calcular(QWidget& janela, const Desenho& desenho);
+    /// Clicks into the number field, as a user does before typing: a question that its entry asks is answered
+    /// before a key is typed. Then types the figure and presses Enter.
+    void digitar(QWidget& janela, const QString& campo, const QString& texto);
     /// Saves through the window's Save button into `arquivo`; false when no file came.
     bool salvar(QWidget& janela, const QString& arquivo);
     void abrirArquivo(QWidget& janela, const QString& arquivo);

@@ -1,6 +1,7 @@
 #include "property/propriedade.h"
 
 #include "irrigation/drip/arquivo.h"
+#include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "selection/arquivo.h"
 
@@ -55,7 +56,8 @@ QList<Classe> classesDe(const Desenho& desenho, bool curtas)
     QList<Classe> classes{{"a finished run with a pump accepted", 0.5}};
     if (!curtas)
         classes << Classe{"a unit changed after a figure was typed", 0.1}
-                << Classe{"saved after a run that stopped", 0.05};
+                << Classe{"saved after a run that stopped", 0.05}
+                << Classe{"saved with a pump accepted", 0.1};
     if (desenho.janela == Janela::Selecao) {
         for (const char* c : {"system 1", "system 2", "system 3", "mode 1", "mode 2"})
             classes << Classe{c, 0.05};
@@ -81,6 +83,7 @@ QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& 
         plano.passosConclusao = 0;
     }
     plano.idioma = idioma;
+    novasRespostas(semente);
     unidadeDepoisDeDigitar_ = false;
     corridaParada_ = false;
     cobertura = &cobertura_;
@@ -101,16 +104,25 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
             achadosDosPassos_ << QString("step %1: %2").arg(passo.numero).arg(m);
         if (efeito.feito && passo.tipo == Passo::Digitar)
             digitou = true;
-        if (efeito.feito && passo.tipo == Passo::Escolher && digitou && unidades.contains(passo.controle))
+        if (efeito.feito && passo.tipo == Passo::Escolher && digitou && !efeito.emVigor &&
+            unidades.contains(passo.controle))
             unidadeDepoisDeDigitar_ = true;
         if (efeito.feito && passo.tipo == Passo::Calcular)
-            corridaParada_ =
-                std::ranges::any_of(efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
+            corridaParada_ = parouEmAviso(janela, efeito.mensagens);
         if (plano.conclui && i + 1 == plano.passosConclusao && bombaAceita(janela))
             cobertura_.contar("a finished run with a pump accepted");
         if (depois)
             depois(passo, efeito);
     }
+}
+
+bool Propriedade::parouEmAviso(const QWidget& janela, const QStringList& ditas) const
+{
+    if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela))
+        return gotejo->parou();
+    static const QStringList daCorrida{"[SelecaoSetores]", "[Preenche_CON]", "[file dialog]"};
+    return std::ranges::any_of(
+        ditas, [this](const QString& m) { return !respondidas.contains(m) && !daCorrida.contains(m); });
 }
 
 void Propriedade::contarNoFim(const QWidget& janela, const Plano&)
@@ -131,7 +143,7 @@ void Propriedade::contarNoFim(const QWidget& janela, const Plano&)
         cobertura_.contar("saved with a pump accepted");
 }
 
-void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes)
+void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes, Trabalho trabalho)
 {
     const QList<Passo> dados = passosDe(QString::fromUtf8(qgetenv("PROPERTY_STEPS")));
     const QList<quint64> lista = sementes(padrao);
@@ -164,8 +176,11 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
                 << cobertura_.rodadas << " runs, where the test states at least " << classe.minimo * 100
                 << " %";
         }
-    if (lista.size() >= 100) {
-        QStringList faltam = (cobertura_.alcancados - cobertura_.trabalhados).values();
+    if (lista.size() >= 100 && trabalho != Trabalho::Nenhum) {
+        QSet<QString> devidos = cobertura_.alcancados;
+        if (trabalho == Trabalho::Campos)
+            devidos &= cobertura_.campos;
+        QStringList faltam = (devidos - cobertura_.trabalhados).values();
         faltam.sort();
         EXPECT_TRUE(faltam.isEmpty())
             << nome << ": reached and never worked: " << faltam.join(' ').toStdString();

@@ -28,6 +28,9 @@ bool bombaAceita(const QWidget& janela);
 /// Whether an emitter row is marked.
 bool emissorMarcado(const QWidget& janela);
 
+/// Which reached controls a long run must have worked: all of them, the number fields, or none.
+enum class Trabalho { Todos, Campos, Nenhum };
+
 /// A class of state and the least share of the default seeds' runs that reach it.
 struct Classe {
     QString nome;
@@ -54,8 +57,13 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     /// failing run prints them) replays a run cut down; PROPERTY_SHRINK=1 cuts a failing run down to the
     /// fewest steps that still show its first finding. Then prints the coverage, and fails when the default
     /// seeds reach a class of `classes` less often than it states, or when a run of 100 seeds or more leaves
-    /// a control that it reached unworked.
-    void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes);
+    /// a control of those `trabalho` names that it reached unworked.
+    void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes,
+                   Trabalho trabalho = Trabalho::Todos);
+
+    /// Whether the run, which said `ditas`, stopped at a message or a notice window of its own: not at a
+    /// question, which the user answered, nor at the sector count.
+    bool parouEmAviso(const QWidget& janela, const QStringList& ditas) const;
 
     /// Ends the program of the run before and empties the working folder: every seed starts as a new user,
     /// alone as in a longer run.

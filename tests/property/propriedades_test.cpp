@@ -81,21 +81,28 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
     return (negativo && !zero ? "-" : "") + forma;
 }
 
-/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for another one
-/// typed alike (its first digit changed): a figure made of the one typed, where a rule's limit or the figure
-/// before stays. The field is given the figure typed again.
+/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for others typed
+/// alike (its first digit raised, and lowered): a figure made of the one typed, where a rule's limit or the
+/// figure before stays. A figure that lands on a limit of the range shows that limit, and the other one
+/// keeps to what the first showed. The field is given the figure typed again.
 bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
 {
-    QString outro = digitado;
-    const qsizetype i = outro.indexOf(QRegularExpression("[1-9]"));
+    const qsizetype i = digitado.indexOf(QRegularExpression("[1-9]"));
     if (i < 0)
         return false;
-    outro[i] = QChar(outro[i] == '9' ? '8' : outro[i].unicode() + 1);
-    type(janela, campo, outro);
-    const QString outroMostrado = textOf(janela, campo);
-    type(janela, campo, digitado);
     const auto* numerico = janela.findChild<NumberField*>(campo);
-    return outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    bool segue = true;
+    for (const int passo : {1, -1}) {
+        QString outro = digitado;
+        const int digito = outro[i].digitValue() + passo;
+        outro[i] = QChar('0' + (digito > 9 ? 8 : digito));
+        type(janela, campo, outro);
+        const QString outroMostrado = textOf(janela, campo);
+        segue =
+            segue && outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    }
+    type(janela, campo, digitado);
+    return segue;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -155,6 +162,11 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
                                         "cmbMaterial",     "cmbPN",   "Diam_POL"};
     if (desenho.janela != Janela::Selecao && escolhendo.contains(nome))
         return true;
+    // Which stretch the sprinkler's pipe page shows is a view, which an opening starts at the suction: the
+    // captions that name it.
+    static const QStringList trecho{"P_BIT", "P_Conexao", "P_material"};
+    if (desenho.janela != Janela::Selecao && desenho.janela != Janela::Gotejo && trecho.contains(nome))
+        return true;
     // A well's file has no line for the site, which the window keeps from the system before it.
     static const QStringList local{"V_Estado", "V_Municipio"};
     if (desenho.janela == Janela::Selecao && salvo.value("Sistema").startsWith("Motobomba Subm") &&
@@ -164,8 +176,16 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
     // and keeps the root depth in centimetres, which its crop shows again in the unit chosen.
     static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
     static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
-    return desenho.janela == Janela::Gotejo &&
-           (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)));
+    if (desenho.janela != Janela::Gotejo)
+        return false;
+    if (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)))
+        return true;
+    // The summary's row of the root depth, in that unit.
+    static const QRegularExpression celula(R"(^(Grade_Resumo\w*)\[(\d+),)");
+    const QRegularExpressionMatch m = celula.match(diferenca);
+    return m.hasMatch() && salvo.value("CmdUN_PSR") != "cm" &&
+           salvo.value(QString("%1[%2,1]").arg(m.captured(1), m.captured(2))).trimmed() ==
+               salvo.value("CmdUN_PSR").trimmed();
 }
 
 /// Whether the control `nome` shows a result of the design's run: its pumps, its summaries, the pipes the run
@@ -187,10 +207,52 @@ qsizetype linhaVazaoGotejo(const QWidget& janela)
 }
 
 /// Whether the line `indice` of a design file holds a result of its run: the drip system's flow, which its
-/// opening reads and does not use.
+/// opening reads and does not use, and its sectors, which its opening's run sizes again for the area.
 bool linhaDeResultado(const Desenho& desenho, const QWidget& janela, qsizetype indice)
 {
-    return desenho.janela == Janela::Gotejo && indice == linhaVazaoGotejo(janela);
+    if (desenho.janela != Janela::Gotejo)
+        return false;
+    const qsizetype vazao = linhaVazaoGotejo(janela);
+    return indice == vazao || indice == vazao + 2 || indice == vazao + 3;
+}
+
+/// Whether two texts show the same figure to the fewer decimals of the two: "6,2" and "6,23", "0,000" and
+/// "0,00".
+bool mesmaAteAsCasas(const QString& a, const QString& b)
+{
+    const std::optional<double> x = numero(a);
+    const std::optional<double> y = numero(b);
+    if (!x || !y)
+        return false;
+    const auto casas = [](const QString& t) {
+        const QString n = QString(t).trimmed().replace('.', ',');
+        return n.contains(',') ? static_cast<int>(n.size() - n.indexOf(',') - 1) : 0;
+    };
+    const double escala = std::pow(10.0, std::min(casas(a), casas(b)));
+    return std::abs(std::round(*x * escala) - std::round(*y * escala)) < 0.5;
+}
+
+/// Whether a question offers to move the flow into the range of the pumps for its solids.
+bool perguntaDeSolidos(const QString& mensagem)
+{
+    return mensagem.contains("altere esta vazão?") || mensagem.contains("altere este caudal?");
+}
+
+/// The file `arquivo` as a text editor leaves it, drawn by `sorte`: its line ends turned to a line feed, or
+/// kept; blanks around its figures; blank lines after its last line.
+void editar(const QString& arquivo, quint64 sorte)
+{
+    QStringList linhas = must(readLines(arquivo));
+    if (sorte % 2)
+        for (QString& linha : linhas)
+            if (numero(linha))
+                linha = (sorte % 4 == 1 ? " " : "\t") + linha + "  ";
+    QByteArray conteudo = encodeLines(linhas);
+    if (sorte / 4 % 2)
+        conteudo.replace("\r\n", "\n");
+    static const char* const finais[] = {"\r\n", "  \r\n", "\r\n\r\n\t \r\n", " ", "\n"};
+    conteudo += finais[sorte / 8 % std::size(finais)];
+    must(writeFile(arquivo, conteudo));
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -247,14 +309,23 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                             efeito.mensagens, [](const QString& m) { return !m.startsWith('['); });
                         // A drip run may stop at a notice of its own, which leaves the results of the run
                         // before it on show.
+                        // A count of sectors changed at the notice that no pump serves the sectors sizes the
+                        // pipes only, and leaves the pumps to the next run.
                         if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(janela))
-                            fimDaCorrida = gotejo->resultado() && !gotejo->parou();
+                            fimDaCorrida =
+                                gotejo->resultado() && !gotejo->parou() && gotejo->resultado()->bombas;
                         calculou = true;
                     }
                 });
                 contarNoFim(*janela, plano);
                 // Whether what the window shows is what its inputs give: the last step that did something was
                 // a run that reached its end, or a pump accepted after it.
+                // The decimals that the flow read-out's buttons set are a view of the window, which the file
+                // has no line for: the flow shown, and the drip's flow line, are compared to the fewer.
+                const bool casasDaVazao = std::ranges::any_of(plano.passos, [](const Passo& p) {
+                    return p.feito && p.tipo == Passo::Botao &&
+                           (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
+                });
                 bool emDia = false;
                 for (const Passo& passo : plano.passos)
                     if (passo.feito && passo.tipo == Passo::Calcular)
@@ -290,11 +361,21 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 responder();
                 janela = &abrir(desenho);
                 mensagens.clear();
-                // A drip opening asks the sector count again: the user gives the one saved.
-                setoresPreferidos = salvo.value("Num_Setores").trimmed();
+                // One file in three is opened after a text editor has been over it.
+                const QByteArray salvos = bytes(arquivo);
+                if (semente % 3 == 1)
+                    editar(arquivo, semente / 3);
+                // A drip opening asks the sector count again, and proposes the one saved.
+                aceitas.clear();
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
+                // A flow that the opening's run, asked, moves into the range of the pumps for its solids
+                // changes the design: the flow shows the range's end, and the second save writes it.
+                const bool vazaoMovida = std::ranges::any_of(aceitas, perguntaDeSolidos);
+                QList<std::pair<QString, QString>> reescritas; ///< inputs the opening gives another figure
+                if (vazaoMovida)
+                    emDia = false;
                 if (calculou && desenho.janela != Janela::Aspersao &&
                     desenho.janela != Janela::Microaspersao) {
                     mensagens.clear();
@@ -317,6 +398,19 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     // showing them, and the reopened design shows what its inputs give.
                     if (!emDia && resultado(desenho, nome))
                         continue;
+                    if (vazaoMovida && nome == "Vazao")
+                        continue;
+                    if (casasDaVazao && (nome == "V_Vazao_TUB" || nome.startsWith("Grade_Resumo")) &&
+                        mesmaAteAsCasas(d.section(": ", 1).section(" -> ", 0, 0), d.section(" -> ", 1)))
+                        continue;
+                    // A count of laterals typed after the last run is capped, as the design is read, by the
+                    // positions that its area gives: the file is written again with the count shown.
+                    if (!emDia && nome == "NLL" &&
+                        numero(textOf(*janela, "NLL")) < numero(salvo.value("NLL"))) {
+                        reescritas << std::pair(salvo.value("NLL").trimmed(),
+                                                textOf(*janela, "NLL").trimmed());
+                        continue;
+                    }
                     if (vistos.contains(nome) && !conhecida(desenho, salvo, d, *janela))
                         achados << "(a) reopened " + d;
                 }
@@ -335,12 +429,20 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     for (const QString& m : naSegunda)
                         if (!naPrimeira.removeOne(m))
                             achados << "(a) the second save says: " + m.simplified();
-                    if (bytes(outro) != bytes(arquivo)) {
-                        const QStringList a = must(readLines(arquivo));
+                    if (bytes(outro) != salvos) {
+                        const QStringList a = decodeLines(salvos);
                         const QStringList b = must(readLines(outro));
+                        // The flow moved into its range is written on its one line.
+                        bool vazaoEscrita = !vazaoMovida;
                         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-                            if (a.value(i) != b.value(i) &&
-                                !(!emDia && linhaDeResultado(desenho, *janela, i)))
+                            if (a.value(i) != b.value(i) && !vazaoEscrita && numero(b.value(i)))
+                                vazaoEscrita = true;
+                            else if (a.value(i) != b.value(i) &&
+                                     !(!emDia && linhaDeResultado(desenho, *janela, i)) &&
+                                     !(casasDaVazao && linhaDeResultado(desenho, *janela, i) &&
+                                       mesmaAteAsCasas(a.value(i), b.value(i))) &&
+                                     !reescritas.contains(
+                                         std::pair(a.value(i).trimmed(), b.value(i).trimmed())))
                                 achados << QString("(a) saved again, line %1: \"%2\" -> \"%3\"")
                                                .arg(i + 1)
                                                .arg(a.value(i), b.value(i));
@@ -496,7 +598,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         mensagens.clear();
                         try {
                             turnTabsTo(*janela, campo);
-                            type(*janela, campo, marca);
+                            digitar(*janela, campo, marca);
                         } catch (const std::exception&) {
                             alcanca = false; // hidden or greyed in this design
                             break;
@@ -554,7 +656,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     mensagens.clear();
                     try {
                         turnTabsTo(*janela, campo);
-                        type(*janela, campo, escrita);
+                        digitar(*janela, campo, escrita);
                     } catch (const std::exception& motivo) {
                         porque << campo + " has no use in the first file's design";
                         continue;
@@ -567,6 +669,15 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         porque << campo + " is compared with its height as it is typed only";
                         continue;
                     }
+                    // The design typed, as the program's own save writes it: the lines that the figure moves
+                    // besides the field's own (a suction length as long as the height, a stretch lengthened
+                    // to its height) hold what that save holds.
+                    const QString d = path(QString("d_%1.%2").arg(semente).arg(ext));
+                    if (!salvar(*janela, d)) {
+                        porque << campo + " leaves a design that its save does not write";
+                        continue;
+                    }
+                    const QStringList linhasD = must(readLines(d));
                     // What a run of the design typed says, which a run that the opening starts may say too.
                     mensagens.clear();
                     Passo calculo{Passo::Calcular};
@@ -580,10 +691,20 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     for (qsizetype i = 0; i < linhasC.size(); ++i)
                         if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
                             linhasC[i] = linhasMarca[i];
+                    if (desenho.janela == Janela::Selecao && linhasD.size() == linhasA.size())
+                        for (qsizetype i = 0; i < linhasC.size(); ++i)
+                            if (linhasD[i] != linhasA[i] && numero(linhasD[i]) && !linhasDoCampo.contains(i))
+                                linhasC[i] = linhasD[i];
                     QStringList onde;
                     for (const qsizetype linha : linhasDoCampo) {
-                        linhasC[linha] = QString(escrita).replace(',', '.');
-                        onde << QString::number(linha + 1);
+                        // The field's own line, the first of them (a height before the length that follows
+                        // it), holds the figure as typed; another holds what the save gives.
+                        if (linha == linhasDoCampo.first() || linhasD.size() != linhasA.size()) {
+                            linhasC[linha] = QString(escrita).replace(',', '.');
+                            onde << QString::number(linha + 1);
+                        } else {
+                            linhasC[linha] = linhasD[linha];
+                        }
                     }
                     const QString c = path(QString("c_%1.%2").arg(semente).arg(ext));
                     must(writeLines(c, linhasC));
@@ -643,7 +764,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
             }
             return achados;
         },
-        classesDe(desenho, true));
+        // The test types one number field a seed into the design its few steps build; the lists, options,
+        // menus, buttons and texts that those steps seldom reach are worked over the longer plans of (a)
+        // and (b).
+        classesDe(desenho, true), Trabalho::Campos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdaEVolta, ::testing::ValuesIn(desenhos),

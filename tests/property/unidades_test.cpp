@@ -6,10 +6,11 @@
 
 #include <QComboBox>
 
-// (d) A finished design typed again with its figures converted into feet, gal/min and °F (PSI where a
-// pressure is typed), or typed in Spanish, gives the same results: the heads, the NPSH available, the
-// depths and times of the agronomy, the sectors, the flows, the line losses and the pumps in their order,
-// within what the rounding of the converted figures accounts for.
+// (d) A finished design typed again with its figures converted into feet, gal/min and °F (a direct
+// selection's heads, which are pressures, in PSI one seed in two), its drip flows shown in gal/min, or typed
+// in Spanish, gives the same results: the heads, the NPSH available, the depths and times of the agronomy,
+// the sectors, the flows, the line losses and the pumps in their order, within what the rounding of the
+// converted figures accounts for. A seed whose design in metres finds no pump compares nothing, and fails.
 
 namespace zirn::test::propriedades {
 
@@ -17,7 +18,7 @@ namespace {
 
 /// What a figure typed into a field is: a length or height, a flow, a temperature, or a count, a time or a
 /// diameter that no unit list changes.
-enum class Grandeza { Nenhuma, Comprimento, Vazao, Temperatura };
+enum class Grandeza { Nenhuma, Comprimento, Vazao, Temperatura, Pressao };
 
 Grandeza grandezaDe(const QString& campo)
 {
@@ -48,19 +49,25 @@ Grandeza grandezaDe(const QString& campo)
         return Grandeza::Vazao;
     if (comprimentos.contains(campo))
         return Grandeza::Comprimento;
+    if (campo == "Pressao_Requerida")
+        return Grandeza::Pressao;
     if (campo == "V_MTADA")
         return Grandeza::Temperatura;
     return Grandeza::Nenhuma;
 }
 
-/// The figure `texto`, typed in base units, in feet, gal/min or °F, to four decimals.
-QString convertida(const QString& campo, const QString& texto)
+/// The figure `texto`, typed in base units, in feet (the heads of a direct selection in PSI when `psi`),
+/// gal/min, °F or PSI, to four decimals.
+QString convertida(const QString& campo, const QString& texto, bool psi)
 {
     const double valor = parseNumber(texto);
     double outro = valor;
     switch (grandezaDe(campo)) {
     case Grandeza::Comprimento:
-        outro = valor * units::pesPorMetro;
+        outro = valor * (psi && campo.startsWith("A_M_") ? units::psiPorMca : units::pesPorMetro);
+        break;
+    case Grandeza::Pressao:
+        outro = valor * units::psiPorMcaCurto;
         break;
     case Grandeza::Vazao:
         outro = valor * units::galMinPorM3h;
@@ -155,10 +162,13 @@ QString unidade(const QWidget& janela, const QString& lista, const QStringList& 
 }
 
 struct MesmoProjeto : Propriedade {
-    /// The direct selection's suction head, typed in metres and then in feet: the metre figure is used to a
-    /// tenth of a metre, the foot figure as typed, so the NPSH available differs by what they differ.
+    /// The direct selection's suction head, typed in metres and then in feet or PSI: the metre figure is
+    /// used to a tenth of a metre, the other as typed, so the NPSH available differs by what they differ.
     double succaoMetros = -1;
-    double succaoPes = -1;
+    double succaoConvertida = -1;
+    double fatorSuccao = units::pesPorMetro;
+    /// The sprinkler's riser as the window shows it, in metres, which its calculation takes as shown.
+    double riser = 0;
 
     /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results.
     Resultados projetar(quint64 semente, Idioma idioma, bool convertido, Plano& plano)
@@ -167,10 +177,13 @@ struct MesmoProjeto : Propriedade {
             throw std::runtime_error("the program did not start");
         speak(idioma);
         responder();
+        novasRespostas(semente);
         QWidget& janela = abrir(GetParam());
         ++cobertura_.rodadas;
         std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729);
         QList<Passo> passos = concluir(semente, sorte, janela, GetParam());
+        // The direct selections (the seed's fourth and fifth cases) in PSI one in two; the others in feet.
+        const bool psi = GetParam().janela == Janela::Selecao && semente % 5 >= 3 && semente / 5 % 2 == 0;
         if (convertido) {
             QList<Passo> unidades;
             const auto escolher = [&](const QString& lista, const QStringList& nomes) {
@@ -179,16 +192,21 @@ struct MesmoProjeto : Propriedade {
                         unidades << Passo{Passo::Escolher, lista, entrada};
             };
             escolher("cmbUnidades", {"galões/minuto", "galones/minuto"});
-            escolher("cmbUnidadeAltura", {"pés", "pies"});
+            escolher("cmbUnidadeAltura", psi ? QStringList{"PSI"} : QStringList{"pés", "pies"});
             escolher("Temperatura", {"Farenhait"});
+            escolher("UnidadePressao1", {"PSI"});
+            fatorSuccao = psi ? units::psiPorMca : units::pesPorMetro;
+            // The drip flows are shown in gal/min, which the design's own choice of a flow unit leaves.
+            passos.removeIf(
+                [](const Passo& p) { return p.tipo == Passo::Escolher && p.controle == "cmbUnidades"; });
             for (Passo& passo : passos)
                 if (passo.tipo == Passo::Digitar && passo.controle == "A_M_S") {
-                    // The suction head typed in feet as a user types it, to a tenth of a foot.
+                    // The suction head typed as a user types it, to a tenth of a foot or of a PSI.
                     succaoMetros = parseNumber(passo.texto);
-                    passo.texto = formatTrimmed(std::round(succaoMetros * units::pesPorMetro * 10) / 10, 1);
-                    succaoPes = parseNumber(passo.texto);
+                    passo.texto = formatTrimmed(std::round(succaoMetros * fatorSuccao * 10) / 10, 1);
+                    succaoConvertida = parseNumber(passo.texto);
                 } else if (passo.tipo == Passo::Digitar) {
-                    passo.texto = convertida(passo.controle, passo.texto);
+                    passo.texto = convertida(passo.controle, passo.texto, psi);
                 }
             passos = unidades + passos;
         }
@@ -198,6 +216,9 @@ struct MesmoProjeto : Propriedade {
         for (qsizetype i = 0; i < plano.passos.size(); ++i)
             plano.passos[i].numero = static_cast<int>(i + 1);
         percorrer(janela, plano);
+        if (janela.findChild<QWidget*>("Altura_Asper"))
+            if (const std::optional<double> altura = numero(textOf(janela, "Altura_Asper")))
+                riser = *altura / (convertido ? units::pesPorMetro : 1);
         return resultadosDe(janela, GetParam().janela);
     }
 };
@@ -212,19 +233,18 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
             QStringList achados;
             try {
                 cobertura = &cobertura_;
-                succaoMetros = succaoPes = -1;
+                succaoMetros = succaoConvertida = -1;
+                riser = 0;
                 Plano metrico;
                 const Resultados a = projetar(semente, Idioma::Portugues, false, metrico);
+                const double riserMetrico = riser;
                 // Odd seeds in feet, gal/min and °F; even ones in Spanish.
                 const bool convertido = semente % 2;
                 plano.semente = semente;
                 plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
                 const Resultados b = projetar(semente, plano.idioma, convertido, plano);
-                if (!a.completo) {
-                    std::cout << "(d) " << GetParam().nome << " seed " << semente
-                              << ": the design in metres found no pump" << std::endl;
-                    return achados;
-                }
+                if (!a.completo)
+                    return achados << "(d) the design in metres found no pump: nothing compared";
                 cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
                 if (!b.completo)
                     achados << "(d) the same design found no pump";
@@ -233,14 +253,21 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 // A figure converted to four decimals moves a result by a few parts in a million; one
                 // rounded for display (a tenth of a foot, a hundredth of a gallon) by parts in ten
                 // thousand.
+                // The riser is shown to two decimals in feet ("4,92" for 1,5 m), and its calculation takes
+                // the figure shown: every static head differs by what the two risers differ, and the pumps'
+                // points on their curves move by no more.
+                const double riserMenos = riserMetrico - riser;
                 for (const Cifra& ca : a.cifras)
                     for (const Cifra& cb : b.cifras) {
                         double esperado = ca.valor;
+                        double folga = convertido ? 2e-5 * std::max(1.0, std::abs(ca.valor)) : 1e-9;
                         if (convertido && succaoMetros >= 0 && ca.nome.endsWith("NPSH available"))
-                            esperado += std::round(succaoMetros * 10) / 10 - succaoPes / units::pesPorMetro;
-                        if (ca.nome == cb.nome &&
-                            std::abs(esperado - cb.valor) >
-                                (convertido ? 2e-5 * std::max(1.0, std::abs(ca.valor)) : 1e-9))
+                            esperado += std::round(succaoMetros * 10) / 10 - succaoConvertida / fatorSuccao;
+                        if (ca.nome == "static head" || ca.nome == "total head")
+                            esperado -= riserMenos;
+                        else if (ca.nome.startsWith("pump "))
+                            folga += std::abs(riserMenos) * std::max(1.0, std::abs(ca.valor));
+                        if (ca.nome == cb.nome && std::abs(esperado - cb.valor) > folga)
                             achados << QString("(d) %1: %2 -> %3")
                                            .arg(ca.nome)
                                            .arg(esperado, 0, 'g', 10)
@@ -254,7 +281,11 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
             }
             return achados;
         },
-        {{"a finished run with a pump accepted", 0.5}});
+        {{"a finished run with a pump accepted", 0.5},
+         {"typed again in feet and gal/min", 0.25},
+         {"typed again in Spanish", 0.25}},
+        // The test works the finishing steps only, which leave most controls unworked.
+        Trabalho::Nenhum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, MesmoProjeto, ::testing::ValuesIn(desenhos),
