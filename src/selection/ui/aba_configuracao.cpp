@@ -293,20 +293,24 @@ bool AbaConfiguracao::eventFilter(QObject* watched, QEvent* event)
     if (!clique && !digita)
         return QWidget::eventFilter(watched, event);
     m_totalSemEntrada = false;
-    // Asked, the question takes the click or the key.
-    return perguntarSuccaoZero() || QWidget::eventFilter(watched, event);
+    // Asked, the question takes the click, and the key unless the answer keeps the user in the field: after
+    // Sim the digit that brought the question is the first one typed.
+    if (const std::optional<bool> zero = perguntarSuccaoZero())
+        return !(*zero && tecla && !tecla->text().isEmpty() && tecla->text().front().isPrint());
+    return QWidget::eventFilter(watched, event);
 }
 
-bool AbaConfiguracao::perguntarSuccaoZero()
+std::optional<bool> AbaConfiguracao::perguntarSuccaoZero()
 {
     const Entradas& e = m_editor.entradas();
     if (m_perguntouSuccaoZero || e.succaoManometrica() != 0 || e.sistema != Sistema::Horizontal)
-        return false;
+        return std::nullopt;
     m_perguntouSuccaoZero = true;
-    if (!askYesNo(this, texto(textos::tituloSuccao), texto(textos::succaoZero)))
+    const bool zero = askYesNo(this, texto(textos::tituloSuccao), texto(textos::succaoZero));
+    if (!zero)
         QMetaObject::invokeMethod(
             m_succao, [this] { m_succao->setFocus(); }, Qt::QueuedConnection);
-    return true;
+    return zero;
 }
 
 void AbaConfiguracao::mostrar(const Entradas& e)

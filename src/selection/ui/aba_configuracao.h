@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -57,8 +59,8 @@ private:
 
     void escolherAgua(int tipo);
     void escolherUnidadeVazao(UnidadeVazao unidade);
-    /// Asks whether the suction head is zero, where it is to be asked; false when it is not.
-    bool perguntarSuccaoZero();
+    /// Asks whether the suction head is zero, where it is to be asked: the answer, none where it was not.
+    std::optional<bool> perguntarSuccaoZero();
     void escolherUnidadeTemperatura(UnidadeTemperatura unidade);
 
     EditorEntradas& m_editor;

@@ -1149,6 +1149,45 @@ TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
     }
 }
 
+/// Where the program last put the focus in the total head, the zero-suction question comes at the first key;
+/// after Sim that key is the first digit typed, after Não the user goes to the suction head.
+TEST(SelecaoSR, TheKeyThatBringsTheZeroSuctionQuestionIsTypedAfterSim)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("zero.sp5");
+    Program program;
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        type(window, "Vazao", "20");
+        dialogs.otherwise([](QWidget&) {});
+        type(window, "A_M_T", "30");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    for (const QMessageBox::StandardButton resposta : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(resposta == QMessageBox::Yes ? "Sim" : "Não");
+        SelecaoSR window(program.estado);
+        show(window);
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        turnTab(window, "SSTab1", 0);
+        ativar(window);
+        child<QWidget>(window, "A_M_T")->setFocus(Qt::OtherFocusReason);
+        dialogs.expectMessage("Sucção é ZERO?", resposta);
+        EXPECT_EQ(digitar(window, '4'), resposta == QMessageBox::Yes ? "A_M_T: 4" : "A_M_T: 30,0");
+        ASSERT_TRUE(dialogs.allSeen());
+        if (resposta == QMessageBox::No) {
+            EXPECT_EQ(digitar(window, '7'), "A_M_S: 7");
+        }
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    }
+}
+
 /// A height's limit message takes the user on: the total head after the suction head's, the suction height
 /// again after its own, and after the leachate's the suction page's pipe length; the first digit typed
 /// there replaces the field's text.
