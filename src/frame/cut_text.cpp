@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
@@ -43,7 +44,44 @@ QStyleOptionFrame frameOf(const QLineEdit& line)
     return frame;
 }
 
+/// Shows `text`, which its control shows cut, whole in a tool tip: on lines no wider than half its screen, so
+/// that a long name can be read to its end.
+void showWholeText(QWidget& control, QEvent* event, const QString& text)
+{
+    const QScreen* screen = control.screen();
+    const int room = screen ? screen->availableGeometry().width() / 2 : 512;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       linesWithin(QToolTip::font(), text, room), &control);
+}
+
 } // namespace
+
+QString linesWithin(const QFont& font, const QString& text, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word longer than the line is cut where the line ends.
+        line.clear();
+        for (const QChar letter : word) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + letter) > width) {
+                lines << line;
+                line.clear();
+            }
+            line += letter;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
 
 QString cutText(const QFontMetrics& metrics, const QString& text, int room)
 {
@@ -169,7 +207,7 @@ bool showCutList(QComboBox& list, QEvent* event)
     if (event->type() != QEvent::ToolTip || !list.toolTip().isEmpty() ||
         shownEntry(list) == list.currentText())
         return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list.currentText(), &list);
+    showWholeText(list, event, list.currentText());
     return true;
 }
 
@@ -218,14 +256,14 @@ bool showCutText(QLineEdit& line, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip || !line.toolTip().isEmpty() || shownText(line) == line.text())
         return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), line.text(), &line);
+    showWholeText(line, event, line.text());
     return true;
 }
 
 bool CutLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && cut()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        showWholeText(*this, event, text());
         return true;
     }
     return QLabel::event(event);

@@ -25,6 +25,9 @@ QString shownText(const QLabel& label);
 /// Paints `line` as `shownText` gives it, its frame from `frame`, when its text is cut; false when the line
 /// should paint itself.
 bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
+/// `text` in lines no wider than `width` in `font`, broken between words, and within a word longer than a
+/// line: a tool tip's whole text, which the toolkit would show on one line past the screen's edge.
+QString linesWithin(const QFont& font, const QString& text, int width);
 /// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
 bool showCutText(QLineEdit& line, QEvent* event);
 

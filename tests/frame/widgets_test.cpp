@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileType
         EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
         QHelpEvent dica(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(line->rect().center()));
         QApplication::sendEvent(line, &dica);
-        EXPECT_EQ(QToolTip::text(), line->text());
+        EXPECT_EQ(QToolTip::text().replace('\n', ' '), line->text()); // on lines that the screen holds
         QToolTip::hideText();
     }
     // The user who types in it sees the line as it scrolls.
@@ -108,6 +109,28 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileType
     // A text that fits shows whole, and has no tool tip of its own.
     numero->setText("12,5");
     EXPECT_EQ(shownText(*numero), "12,5");
+}
+
+/// A catalogue name too long for the screen shows whole in its tool tip on lines no wider than half the
+/// screen, broken between words and, in a word longer than a line, within it.
+TEST(Widgets, AToolTipOfALongNameFitsTheScreen)
+{
+    QWidget janela;
+    QLineEdit* texto = readOnlyText("texto");
+    janela.setLayout(column({texto}));
+    janela.show();
+    const QString longo = QString("Abcdefghij").repeated(25) + " com um nome de " + QString("x").repeated(40);
+    texto->setText(longo);
+    QApplication::processEvents();
+    QHelpEvent dica(QEvent::ToolTip, texto->rect().center(), texto->mapToGlobal(texto->rect().center()));
+    QApplication::sendEvent(texto, &dica);
+    const QStringList linhas = QToolTip::text().split('\n');
+    QToolTip::hideText();
+    const int metade = texto->screen()->availableGeometry().width() / 2;
+    EXPECT_GT(linhas.size(), 1);
+    for (const QString& linha : linhas)
+        EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(linha), metade) << linha.toStdString();
+    EXPECT_EQ(QString(linhas.join(' ')).remove(' '), QString(longo).remove(' ')) << "every letter, in order";
 }
 
 /// A list of names and a name's label, beside each other as the emitter's model and maker stand: a long
