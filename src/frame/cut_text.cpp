@@ -58,13 +58,15 @@ void showWholeText(QWidget& control, QEvent* event, const QString& text)
 
 QString linesWithin(const QFont& font, const QString& text, int width)
 {
+    // Each line keeps the blank it ends at, so that the lines put together are the text.
     const QFontMetrics metrics(font);
     QStringList lines;
     QString line;
-    for (const QString& word : text.split(' ')) {
-        const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (metrics.horizontalAdvance(longer) <= width) {
-            line = longer;
+    const QStringList words = text.split(' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word = i + 1 < words.size() ? words[i] + ' ' : words[i];
+        if (metrics.horizontalAdvance((line + word).trimmed()) <= width) {
+            line += word;
             continue;
         }
         if (!line.isEmpty())
@@ -72,7 +74,7 @@ QString linesWithin(const QFont& font, const QString& text, int width)
         // A word longer than the line is cut where the line ends.
         line.clear();
         for (const QChar letter : word) {
-            if (!line.isEmpty() && metrics.horizontalAdvance(line + letter) > width) {
+            if (!line.trimmed().isEmpty() && metrics.horizontalAdvance((line + letter).trimmed()) > width) {
                 lines << line;
                 line.clear();
             }

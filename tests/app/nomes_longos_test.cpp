@@ -144,7 +144,8 @@ protected:
         }
         QHelpEvent dica(QEvent::ToolTip, lista->rect().center(), lista->mapToGlobal(lista->rect().center()));
         QApplication::sendEvent(lista, &dica);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), inteira ? QString() : entrada)
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().remove('\n') : QString(),
+                  inteira ? QString() : entrada)
             << nome.toStdString();
         QToolTip::hideText();
     }

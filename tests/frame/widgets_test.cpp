@@ -98,7 +98,7 @@ TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileType
         EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
         QHelpEvent dica(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(line->rect().center()));
         QApplication::sendEvent(line, &dica);
-        EXPECT_EQ(QToolTip::text().replace('\n', ' '), line->text()); // on lines that the screen holds
+        EXPECT_EQ(QToolTip::text().remove('\n'), line->text()); // on lines that the screen holds
         QToolTip::hideText();
     }
     // The user who types in it sees the line as it scrolls.
@@ -130,7 +130,7 @@ TEST(Widgets, AToolTipOfALongNameFitsTheScreen)
     EXPECT_GT(linhas.size(), 1);
     for (const QString& linha : linhas)
         EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(linha), metade) << linha.toStdString();
-    EXPECT_EQ(QString(linhas.join(' ')).remove(' '), QString(longo).remove(' ')) << "every letter, in order";
+    EXPECT_EQ(linhas.join(""), longo) << "every letter, in order";
 }
 
 /// A list of names and a name's label, beside each other as the emitter's model and maker stand: a long
@@ -158,7 +158,7 @@ TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutWhereItHasNoRoom)
         QHelpEvent evento(QEvent::ToolTip, controle->rect().center(),
                           controle->mapToGlobal(controle->rect().center()));
         QApplication::sendEvent(controle, &evento);
-        const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+        const QString texto = QToolTip::isVisible() ? QToolTip::text().remove('\n') : QString();
         QToolTip::hideText();
         return texto;
     };

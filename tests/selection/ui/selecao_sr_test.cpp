@@ -157,7 +157,7 @@ TEST(SelecaoSR, ALongCityShowsCutAndLeavesTheTabsTheirSize)
         EXPECT_TRUE(child<QWidget>(window, "V_ARAM")->isVisible());
         QHelpEvent dica(QEvent::ToolTip, lista->rect().center(), lista->mapToGlobal(lista->rect().center()));
         QApplication::sendEvent(lista, &dica);
-        EXPECT_EQ(QToolTip::text(), lista->currentText());
+        EXPECT_EQ(QToolTip::text().remove('\n'), lista->currentText());
         QToolTip::hideText();
         screenshot(window, QString("selecao_cidade%1").arg(letras));
     }

@@ -244,7 +244,7 @@ TEST_F(CalcPerdasTest, AnyLossLeavesTheWindowWithinTheScreenAndEscapeClosesIt)
         << mostrada.toStdString();
     QHelpEvent dica(QEvent::ToolTip, perda.rect().center(), perda.mapToGlobal(perda.rect().center()));
     QApplication::sendEvent(child<QLabel>(window, "V_Perdas_M"), &dica);
-    EXPECT_EQ(QToolTip::text(), metros);
+    EXPECT_EQ(QToolTip::text().remove('\n'), metros);
     QToolTip::hideText();
 
     QTest::keyClick(child<QWidget>(window, "V_COMP"), Qt::Key_Escape);
