@@ -130,7 +130,7 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
 }
 
 /// A name typed with a letter that a file system refuses is refused in the user's language, and the dialog
-/// stays open with it; the name mended is saved as typed, with the extension of a PDF.
+/// stays open with it; the name corrected is saved as typed, with the extension of a PDF.
 TEST(DialogoImpressao, ATypedFileNameThatAFileSystemRefusesIsRefusedAndTheDialogStays)
 {
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
