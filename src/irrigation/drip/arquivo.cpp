@@ -176,22 +176,24 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     const double h = e.unidades.deAltura().factor;
     // A figure converted into the units of the file comes back whole.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
+    // A length or height line: in the unit shown, taken in metres.
+    const auto lerComprimento = [&] { return inBaseUnit(r.number(0, maximo, comprimento), h); };
     const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
     const double fatorDiametro = e.unidades.deAltura().fatorDiametro;
     const double fatorVazao = e.unidades.deVazao().porLitroHora;
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
-    e.local.altitude = inBaseUnit(r.number(-1000 * h, maximo, comprimento), h);
-    // Water below freezing, which its field refuses, is brought up to it by the window's check.
-    e.local.temperatura = temperaturaEmCelsius(r.number(-100, maximo, temperatura), e.unidades.temperatura);
+    // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
+    e.local.altitude = lerComprimento();
+    e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
-    e.cultura.espacamentoPlantas = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.cultura.espacamentoRuas = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.cultura.diametroSombra = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.cultura.espacamentoPlantas = lerComprimento();
+    e.cultura.espacamentoRuas = lerComprimento();
+    e.cultura.diametroSombra = lerComprimento();
     e.cultura.eficiencia = r.integer(1, 100);
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
@@ -216,12 +218,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
 
-    e.area.largura = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimento = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimentoAdutora = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.alturaRecalque = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimentoSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.alturaSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.largura = lerComprimento();
+    e.area.comprimento = lerComprimento();
+    e.area.comprimentoAdutora = lerComprimento();
+    e.area.alturaRecalque = lerComprimento();
+    e.area.comprimentoSuccao = lerComprimento();
+    e.area.alturaSuccao = lerComprimento();
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -248,7 +250,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.gotejador.marca = r.text();
         x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
         x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
-        e.espacamentoGotejadores = inBaseUnit(r.number(0, maximo, comprimento), h);
+        e.espacamentoGotejadores = lerComprimento();
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
@@ -279,8 +281,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     (void)r.text(); // the system flow is calculated again
     // The list of the fittings' share offers a few; one it does not offer would be used unseen.
     e.percentualConexoes = r.integer(0, 100);
-    if (std::find(std::begin(percentuaisConexoes), std::end(percentuaisConexoes), e.percentualConexoes) ==
-        std::end(percentuaisConexoes))
+    if (std::ranges::find(percentuaisConexoes, e.percentualConexoes) == std::end(percentuaisConexoes))
         r.reject();
     const QString numeroSetores = r.text();
     const QString dimensoesSetores = r.text();

@@ -220,12 +220,14 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     const double h = e.unidades.deAltura().factor;
     // A figure converted into the units of the file comes back whole.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
+    // A length or height line: in the unit shown, taken in metres.
+    const auto lerComprimento = [&] { return inBaseUnit(r.number(0, maximo, comprimento), h); };
     const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
-    e.local.altitude = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.local.altitude = lerComprimento();
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
@@ -243,8 +245,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = inBaseUnit(r.number(0, maximo, comprimento), h);
-        e.distanciaEntreLinhas = inBaseUnit(r.number(0, maximo, comprimento), h);
+        e.distanciaMicroaspersores = lerComprimento();
+        e.distanciaEntreLinhas = lerComprimento();
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -283,13 +285,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimento = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.alturaRecalque = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimentoAdutora = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.comprimentoSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.area.alturaSuccao = inBaseUnit(r.number(0, maximo, comprimento), h);
-    e.alturaAspersor = inBaseUnit(r.number(0, maximo, comprimento), h);
+    e.area.largura = lerComprimento();
+    e.area.comprimento = lerComprimento();
+    e.area.alturaRecalque = lerComprimento();
+    e.area.comprimentoAdutora = lerComprimento();
+    e.area.comprimentoSuccao = lerComprimento();
+    e.area.alturaSuccao = lerComprimento();
+    e.alturaAspersor = lerComprimento();
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 

@@ -288,15 +288,15 @@ bool AbaConfiguracao::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const bool clique = event->type() == QEvent::MouseButtonPress;
     const auto* tecla = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-    const bool digita = tecla && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
-                                  (!tecla->text().isEmpty() && tecla->text().front().isPrint()));
+    const bool letra = tecla && !tecla->text().isEmpty() && tecla->text().front().isPrint();
+    const bool digita = letra || (tecla && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter));
     if (!clique && !digita)
         return QWidget::eventFilter(watched, event);
     m_totalSemEntrada = false;
     // Asked, the question takes the click, and the key unless the answer keeps the user in the field: after
     // Sim the digit that brought the question is the first one typed.
     if (const std::optional<bool> zero = perguntarSuccaoZero())
-        return !(*zero && tecla && !tecla->text().isEmpty() && tecla->text().front().isPrint());
+        return !(*zero && letra);
     return QWidget::eventFilter(watched, event);
 }
 
