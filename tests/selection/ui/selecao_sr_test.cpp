@@ -1093,6 +1093,29 @@ void clicar(QWidget& window, const QString& name)
     QApplication::processEvents();
 }
 
+/// Saves a direct selection of 20 m³/h against 30 m whose suction head stays 0, as `arquivo`.
+void salvarDiretaSemSuccao(Program& program, Dialogs& dialogs, const QString& arquivo)
+{
+    SelecaoSR window(program.estado);
+    show(window);
+    choose(window, "Selecao", "Direta");
+    type(window, "Vazao", "20"); // Enter leads to the suction head, which asks nothing after it
+    type(window, "A_M_T", "30");
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+}
+
+/// Opens `arquivo` in `window`, on its first page.
+void abrirNaConfiguracao(SelecaoSR& window, Dialogs& dialogs, const QString& arquivo)
+{
+    show(window);
+    dialogs.expectFile(arquivo);
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTab(window, "SSTab1", 0);
+}
+
 } // namespace
 
 /// Wherever a question or a message comes as a field is entered or left, the field that the focus then lands
@@ -1104,24 +1127,11 @@ TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
     const QString arquivo = pasta.filePath("zero.sp5");
     Program program;
     Dialogs dialogs;
-    {
-        SelecaoSR window(program.estado);
-        show(window);
-        choose(window, "Selecao", "Direta");
-        type(window, "Vazao", "20"); // Enter leads to the suction head, which asks nothing after it
-        type(window, "A_M_T", "30");
-        dialogs.expectFile(arquivo);
-        click(window, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-    }
+    salvarDiretaSemSuccao(program, dialogs, arquivo);
     for (const QMessageBox::StandardButton resposta : {QMessageBox::Yes, QMessageBox::No}) {
         SCOPED_TRACE(resposta == QMessageBox::Yes ? "Sim" : "Não");
         SelecaoSR window(program.estado);
-        show(window);
-        dialogs.expectFile(arquivo);
-        click(window, "cmdAbrir");
-        ASSERT_TRUE(dialogs.allSeen());
-        turnTab(window, "SSTab1", 0);
+        abrirNaConfiguracao(window, dialogs, arquivo);
         dialogs.expectMessage("Sucção é ZERO?", resposta);
         clicar(window, "A_M_T");
         ASSERT_TRUE(dialogs.allSeen());
@@ -1157,25 +1167,11 @@ TEST(SelecaoSR, TheKeyThatBringsTheZeroSuctionQuestionIsTypedAfterSim)
     const QString arquivo = pasta.filePath("zero.sp5");
     Program program;
     Dialogs dialogs;
-    {
-        SelecaoSR window(program.estado);
-        show(window);
-        choose(window, "Selecao", "Direta");
-        type(window, "Vazao", "20");
-        dialogs.otherwise([](QWidget&) {});
-        type(window, "A_M_T", "30");
-        dialogs.expectFile(arquivo);
-        click(window, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-    }
+    salvarDiretaSemSuccao(program, dialogs, arquivo);
     for (const QMessageBox::StandardButton resposta : {QMessageBox::Yes, QMessageBox::No}) {
         SCOPED_TRACE(resposta == QMessageBox::Yes ? "Sim" : "Não");
         SelecaoSR window(program.estado);
-        show(window);
-        dialogs.expectFile(arquivo);
-        click(window, "cmdAbrir");
-        ASSERT_TRUE(dialogs.allSeen());
-        turnTab(window, "SSTab1", 0);
+        abrirNaConfiguracao(window, dialogs, arquivo);
         ativar(window);
         child<QWidget>(window, "A_M_T")->setFocus(Qt::OtherFocusReason);
         dialogs.expectMessage("Sucção é ZERO?", resposta);
