@@ -2,7 +2,7 @@
 // languages: nothing cut off, covered or outside its window. With $ZIRN_SCREENSHOTS set, each view is
 // also kept as a picture, to be looked at.
 
-#include "app/running_program.h"
+#include "app/telas.h"
 #include "base/line_file.h"
 #include "support/layout.h"
 
@@ -15,36 +15,19 @@ namespace zirn::test {
 
 namespace {
 
-struct Tela {
-    Idioma idioma;
-    QSize tamanho;
-};
-
-std::string nomeDoCaso(const testing::TestParamInfo<Tela>& tela)
-{
-    return (tela.param.idioma == Idioma::Portugues ? "pt_" : "es_") +
-           std::to_string(tela.param.tamanho.width());
-}
-
-class Aparencia : public RunningProgram, public testing::WithParamInterface<Tela> {
+class Aparencia : public ProgramaNaTela {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(start(tela().width()));
-        if (GetParam().idioma == Idioma::Espanhol)
-            trigger(principal(), "mnuEspanhol");
-        // Where no window manager maximises it, the window still takes the whole screen.
-        principal().setGeometry({{0, 0}, tela()});
-        QApplication::processEvents();
+        mostrarNaTela();
         dialogs.otherwise([this](QWidget& dialogo) { responder(dialogo); });
     }
-
-    QSize tela() const { return GetParam().tamanho; }
 
     /// Looks at `janela` as it shows now.
     void olhar(QWidget& janela, const QString& vista)
     {
-        const QString nome = QString::fromStdString(nomeDoCaso({GetParam(), 0})) + '_' + vista;
+        const QString nome = nomeDaVista(vista);
         for (const QString& falta : layoutFaults(janela, tela()))
             if (!std::exchange(m_vistas[falta], true)) // told once, at its first view
                 ADD_FAILURE() << nome.toStdString() << ": " << falta.toStdString();
@@ -340,11 +323,6 @@ TEST_P(Aparencia, DripWindowItsDialogsAndEditors)
     olharDialogo("Diam_GOT", [&] { click(janela, "cmdAlterar_diam"); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, Aparencia,
-                         testing::Values(Tela{Idioma::Portugues, {1024, 768}},
-                                         Tela{Idioma::Espanhol, {1024, 768}},
-                                         Tela{Idioma::Portugues, {1920, 1080}},
-                                         Tela{Idioma::Espanhol, {1920, 1080}}),
-                         nomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Telas, Aparencia, todasAsTelas, nomeDoCaso);
 
 } // namespace zirn::test

@@ -2,7 +2,7 @@
 // and makers): every list and label that shows one cuts it where its window has no room for it, whole in
 // its tool tip, and no window grows past the screen for it.
 
-#include "app/running_program.h"
+#include "app/telas.h"
 #include "frame/cut_text.h"
 #include "support/layout.h"
 
@@ -91,31 +91,15 @@ void acrescentarNomesLongos(const QString& caminho)
     QSqlDatabase::removeDatabase("nomes_longos");
 }
 
-struct Tela {
-    Idioma idioma;
-    QSize tamanho;
-};
-
-std::string nomeDoCaso(const testing::TestParamInfo<Tela>& tela)
-{
-    return (tela.param.idioma == Idioma::Portugues ? "pt_" : "es_") +
-           std::to_string(tela.param.tamanho.width());
-}
-
-class NomesLongos : public RunningProgram, public testing::WithParamInterface<Tela> {
+class NomesLongos : public ProgramaNaTela {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(start(tela().width()));
         acrescentarNomesLongos(folders.dataFile("COEF_ABC.sqlite"));
         ASSERT_TRUE(start(tela().width()));
-        if (GetParam().idioma == Idioma::Espanhol)
-            trigger(principal(), "mnuEspanhol");
-        principal().setGeometry({{0, 0}, tela()});
-        QApplication::processEvents();
+        mostrarNaTela();
     }
-
-    QSize tela() const { return GetParam().tamanho; }
 
     /// Every dialog that comes up is looked at, and then closed.
     void olharDialogos()
@@ -159,7 +143,7 @@ protected:
     /// shows it cut, whole in its tool tip.
     void olhar(QWidget& janela, const QString& vista)
     {
-        const QString nome = QString::fromStdString(nomeDoCaso({GetParam(), 0})) + "_longos_" + vista;
+        const QString nome = nomeDaVista("longos_" + vista);
         for (const QString& falta : layoutFaults(janela, tela()))
             ADD_FAILURE() << nome.toStdString() << ": " << falta.toStdString();
         screenshot(janela, nome);
@@ -287,11 +271,6 @@ TEST_P(NomesLongos, CropAndEmitterEditorsListTheLongNames)
     click(janela, "Novo_GOT");
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, NomesLongos,
-                         testing::Values(Tela{Idioma::Portugues, {1024, 768}},
-                                         Tela{Idioma::Espanhol, {1024, 768}},
-                                         Tela{Idioma::Portugues, {1920, 1080}},
-                                         Tela{Idioma::Espanhol, {1920, 1080}}),
-                         nomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Telas, NomesLongos, todasAsTelas, nomeDoCaso);
 
 } // namespace zirn::test
