@@ -56,6 +56,7 @@ Result<std::unique_ptr<EstadoPrograma>> carregarEstado(const Folders& folders, D
 bool Aplicacao::start(const Folders& folders, Desktop& desktop, const Options& options)
 {
     applyLook();
+    keepActivationAfterDialogs();
     QApplication::setWindowIcon(icon(Icon::Pump));
 
     const Status installed = folders.install(options.sampleData);

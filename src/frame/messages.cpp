@@ -4,21 +4,35 @@
 #include "frame/texts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zirn {
 
 namespace {
 
-/// The window that a dialog stood over takes the keys again, where no window manager hands it back its
-/// activation: its focused field is entered, with its text selected.
-void giveBackActivation(QWidget* parent)
-{
-    if (QWidget* window = parent ? parent->window() : nullptr; window && window->isVisible())
-        window->activateWindow();
-}
+/// The window that a modal dialog stood over takes the keys again as the dialog closes, where no window
+/// manager hands it back its activation: its focused field is entered, with its text selected.
+class AtivacaoDevolvida : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto* dialog = qobject_cast<QDialog*>(watched);
+                dialog && dialog->isWindow() && dialog->windowModality() != Qt::NonModal)
+                if (QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+                    window && window->isVisible())
+                    window->activateWindow();
+        return false;
+    }
+};
 
 /// A box answered by a button's letter is answered at once. The toolkit's box shows the button pressed for a
 /// tenth of a second before it clicks it, and a digit typed meanwhile went to the box and was lost.
@@ -51,12 +65,19 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
     box.setTextFormat(Qt::PlainText);
     LetraResponde letra;
     box.installEventFilter(&letra);
-    const int answer = box.exec();
-    giveBackActivation(parent);
-    return answer;
+    return box.exec();
 }
 
 } // namespace
+
+void keepActivationAfterDialogs()
+{
+    static QPointer<AtivacaoDevolvida> filtro;
+    if (!filtro) {
+        filtro = new AtivacaoDevolvida(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
 
 void inform(QWidget* parent, const QString& title, const QString& text)
 {
@@ -96,7 +117,6 @@ std::optional<double> askNumber(QWidget* parent, const QString& title, const QSt
 {
     const QString typed =
         QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current));
-    giveBackActivation(parent);
     return strictNumber(typed);
 }
 

@@ -10,6 +10,10 @@ namespace zirn {
 
 enum class Answer { Yes, No, Cancel };
 
+/// Every modal dialog, once closed, gives the window it stood over its activation back, where no window
+/// manager does: the keys typed next reach that window's focused field. Once per program.
+void keepActivationAfterDialogs();
+
 void inform(QWidget* parent, const QString& title, const QString& text);
 void warn(QWidget* parent, const QString& title, const QString& text);
 void showError(QWidget* parent, Idioma idioma, const Error& error);

@@ -208,7 +208,10 @@ void NumberField::focusInEvent(QFocusEvent* event)
     if (event->reason() == Qt::PopupFocusReason)
         return;
     m_entered = true;
-    m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+    // The activation that a question's box hands back before the click's press has reached the field leaves
+    // that press to select the text.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_selectOnPress = event->reason() == Qt::MouseFocusReason;
     if (m_edited)
         return;
     // The point of an edit shows once the user enters the field, not where the program hands it the focus

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace zirn {
@@ -31,6 +34,63 @@ TEST(Mensagens, AQuestionAnsweredByItsLetterClosesAtOnce)
         EXPECT_EQ(askYesNo(&janela, "Pergunta", "Sim ou não?"), sim);
         EXPECT_TRUE(fechouComALetra);
     }
+}
+
+/// Where no window manager hands the activation back, the window that a modal dialog stood over takes the
+/// keys again once the dialog closes, whatever the dialog: a message, a file dialog, a dialog of the
+/// program's own; and also where a message came while the file dialog was still open.
+TEST(Mensagens, TheWindowUnderADialogTakesTheKeysOnceItCloses)
+{
+    keepActivationAfterDialogs();
+    QWidget janela;
+    auto* campo = new QLineEdit(&janela);
+    new QVBoxLayout(&janela);
+    janela.layout()->addWidget(campo);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    const auto digitar = [&](const char* tecla) {
+        QApplication::processEvents();
+        QWidget* ativa = QApplication::activeWindow();
+        if (ativa)
+            QTest::keyClicks(ativa->focusWidget() ? ativa->focusWidget() : ativa, tecla);
+    };
+    const auto fechar = [](auto&& antes) {
+        QTimer::singleShot(0, [antes] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            ASSERT_NE(dialogo, nullptr);
+            antes(*dialogo);
+            qobject_cast<QDialog*>(dialogo)->reject();
+        });
+    };
+
+    fechar([](QWidget&) {});
+    inform(&janela, "Aviso", "Uma mensagem.");
+    digitar("1");
+
+    QFileDialog escolha(&janela);
+    escolha.setOption(QFileDialog::DontUseNativeDialog);
+    fechar([](QWidget&) {});
+    escolha.exec();
+    digitar("2");
+
+    QDialog proprio(&janela);
+    fechar([](QWidget&) {});
+    proprio.exec();
+    digitar("3");
+
+    // A file read as its dialog accepts it, which says what the file lacks before the dialog has gone.
+    QFileDialog outra(&janela);
+    outra.setOption(QFileDialog::DontUseNativeDialog);
+    fechar([&](QWidget& dialogo) {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        inform(&dialogo, "Aviso", "O arquivo não tem vazão.");
+    });
+    outra.exec();
+    digitar("4");
+
+    EXPECT_EQ(campo->text(), "1234");
 }
 
 } // namespace zirn

@@ -5,6 +5,7 @@
 #include "irrigation/sprinkler/arquivo.h"
 #include "property/propriedade.h"
 #include "selection/arquivo.h"
+#include "selection/textos.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -372,7 +373,13 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 naAbertura.removeAll("[file dialog]");
                 // A flow that the opening's run, asked, moves into the range of the pumps for its solids
                 // changes the design: the flow shows the range's end, and the second save writes it.
-                const bool vazaoMovida = std::ranges::any_of(aceitas, perguntaDeSolidos);
+                // A flow above the selection's greatest or the well's yield is lowered to it by the opening's
+                // run, with its message, as a run of the saved design lowers it.
+                const bool vazaoMovida =
+                    std::ranges::any_of(aceitas, perguntaDeSolidos) ||
+                    std::ranges::any_of(naAbertura, [](const QString& m) {
+                        return m == "[AvisoVAZMAIOR]" || selecao::textos::vazaoAcimaDoPoco.matches(m);
+                    });
                 QList<std::pair<QString, QString>> reescritas; ///< inputs the opening gives another figure
                 if (vazaoMovida)
                     emDia = false;
@@ -625,6 +632,20 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         if (!linhasDoCampo.isEmpty())
                             break;
                     }
+                    // A figure that moves another line too (a length raised to a height) leaves that line
+                    // where it is when a smaller figure follows: the lines that follow it are the field's
+                    // own.
+                    if (linhasDoCampo.size() > 1) {
+                        mensagens.clear();
+                        digitar(*janela, campo, "0,1");
+                        const QString b = path(QString("b_%1.%2").arg(semente).arg(ext));
+                        if (mensagens.isEmpty() && salvar(*janela, b)) {
+                            const QStringList linhasB = must(readLines(b));
+                            std::ranges::stable_partition(linhasDoCampo, [&](qsizetype i) {
+                                return linhasB.size() == anterior.size() && numero(linhasB[i]) == 0.1;
+                            });
+                        }
+                    }
                     if (linhasDoCampo.isEmpty()) {
                         porque << campo + (!alcanca ? " is not reached"
                                            : !tomou ? " takes none of the trial figures"
@@ -697,8 +718,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                                 linhasC[i] = linhasD[i];
                     QStringList onde;
                     for (const qsizetype linha : linhasDoCampo) {
-                        // The field's own line, the first of them (a height before the length that follows
-                        // it), holds the figure as typed; another holds what the save gives.
+                        // The field's own line, the first of them, holds the figure as typed; another holds
+                        // what the save gives.
                         if (linha == linhasDoCampo.first() || linhasD.size() != linhasA.size()) {
                             linhasC[linha] = QString(escrita).replace(',', '.');
                             onde << QString::number(linha + 1);

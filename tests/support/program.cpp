@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include "frame/messages.h"
+
 #include "frame/look.h"
 
 namespace zirn::test {
@@ -14,6 +16,7 @@ Program::Program(Idioma idioma)
              .pastaRelatorios = folders.pastaTrabalho()}
 {
     applyLook();
+    keepActivationAfterDialogs();
     applyStockLanguage(idioma);
 }
 

@@ -1159,6 +1159,42 @@ TEST(SelecaoSR, TheFirstDigitTypedAfterAQuestionReplacesTheFieldsText)
     }
 }
 
+/// An opening that says what its design lacks, once its file dialog and its message have closed, leaves the
+/// window taking the keys: the zero-suction question comes at the first click into the total head, and the
+/// digit typed after Sim replaces its text.
+TEST(SelecaoSR, AfterAnOpeningsMessageTheFirstClickAsksAndTheDigitReplacesTheText)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("sem_vazao.sp5");
+    Program program;
+    Dialogs dialogs;
+    {
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        type(window, "Vazao", "0"); // Enter leads to the suction head, which asks nothing after it
+        type(window, "A_M_T", "30");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    SelecaoSR window(program.estado);
+    show(window);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("Informar a Vazão Desejada");
+    click(window, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTab(window, "SSTab1", 0);
+    // The window is not activated here: the mouse does not, where no window manager is.
+    EXPECT_TRUE(window.isActiveWindow());
+    dialogs.expectMessage("Sucção é ZERO?", QMessageBox::Yes);
+    QTest::mouseClick(child<QWidget>(window, "A_M_T"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialogs.allSeen()) << "the click asks";
+    EXPECT_EQ(digitar(window, '4'), "A_M_T: 4");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+}
+
 /// Where the program last put the focus in the total head, the zero-suction question comes at the first key;
 /// after Sim that key is the first digit typed, after Não the user goes to the suction head.
 TEST(SelecaoSR, TheKeyThatBringsTheZeroSuctionQuestionIsTypedAfterSim)
