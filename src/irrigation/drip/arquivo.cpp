@@ -61,7 +61,9 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << (e.doisBlocos ? "2" : "1");
     l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
       << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
-    l << nomeCultura(e.cultura, idioma) << formatInFull(e.cultura.profundidadeRaizes)
+    // The root depth, which the opening reads in centimetres whatever unit showed it, to the decimals that
+    // its field takes.
+    l << nomeCultura(e.cultura, idioma) << formatForFile(e.cultura.profundidadeRaizes, casasCampoDesenho)
       << formatInFull(e.cultura.fatorFRC) << formatInFull(e.cultura.espacamentoPlantas * h)
       << formatInFull(e.cultura.espacamentoRuas * h) << formatInFull(e.cultura.diametroSombra * h)
       << QString::number(e.cultura.eficiencia);

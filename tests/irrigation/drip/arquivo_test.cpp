@@ -131,6 +131,21 @@ TEST(ArquivoGotejo, HoursAreWrittenSoThatNoneReadBackAsNone)
     }
 }
 
+/// A root depth shown in inches is the one the field shows there, 23,62205 for 60 cm, which is 60,000007 cm;
+/// the opening reads the depth in centimetres to the five decimals its field takes, and its line holds no
+/// more than those: a second save writes the same line.
+TEST(ArquivoGotejo, ARootDepthShownInInchesIsWrittenAsItsOpeningReadsIt)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    p.entradas.cultura.unidadeProfundidade = UnidadeProfundidade::Polegadas;
+    p.entradas.cultura.profundidadeRaizes = 60;
+    p.entradas.cultura.limitar();
+    const QStringList l = linhasArquivo(p, Idioma::Portugues);
+    EXPECT_EQ(l.at(12), "60.00001");
+    EXPECT_EQ(linhasArquivo(test::must(lerArquivo(l, t)), Idioma::Portugues), l);
+}
+
 TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
 {
     const TabelasAgronomicas t = tabelas();
