@@ -655,14 +655,17 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     const quint32 s = static_cast<quint32>(sorte());
     QList<QList<Passo>> grupos;
     switch (desenho.janela) {
-    case Janela::Selecao:
+    case Janela::Selecao: {
+        // Two curves put into a stretch, whose page its length's field turns to, and grouped.
+        const QString trecho = QStringList{"S", "R1", "R2"}[static_cast<int>(s % 3)];
         grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
-                  {{Passo::Botao, "cmdAgrupar_S"},
-                   {Passo::Botao, "cmdAgrupar_R1"},
-                   {Passo::Botao, "cmdAgrupar_R2"},
-                   {Passo::Botao, "cmdAgrupar_R3"}},
-                  {{Passo::Botao, "Cadastrar"}}};
+                  {{Passo::Digitar, "CompCanalizacao_" + trecho, entre(sorte, 10, 40)},
+                   {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
+                   {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
+                   {Passo::Botao, trecho == "S" ? QString("cmdAgrupar_S") : "cmdAgrupar_" + trecho}},
+                  {{Passo::Botao, "Cadastrar"}, {Passo::Botao, "cmdDELMUN"}}};
         break;
+    }
     case Janela::Aspersao:
     case Janela::Microaspersao:
         grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
@@ -680,8 +683,14 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
                   {{Passo::Botao, "UpDown1Acima"},
                    {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
                    {Passo::Escolher, "UnidadePressao", {}, s}},
-                  {{Passo::Botao, "cmdIncluir"}, {Passo::Botao, "Editar_ASP_MICRO"}},
-                  {{Passo::Marcar, "B_ONOFF"}}};
+                  {{Passo::Escolher, "REL_CONEXOES_IR", {}, s},
+                   {Passo::Botao, "cmdIncluir"},
+                   {Passo::Botao, "Editar_ASP_MICRO"}},
+                  {{Passo::Marcar, "B_ONOFF"}},
+                  {{Passo::Botao, "cmdAjudaVIB"},
+                   {Passo::Botao, "cmdAjudaDA"},
+                   {Passo::Botao, "cmdAjudaCC"},
+                   {Passo::Botao, "cmdAjudaPM"}}};
         break;
     case Janela::Gotejo:
         grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
@@ -689,7 +698,10 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
                    {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
                   {{Passo::Marcar, "B_ONOFF"}},
                   {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
-                  {{Passo::Botao, "Editar_GOT"}, {Passo::Botao, "Novo_Tubo_GOT"}}};
+                  {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+                   {Passo::Escolher, "Gotejador", {}, s},
+                   {Passo::Botao, "Editar_GOT"},
+                   {Passo::Botao, "Novo_Tubo_GOT"}}};
         break;
     }
     return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));

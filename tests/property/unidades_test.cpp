@@ -170,8 +170,9 @@ struct MesmoProjeto : Propriedade {
     /// The sprinkler's riser as the window shows it, in metres, which its calculation takes as shown.
     double riser = 0;
 
-    /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results.
-    Resultados projetar(quint64 semente, Idioma idioma, bool convertido, Plano& plano)
+    /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results. A
+    /// design for which no pump is found is drawn again: the `tentativa`th of the seed.
+    Resultados projetar(quint64 semente, int tentativa, Idioma idioma, bool convertido, Plano& plano)
     {
         if (!start())
             throw std::runtime_error("the program did not start");
@@ -180,7 +181,8 @@ struct MesmoProjeto : Propriedade {
         novasRespostas(semente);
         QWidget& janela = abrir(GetParam());
         ++cobertura_.rodadas;
-        std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729);
+        std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729 +
+                              static_cast<quint64>(tentativa) * 1299709);
         QList<Passo> passos = concluir(semente, sorte, janela, GetParam());
         // The direct selections (the seed's fourth and fifth cases) in PSI one in two; the others in feet.
         const bool psi = GetParam().janela == Janela::Selecao && semente % 5 >= 3 && semente / 5 % 2 == 0;
@@ -235,14 +237,22 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 cobertura = &cobertura_;
                 succaoMetros = succaoConvertida = -1;
                 riser = 0;
+                // The design in metres, drawn again where it finds no pump, a few times at most.
                 Plano metrico;
-                const Resultados a = projetar(semente, Idioma::Portugues, false, metrico);
+                Resultados a;
+                int tentativa = 0;
+                for (; tentativa < 5 && !a.completo; ++tentativa) {
+                    succaoMetros = succaoConvertida = -1;
+                    riser = 0;
+                    a = projetar(semente, tentativa, Idioma::Portugues, false, metrico);
+                }
+                --tentativa;
                 const double riserMetrico = riser;
                 // Odd seeds in feet, gal/min and °F; even ones in Spanish.
                 const bool convertido = semente % 2;
                 plano.semente = semente;
                 plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
-                const Resultados b = projetar(semente, plano.idioma, convertido, plano);
+                const Resultados b = projetar(semente, tentativa, plano.idioma, convertido, plano);
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
                 cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
