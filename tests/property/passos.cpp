@@ -945,6 +945,10 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         }
         case Passo::Conexao:
             turnTabsTo(janela, passo.controle);
+            // A greyed one shows no menu to expect.
+            if (const auto* botao = janela.findChild<QAbstractButton*>(passo.controle);
+                !botao || !botao->isVisible() || !botao->isEnabled())
+                throw std::runtime_error(passo.controle.toStdString() + " is hidden or disabled");
             dialogs.expectMenu(passo.texto);
             click(janela, passo.controle);
             if (!dialogs.allSeen())

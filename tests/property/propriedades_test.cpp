@@ -675,8 +675,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     anterior = linhasA;
                     const QStringList aoAbrir = mensagens;
                     mensagens.clear();
+                    QString antes;
                     try {
                         turnTabsTo(*janela, campo);
+                        antes = textOf(*janela, campo);
                         digitar(*janela, campo, escrita);
                     } catch (const std::exception& motivo) {
                         porque << campo + " has no use in the first file's design";
@@ -684,6 +686,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     }
                     plano.passos << Passo{Passo::Digitar, campo, escrita, 0, -1, true};
                     QStringList digitando = mensagens;
+                    // A figure refused as it is typed, with its message, leaves the field as it was, which a
+                    // line that holds the figure cannot tell: its opening says so and keeps a new design's.
+                    if (!digitando.isEmpty() && textOf(*janela, campo) == antes &&
+                        normal(antes) != normal(escrita)) {
+                        porque << campo + " refuses the figure as it is typed and keeps what it held";
+                        continue;
+                    }
                     // A discharge length shorter than its height is corrected as it is typed, and read as it
                     // stands: an opening skips the discharge checks.
                     if (std::ranges::any_of(digitando, comparacaoDeRecalque)) {
