@@ -688,15 +688,22 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     QStringList digitando = mensagens;
                     // A figure refused as it is typed, with its message, leaves the field as it was, which a
                     // line that holds the figure cannot tell: its opening says so and keeps a new design's.
+                    // A field left out after its figure was typed gives the next one the first file's design.
+                    const auto deixar = [&](const QString& motivo) {
+                        porque << campo + motivo;
+                        mensagens.clear();
+                        abrirArquivo(*janela, a);
+                        anterior = linhasA;
+                    };
                     if (!digitando.isEmpty() && textOf(*janela, campo) == antes &&
                         normal(antes) != normal(escrita)) {
-                        porque << campo + " refuses the figure as it is typed and keeps what it held";
+                        deixar(" refuses the figure as it is typed and keeps what it held");
                         continue;
                     }
                     // A discharge length shorter than its height is corrected as it is typed, and read as it
                     // stands: an opening skips the discharge checks.
                     if (std::ranges::any_of(digitando, comparacaoDeRecalque)) {
-                        porque << campo + " is compared with its height as it is typed only";
+                        deixar(" is compared with its height as it is typed only");
                         continue;
                     }
                     // The design typed, as the program's own save writes it: the lines that the figure moves
@@ -704,7 +711,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // to its height) hold what that save holds.
                     const QString d = path(QString("d_%1.%2").arg(semente).arg(ext));
                     if (!salvar(*janela, d)) {
-                        porque << campo + " leaves a design that its save does not write";
+                        deixar(" leaves a design that its save does not write");
                         continue;
                     }
                     const QStringList linhasD = must(readLines(d));
