@@ -657,12 +657,12 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     switch (desenho.janela) {
     case Janela::Selecao: {
         // Two curves put into a stretch, whose page its length's field turns to, and grouped.
-        const QString trecho = QStringList{"S", "R1", "R2"}[static_cast<int>(s % 3)];
+        const QString trecho = QStringList{"S", "R1", "R2", "R3"}[static_cast<int>(s % 4)];
         grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
                   {{Passo::Digitar, "CompCanalizacao_" + trecho, entre(sorte, 10, 40)},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
-                   {Passo::Botao, trecho == "S" ? QString("cmdAgrupar_S") : "cmdAgrupar_" + trecho}},
+                   {Passo::Botao, "cmdAgrupar_" + trecho}},
                   {{Passo::Botao, "Cadastrar"}, {Passo::Botao, "cmdDELMUN"}}};
         break;
     }
