@@ -70,6 +70,8 @@ QList<Classe> classesDe(const Desenho& desenho, bool curtas)
 QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& dados, Plano& plano,
                               int passosMin, int passosMax, bool calculos)
 {
+    if (rastrear())
+        std::cerr << "seed " << semente << '\n';
     if (!start())
         throw std::runtime_error("the program did not start");
     std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela));

@@ -362,14 +362,17 @@ bool Execucao::viavel(const Setores& setores) const
 
 bool Execucao::setores()
 {
+    // The list has room for 500 lines, which a watering of a fraction of a second per sector (a shade of a
+    // centimetre, a depth of next to nothing) would pass by millions: the numbers tried stop there.
+    constexpr std::size_t linhasDaLista = 500;
     const long long proposta = r.agronomia.setoresPropostos;
-    for (long long numero = proposta; numero >= 2; numero -= 2) {
+    for (long long numero = proposta; numero >= 2 && r.candidatos.size() < linhasDaLista; numero -= 2) {
         const Setores candidato = dimensoes(e.area, numero);
         if (!viavel(candidato))
             break;
         r.candidatos.push_back(candidato);
     }
-    if (const Setores unico = dimensoes(e.area, 1); viavel(unico))
+    if (const Setores unico = dimensoes(e.area, 1); r.candidatos.size() < linhasDaLista && viavel(unico))
         r.candidatos.push_back(unico);
     if (r.candidatos.empty())
         return parar(Motivo::SemSetores, {.aba = Aba::Emissores});

@@ -329,6 +329,23 @@ TEST(CalculoGotejo, DepthAndIntervalNotices)
     EXPECT_EQ(r.parada->recusa.campo, "Intervalo");
 }
 
+/// A shade of a centimetre on a field of 2 000 ha waters a sector in a third of a second: the agronomy
+/// proposes sectors by the hundred thousand. The list offers its 500 largest numbers, as its dialog has room
+/// for, and the search stops there, where it tried every one of them before.
+TEST(CalculoGotejo, TheSectorListStopsAtFiveHundredLines)
+{
+    Entradas e = exemplo();
+    e.cultura.diametroSombra = 0.01;
+    e.area.largura = 20000;
+    e.area.comprimento = 2000;
+    const auto [r, usuario] = executar(e, {}, Ate::Diametros);
+    const long long proposta = r.agronomia.setoresPropostos;
+    ASSERT_GT(proposta, 100000);
+    ASSERT_EQ(r.candidatos.size(), 500u);
+    for (std::size_t i = 0; i < r.candidatos.size(); ++i)
+        EXPECT_EQ(r.candidatos[i].numero, proposta - 2 * static_cast<long long>(i));
+}
+
 TEST(CalculoGotejo, ASingleSectorIsKeptAndNoneIsReported)
 {
     Entradas e = exemplo();
