@@ -1093,24 +1093,28 @@ void clicar(QWidget& window, const QString& name)
     QApplication::processEvents();
 }
 
-/// Saves a direct selection of 20 m³/h against 30 m whose suction head stays 0, as `arquivo`.
-void salvarDiretaSemSuccao(Program& program, Dialogs& dialogs, const QString& arquivo)
+/// Saves a direct selection of `vazao` m³/h against 30 m whose suction head stays 0, as `arquivo`.
+void salvarDiretaSemSuccao(Program& program, Dialogs& dialogs, const QString& arquivo,
+                           const QString& vazao = "20")
 {
     SelecaoSR window(program.estado);
     show(window);
     choose(window, "Selecao", "Direta");
-    type(window, "Vazao", "20"); // Enter leads to the suction head, which asks nothing after it
+    type(window, "Vazao", vazao); // Enter leads to the suction head, which asks nothing after it
     type(window, "A_M_T", "30");
     dialogs.expectFile(arquivo);
     click(window, "cmdSalvar");
     ASSERT_TRUE(dialogs.allSeen());
 }
 
-/// Opens `arquivo` in `window`, on its first page.
-void abrirNaConfiguracao(SelecaoSR& window, Dialogs& dialogs, const QString& arquivo)
+/// Opens `arquivo` in `window`, on its first page; the opening says `mensagem`, when there is one.
+void abrirNaConfiguracao(SelecaoSR& window, Dialogs& dialogs, const QString& arquivo,
+                         const QString& mensagem = {})
 {
     show(window);
     dialogs.expectFile(arquivo);
+    if (!mensagem.isEmpty())
+        dialogs.expectMessage(mensagem);
     click(window, "cmdAbrir");
     ASSERT_TRUE(dialogs.allSeen());
     turnTab(window, "SSTab1", 0);
@@ -1168,23 +1172,9 @@ TEST(SelecaoSR, AfterAnOpeningsMessageTheFirstClickAsksAndTheDigitReplacesTheTex
     const QString arquivo = pasta.filePath("sem_vazao.sp5");
     Program program;
     Dialogs dialogs;
-    {
-        SelecaoSR window(program.estado);
-        show(window);
-        choose(window, "Selecao", "Direta");
-        type(window, "Vazao", "0"); // Enter leads to the suction head, which asks nothing after it
-        type(window, "A_M_T", "30");
-        dialogs.expectFile(arquivo);
-        click(window, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-    }
+    salvarDiretaSemSuccao(program, dialogs, arquivo, "0");
     SelecaoSR window(program.estado);
-    show(window);
-    dialogs.expectFile(arquivo);
-    dialogs.expectMessage("Informar a Vazão Desejada");
-    click(window, "cmdAbrir");
-    ASSERT_TRUE(dialogs.allSeen());
-    turnTab(window, "SSTab1", 0);
+    abrirNaConfiguracao(window, dialogs, arquivo, "Informar a Vazão Desejada");
     // The window is not activated here: the mouse does not, where no window manager is.
     EXPECT_TRUE(window.isActiveWindow());
     dialogs.expectMessage("Sucção é ZERO?", QMessageBox::Yes);
