@@ -115,9 +115,8 @@ Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text
 
 std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& prompt, double current)
 {
-    const QString typed =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current));
-    return strictNumber(typed);
+    return strictNumber(
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, formatNumber(current)));
 }
 
 } // namespace zirn
