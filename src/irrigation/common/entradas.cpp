@@ -181,6 +181,12 @@ FormaCampo formaCampo(double vezes)
     return {digitosInteirosCampo, FormaCampo::casasTodas, std::pow(10.0, digitosInteirosCampo) * vezes};
 }
 
+double lerComprimento(LineReader& linhas, double fatorAltura)
+{
+    const FormaCampo forma = formaCampo(vezesAMenor(unidadesAltura, fatorAltura));
+    return inBaseUnit(linhas.number(0, maiorNumeroArquivo, forma), fatorAltura);
+}
+
 double lerHorasPorDia(LineReader& linhas)
 {
     // Its keys take no minus.

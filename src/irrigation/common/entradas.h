@@ -249,6 +249,10 @@ double vezesAMenor(const Tabela& tabela, double fator = 0)
     return (fator > 0 ? fator : maior) / menor;
 }
 
+/// A length or height line of a design file, written in the height unit shown, `fatorAltura` of them to the
+/// metre: read as its field takes it (`formaCampo` of that unit), and taken in metres.
+double lerComprimento(LineReader& linhas, double fatorAltura);
+
 /// The hours a day as a project file writes them: a zero as the hours field shows a typed zero, "0.0",
 /// since the field takes a bare "0", as an empty text, for one hour.
 QString linhaHorasPorDia(double horas);

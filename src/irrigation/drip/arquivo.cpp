@@ -176,10 +176,6 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.cabecal = r.choice(posicoes);
     e.doisBlocos = r.integer(1, 2) == 2;
     const double h = e.unidades.deAltura().factor;
-    // A figure converted into the units of the file comes back whole.
-    const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
-    // A length or height line: in the unit shown, taken in metres.
-    const auto lerComprimento = [&] { return inBaseUnit(r.number(0, maximo, comprimento), h); };
     const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
     const double fatorDiametro = e.unidades.deAltura().fatorDiametro;
     const double fatorVazao = e.unidades.deVazao().porLitroHora;
@@ -187,15 +183,15 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.estado = r.text();
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
-    e.local.altitude = lerComprimento();
+    e.local.altitude = lerComprimento(r, h);
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
-    e.cultura.espacamentoPlantas = lerComprimento();
-    e.cultura.espacamentoRuas = lerComprimento();
-    e.cultura.diametroSombra = lerComprimento();
+    e.cultura.espacamentoPlantas = lerComprimento(r, h);
+    e.cultura.espacamentoRuas = lerComprimento(r, h);
+    e.cultura.diametroSombra = lerComprimento(r, h);
     e.cultura.eficiencia = r.integer(1, 100);
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
@@ -220,12 +216,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
 
-    e.area.largura = lerComprimento();
-    e.area.comprimento = lerComprimento();
-    e.area.comprimentoAdutora = lerComprimento();
-    e.area.alturaRecalque = lerComprimento();
-    e.area.comprimentoSuccao = lerComprimento();
-    e.area.alturaSuccao = lerComprimento();
+    e.area.largura = lerComprimento(r, h);
+    e.area.comprimento = lerComprimento(r, h);
+    e.area.comprimentoAdutora = lerComprimento(r, h);
+    e.area.alturaRecalque = lerComprimento(r, h);
+    e.area.comprimentoSuccao = lerComprimento(r, h);
+    e.area.alturaSuccao = lerComprimento(r, h);
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -252,7 +248,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.gotejador.marca = r.text();
         x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
         x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
-        e.espacamentoGotejadores = lerComprimento();
+        e.espacamentoGotejadores = lerComprimento(r, h);
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));

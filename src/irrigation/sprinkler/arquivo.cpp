@@ -218,16 +218,14 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     if (!caracteristicaFixa(e.caracteristica))
         e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;
-    // A figure converted into the units of the file comes back whole.
+    // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
-    // A length or height line: in the unit shown, taken in metres.
-    const auto lerComprimento = [&] { return inBaseUnit(r.number(0, maximo, comprimento), h); };
     const FormaCampo temperatura = formaCampo(temperaturaNaUnidade(1e9, e.unidades.temperatura) / 1e9);
 
     e.local.estado = r.text();
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
-    e.local.altitude = lerComprimento();
+    e.local.altitude = lerComprimento(r, h);
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
@@ -245,8 +243,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.cultura.selecionarCultura(escolhida);
     }
     if (e.micro()) {
-        e.distanciaMicroaspersores = lerComprimento();
-        e.distanciaEntreLinhas = lerComprimento();
+        e.distanciaMicroaspersores = lerComprimento(r, h);
+        e.distanciaEntreLinhas = lerComprimento(r, h);
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -285,13 +283,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = lerComprimento();
-    e.area.comprimento = lerComprimento();
-    e.area.alturaRecalque = lerComprimento();
-    e.area.comprimentoAdutora = lerComprimento();
-    e.area.comprimentoSuccao = lerComprimento();
-    e.area.alturaSuccao = lerComprimento();
-    e.alturaAspersor = lerComprimento();
+    e.area.largura = lerComprimento(r, h);
+    e.area.comprimento = lerComprimento(r, h);
+    e.area.alturaRecalque = lerComprimento(r, h);
+    e.area.comprimentoAdutora = lerComprimento(r, h);
+    e.area.comprimentoSuccao = lerComprimento(r, h);
+    e.area.alturaSuccao = lerComprimento(r, h);
+    e.alturaAspersor = lerComprimento(r, h);
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
 
