@@ -129,12 +129,7 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
             m_sistema == Sistema::Microaspersao ? m_microsListados.size() : m_aspersoresListados.size();
         if (linha < 0 || static_cast<std::size_t>(linha) >= listadas)
             return;
-        m_linhaOferecida = static_cast<std::size_t>(linha);
-        // The catalogue's row, whose figures the cells only show rounded in the window's units.
-        if (m_sistema == Sistema::Microaspersao)
-            m_microOferecido = m_microsListados[*m_linhaOferecida];
-        else
-            m_aspersorOferecido = m_aspersoresListados[*m_linhaOferecida];
+        oferecer(static_cast<std::size_t>(linha));
         emit oferecido();
     });
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -190,26 +185,31 @@ void PainelEmissor::mostrar(const EntradasAspersao& entradas)
         desfazer();
 }
 
+void PainelEmissor::oferecer(std::size_t linha)
+{
+    m_linhaOferecida = linha;
+    // The catalogue's row, whose figures the cells only show rounded in the window's units.
+    if (m_sistema == Sistema::Microaspersao)
+        m_microOferecido = m_microsListados[linha];
+    else
+        m_aspersorOferecido = m_aspersoresListados[linha];
+}
+
 void PainelEmissor::marcarDoProjeto(const EntradasAspersao& entradas)
 {
     // The design keeps the catalogue's row itself, which the rows listed again hold alike.
-    std::optional<std::size_t> linha;
-    if (m_sistema == Sistema::Microaspersao && entradas.microaspersor) {
-        if (const auto i = std::ranges::find(m_microsListados, *entradas.microaspersor);
-            i != m_microsListados.end()) {
-            linha = static_cast<std::size_t>(i - m_microsListados.begin());
-            m_microOferecido = *i;
-        }
-    } else if (m_sistema != Sistema::Microaspersao && entradas.aspersor) {
-        if (const auto i = std::ranges::find(m_aspersoresListados, *entradas.aspersor);
-            i != m_aspersoresListados.end()) {
-            linha = static_cast<std::size_t>(i - m_aspersoresListados.begin());
-            m_aspersorOferecido = *i;
-        }
-    }
+    const auto posicao = [](const auto& listados, const auto& emissor) -> std::optional<std::size_t> {
+        const auto i = std::ranges::find(listados, emissor);
+        return i == listados.end() ? std::nullopt
+                                   : std::optional(static_cast<std::size_t>(i - listados.begin()));
+    };
+    const std::optional<std::size_t> linha =
+        m_sistema == Sistema::Microaspersao
+            ? (entradas.microaspersor ? posicao(m_microsListados, *entradas.microaspersor) : std::nullopt)
+            : (entradas.aspersor ? posicao(m_aspersoresListados, *entradas.aspersor) : std::nullopt);
     if (!linha)
         return;
-    m_linhaOferecida = linha;
+    oferecer(*linha);
     confirmar();
 }
 

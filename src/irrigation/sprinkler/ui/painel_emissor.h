@@ -86,6 +86,8 @@ private:
     void restaurarListado(const EmissorListado& listado);
     void escolherModelo(const QString& modelo);
     void listar();
+    /// Offers the listed row `linha`, as a double click on it does.
+    void oferecer(std::size_t linha);
     /// Marks the row of the design's emitter among those listed, if it is one of them.
     void marcarDoProjeto(const EntradasAspersao& entradas);
     void escolherBocal(Bocal bocal);
