@@ -3,6 +3,7 @@
 // also kept as a picture, to be looked at.
 
 #include "app/telas.h"
+#include "app/terreno.h"
 #include "base/line_file.h"
 #include "support/layout.h"
 
@@ -243,14 +244,7 @@ TEST_P(Aparencia, SprinklerWindowsAndTheirEditors)
         choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
         olhar(janela, vista + "_solo");
         turnTab(janela, "TabSecundario", 2);
-        for (const auto& [campo, valor] :
-             std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "60"},
-                                                                {"V_Comprimento", "100"},
-                                                                {"V_Distancia_Bomba_Area", "50"},
-                                                                {"V_Cota_Max", "10"},
-                                                                {"V_Distancia_Bomba_Captacao", "6"},
-                                                                {"V_Cota_Min", "2"}})
-            type(janela, campo, valor);
+        digitarTerreno(janela, terrenoDeLavoura);
         turnTab(janela, "TabSecundario", 3);
         olharDialogo(micro ? "Gravar_MIC" : "Gravar_ASP", [&] { click(janela, "Novo_ASP"); });
         type(janela, "Aspersor_HorasDias", "20");
@@ -291,14 +285,7 @@ TEST_P(Aparencia, DripWindowItsDialogsAndEditors)
     choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
     olhar(janela, "Gotejo_solo");
     turnTab(janela, "TabSecundario", 2);
-    for (const auto& [campo, valor] :
-         std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "100"},
-                                                            {"V_Comprimento", "200"},
-                                                            {"V_Distancia_Bomba_Area", "50"},
-                                                            {"V_Cota_Max", "5"},
-                                                            {"V_Distancia_Bomba_Captacao", "10"},
-                                                            {"V_Cota_Min", "2"}})
-        type(janela, campo, valor);
+    digitarTerreno(janela, terrenoDePomar);
     turnTab(janela, "TabSecundario", 3);
     olharDialogo("Gravar_Tubo_GOT", [&] { click(janela, "Novo_GOT"); });
     choose(janela, "ASPERSOR", "Linha 16/2");

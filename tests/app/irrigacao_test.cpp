@@ -1,4 +1,5 @@
 #include "app/running_program.h"
+#include "app/terreno.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -43,13 +44,7 @@ TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedInBothLanguagesAn
     turnTab(*janela, "TabSecundario3", 1);
     choose(*janela, "Solo", entriesOf(*janela, "Solo").value(1));
     turnTab(*janela, "TabSecundario", 2);
-    for (const auto& [field, value] : {std::pair{"V_Largura", "60"},
-                                       {"V_Comprimento", "100"},
-                                       {"V_Distancia_Bomba_Area", "50"},
-                                       {"V_Cota_Max", "10"},
-                                       {"V_Distancia_Bomba_Captacao", "6"},
-                                       {"V_Cota_Min", "2"}})
-        type(*janela, field, value);
+    digitarTerreno(*janela, terrenoDeLavoura);
     EXPECT_EQ(textOf(*janela, "V_AreaTotal"), "6000"); // 60 m × 100 m
     turnTab(*janela, "TabSecundario", 3);
     type(*janela, "Aspersor_HorasDias", "20");
@@ -125,13 +120,7 @@ TEST_F(IrrigacaoTest, ADripDesignIsCalculatedSavedReopenedAndReported)
     turnTab(*janela, "TabSecundario3", 1);
     choose(*janela, "Solo", entriesOf(*janela, "Solo").value(1));
     turnTab(*janela, "TabSecundario", 2);
-    for (const auto& [field, value] : {std::pair{"V_Largura", "100"},
-                                       {"V_Comprimento", "200"},
-                                       {"V_Distancia_Bomba_Area", "50"},
-                                       {"V_Cota_Max", "5"},
-                                       {"V_Distancia_Bomba_Captacao", "10"},
-                                       {"V_Cota_Min", "2"}})
-        type(*janela, field, value);
+    digitarTerreno(*janela, terrenoDePomar);
     turnTab(*janela, "TabSecundario", 3);
     choose(*janela, "ASPERSOR", "Linha 16/2");
     doubleClickCell(*janela, "GradeAspersor", 2);

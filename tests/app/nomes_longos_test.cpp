@@ -3,6 +3,7 @@
 // its tool tip, and no window grows past the screen for it.
 
 #include "app/telas.h"
+#include "app/terreno.h"
 #include "frame/cut_text.h"
 #include "support/layout.h"
 
@@ -207,14 +208,7 @@ TEST_P(NomesLongos, SprinklerWindows)
         escolherLongo(janela, "Solo", emPortugues(longo("Solo"), longo("Suelo")));
         olhar(janela, vista + "_solo");
         turnTab(janela, "TabSecundario", 2);
-        for (const auto& [campo, valor] :
-             std::initializer_list<std::pair<QString, QString>>{{"V_Largura", "60"},
-                                                                {"V_Comprimento", "100"},
-                                                                {"V_Distancia_Bomba_Area", "50"},
-                                                                {"V_Cota_Max", "10"},
-                                                                {"V_Distancia_Bomba_Captacao", "6"},
-                                                                {"V_Cota_Min", "2"}})
-            type(janela, campo, valor);
+        digitarTerreno(janela, terrenoDeLavoura);
         turnTab(janela, "TabSecundario", 3);
         type(janela, "Aspersor_HorasDias", "20");
         const QString lista = micro ? "MICROASPERSOR" : "ASPERSOR";

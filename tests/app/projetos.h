@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/terreno.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/user.h"
@@ -41,13 +42,7 @@ inline void plantarPomar(Gotejo& janela, const Pomar& pomar)
     turnTab(janela, "TabSecundario3", 1);
     choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
     turnTab(janela, "TabSecundario", 2);
-    for (const auto& [campo, valor] : {std::pair{"V_Largura", "100"},
-                                       {"V_Comprimento", "200"},
-                                       {"V_Distancia_Bomba_Area", "50"},
-                                       {"V_Cota_Max", "5"},
-                                       {"V_Distancia_Bomba_Captacao", "10"},
-                                       {"V_Cota_Min", "2"}})
-        type(janela, campo, valor);
+    digitarTerreno(janela, terrenoDePomar);
     turnTab(janela, "TabSecundario", 3);
     if (pomar.externo) {
         choose(janela, "TIPO_GOTEJADOR", "Externo");
