@@ -291,6 +291,17 @@ namespace zirn::irrigation::gotejo {
 
 namespace {
 
+/// Opens `arquivo` in `janela`, shown; the opened design goes on to its pipes, and the wetted-area notice and
+/// the sector dialog are confirmed as they come. Whether every dialog came.
+bool abrirAteOsTubos(Gotejo& janela, Dialogs& dialogs, const QString& arquivo)
+{
+    dialogs.expectFile(arquivo);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "cmdAbrir");
+    return dialogs.allSeen();
+}
+
 void calcularEscolhendo(Gotejo& janela, Dialogs& dialogs, bool perguntaArea)
 {
     if (perguntaArea)
@@ -373,12 +384,8 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     }
     Gotejo janela(program.estado);
     show(janela);
-    dialogs.expectFile(arquivo);
     // The opened design goes on to its pipes, asking again about the wetted area and the sectors.
-    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
-    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-    click(janela, "cmdAbrir");
-    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
     EXPECT_EQ(janela.findChild<QTabWidget*>("TabSecundario")->currentIndex(), 4);
     EXPECT_EQ(janela.entradas().unidades, salvas.unidades);
     EXPECT_EQ(janela.entradas().local.frequencia, 50);
@@ -409,11 +416,7 @@ TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
         salvarPomarEmPes(program, dialogs, arquivo, calculado);
         const auto reabrir = [&](Gotejo& janela) {
             show(janela);
-            dialogs.expectFile(arquivo);
-            dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
-            dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-            click(janela, "cmdAbrir");
-            ASSERT_TRUE(dialogs.allSeen());
+            ASSERT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
             ASSERT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 4);
         };
         {
@@ -471,11 +474,7 @@ TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSour
     EXPECT_EQ(digitado, "1,0");
     Gotejo janela(program.estado);
     show(janela);
-    dialogs.expectFile(arquivo);
-    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
-    dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
-    click(janela, "cmdAbrir");
-    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
     EXPECT_EQ(textOf(janela, "C_Altitude"), digitado);
     EXPECT_NEAR(janela.entradas().local.altitude, 1 / 3.281, 1e-12);
     EXPECT_EQ(textOf(janela, "Evapotranspiracao"), "4,43");
