@@ -6,6 +6,7 @@
 #include "property/propriedade.h"
 #include "selection/arquivo.h"
 #include "selection/textos.h"
+#include "support/editor_endings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -251,8 +252,15 @@ void editar(const QString& arquivo, quint64 sorte)
     QByteArray conteudo = encodeLines(linhas);
     if (sorte / 4 % 2)
         conteudo.replace("\r\n", "\n");
-    static const char* const finais[] = {"\r\n", "  \r\n", "\r\n\r\n\t \r\n", " ", "\n"};
-    conteudo += finais[sorte / 8 % std::size(finais)];
+    // The endings after which a file still reads as written.
+    static const std::vector<const char*> finais = [] {
+        std::vector<const char*> lidos;
+        for (const auto& [final, le] : finaisDeEditor)
+            if (le)
+                lidos.push_back(final);
+        return lidos;
+    }();
+    conteudo += finais[sorte / 8 % finais.size()];
     must(writeFile(arquivo, conteudo));
 }
 
