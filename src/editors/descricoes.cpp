@@ -442,6 +442,7 @@ Descricao<Cultura> culturas()
     const std::vector<UnidadeCampo> profundidades{
         {same("cm"), 1}, {same("mm"), 10}, {{"pés", "pies"}, 0.03281}, {{"pol", "pulg"}, 1 / 2.54}};
     const Texto unidade{"Unidade:", "Unidad:"};
+    // Each of the six numbers is kept to one decimal, whatever its field shows: a Kc typed 0,87 is 0.9.
     d.controles = {
         CampoTexto<C>{&qNomes, "V_TCP", [](C& c) -> QString& { return c.nome.pt; }, nullptr, "GENÉRICO",
                       false, 0, Texto{"Português:", "Portugués:"}},
@@ -452,8 +453,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::kc1>,
                        {},
-                       2,
-                       2,
+                       1,
+                       1,
                        primeira,
                        false,
                        Texto{"Alta umidade e vento fraco", "Alta humedad y viento suave"}},
@@ -462,8 +463,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::kc2>,
                        {},
-                       2,
-                       2,
+                       1,
+                       1,
                        primeira,
                        false,
                        Texto{"Baixa umidade e vento forte", "Baja humedad y viento fuerte"}},
@@ -484,8 +485,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::espacamentoPlantas>,
                        {},
-                       2,
-                       2,
+                       1,
+                       1,
                        primeira,
                        false,
                        same("Entre Plantas:")},
@@ -494,8 +495,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::espacamentoRuas>,
                        {},
-                       2,
-                       2,
+                       1,
+                       1,
                        primeira,
                        false,
                        Texto{"Entre Ruas:", "Entre Calles:"}},

@@ -97,11 +97,12 @@ template <class R>
 class Editor : public Dialog {
 public:
     Editor(QWidget* parent, EstadoPrograma& estado, Modo modo, std::vector<R> catalogo, R registro,
-           UnidadesIniciais unidades, const Oferecido<R>& oferecido = {}, std::vector<R> daGrade = {})
+           UnidadesIniciais unidades, const Oferecido<R>& oferecido = {}, std::vector<R> daGrade = {},
+           ComoNaGrade<R> naGrade = {})
         : Dialog(toQString(modo == Modo::Novo ? descricao<R>().janelaNovo : descricao<R>().janelaEdicao),
                  parent),
           m_estado(estado), m_modo(modo), m_catalogo(std::move(catalogo)), m_registro(std::move(registro)),
-          m_daGrade(std::move(daGrade))
+          m_daGrade(std::move(daGrade)), m_naGrade(std::move(naGrade))
     {
         montar(unidades, oferecido);
         mostrar(m_registro);
@@ -320,10 +321,12 @@ private:
             const int i = lista->findText(campo->ler(registro, idioma()));
             lista->setCurrentIndex(i >= 0 ? i : (lista->count() ? 0 : -1));
         }
+        R naGrade = m_naGrade ? m_naGrade(registro) : registro;
         for (Numero& n : m_numeros) {
             n.base = n.campo->membro(registro);
             n.caixa->setFactor(n.fator());
-            n.caixa->setText(formatTrimmed(n.base * n.fator(), n.campo->casasVisiveis));
+            const double mostrado = m_naGrade ? n.campo->membro(naGrade) : n.base * n.fator();
+            n.caixa->setText(formatTrimmed(mostrado, n.campo->casasVisiveis));
         }
     }
 
@@ -399,6 +402,7 @@ private:
     std::vector<R> m_catalogo;
     R m_registro;
     std::vector<R> m_daGrade;
+    ComoNaGrade<R> m_naGrade;
     std::vector<std::pair<const CampoTexto<R>*, QLineEdit*>> m_textos;
     std::vector<std::pair<const CampoLista<R>*, ListaFechada*>> m_listas;
     std::vector<Numero> m_numeros;
@@ -434,7 +438,7 @@ Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesInicia
 
 template <class R>
 Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, UnidadesIniciais unidades,
-                           const Oferecido<R>& oferecido)
+                           const Oferecido<R>& oferecido, const ComoNaGrade<R>& naGrade)
 {
     const Result<std::vector<R>> catalogo = descricao<R>().carregar(estado.database);
     if (!succeeded(parent, estado.idioma, catalogo))
@@ -445,7 +449,7 @@ Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, U
         warn(parent, words::aviso(estado.idioma), registroAusente(estado.idioma));
         return {};
     }
-    Editor<R> editor(parent, estado, Modo::Edicao, *catalogo, *achado, unidades, oferecido);
+    Editor<R> editor(parent, estado, Modo::Edicao, *catalogo, *achado, unidades, oferecido, {}, naGrade);
     return abrir(editor, parent, estado);
 }
 
@@ -487,7 +491,7 @@ std::optional<Cultura> novaCultura(QWidget* parent, EstadoPrograma& estado)
 #define ZIRN_EDITORES(R)                                                                                     \
     template Desfecho<R> novoRegistro<R>(QWidget*, EstadoPrograma&, UnidadesIniciais, const Oferecido<R>&);  \
     template Desfecho<R> editarRegistro<R>(QWidget*, EstadoPrograma&, qint64, UnidadesIniciais,              \
-                                           const Oferecido<R>&);                                             \
+                                           const Oferecido<R>&, const ComoNaGrade<R>&);                      \
     template bool restaurarTabela<R>(QWidget*, EstadoPrograma&);
 
 ZIRN_EDITORES(Aspersor)

@@ -34,16 +34,22 @@ struct Desfecho {
 template <class R>
 using Oferecido = std::function<bool(const R&)>;
 
+/// A record's figures as the design window's grid shows them, in the units it shows them in, which are those
+/// that the edit window's unit lists start on: what the edit window shows.
+template <class R>
+using ComoNaGrade = std::function<R(const R&)>;
+
 /// A new record. The editor's restore button closes it and offers the factory restore of its table.
 template <class R>
 Desfecho<R> novoRegistro(QWidget* parent, EstadoPrograma& estado, UnidadesIniciais unidades = {},
                          const Oferecido<R>& oferecido = {});
 
 /// The record of that key: saved over it, duplicated or deleted. When no row has the key any more the user
-/// is told so, and nothing opens.
+/// is told so, and nothing opens. Its numbers show as `naGrade` gives them, where given; a number that the
+/// user does not touch keeps its stored value.
 template <class R>
 Desfecho<R> editarRegistro(QWidget* parent, EstadoPrograma& estado, qint64 id, UnidadesIniciais unidades = {},
-                           const Oferecido<R>& oferecido = {});
+                           const Oferecido<R>& oferecido = {}, const ComoNaGrade<R>& naGrade = {});
 
 /// Every dripper of the model, in a grid from which the user picks the one to change.
 Desfecho<Gotejador> editarGotejadores(QWidget* parent, EstadoPrograma& estado, const QString& modelo,

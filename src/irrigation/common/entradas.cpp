@@ -166,9 +166,13 @@ QString textoFaixa(double min, double max)
     return textoLimite(min) + " - " + textoLimite(max);
 }
 
-QString textoFaixaProfundidade(double min, double max)
+QString textoFaixaProfundidade(const Cultura& cultura, UnidadeProfundidade unidade)
 {
-    return formatTrimmed(min, 4) + " - " + formatTrimmed(max, 4);
+    if (unidade == UnidadeProfundidade::Centimetros && !cultura.faixaProfundidade.isEmpty())
+        return cultura.faixaProfundidade;
+    const double fator = entryOf(unidadesProfundidade, unidade).factor;
+    return formatTrimmed(cultura.profundidadeInicial * fator, 4) + " - " +
+           formatTrimmed(cultura.profundidadeFinal * fator, 4);
 }
 
 QString linhaHorasPorDia(double horas)

@@ -157,8 +157,9 @@ QString textoLimite(double valor);
 /// A soil's range as its label shows it: "2.5 - 25".
 QString textoFaixa(double min, double max);
 
-/// The crop's root depths in the unit shown, to four decimals: "20 - 40", "0,6562 - 1,3124".
-QString textoFaixaProfundidade(double min, double max);
+/// The crop's root depths in the unit shown: in centimetres the catalogue's own text as it stands
+/// (" 25.4 -  50.8"), in any other unit the depths to four decimals ("0,6562 - 1,3124").
+QString textoFaixaProfundidade(const Cultura& cultura, UnidadeProfundidade unidade);
 
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);

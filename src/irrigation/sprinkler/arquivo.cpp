@@ -106,9 +106,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
         l << formatInFull(e.distanciaMicroaspersores * h) << formatInFull(e.distanciaEntreLinhas * h);
     l << formatInFull(c.profundidadeRaizes * fatorPsr)
       << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
-      << (c.escolhida ? textoFaixaProfundidade(c.escolhida->profundidadeInicial * fatorPsr,
-                                               c.escolhida->profundidadeFinal * fatorPsr)
-                      : QString())
+      << (c.escolhida ? textoFaixaProfundidade(*c.escolhida, c.unidadeProfundidade) : QString())
       << formatInFull(c.fatorFRC) << mmDia(idioma)
       << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
       << (c.escolhida ? formatInFull(c.escolhida->kc2) : QString());

@@ -38,11 +38,6 @@ constexpr Texto semMicro{"Não existem opções deste Micro-Aspersor para atende
 constexpr int casasDiametroBocal = 3;
 
 /// The value as a cell shows it, back in the base unit.
-double exibido(double valor, double fator, int casas)
-{
-    return roundTo(valor * fator, casas) / fator;
-}
-
 QString emParenteses(const QString& unidade)
 {
     return '(' + unidade + ')';
@@ -185,28 +180,52 @@ QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma)
             cabecalhoCorBocal(idioma), cabecalhoDiametroMolhado(idioma) + '\n' + comprimento};
 }
 
+Aspersor aspersorNasCelulas(const Aspersor& aspersor, const Unidades& unidades)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    Aspersor celulas = aspersor;
+    celulas.pressao = roundTo(aspersor.pressao * altura.factor, 1);
+    celulas.alcance = roundTo(aspersor.alcance * altura.factor, 2);
+    celulas.vazao = roundTo(aspersor.vazao * unidades.deVazao().factor, casasVazaoAspersor(unidades.vazao));
+    celulas.precipitacao = roundTo(aspersor.precipitacao, 2);
+    celulas.espacamentoA = roundTo(aspersor.espacamentoA * altura.factor, 0);
+    celulas.espacamentoL = roundTo(aspersor.espacamentoL * altura.factor, 0);
+    celulas.areaIrrigada = roundTo(aspersor.areaIrrigada * altura.fatorArea, 0);
+    return celulas;
+}
+
+MicroAspersor microNasCelulas(const MicroAspersor& micro, const Unidades& unidades)
+{
+    const LinhaUnidadeAltura& altura = unidades.deAltura();
+    MicroAspersor celulas = micro;
+    celulas.vazao = roundTo(micro.vazao * unidades.deVazao().porLitroHora, 3);
+    celulas.pressao = roundTo(micro.pressao * altura.factor, 1);
+    celulas.diametroBocal = roundTo(micro.diametroBocal * altura.fatorDiametro, casasDiametroBocal);
+    celulas.diametroMolhado = roundTo(micro.diametroMolhado * altura.factor, 2);
+    return celulas;
+}
+
 Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades)
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
-    Aspersor exibe = aspersor;
-    exibe.pressao = exibido(aspersor.pressao, altura.factor, 1);
-    exibe.alcance = exibido(aspersor.alcance, altura.factor, 2);
-    exibe.vazao = exibido(aspersor.vazao, unidades.deVazao().factor, casasVazaoAspersor(unidades.vazao));
-    exibe.precipitacao = roundTo(aspersor.precipitacao, 2);
-    exibe.espacamentoA = exibido(aspersor.espacamentoA, altura.factor, 0);
-    exibe.espacamentoL = exibido(aspersor.espacamentoL, altura.factor, 0);
-    exibe.areaIrrigada = exibido(aspersor.areaIrrigada, altura.fatorArea, 0);
+    Aspersor exibe = aspersorNasCelulas(aspersor, unidades);
+    exibe.pressao /= altura.factor;
+    exibe.alcance /= altura.factor;
+    exibe.vazao /= unidades.deVazao().factor;
+    exibe.espacamentoA /= altura.factor;
+    exibe.espacamentoL /= altura.factor;
+    exibe.areaIrrigada /= altura.fatorArea;
     return exibe;
 }
 
 MicroAspersor microExibido(const MicroAspersor& micro, const Unidades& unidades)
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
-    MicroAspersor exibe = micro;
-    exibe.vazao = exibido(micro.vazao, unidades.deVazao().porLitroHora, 3);
-    exibe.pressao = exibido(micro.pressao, altura.factor, 1);
-    exibe.diametroBocal = exibido(micro.diametroBocal, altura.fatorDiametro, casasDiametroBocal);
-    exibe.diametroMolhado = exibido(micro.diametroMolhado, altura.factor, 2);
+    MicroAspersor exibe = microNasCelulas(micro, unidades);
+    exibe.vazao /= unidades.deVazao().porLitroHora;
+    exibe.pressao /= altura.factor;
+    exibe.diametroBocal /= altura.fatorDiametro;
+    exibe.diametroMolhado /= altura.factor;
     return exibe;
 }
 

@@ -46,6 +46,10 @@ QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, I
 QStringList cabecalhosAspersor(const Unidades& unidades, Idioma idioma);
 QStringList cabecalhosMicro(const Unidades& unidades, Idioma idioma);
 
+/// A row's figures as its cells show them, in the cells' units: what an edit window of the row shows.
+Aspersor aspersorNasCelulas(const Aspersor& aspersor, const Unidades& unidades);
+MicroAspersor microNasCelulas(const MicroAspersor& micro, const Unidades& unidades);
+
 /// A row's figures as its cells show them, back in base units: what files written before a design took the
 /// row's own figures hold.
 Aspersor aspersorExibido(const Aspersor& aspersor, const Unidades& unidades);

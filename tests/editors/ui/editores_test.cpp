@@ -461,16 +461,19 @@ TEST(Editores, ATubesSpacingShowsTwoDecimals)
     EXPECT_DOUBLE_EQ(fim.registro->diametroNominal, 16.13);
 }
 
-TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)
+TEST(Editores, ACropKeepsOneDecimalOfEachNumberWhateverItsFieldShows)
 {
     test::Program program;
     test::Dialogs dialogs;
     dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
         test::type(w, "V_TCP", "Pitaia");
         test::type(w, "V_FRC1", "0.87");
+        EXPECT_EQ(test::textOf(w, "V_FRC1"), "0,87");
+        test::type(w, "V_FRC2", "1.25");
         test::choose(w, "V_PSRUN", "mm");
         test::type(w, "V_PSRMN", "300");
         test::type(w, "V_ESPEP", "0.25");
+        test::type(w, "V_ESPER", "1.04");
         test::click(w, "SSCommand1");
         test::click(w, "cmdGravar");
     });
@@ -483,9 +486,12 @@ TEST(Editores, ACropKeepsTwoDecimalsOfItsCoefficientsAndSpacings)
                                    [](const Cultura& c) { return c.nome.pt == "Pitaia"; });
     ASSERT_NE(lida, culturas.end());
     EXPECT_EQ(lida->nome.es, "Genérico");
-    EXPECT_DOUBLE_EQ(lida->kc1, 0.87);
+    // Halves away from zero.
+    EXPECT_DOUBLE_EQ(lida->kc1, 0.9);
+    EXPECT_DOUBLE_EQ(lida->kc2, 1.3);
     EXPECT_DOUBLE_EQ(lida->profundidadeInicial, 30);
-    EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.25);
+    EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.3);
+    EXPECT_DOUBLE_EQ(lida->espacamentoRuas, 1);
 }
 
 } // namespace

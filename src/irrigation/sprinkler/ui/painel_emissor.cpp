@@ -535,19 +535,22 @@ void PainelEmissor::novoEmissor()
 void PainelEmissor::editarEmissor(int linha)
 {
     const auto unidades = unidadesDoEditor(m_unidades);
-    // The editor gets the record by its key, never the rounded cells.
+    // The editor gets the record by its key and shows its figures as the grid's cells round them; a figure
+    // that the user leaves alone keeps its stored value.
     if (m_sistema == Sistema::Microaspersao) {
         if (linha < 0 || static_cast<std::size_t>(linha) >= m_microsListados.size())
             return;
         const auto fim = editores::editarRegistro<MicroAspersor>(
-            this, m_estado, m_microsListados[static_cast<std::size_t>(linha)].id, unidades);
+            this, m_estado, m_microsListados[static_cast<std::size_t>(linha)].id, unidades, {},
+            [u = m_unidades](const MicroAspersor& micro) { return microNasCelulas(micro, u); });
         lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     } else {
         if (linha < 0 || static_cast<std::size_t>(linha) >= m_aspersoresListados.size())
             return;
         const auto fim = editores::editarRegistro<Aspersor>(
-            this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo());
+            this, m_estado, m_aspersoresListados[static_cast<std::size_t>(linha)].id, unidades, doTipo(),
+            [u = m_unidades](const Aspersor& aspersor) { return aspersorNasCelulas(aspersor, u); });
         lembrarGravado(fim.registro);
         seguirEditor(fim.mudouTabela(), fim.registro ? std::optional(fim.registro->modelo) : std::nullopt);
     }

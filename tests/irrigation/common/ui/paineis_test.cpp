@@ -178,6 +178,21 @@ TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChos
         choose(painel, "CmdUN_PSR", unidade);
         EXPECT_EQ(textOf(painel, "FAIXA_PSR"), faixa) << unidade;
     }
+
+    // A crop that the editor wrote in inches keeps its range text as the catalogue stores it, in
+    // centimetres; its depths are read as whole centimetres.
+    t.culturas.push_back({.nome = {"PITAIA", "PITAYA"},
+                          .profundidadeInicial = 25,
+                          .profundidadeFinal = 51,
+                          .faixaProfundidade = " 25.4 -  50.8"});
+    PainelCultura outro(programa.estado, cultura, t, {});
+    show(outro);
+    QObject::connect(&outro, &PainelCultura::alterado, &outro, [&outro] { outro.mostrar(); });
+    outro.mostrar();
+    choose(outro, "Cultura", "PITAIA");
+    EXPECT_EQ(textOf(outro, "FAIXA_PSR"), " 25.4 -  50.8");
+    choose(outro, "CmdUN_PSR", "mm");
+    EXPECT_EQ(textOf(outro, "FAIXA_PSR"), "250 - 510");
 }
 
 TEST(PainelArea, TheWidthChangesByItselfOrByATypedAreaAndHeightsStopAtTheirLimits)

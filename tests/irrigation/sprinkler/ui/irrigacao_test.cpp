@@ -140,8 +140,10 @@ TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
     EXPECT_EQ(textOf(janela, "Cultura"), "Pitaya");
     ASSERT_TRUE(janela.entradas().cultura.escolhida);
     EXPECT_EQ(janela.entradas().cultura.escolhida->nome.pt, "Pitaia");
-    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
+    // The editor keeps one decimal of a Kc, and the range text shows as the catalogue stores it.
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.9);
     EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
+    EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40.5"));
 }
 
 TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)

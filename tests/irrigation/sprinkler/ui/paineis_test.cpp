@@ -328,6 +328,78 @@ TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
     EXPECT_FALSE(entriesOf(painel, "MICROASPERSOR").contains("Nova (Usuário)"));
 }
 
+TEST_F(Paineis, AnEditWindowShowsTheFiguresAsTheGridRoundsThemAndKeepsTheUntouchedOnesStored)
+{
+    // 21.1 m is 69.2291 ft, 2.271 m³/h is 9.99853 gal/min and 9 m² is 96.84 ft²: the grid shows them to 1, 3
+    // and 0 decimals, 0.753 m³/h of the micro-sprinkler is 753 l/h, 3.3153 gal/min to three decimals.
+    Aspersor aspersor{.marca = "Marca",
+                      .modelo = "Arredondado",
+                      .pressao = 21.1,
+                      .alcance = 10.123,
+                      .vazao = 2.271,
+                      .precipitacao = 5.5,
+                      .espacamentoA = 12,
+                      .espacamentoL = 18,
+                      .areaIrrigada = 9};
+    aspersor.id = must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
+    MicroAspersor micro{.marca = "Marca",
+                        .modelo = "Arredondada",
+                        .pressao = 10.04,
+                        .vazao = 753,
+                        .diametroBocal = 0.8,
+                        .diametroMolhado = 3.456};
+    micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
+    aspersores = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    micros = *TabelaCatalogo<MicroAspersor>::carregar(program.estado.database);
+    entradas.unidades.altura = UnidadeAltura::Pes;
+    entradas.unidades.vazao = UnidadeVazao::GaloesMinuto;
+
+    PainelEmissor painel(program.estado);
+    painel.setCatalogo(aspersores, micros);
+    painel.mostrar(entradas);
+    show(painel);
+    Dialogs dialogs;
+    choose(painel, "ASPERSOR", "Arredondado");
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_ASP_Edit", [](QWidget& d) {
+        EXPECT_EQ(textOf(d, "Pressao_Asper"), "69,2");
+        EXPECT_EQ(textOf(d, "Alcance_Asper"), "33,21"); // 33.213563 ft
+        EXPECT_EQ(textOf(d, "Vazao_Asper"), "9,999");
+        EXPECT_EQ(textOf(d, "Espaca_Asper"), "39");   // 39.372 ft
+        EXPECT_EQ(textOf(d, "Espaca_Asper_L"), "59"); // 59.058 ft
+        EXPECT_EQ(textOf(d, "Area_Asper"), "97");
+        type(d, "Alcance_Asper", "33");
+        click(d, "cmdGravar");
+    });
+    click(painel, "Editar_ASP_MICRO");
+    ASSERT_TRUE(dialogs.allSeen());
+    const auto lidos = *TabelaCatalogo<Aspersor>::carregar(program.estado.database);
+    const auto salvo =
+        std::find_if(lidos.begin(), lidos.end(), [&](const Aspersor& a) { return a.id == aspersor.id; });
+    ASSERT_NE(salvo, lidos.end());
+    EXPECT_DOUBLE_EQ(salvo->pressao, 21.1);
+    EXPECT_DOUBLE_EQ(salvo->vazao, 2.271);
+    EXPECT_DOUBLE_EQ(salvo->areaIrrigada, 9);
+    EXPECT_DOUBLE_EQ(salvo->alcance, 10.06); // 33 / 3.281 = 10.058, to two decimals
+
+    entradas.sistema = Sistema::Microaspersao;
+    entradas.tipoEmissor = TipoEmissor::Microaspersor;
+    painel.mostrar(entradas);
+    choose(painel, "MICROASPERSOR", "Arredondada");
+    ASSERT_EQ(cellsOf(painel, "GradeAspersor").size(), 1);
+    clickCell(painel, "GradeAspersor", 0, 1);
+    dialogs.expect("Gravar_MIC_Edit", [](QWidget& d) {
+        EXPECT_EQ(textOf(d, "Vazao_Asper"), "3,315");        // 753 x 0.0044027 = 3.3152331
+        EXPECT_EQ(textOf(d, "Pressao_Asper"), "32,9");       // 32.94124 ft
+        EXPECT_EQ(textOf(d, "Diametro_Asper"), "0,031");     // 0.8 mm
+        EXPECT_EQ(textOf(d, "Diametro_Mol_Asper"), "11,34"); // 11.339136 ft
+        click(d, "SSCommand2");
+    });
+    click(painel, "Editar_ASP_MICRO");
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST_F(Paineis, TheSprinklerEditorsOfferTheModelsOfTheDesignsType)
 {
     PainelEmissor painel(program.estado);
