@@ -354,7 +354,7 @@ void Irrigacao::mostrarTubulacao()
 
 void Irrigacao::alterarCasasVazao(int passo)
 {
-    m_casasVazao = std::max(0, m_casasVazao + passo);
+    m_casasVazao = casasMostradas(m_casasVazao, passo);
     mostrarTubulacao();
     mostrarResumo();
 }
