@@ -9,9 +9,12 @@
 
 namespace zirn {
 
-namespace {
+int casasMostradas(int casas, int passo)
+{
+    return std::clamp(casas + passo, 0, maxDecimals);
+}
 
-constexpr int maxDecimals = 15;
+namespace {
 
 bool isSeparator(QChar c)
 {

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace zirn {
 
@@ -26,11 +29,26 @@ protected:
     {
         if (event->type() == QEvent::Hide)
             if (auto* dialog = qobject_cast<QDialog*>(watched);
-                dialog && dialog->isWindow() && dialog->windowModality() != Qt::NonModal)
+                dialog && dialog->isWindow() && dialog->windowModality() != Qt::NonModal) {
                 if (QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
                     window && window->isVisible())
                     window->activateWindow();
+                QTimer::singleShot(0, qApp, &soltarBotoes);
+            }
         return false;
+    }
+
+private:
+    /// A press on a button that takes the focus from a field whose check raises a dialog reaches the button
+    /// only once the dialog has closed, and its release went to the dialog: the button would stay drawn
+    /// pressed until clicked again. With no mouse button held, no button is down.
+    static void soltarBotoes()
+    {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isDown())
+                button->setDown(false);
     }
 };
 
@@ -63,12 +81,26 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // A window manager cuts a title wider than its box: the box takes the room of its whole title, in the
+    // bold face that title bars use, beside the title bar's icon and buttons.
+    if (auto* grade = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont negrito = box.font();
+        negrito.setBold(true);
+        grade->addItem(new QSpacerItem(larguraTitulo(negrito, title), 0, QSizePolicy::Minimum),
+                       grade->rowCount(), 0, 1, grade->columnCount());
+    }
     LetraResponde letra;
     box.installEventFilter(&letra);
     return box.exec();
 }
 
 } // namespace
+
+int larguraTitulo(const QFont& fonte, const QString& title)
+{
+    constexpr int iconeEBotoes = 160; // the window's icon and its three buttons, with their margins
+    return QFontMetrics(fonte).horizontalAdvance(title) * 6 / 5 + iconeEBotoes;
+}
 
 void keepActivationAfterDialogs()
 {

@@ -2,6 +2,7 @@
 
 #include "base/result.h"
 
+class QFont;
 class QWidget;
 
 // Message boxes. Their text is always plain: it may quote a file or a name that the user typed.
@@ -13,6 +14,9 @@ enum class Answer { Yes, No, Cancel };
 /// Every modal dialog, once closed, gives the window it stood over its activation back, where no window
 /// manager does: the keys typed next reach that window's focused field. Once per program.
 void keepActivationAfterDialogs();
+
+/// The width a box takes so that a window manager shows its whole title, written in `fonte`.
+int larguraTitulo(const QFont& fonte, const QString& title);
 
 void inform(QWidget* parent, const QString& title, const QString& text);
 void warn(QWidget* parent, const QString& title, const QString& text);

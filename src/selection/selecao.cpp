@@ -419,6 +419,9 @@ void Execucao::explicarTriagemVazia()
         notice(avisos::bns4, "Vazao");
     if (comSolidos && !calculada() && (classe(4) || classe(5) || classe(10)))
         conferir(ConferenciaSolidos::ComSolidos, avisos::bns4);
+    // Slurry typed directly ends, as water with solids does, on no pump for its solids at that duty.
+    if (chorume && !calculada())
+        notice(avisos::bns4, "Vazao");
 }
 
 double Execucao::alturaSistema(double vazao)

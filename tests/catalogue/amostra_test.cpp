@@ -34,6 +34,31 @@ TEST(Amostra, EveryNoticeHasItsPageInBothLanguagesAndEachSaysItIsASample)
     }
 }
 
+TEST(Amostra, TheShortFlowNoticesGiveAdviceTheUserCanFollow)
+{
+    // The selection shows its notice only where no model reaches 95 % of the flow, so none is listed to
+    // compare; the drip sector dialog offers no more sectors than the design computed, so the notice
+    // points to the head and the hours that make the count instead.
+    struct Caso {
+        Aviso aviso;
+        Texto diz;
+        Texto naoDiz;
+    };
+    const SampleData sample;
+    for (const Caso& caso :
+         {Caso{avisos::vaz, {"Nenhum modelo chega", "Ningún modelo llega"}, {"na lista", "en la lista"}},
+          Caso{avisos::vazg,
+               {"Trabalho Diário", "Trabajo Diario"},
+               {"Aumente o número de setores", "Aumente el número de sectores"}}})
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            QFile page(sample.folders.dataFile("0GERAL/" + caso.aviso.page(idioma)));
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << caso.aviso.name;
+            const QString text = QString::fromUtf8(page.readAll());
+            EXPECT_TRUE(text.contains(caso.diz(idioma))) << caso.aviso.name;
+            EXPECT_FALSE(text.contains(caso.naoDiz(idioma))) << caso.aviso.name;
+        }
+}
+
 TEST(Amostra, EveryPumpHasItsPicturesItsDataSheetAndItsCurveSheet)
 {
     const SampleData sample;

@@ -5,10 +5,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace zirn {
 
@@ -91,6 +94,70 @@ TEST(Mensagens, TheWindowUnderADialogTakesTheKeysOnceItCloses)
     digitar("4");
 
     EXPECT_EQ(campo->text(), "1234");
+}
+
+/// A press on a button that takes the focus from a field whose leaving raises a message, released while the
+/// message is up, leaves the button drawn as it was: not pressed.
+TEST(Mensagens, AButtonWhosePressRaisedAMessageIsNotLeftPressed)
+{
+    keepActivationAfterDialogs();
+    QWidget janela;
+    auto* campo = new QLineEdit(&janela);
+    auto* botao = new QPushButton("Novo", &janela);
+    new QVBoxLayout(&janela);
+    janela.layout()->addWidget(campo);
+    janela.layout()->addWidget(botao);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    QTest::keyClicks(campo, "999");
+    bool avisou = false;
+    QObject::connect(campo, &QLineEdit::editingFinished, &janela, [&] {
+        if (std::exchange(avisou, true))
+            return;
+        QTimer::singleShot(0, [] {
+            auto* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            // The user lets go of the mouse while the message is up.
+            QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        warn(&janela, "Aviso", "O valor passa do limite.");
+    });
+    bool clicado = false;
+    QObject::connect(botao, &QPushButton::clicked, &janela, [&] { clicado = true; });
+    QTest::mousePress(botao, Qt::LeftButton, {}, botao->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(avisou);
+    EXPECT_FALSE(botao->isDown());
+    EXPECT_FALSE(clicado);
+    // The next click is a click.
+    QTest::mouseClick(botao, Qt::LeftButton, {}, botao->rect().center());
+    EXPECT_TRUE(clicado);
+    EXPECT_FALSE(botao->isDown());
+}
+
+/// A title bar shows the box's title whole: the box is wider than its title in bold, with room for the
+/// title bar's icon and three buttons, whatever short text it holds.
+TEST(Mensagens, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    QWidget janela;
+    janela.show();
+    for (const QString titulo : {"Aviso Altura Manométrica de Sucção",
+                                 "Aviso: Caudal Requerido por la Instalación y el Pozo del Proyecto"}) {
+        int largura = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            largura = box->width();
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        inform(&janela, titulo, "Zero.");
+        QFont negrito = QApplication::font();
+        negrito.setBold(true);
+        EXPECT_GE(largura, QFontMetrics(negrito).horizontalAdvance(titulo) + 3 * 30) << titulo.toStdString();
+    }
 }
 
 } // namespace zirn

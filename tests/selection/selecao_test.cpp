@@ -446,6 +446,18 @@ TEST(Selecao, AnEmptyResultSaysWhy)
     EXPECT_EQ(semPoco.passos[0].aviso, avisos::bns1);
     EXPECT_EQ(semPoco.passos[0].campo, "Bitola_R1");
     EXPECT_EQ(semPoco.passos[1].novaVazao, 12);
+
+    // Nothing screened for slurry, in either mode: no pump takes these solids at this flow and head.
+    for (const Modo modo : {Modo::Direta, Modo::Calculada}) {
+        Entradas chorume = modo == Modo::Direta ? direta(50, 100, 2) : calculada();
+        chorume.tipoAgua = aguaChorume;
+        chorume.solidos = 10;
+        const ResultadoSelecao semChorume = selecionar({}, chorume, {}, hidraulica);
+        ASSERT_EQ(semChorume.passos.size(), 1u) << static_cast<int>(modo);
+        EXPECT_EQ(semChorume.passos[0].aviso, modo == Modo::Direta ? avisos::bns4 : avisos::bns3);
+        EXPECT_EQ(semChorume.passos[0].campo, "Vazao");
+        EXPECT_EQ(semChorume.passos[0].aba, Aba::Configuracao);
+    }
 }
 
 TEST(Selecao, TheServiceModeTracesTheRun)

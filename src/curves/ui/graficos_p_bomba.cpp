@@ -83,6 +83,9 @@ void GraficosP::mostrarSessao(bool grades)
             rotulo->setVisible(aviso.has_value());
         }
     m_faixaAjuste->setVisible(!aviso);
+    for (std::size_t i = 1; i < tiposGrafico.size(); ++i)
+        if (auto* rotulo = findChild<QLabel*>(QString("Aviso_Sem_Curva_") + nomesGraficos[i]))
+            rotulo->setVisible(m_sessao && !m_sessao->curvas().temGrafico(tiposGrafico[i]));
     if (m_sessao && m_sessao->curvas().jato())
         for (QCheckBox* caixa : m_profundidades)
             caixa->setVisible(!aviso);

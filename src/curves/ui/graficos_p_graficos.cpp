@@ -150,6 +150,11 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
     QLabel* foraFaixa = label({}, "Aviso_Fora_Faixa_" + letra);
     foraFaixa->setStyleSheet("color: rgb(255, 0, 0);");
     foraFaixa->hide();
+    // Over the empty chart of a model that the catalogue gives no such curve.
+    QLabel* semCurva = label(text(textos::semCurva[i]), "Aviso_Sem_Curva_" + letra);
+    semCurva->setStyleSheet("color: rgb(255, 0, 0);");
+    semCurva->setWordWrap(true);
+    semCurva->hide();
 
     auto* linha = new QHBoxLayout;
     auto* profundidadesLinha = new QHBoxLayout;
@@ -203,6 +208,6 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
     linha->addWidget(foraFaixa);
     linha->addWidget(simulador);
     profundidadesLinha->addStretch(1);
-    return panel(column({{tela, 1}, linha, profundidadesLinha}));
+    return panel(column({semCurva, {tela, 1}, linha, profundidadesLinha}));
 }
 } // namespace zirn::curves

@@ -2,6 +2,8 @@
 
 #include "base/texto.h"
 
+#include <array>
+
 // The captions of the curves window.
 
 namespace zirn::curves::textos {
@@ -29,6 +31,15 @@ inline constexpr Texto abaAltura = same("Altura (H)");
 inline constexpr Texto abaNpsh = same("NPSH");
 inline constexpr Texto abaPotencia{"Potência", "Potencia"};
 inline constexpr Texto abaEficiencia{"Eficiência da Bomba", "Eficiencia de la Bomba"};
+/// Said on a chart's page where the catalogue gives the model no such curve, by the order of the pages.
+inline constexpr std::array<Texto, 4> semCurva{
+    Texto{"", ""},
+    Texto{"O catálogo não traz a curva de NPSH deste modelo.",
+          "El catálogo no trae la curva de NPSH de este modelo."},
+    Texto{"O catálogo não traz a curva de potência deste modelo.",
+          "El catálogo no trae la curva de potencia de este modelo."},
+    Texto{"O catálogo não traz a curva de eficiência deste modelo.",
+          "El catálogo no trae la curva de eficiencia de este modelo."}};
 
 inline constexpr Texto frequencia{"Freqüência", "Frecuencia"};
 inline constexpr Texto tipo = same("Tipo");

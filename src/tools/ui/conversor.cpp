@@ -20,7 +20,6 @@ constexpr Texto paginaAjuda{"Webs/Ajuda/Brasil/Conversor/index.htm",
                             "Webs/Ajuda/Espanhol/Conversor/indexe.htm"};
 
 constexpr int casasIniciais = 3;
-constexpr int casasMaximas = 15;
 constexpr int totalGrandezas = std::size(grandezas);
 constexpr int abaTeclado = 1;
 constexpr int panelWidth = 380;
@@ -170,7 +169,7 @@ QLayout* Conversor::buildValores()
 {
     const auto casas = [this](const QString& name, const QString& text, Texto toolTip, int passo) {
         QPushButton* made = smallButton(name, text, toolTip(m_idioma), [this, passo] {
-            m_casas = std::clamp(m_casas + passo, 0, casasMaximas);
+            m_casas = casasMostradas(m_casas, passo);
             mostrar();
         });
         made->setFixedWidth(44);

@@ -423,3 +423,25 @@ TEST(GraficosP, ARefusedHeadOrFlowStaysInItsGridToBeCorrected)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+TEST(GraficosP, AChartPageSaysWhenTheCatalogueGivesTheModelNoSuchCurve)
+{
+    // The sample's drainage pump DR5-06 of 0,25 cv has no NPSH curve; AE-05 has one.
+    Program program;
+    GraficosP window(program.estado);
+    show(window);
+    choosePump(window, "Submersíveis", "DR Drenagem", "DR5-06", "0,25");
+    ASSERT_NE(window.bomba(), nullptr);
+    turnTab(window, "Painel_Opcoes", 1);
+    const auto* aviso = child<QLabel>(window, "Aviso_Sem_Curva_N");
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), "O catálogo não traz a curva de NPSH deste modelo.");
+    screenshot(window, "curvas-sem-npsh");
+    choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
+    ASSERT_NE(window.bomba(), nullptr);
+    EXPECT_FALSE(aviso->isVisible());
+}
+
+} // namespace zirn::test

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace zirn::irrigation {
@@ -99,6 +100,30 @@ void ResultadoBombas::mostrar(std::span<const BombaAceita> bombas, const Unidade
     m_bombas.assign(bombas.begin(), bombas.end());
     m_unidades = unidades;
     m_escolha = {};
+    m_marcas.assign(m_bombas.size(), " ");
+    preencher();
+    emit escolhaMudou();
+}
+
+void ResultadoBombas::mostrarDeNovo(std::span<const BombaAceita> bombas, const Unidades& unidades)
+{
+    const auto mesma = [](const BombaAceita& a, const BombaAceita& b) {
+        return a.bomba == b.bomba && a.vazaoReal == b.vazaoReal && a.alturaReal == b.alturaReal &&
+               a.rendimento == b.rendimento;
+    };
+    if (!std::ranges::equal(bombas, m_bombas, mesma)) {
+        mostrar(bombas, unidades);
+        return;
+    }
+    m_unidades = unidades;
+    preencher();
+}
+
+void ResultadoBombas::esquecerEscolha()
+{
+    if (m_escolha.posicoes().empty())
+        return;
+    m_escolha.limpar();
     m_marcas.assign(m_bombas.size(), " ");
     preencher();
     emit escolhaMudou();

@@ -27,6 +27,11 @@ public:
     /// Lists `bombas` in the design's units, or nothing, and forgets the choice.
     void mostrar(std::span<const BombaAceita> bombas, const Unidades& unidades);
     void limpar() { mostrar({}, m_unidades); }
+    /// Shows again the pumps of the run on show, in `unidades`: the same pumps keep their choice, which only
+    /// a click, the report's own choice or a new calculation changes.
+    void mostrarDeNovo(std::span<const BombaAceita> bombas, const Unidades& unidades);
+    /// Forgets the choice, as a calculation does before it runs.
+    void esquecerEscolha();
 
     /// With nothing chosen, chooses the first two listed pumps, as a report asks.
     void garantirEscolha();

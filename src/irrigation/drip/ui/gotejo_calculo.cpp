@@ -41,9 +41,9 @@ void Gotejo::trocarAba(int aba)
 void Gotejo::mostrarResultado()
 {
     if (m_resultado && m_resultado->bombas)
-        m_abaSelecao->resultado().mostrar(m_resultado->bombas->listadas, unidades());
+        m_abaSelecao->resultado().mostrarDeNovo(m_resultado->bombas->listadas, unidades());
     else
-        m_abaSelecao->resultado().mostrar({}, unidades());
+        m_abaSelecao->resultado().mostrarDeNovo({}, unidades());
     // The summary tells the last whole run, in the units shown: a run stopped since, or an input changed,
     // leaves it as that run made it.
     Resumo resumo;
@@ -71,6 +71,8 @@ bool Gotejo::bombasAtuais() const
 
 void Gotejo::calcular(Ate ate)
 {
+    // Every calculation, the pipes' page's among them, starts with no pump chosen.
+    m_abaSelecao->resultado().esquecerEscolha();
     NumberField::commitAll(this);
     const bool bombasValem = bombasAtuais();
     const Perguntas perguntas{

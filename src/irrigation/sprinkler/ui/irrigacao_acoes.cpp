@@ -354,7 +354,7 @@ void Irrigacao::mostrarTubulacao()
 
 void Irrigacao::alterarCasasVazao(int passo)
 {
-    m_casasVazao = std::max(0, m_casasVazao + passo);
+    m_casasVazao = casasMostradas(m_casasVazao, passo);
     mostrarTubulacao();
     mostrarResumo();
 }
@@ -362,9 +362,9 @@ void Irrigacao::alterarCasasVazao(int passo)
 void Irrigacao::mostrarResultado()
 {
     if (m_calculo && m_calculo->bombas)
-        m_abaSelecao->resultado().mostrar(m_calculo->bombas->listadas, unidades());
+        m_abaSelecao->resultado().mostrarDeNovo(m_calculo->bombas->listadas, unidades());
     else
-        m_abaSelecao->resultado().mostrar({}, unidades());
+        m_abaSelecao->resultado().mostrarDeNovo({}, unidades());
     mostrarResumo();
 }
 
@@ -422,6 +422,8 @@ void Irrigacao::trocarAba(int aba)
 
 void Irrigacao::calcular()
 {
+    // Every calculation starts with no pump chosen, so that a report never shows those of an earlier one.
+    m_abaSelecao->resultado().esquecerEscolha();
     NumberField::commitAll(this);
     trocarDiametros();
     std::optional<Memoria> memoria;

@@ -149,3 +149,55 @@ TEST(RelatorioIrrigacao, TheReportButtonSaysToCalculateWhileNoPumpIsListedAndPri
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+TEST(RelatorioIrrigacao, APumpMarkedInTheGridKeepsItsMarkOverAPageTurnAndIsTheOneReported)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(static_cast<int>(sistema));
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.expectFile(
+            projeto(program, sistema, sistema == Sistema::Aspersao ? "marca.ip5" : "marca.ie5"));
+        if (sistema == Sistema::Microaspersao)
+            dialogs.expectNotice("Aviso_VAZSUP");
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QList<QStringList> bombas = cellsOf(janela, "Grade_Selecao");
+        ASSERT_GE(bombas.size(), 2);
+        const QString escolhida = bombas[1].value(1);
+        const QString primeira = bombas[0].value(1);
+        clickCell(janela, "Grade_Selecao", 1, 1);
+        ASSERT_EQ(cellsOf(janela, "Grade_Selecao")[1].value(0), " X");
+        // The pipes' page runs no calculation, nor does the return to unchanged results.
+        turnTab(janela, "TabSecundario", 4);
+        turnTab(janela, "TabSecundario", 5);
+        const QList<QStringList> depois = cellsOf(janela, "Grade_Selecao");
+        EXPECT_EQ(depois[1].value(0), " X");
+        EXPECT_EQ(depois[0].value(0), " ");
+
+        const QString pdf = program.path("marca.pdf");
+        dialogs.expect("Print_Irrigacao", [&](QWidget& dialog) {
+            dialogs.expectFile(pdf);
+            click(dialog, "SSCommand1");
+        });
+        click(janela, "cmdRelatorio");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QString texto = textOfPdf(pdf);
+        EXPECT_TRUE(texto.contains(escolhida)) << texto.toStdString();
+        if (primeira != escolhida) {
+            EXPECT_FALSE(texto.contains(primeira)) << texto.toStdString();
+        }
+        // A calculation forgets the choice.
+        if (sistema == Sistema::Microaspersao)
+            dialogs.expectNotice("Aviso_VAZSUP");
+        click(janela, "CMDPROJETO");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(cellsOf(janela, "Grade_Selecao")[1].value(0), " ");
+    }
+}
+
+} // namespace zirn::irrigation::aspersao

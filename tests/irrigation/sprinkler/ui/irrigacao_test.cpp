@@ -724,6 +724,33 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
     }
 }
 
+TEST(JanelaIrrigacao, TheTotalFlowsDecimalsStopWhereTheReadOutStopsSoThatEveryPressShows)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(static_cast<int>(sistema));
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 4);
+        const auto casas = [&] { return textOf(janela, "V_Vazao_TUB").section(',', 1).size(); };
+        ASSERT_EQ(casas(), 2);
+        for (int i = 0; i < 20; ++i)
+            click(janela, "cmdAumentar");
+        EXPECT_EQ(casas(), 15);
+        // From there each press takes one decimal off, down to none.
+        for (int i = 0; i < 15; ++i) {
+            click(janela, "cmdDiminuir");
+            EXPECT_EQ(casas(), 14 - i);
+        }
+        for (int i = 0; i < 5; ++i)
+            click(janela, "cmdDiminuir");
+        EXPECT_FALSE(textOf(janela, "V_Vazao_TUB").contains(','));
+        click(janela, "cmdAumentar");
+        EXPECT_EQ(casas(), 1);
+    }
+}
+
 TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
 {
     // The first rows of the sample: AG-15 at 20 m c.a., 0.4 m³/h, 12 m x 12 m; MA-10 at 15 m c.a., 28 l/h,
