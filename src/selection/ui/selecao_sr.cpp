@@ -66,7 +66,6 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     // The window opens all the same, with the tables that could be read; a failure is said once.
     FirstError carregado;
     carregado.take(m_perdasConexoes, carregarPerdasConexoes(estado.database));
-    m_salvas = m_entradas;
 
     m_tubulacao = new TubulacaoSelecao(
         idioma(), m_perdasConexoes,
@@ -126,6 +125,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         lista->installEventFilter(this);
     mostrar();
     m_tubulacao->mostrarAba(Aba::Configuracao, 0);
+    markSaved();
 }
 
 bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
@@ -274,7 +274,6 @@ void SelecaoSR::projectOpened()
     // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
     // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
     // made to a figure of the file.
-    markSaved();
 }
 
 /// The typed bores show a new selection's "0" again, whatever form the design before gave them, so that a

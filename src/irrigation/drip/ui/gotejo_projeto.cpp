@@ -59,23 +59,6 @@ void Gotejo::resetProject()
     mostrarTudo();
 }
 
-bool Gotejo::hasUnsavedChanges() const
-{
-    return linhasEntradas() != m_salvo;
-}
-
-void Gotejo::markSaved()
-{
-    m_salvo = linhasEntradas();
-}
-
-QStringList Gotejo::linhasEntradas() const
-{
-    // The sectors and the system flow are the calculation's: an opening reads the flow as nothing, and its
-    // run may choose the sectors afresh, neither of which is the user's edit.
-    return linhasArquivo(DadosProjeto{.entradas = entradas(), .listado = modeloListado()}, idioma());
-}
-
 QStringList Gotejo::projectLines() const
 {
     // The system flow as its read-out shows it.

@@ -162,16 +162,6 @@ void Irrigacao::iniciarValoresPadrao()
     mostrarTudo();
 }
 
-bool Irrigacao::hasUnsavedChanges() const
-{
-    return projectLines() != m_salvo;
-}
-
-void Irrigacao::markSaved()
-{
-    m_salvo = projectLines();
-}
-
 QStringList Irrigacao::projectLines() const
 {
     return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma());
