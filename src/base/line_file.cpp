@@ -118,6 +118,19 @@ QString integerLine(int value)
     return formatSigned(value) + ' ';
 }
 
+QString comZerosMostrados(const QString& numero, int casas)
+{
+    const int proprias = contarCasasDecimais(numero);
+    if (casas <= proprias || numero.contains('e', Qt::CaseInsensitive))
+        return numero;
+    return numero + (proprias == 0 ? "." : "") + QString(casas - proprias, '0');
+}
+
+int LineReader::decimalsRead() const
+{
+    return std::min(contarCasasDecimais(lastLine().trimmed()), casasCampo);
+}
+
 QString LineReader::text()
 {
     if (m_next >= m_lines.size()) {

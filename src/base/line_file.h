@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/result.h"
 
+#include <QMap>
 #include <QStringList>
 
 // Text files of one value a line: Windows-1252, CR LF. Project files, the small settings files and the
@@ -32,6 +33,15 @@ Status writeFile(const QString& path, const QByteArray& bytes);
 
 /// How project files hold a count or a code: " 60 ".
 QString integerLine(int value);
+
+/// The decimals that a number field shows its figure with, by the field's name. A project file writes a
+/// figure in full, and with these where the field shows zeros past its own decimals ("7,900" put in place by
+/// a rule, "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
+using CasasMostradas = QMap<QString, int>;
+
+/// `numero`, a figure written in full with a point, ended with zeros up to `casas` decimals: "12.5" and 2
+/// give "12.50", and "12.5" and 0 give it as it is.
+QString comZerosMostrados(const QString& numero, int casas);
 
 /// What a value is of its line: the whole line, or the line without the blanks that begin it, or without
 /// those that begin and end it.
@@ -68,6 +78,16 @@ public:
         if (!value)
             reject();
         return value.value_or(std::begin(table)->value);
+    }
+
+    /// The decimals that the line last read is written with, as many as a field keeps: what `CasasMostradas`
+    /// gives its field.
+    int decimalsRead() const;
+    /// Puts them into `casas` under `field`, when it is given.
+    void keepDecimals(CasasMostradas* casas, const QString& field) const
+    {
+        if (casas)
+            casas->insert(field, decimalsRead());
     }
 
     /// Marks the line last read as wrong.

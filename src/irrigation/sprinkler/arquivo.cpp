@@ -82,8 +82,13 @@ Emissor listadoSemLinha(const EmissorListado& listado)
 
 } // namespace
 
-QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma)
+QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma,
+                          const CasasMostradas& casas)
 {
+    // A field's figure in full, with the zeros that the field shows past its decimals.
+    const auto n = [&casas](const char* campo, double valor) {
+        return comZerosMostrados(formatInFull(valor), casas.value(campo));
+    };
     const double h = e.unidades.deAltura().factor;
     const double fatorPsr = entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
     QStringList l;
@@ -95,38 +100,39 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     if (!caracteristicaFixa(e.caracteristica))
         l << formatSigned(e.lateraisDigitadas);
-    l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
-      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
+    l << e.local.estado << e.local.municipio << n("C_Altitude", e.local.altitude * h)
+      << n("C_Temperatura", temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
       << e.local.vento.nome(idioma) << entryOf(tiposFonte, e.local.fonte).name(idioma)
       << entryOf(tiposAgua, e.local.agua).name(idioma);
 
     const DadosCultura& c = e.cultura;
     l << nomeCultura(c, idioma);
     if (e.micro())
-        l << formatInFull(e.distanciaMicroaspersores * h) << formatInFull(e.distanciaEntreLinhas * h);
-    l << formatInFull(c.profundidadeRaizes * fatorPsr)
+        l << n("Diam_Copa", e.distanciaMicroaspersores * h)
+          << n("DistanciaEntreLinhas", e.distanciaEntreLinhas * h);
+    l << n("PSR", c.profundidadeRaizes * fatorPsr)
       << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
       << (c.escolhida ? textoFaixaProfundidade(c.escolhida->profundidadeInicial * fatorPsr,
                                                c.escolhida->profundidadeFinal * fatorPsr)
                       : QString())
-      << formatInFull(c.fatorFRC) << mmDia(idioma)
-      << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
+      << n("FRC", c.fatorFRC) << mmDia(idioma) << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
       << (c.escolhida ? formatInFull(c.escolhida->kc2) : QString());
 
     const DadosSolo& s = e.solo;
     const Solo* solo = s.escolhido ? &*s.escolhido : nullptr;
-    l << nomeSolo(s, idioma) << formatInFull(s.evapotranspiracao) << fonteEvapotranspiracao(s, idioma)
-      << mmDia(idioma) << formatInFull(s.densidadeAparente)
+    l << nomeSolo(s, idioma) << n("Evapotranspiracao", s.evapotranspiracao)
+      << fonteEvapotranspiracao(s, idioma) << mmDia(idioma) << n("DA", s.densidadeAparente)
       << (solo ? textoFaixa(solo->da.min, solo->da.max) : QString()) << gCm3 << formatInFull(s.pontoMurcha)
-      << (solo ? solo->faixaPM : QString()) << formatInFull(s.velocidadeInfiltracao)
+      << (solo ? solo->faixaPM : QString()) << n("VIB", s.velocidadeInfiltracao)
       << (solo ? textoFaixa(solo->vib.min, solo->vib.max) : QString()) << cmH
       << formatInFull(s.capacidadeCampo) << (solo ? solo->faixaCC : QString());
 
     const Area& a = e.area;
-    l << formatInFull(a.largura * h) << formatInFull(a.comprimento * h) << formatInFull(a.alturaRecalque * h)
-      << formatInFull(a.comprimentoAdutora * h) << formatInFull(a.comprimentoSuccao * h)
-      << formatInFull(a.alturaSuccao * h) << formatInFull(e.alturaAspersor * h)
-      << linhaHorasPorDia(e.horasPorDia);
+    l << n("V_Largura", a.largura * h) << n("V_Comprimento", a.comprimento * h)
+      << n("V_Cota_Max", a.alturaRecalque * h) << n("V_Distancia_Bomba_Area", a.comprimentoAdutora * h)
+      << n("V_Distancia_Bomba_Captacao", a.comprimentoSuccao * h) << n("V_Cota_Min", a.alturaSuccao * h)
+      << n("Altura_Asper", e.alturaAspersor * h)
+      << comZerosMostrados(linhaHorasPorDia(e.horasPorDia), casas.value("Aspersor_HorasDias"));
 
     l << integerLine(1);
     // The emitter's figures to the decimals of their lines; the opening finds its row again by them. With no
@@ -142,7 +148,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;
-    l << formatInFull(e.pressaoDisponivel * fatorPressao)
+    l << n("Pressao_DISP", e.pressaoDisponivel * fatorPressao)
       << entryOf(unidadesPressao, e.unidadePressao).name(idioma);
     for (TipoLinha trecho : tiposLinha) {
         const Linha& linha = e.linha(trecho);
@@ -201,7 +207,8 @@ bool diametroDoTubo(const QString& material, const QString& classe, const QStrin
 
 } // namespace
 
-Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
+Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
+                                    CasasMostradas* casas)
 {
     LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
@@ -226,7 +233,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
     e.local.altitude = lerComprimento(r, h);
+    r.keepDecimals(casas, "C_Altitude");
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
+    r.keepDecimals(casas, "C_Temperatura");
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -244,7 +253,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     }
     if (e.micro()) {
         e.distanciaMicroaspersores = lerComprimento(r, h);
+        r.keepDecimals(casas, "Diam_Copa");
         e.distanciaEntreLinhas = lerComprimento(r, h);
+        r.keepDecimals(casas, "DistanciaEntreLinhas");
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -252,11 +263,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         0, maximo,
         formaCampo(vezesAMenor(unidadesProfundidade,
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
+    r.keepDecimals(casas, "PSR");
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "FRC");
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -268,30 +281,37 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.solo.selecionarSolo(escolhido);
     }
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     (void)r.text();
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "DA");
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
     e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "VIB");
     (void)r.text();
     (void)r.text();
     e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
     (void)r.text();
 
-    e.area.largura = lerComprimento(r, h);
-    e.area.comprimento = lerComprimento(r, h);
-    e.area.alturaRecalque = lerComprimento(r, h);
-    e.area.comprimentoAdutora = lerComprimento(r, h);
-    e.area.comprimentoSuccao = lerComprimento(r, h);
-    e.area.alturaSuccao = lerComprimento(r, h);
-    e.alturaAspersor = lerComprimento(r, h);
+    for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
+                                 {&e.area.comprimento, "V_Comprimento"},
+                                 {&e.area.alturaRecalque, "V_Cota_Max"},
+                                 {&e.area.comprimentoAdutora, "V_Distancia_Bomba_Area"},
+                                 {&e.area.comprimentoSuccao, "V_Distancia_Bomba_Captacao"},
+                                 {&e.area.alturaSuccao, "V_Cota_Min"},
+                                 {&e.alturaAspersor, "Altura_Asper"}}) {
+        *medida = lerComprimento(r, h);
+        r.keepDecimals(casas, campo);
+    }
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
+    r.keepDecimals(casas, "Aspersor_HorasDias");
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
@@ -342,6 +362,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         0, maximo,
         formaCampo(vezesAMenor(unidadesPressao,
                                unidadePressao ? entryOf(unidadesPressao, *unidadePressao).factor : 0)));
+    r.keepDecimals(casas, "Pressao_DISP");
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 

@@ -224,13 +224,7 @@ void SelecaoSR::mostrarStatus()
 
 QStringList SelecaoSR::projectLines() const
 {
-    // The one decimal that a field which keeps its zeros shows for a whole figure ("8,0") says nothing.
-    CasasMostradas casas;
-    for (const NumberField* campo : findChildren<NumberField*>()) {
-        const int decimais = contarCasasDecimais(normalizarNumeroDigitado(campo->text()));
-        casas.insert(campo->objectName(), decimais == 1 && !campo->options().trimZeros ? 0 : decimais);
-    }
-    return linhasArquivo(m_entradas, estado().catalogo, idioma(), casas);
+    return linhasArquivo(m_entradas, estado().catalogo, idioma(), casasMostradas(*this));
 }
 
 Result<bool> SelecaoSR::loadProject(const QStringList& lines)
@@ -251,10 +245,9 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_ultimaAba = Aba::Configuracao;
     mostrar();
     // Each figure shows with the decimals its line was written with, a corrected one with its rule's.
-    for (const auto& [nome, decimais] : casas.asKeyValueRange())
-        if (auto* campo = findChild<NumberField*>(nome);
-            campo && std::ranges::none_of(correcoes, [&](const Correcao& c) { return c.campo == nome; }))
-            campo->showDecimals(decimais);
+    for (const Correcao& correcao : correcoes)
+        casas.remove(correcao.campo);
+    mostrarCasas(*this, casas);
     for (const Correcao& correcao : correcoes)
         if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)
             campo->showDecimals(*correcao.casas);

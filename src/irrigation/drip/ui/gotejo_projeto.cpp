@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 #include "frame/messages.h"
+#include "frame/number_field.h"
 #include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/texts.h"
@@ -65,12 +66,13 @@ QStringList Gotejo::projectLines() const
     DadosProjeto projeto = m_projeto;
     projeto.casasVazaoTubo = casasVazao();
     projeto.listado = modeloListado();
-    return linhasArquivo(projeto, idioma());
+    return linhasArquivo(projeto, idioma(), casasMostradas(*this));
 }
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)
 {
-    auto lido = lerArquivo(lines, m_agronomia);
+    CasasMostradas casas;
+    auto lido = lerArquivo(lines, m_agronomia, &casas);
     if (!lido)
         return lido.error();
     // A figure that its field does not take is corrected, and told, as when it is typed.
@@ -104,6 +106,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         else if (l.tipoEmissor == TipoEmissor::Externo && l.externo)
             listarModeloSalvo(l.externo->gotejador.modelo, l.externo->gotejador.pressao);
         mostrarTudo();
+        mostrarCasas(*this, casas);
         return false;
     }
     m_projeto = std::move(*lido);
@@ -121,6 +124,8 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
             m_marcaListada = listado->marca;
     }
     mostrarTudo();
+    // Each figure shows with the decimals its line was written with, the zeros typed past its own included.
+    mostrarCasas(*this, casas);
     return true;
 }
 
