@@ -205,7 +205,10 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     r.keepDecimals(casas, "Esp_Ruas");
     e.cultura.diametroSombra = lerComprimento(r, h);
     r.keepDecimals(casas, "DiamSombra");
+    // Its list offers a few; one it does not offer would be used unseen.
     e.cultura.eficiencia = r.integer(1, 100);
+    if (std::ranges::find(eficienciasAplicacao, e.cultura.eficiencia) == std::end(eficienciasAplicacao))
+        r.reject();
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
@@ -298,7 +301,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.horasPorDia = lerHorasPorDia(r);
     r.keepDecimals(casas, "Aspersor_HorasDias");
     (void)r.text(); // the system flow is calculated again
-    // The list of the fittings' share offers a few; one it does not offer would be used unseen.
+    // So does the list of the fittings' share.
     e.percentualConexoes = r.integer(0, 100);
     if (std::ranges::find(percentuaisConexoes, e.percentualConexoes) == std::end(percentuaisConexoes))
         r.reject();

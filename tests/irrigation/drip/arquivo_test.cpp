@@ -368,12 +368,13 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
 }
 
-/// A pipe, a diameter or a fittings' share that its grid or list would not show refuses the file, naming its
-/// line: none is taken for a pipe of no loss.
+/// An efficiency, a pipe, a diameter or a fittings' share that its grid or list would not show refuses the
+/// file, naming its line: none is taken for a pipe of no loss, nor used unseen.
 TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
 {
     const TabelasAgronomicas t = tabelas();
     const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    ASSERT_EQ(bom.value(17), "85");
     ASSERT_EQ(bom.value(51), "15");
     ASSERT_EQ(bom.value(54), " 1 ");
     struct Caso {
@@ -381,6 +382,7 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
         QStringList textos;
     };
     const Caso casos[]{
+        {17, {"37", "100", "0", "87", "85.5", "xx"}}, // the efficiency, whose list offers 80 to 95
         {51, {"0", "7", "-1", "xx", "NaN", "1e308"}}, // the fittings' share
         {55, {"Madeira", ""}},                        // a pipe's material
         {56, {"xx", "-1", "NaN", "1e308", "0", ""}},  // the suction's diameter
