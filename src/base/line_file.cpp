@@ -178,6 +178,11 @@ double LineReader::number(double min, double max, FormaCampo forma)
     return std::clamp(0.0, min, max);
 }
 
+double LineReader::wholeNumber(double min, double max, FormaCampo forma)
+{
+    return roundEven(number(min, max, forma));
+}
+
 int LineReader::integer(int min, int max)
 {
     const double value = number(min, max);

@@ -68,6 +68,9 @@ public:
     /// would be refused, and the decimals rounded to those that the field keeps. A minus where the field's
     /// keys take none is dropped as typing drops it: "-999" is 999.
     double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
+    /// A figure of a whole-number field (a count, a percentage), rounded as the field rounds one typed:
+    /// halves to the even neighbour. A code or a list's entry is an `integer`, which a fraction fails.
+    double wholeNumber(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     int integer(int min, int max);
 
     /// The entry of a `Named` or `Unit` table that the line names, in either language.

@@ -330,7 +330,8 @@ public:
                 m_linhas.reject();
             else if (!admiteConexao(lado, peca->tipo))
                 m_linhas.reject(trechoInvalido);
-            const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
+            // Whole pieces, as the fitting's dialog takes them.
+            const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
         trecho.conexoes = std::move(lidas);

@@ -318,6 +318,21 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
         }
 }
 
+/// A fitting's count is a whole number, as its dialog rounds one typed: halves to the even neighbour.
+TEST(ArquivoSelecao, AFittingsCountWithAFractionReadsAsItsDialogRoundsIt)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    ASSERT_EQ(boas.value(23).trimmed(), "1"); // the suction's foot valve
+    for (const auto& [texto, pecas] : {std::pair{"2.5", 2.0}, {"3.5", 4.0}, {"0.5", 0.0}, {"2,7", 3.0}}) {
+        QStringList linhas = boas;
+        linhas[23] = texto;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+        ASSERT_TRUE(lidas) << texto;
+        ASSERT_EQ(lidas->succao.conexoes.size(), 1u);
+        EXPECT_EQ(lidas->succao.conexoes[0].quantidade, pecas) << texto;
+    }
+}
+
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)
 {
     const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);

@@ -232,8 +232,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "DA");
     // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
+    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
                                  {&e.area.comprimento, "V_Comprimento"},
@@ -296,7 +296,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
     e.intervalo =
-        static_cast<int>(roundEven(std::min(r.number(0, maximo, formaSemUnidade), intervaloMaximo + 1.0)));
+        static_cast<int>(std::min(r.wholeNumber(0, maximo, formaSemUnidade), intervaloMaximo + 1.0));
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
     r.keepDecimals(casas, "Aspersor_HorasDias");

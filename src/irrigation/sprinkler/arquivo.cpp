@@ -223,7 +223,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaSemUnidade));
+        e.lateraisDigitadas = lateraisAdmitidos(r.wholeNumber(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
@@ -290,13 +290,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
     (void)r.text();
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "VIB");
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
     (void)r.text();
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
@@ -386,8 +386,12 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (!diametroDoTubo(material, classe, dn, conexao.bitola) ||
                 (diametroLinhas && !sameText(*diametroLinhas, conexao.bitola)))
                 r.reject();
-            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
-            // The pieces of a fitting (an assembly kit counts halves), as many as its field takes.
+            // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
+            // that the assembly kit counts by halves.
+            conexao.quantidade = codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)
+                                     ? r.wholeNumber(0, maximo, comprimento)
+                                     : r.number(0, maximo, comprimento);
+            // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
                 r.reject();
