@@ -79,7 +79,12 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 QStringList decodeLines(const QByteArray& bytes)
 {
-    QStringList lines = decodeWindows1252(bytes).replace("\r\n", "\n").split('\n');
+    // A text editor that saved the file again as UTF-8 may have put its byte-order mark first: the mark is
+    // no part of the first line, and the letters are that code's.
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    QString text =
+        bytes.startsWith(utf8Mark) ? QString::fromUtf8(bytes.mid(utf8Mark.size())) : decodeWindows1252(bytes);
+    QStringList lines = text.replace("\r\n", "\n").split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;

@@ -14,6 +14,8 @@ namespace zirn {
 /// Its letters composed (`letrasCompostas`); a character outside the code page becomes "?", a line break
 /// inside a value a blank.
 QByteArray encodeLines(const QStringList& lines);
+/// The lines of the code page, or of UTF-8 behind its byte-order mark, which a text editor may have put
+/// first.
 QStringList decodeLines(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
 
