@@ -156,12 +156,6 @@ QString LineReader::valueOf(const QString& line) const
     switch (m_blanks) {
     case Blanks::Kept:
         break;
-    case Blanks::Leading: {
-        qsizetype first = 0;
-        while (first < line.size() && line[first].isSpace())
-            ++first;
-        return line.mid(first);
-    }
     case Blanks::Around:
         return line.trimmed();
     }

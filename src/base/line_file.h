@@ -45,9 +45,10 @@ using CasasMostradas = QMap<QString, int>;
 /// give "12.50", and "12.5" and 0 give it as it is.
 QString comZerosMostrados(const QString& numero, int casas);
 
-/// What a value is of its line: the whole line, or the line without the blanks that begin it, or without
-/// those that begin and end it.
-enum class Blanks { Kept, Leading, Around };
+/// What a value is of its line: the whole line, or the line without the blanks that begin and end it, as
+/// every project file reads its lines, so that a text editor's blanks around a list's entry (a state, a city,
+/// a soil, a model) or a figure say nothing.
+enum class Blanks { Kept, Around };
 
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.

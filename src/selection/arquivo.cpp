@@ -181,7 +181,7 @@ class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
             Idioma idioma, CasasMostradas* casas)
-        : m_linhas(linhas, Blanks::Leading), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+        : m_linhas(linhas, Blanks::Around), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
           m_casas(casas)
     {
     }

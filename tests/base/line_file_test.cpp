@@ -102,9 +102,7 @@ TEST(LineFile, ReaderDropsTheBlanksItsFileKindDrops)
     const struct {
         Blanks blanks;
         QString text;
-    } cases[]{{Blanks::Kept, "  Tubo (PVC) \t"},
-              {Blanks::Leading, "Tubo (PVC) \t"},
-              {Blanks::Around, "Tubo (PVC)"}};
+    } cases[]{{Blanks::Kept, "  Tubo (PVC) \t"}, {Blanks::Around, "Tubo (PVC)"}};
     for (const auto& c : cases) {
         LineReader reader(lines, c.blanks);
         EXPECT_EQ(reader.text(), c.text);

@@ -272,7 +272,10 @@ TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 /// What a text editor leaves after the last line, and blanks before a value, are nothing.
 TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
 {
-    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    Entradas e = horizontal();
+    e.local.estado = "AC";
+    e.local.municipio = "Rio Branco";
+    const QStringList boas = linhasArquivo(e, catalogo, Idioma::Portugues);
     for (const auto& [final, lido] : test::finaisDeEditor) {
         const Result<Entradas> r = lerArquivo(test::comFinal(boas, final), catalogo);
         EXPECT_EQ(bool(r), lido) << '"' << final << '"';
@@ -282,7 +285,7 @@ TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
     }
     QStringList brancos = boas;
     for (QString& linha : brancos)
-        linha = "  " + linha;
+        linha = " " + linha + " \t"; // a list's entry included: a state, a city, a soil, a model
     const Result<Entradas> lidas = lerArquivo(brancos, catalogo);
     ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);

@@ -172,7 +172,7 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
                                 CasasMostradas* casas)
 {
-    LineReader r(linhas, Blanks::Leading);
+    LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
     e.local.frequencia = r.choice(frequenciasArquivo);

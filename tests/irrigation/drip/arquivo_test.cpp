@@ -335,7 +335,10 @@ TEST(ArquivoGotejo, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
 TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
 {
     const TabelasAgronomicas t = tabelas();
-    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    DadosProjeto projeto = projetoExterno(t);
+    projeto.entradas.local.estado = "AC";
+    projeto.entradas.local.municipio = "Rio Branco";
+    const QStringList bom = linhasArquivo(projeto, Idioma::Portugues);
     for (const auto& [final, lido] : test::finaisDeEditor) {
         const Result<DadosProjeto> r = lerArquivo(test::comFinal(bom, final), t);
         EXPECT_EQ(bool(r), lido) << '"' << final << '"';
@@ -345,7 +348,7 @@ TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
     }
     QStringList brancos = bom;
     for (QString& linha : brancos)
-        linha = "  " + linha;
+        linha = " " + linha + " \t"; // a list's entry included: a state, a city, a soil, a model
     const Result<DadosProjeto> lido = lerArquivo(brancos, t);
     ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues), bom);

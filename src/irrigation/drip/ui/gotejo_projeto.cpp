@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-// The drip window's project: a new one, the comparison that tells it unsaved, and the opening of a file,
-// whose emitter is found in the catalogue again or put back into it.
+// The drip window's project: a new one, its file's lines, and the opening of a file, whose emitter is found
+// in the catalogue again or put back into it.
 
 namespace zirn::irrigation::gotejo {
 
