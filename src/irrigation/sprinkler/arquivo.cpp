@@ -1,6 +1,7 @@
 #include "irrigation/sprinkler/arquivo.h"
 
 #include "irrigation/sprinkler/escolha_emissor.h"
+#include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/tubulacao.h"
 
 #include "base/line_file.h"
@@ -8,6 +9,7 @@
 #include "base/rounding.h"
 #include "hydraulics/trecho.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace zirn::irrigation::aspersao {
@@ -222,6 +224,11 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     if (r.status() && montagem != codigoCaracteristica(e.caracteristica))
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
+    // The kinds' list offers those of the system; another would be used unseen.
+    if (r.status() && std::ranges::none_of(tiposDoSistema(e.sistema), [&](const Named<TipoEmissor>& tipo) {
+            return tipo.value == e.tipoEmissor;
+        }))
+        r.reject();
     if (!caracteristicaFixa(e.caracteristica))
         e.lateraisDigitadas = lateraisAdmitidos(r.wholeNumber(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;

@@ -457,6 +457,7 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
     const std::pair<int, QString> danos[]{
         {4, "Gotejamento"},         // no such system
         {5, " 2 "},                 // the layout disagrees with the characteristic
+        {7, "Microaspersor"},       // a kind that the system's list does not offer
         {11, "seiscentos"},         // altitude
         {13, "Tufão"},              // wind class
         {16, "Mandioca Azul"},      // crop
