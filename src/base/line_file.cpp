@@ -79,7 +79,12 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 QStringList decodeLines(const QByteArray& bytes)
 {
-    QStringList lines = decodeWindows1252(bytes).replace("\r\n", "\n").split('\n');
+    // A text editor that saved the file again as UTF-8 may have put its byte-order mark first: the mark is
+    // no part of the first line, and the letters are that code's.
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    QString text =
+        bytes.startsWith(utf8Mark) ? QString::fromUtf8(bytes.mid(utf8Mark.size())) : decodeWindows1252(bytes);
+    QStringList lines = text.replace("\r\n", "\n").split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -118,6 +123,19 @@ QString integerLine(int value)
     return formatSigned(value) + ' ';
 }
 
+QString comZerosMostrados(const QString& numero, int casas)
+{
+    const int proprias = contarCasasDecimais(numero);
+    if (casas <= proprias || numero.contains('e', Qt::CaseInsensitive))
+        return numero;
+    return numero + (proprias == 0 ? "." : "") + QString(casas - proprias, '0');
+}
+
+int LineReader::decimalsRead() const
+{
+    return std::min(contarCasasDecimais(lastLine().trimmed()), casasCampo);
+}
+
 QString LineReader::text()
 {
     if (m_next >= m_lines.size()) {
@@ -138,12 +156,6 @@ QString LineReader::valueOf(const QString& line) const
     switch (m_blanks) {
     case Blanks::Kept:
         break;
-    case Blanks::Leading: {
-        qsizetype first = 0;
-        while (first < line.size() && line[first].isSpace())
-            ++first;
-        return line.mid(first);
-    }
     case Blanks::Around:
         return line.trimmed();
     }
@@ -163,6 +175,11 @@ double LineReader::number(double min, double max, FormaCampo forma)
         return *value;
     reject();
     return std::clamp(0.0, min, max);
+}
+
+double LineReader::wholeNumber(double min, double max, FormaCampo forma)
+{
+    return roundEven(number(min, max, forma));
 }
 
 int LineReader::integer(int min, int max)

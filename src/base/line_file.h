@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/result.h"
 
+#include <QMap>
 #include <QStringList>
 
 // Text files of one value a line: Windows-1252, CR LF. Project files, the small settings files and the
@@ -13,6 +14,8 @@ namespace zirn {
 /// Its letters composed (`letrasCompostas`); a character outside the code page becomes "?", a line break
 /// inside a value a blank.
 QByteArray encodeLines(const QStringList& lines);
+/// The lines of the code page, or of UTF-8 behind its byte-order mark, which a text editor may have put
+/// first.
 QStringList decodeLines(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
 
@@ -33,9 +36,19 @@ Status writeFile(const QString& path, const QByteArray& bytes);
 /// How project files hold a count or a code: " 60 ".
 QString integerLine(int value);
 
-/// What a value is of its line: the whole line, or the line without the blanks that begin it, or without
-/// those that begin and end it.
-enum class Blanks { Kept, Leading, Around };
+/// The decimals that a number field shows its figure with, by the field's name. A project file writes a
+/// figure in full, and with these where the field shows zeros past its own decimals ("7,900" put in place by
+/// a rule, "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
+using CasasMostradas = QMap<QString, int>;
+
+/// `numero`, a figure written in full with a point, ended with zeros up to `casas` decimals: "12.5" and 2
+/// give "12.50", and "12.5" and 0 give it as it is.
+QString comZerosMostrados(const QString& numero, int casas);
+
+/// What a value is of its line: the whole line, or the line without the blanks that begin and end it, as
+/// every project file reads its lines, so that a text editor's blanks around a list's entry (a state, a city,
+/// a soil, a model) or a figure say nothing.
+enum class Blanks { Kept, Around };
 
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.
@@ -58,6 +71,9 @@ public:
     /// would be refused, and the decimals rounded to those that the field keeps. A minus where the field's
     /// keys take none is dropped as typing drops it: "-999" is 999.
     double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
+    /// A figure of a whole-number field (a count, a percentage), rounded as the field rounds one typed:
+    /// halves to the even neighbour. A code or a list's entry is an `integer`, which a fraction fails.
+    double wholeNumber(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     int integer(int min, int max);
 
     /// The entry of a `Named` or `Unit` table that the line names, in either language.
@@ -68,6 +84,16 @@ public:
         if (!value)
             reject();
         return value.value_or(std::begin(table)->value);
+    }
+
+    /// The decimals that the line last read is written with, as many as a field keeps: what `CasasMostradas`
+    /// gives its field.
+    int decimalsRead() const;
+    /// Puts them into `casas` under `field`, when it is given.
+    void keepDecimals(CasasMostradas* casas, const QString& field) const
+    {
+        if (casas)
+            casas->insert(field, decimalsRead());
     }
 
     /// Marks the line last read as wrong.

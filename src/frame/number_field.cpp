@@ -289,4 +289,21 @@ void NumberField::write(const QString& shown, double shownValue)
         selectAll();
 }
 
+CasasMostradas casasMostradas(const QWidget& window)
+{
+    CasasMostradas casas;
+    for (const NumberField* campo : window.findChildren<NumberField*>()) {
+        const int decimais = contarCasasDecimais(normalizarNumeroDigitado(campo->text()));
+        casas.insert(campo->objectName(), decimais == 1 && !campo->options().trimZeros ? 0 : decimais);
+    }
+    return casas;
+}
+
+void mostrarCasas(QWidget& window, const CasasMostradas& casas)
+{
+    for (const auto& [nome, decimais] : casas.asKeyValueRange())
+        if (auto* campo = window.findChild<NumberField*>(nome))
+            campo->showDecimals(decimais);
+}
+
 } // namespace zirn

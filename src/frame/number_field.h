@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/line_file.h"
 #include "base/numbers.h"
 
 #include <QLineEdit>
@@ -107,6 +108,14 @@ private:
     QString m_written;            ///< the text last written, with a comma
     double m_writtenFor = 0;      ///< and the shown number it was written for
 };
+
+/// The decimals that each number field of `window` shows, for its project file: the one decimal that a field
+/// which keeps its zeros shows for a whole figure ("8,0") says nothing.
+CasasMostradas casasMostradas(const QWidget& window);
+
+/// Shows each field of `window` that `casas` names with its decimals (`showDecimals`), as its file's line
+/// was written.
+void mostrarCasas(QWidget& window, const CasasMostradas& casas);
 
 /// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field
 /// before it. The program's own moves (a refusal pointing at a field, a page turned, the window taking the

@@ -72,6 +72,7 @@ void ProjectWindow::startOver()
 {
     resetProject();
     m_file.forget();
+    m_fileLines.clear();
     adopt();
 }
 
@@ -80,20 +81,36 @@ void ProjectWindow::openProject()
     if (!mayDropProject(true))
         return;
     m_correctedOnOpening = false;
-    if (!m_file.open([this](const QStringList& lines) { return loadProject(lines); }))
+    QStringList read;
+    if (!m_file.open([&](const QStringList& lines) {
+            read = lines;
+            return loadProject(lines);
+        }))
         return;
     adopt();
+    m_fileLines = read;
     projectOpened();
+    markSaved();
 }
 
 bool ProjectWindow::saveProject()
 {
     beforeSave();
-    if (!m_file.save(projectLines()))
+    QStringList lines = projectLines();
+    if (!m_file.save(lines))
         return false;
     m_correctedOnOpening = false;
+    m_fileLines = std::move(lines);
     adopt(true);
     return true;
+}
+
+bool ProjectWindow::hasUnsavedChanges() const
+{
+    if (m_correctedOnOpening)
+        return true;
+    const QStringList lines = projectLines();
+    return lines != m_unchanged && (m_fileLines.isEmpty() || lines != m_fileLines);
 }
 
 bool ProjectWindow::mayClose(bool byCommand)
@@ -109,8 +126,7 @@ void ProjectWindow::contextMenuEvent(QContextMenuEvent* event)
 
 bool ProjectWindow::mayDropProject(bool offerCancel)
 {
-    return (!m_correctedOnOpening && !hasUnsavedChanges()) ||
-           m_file.askToSave(offerCancel, [this] { return saveProject(); });
+    return !hasUnsavedChanges() || m_file.askToSave(offerCancel, [this] { return saveProject(); });
 }
 
 void ProjectWindow::adopt(bool saved)

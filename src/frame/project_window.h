@@ -21,16 +21,16 @@ protected:
     ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
                   QWidget* parent = nullptr, Caption caption = Caption::NameLast);
 
-    /// Whether the inputs differ from those of the last `markSaved`.
-    virtual bool hasUnsavedChanges() const = 0;
-    virtual void markSaved() = 0;
-
+    /// The lines that a save writes now. Whatever a save would write otherwise than the file last saved or
+    /// opened, and otherwise than the design that its opening came to, is a change that closing or leaving
+    /// the design asks about, so that no control can be left out of the comparison.
     virtual QStringList projectLines() const = 0;
     /// Parses the whole file before it changes anything, and names a fault with the window as it was. Once
     /// the file is sound it may `startOver` and read the design into the new project; false, or a fault
     /// after that, leaves the window holding what was read so far, as an unsaved new project.
     virtual Result<bool> loadProject(const QStringList& lines) = 0;
-    /// Runs once an opened project has its name: the place to calculate it.
+    /// Runs once an opened project has its name: the place to calculate it. What it comes to (a figure that
+    /// a first run corrected, the sectors it chose afresh) is the opened design, and no change.
     virtual void projectOpened() {}
     virtual void resetProject() = 0;
     virtual void printReport() = 0;
@@ -57,6 +57,10 @@ protected:
     bool mayClose(bool byCommand) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    /// Takes the design shown as the one that holds no change: at the end of the window's construction.
+    void markSaved() { m_unchanged = projectLines(); }
+    bool hasUnsavedChanges() const;
+
     /// The title that a save puts before the file's name, where it is written otherwise than `title`.
     void setSavedTitle(Texto title) { m_savedTitle = title; }
 
@@ -71,6 +75,8 @@ private:
     ProjectFile m_file;
     QMenu* m_fileMenu = nullptr;
     bool m_correctedOnOpening = false;
+    QStringList m_unchanged; ///< the lines of the design as started, saved or opened
+    QStringList m_fileLines; ///< the lines of the file last saved or opened; none for a new project
 };
 
 } // namespace zirn

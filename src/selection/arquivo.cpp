@@ -181,7 +181,7 @@ class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
             Idioma idioma, CasasMostradas* casas)
-        : m_linhas(linhas, Blanks::Leading), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
+        : m_linhas(linhas, Blanks::Around), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
           m_casas(casas)
     {
     }
@@ -330,7 +330,8 @@ public:
                 m_linhas.reject();
             else if (!admiteConexao(lado, peca->tipo))
                 m_linhas.reject(trechoInvalido);
-            const double quantidade = m_linhas.number(0, quantidadeMaximaConexao);
+            // Whole pieces, as the fitting's dialog takes them.
+            const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
         trecho.conexoes = std::move(lidas);

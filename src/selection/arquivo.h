@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/line_file.h"
 #include "selection/correcoes.h"
 #include "selection/entradas.h"
-
-#include <QMap>
 
 // The selection file, *.sp5 in Portuguese and *.se5 in Spanish: one value a line, in the units shown
 // when it was written, its texts in the writer's language. The submerged motor pump has a layout of its
@@ -12,11 +11,6 @@
 namespace zirn::selecao {
 
 inline constexpr Texto extensaoArquivo{"sp5", "se5"};
-
-/// The decimals that a number field shows its figure with, by the field's name. A file writes a figure in
-/// full, and with these where the field shows zeros past its own decimals ("7,900" put in place by a rule,
-/// "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
-using CasasMostradas = QMap<QString, int>;
 
 /// All the inputs, with the texts of `idioma`, each figure in full or as `casas` says its field shows it.
 QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Idioma idioma,

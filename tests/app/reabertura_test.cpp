@@ -724,6 +724,25 @@ const Caso figurasProjeto[]{
                  {"Espacamento_GOT", "1,65"},
                  {"Intervalo", "1"},
                  {"Aspersor_HorasDias", "20,12345"}}},
+    // Zeros typed after the last decimal of a field that shows them are written and shown again.
+    {.nome = "zeros_aspersao_pt_metros",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .unidadePressao = "m c.a.",
+     .figuras = {{"C_Altitude", "850,50"},
+                 {"C_Temperatura", "30,50"},
+                 {"Evapotranspiracao", "5,70"},
+                 {"Aspersor_HorasDias", "20,50"},
+                 {"Pressao_DISP", "0,70"}}},
+    {.nome = "zeros_externo_es_pies",
+     .projeto = Projeto::GotejadorExterno,
+     .idioma = Idioma::Espanhol,
+     .pes = true,
+     .figuras = {{"C_Altitude", "850,50"},
+                 {"C_Temperatura", "30,50"},
+                 {"Evapotranspiracao", "4,70"},
+                 {"Aspersor_HorasDias", "20,50"}}},
 };
 
 // The most digits the fields take, nine whole and five decimals, up to each one's limit: designs that no pump

@@ -15,6 +15,20 @@ TEST(LineFile, IsWindows1252WithCrLf)
     EXPECT_EQ(decodeLines("p\xE9s \x80\r\n\r\nx"), (QStringList{"pés €", "", "x"}));
 }
 
+/// A text editor may save a file again as UTF-8 behind a byte-order mark: the mark is no part of the first
+/// line, and the letters are read as that code writes them.
+TEST(LineFile, AFileThatStartsWithAUtf8MarkIsReadAsUtf8)
+{
+    const QByteArray utf8("\xEF\xBB\xBF 60\r\nS\xC3\xA3o Jos\xC3\xA9 \xE2\x82\xAC\r\n");
+    EXPECT_EQ(decodeLines(utf8), (QStringList{" 60", "São José €"}));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("utf8.gp5");
+    ASSERT_TRUE(writeFile(path, utf8));
+    EXPECT_EQ(test::must(readLines(path)), (QStringList{" 60", "São José €"}));
+    // Without the mark the bytes are the code page's, as ever.
+    EXPECT_EQ(decodeLines("S\xC3\xA3o"), QStringList{"SÃ£o"});
+}
+
 TEST(LineFile, ReaderKeepsTheFirstFault)
 {
     LineReader good({" 2 ", "2,5", "", "°FARENHAIT"});
@@ -88,9 +102,7 @@ TEST(LineFile, ReaderDropsTheBlanksItsFileKindDrops)
     const struct {
         Blanks blanks;
         QString text;
-    } cases[]{{Blanks::Kept, "  Tubo (PVC) \t"},
-              {Blanks::Leading, "Tubo (PVC) \t"},
-              {Blanks::Around, "Tubo (PVC)"}};
+    } cases[]{{Blanks::Kept, "  Tubo (PVC) \t"}, {Blanks::Around, "Tubo (PVC)"}};
     for (const auto& c : cases) {
         LineReader reader(lines, c.blanks);
         EXPECT_EQ(reader.text(), c.text);

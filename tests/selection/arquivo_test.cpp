@@ -272,7 +272,10 @@ TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 /// What a text editor leaves after the last line, and blanks before a value, are nothing.
 TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
 {
-    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    Entradas e = horizontal();
+    e.local.estado = "AC";
+    e.local.municipio = "Rio Branco";
+    const QStringList boas = linhasArquivo(e, catalogo, Idioma::Portugues);
     for (const auto& [final, lido] : test::finaisDeEditor) {
         const Result<Entradas> r = lerArquivo(test::comFinal(boas, final), catalogo);
         EXPECT_EQ(bool(r), lido) << '"' << final << '"';
@@ -282,7 +285,7 @@ TEST(ArquivoSelecao, AFileThatATextEditorTouchedReadsAsWritten)
     }
     QStringList brancos = boas;
     for (QString& linha : brancos)
-        linha = "  " + linha;
+        linha = " " + linha + " \t"; // a list's entry included: a state, a city, a soil, a model
     const Result<Entradas> lidas = lerArquivo(brancos, catalogo);
     ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues), boas);
@@ -316,6 +319,21 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
                 << lidas.error().text(Idioma::Portugues).toStdString();
         }
+}
+
+/// A fitting's count is a whole number, as its dialog rounds one typed: halves to the even neighbour.
+TEST(ArquivoSelecao, AFittingsCountWithAFractionReadsAsItsDialogRoundsIt)
+{
+    const QStringList boas = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    ASSERT_EQ(boas.value(23).trimmed(), "1"); // the suction's foot valve
+    for (const auto& [texto, pecas] : {std::pair{"2.5", 2.0}, {"3.5", 4.0}, {"0.5", 0.0}, {"2,7", 3.0}}) {
+        QStringList linhas = boas;
+        linhas[23] = texto;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+        ASSERT_TRUE(lidas) << texto;
+        ASSERT_EQ(lidas->succao.conexoes.size(), 1u);
+        EXPECT_EQ(lidas->succao.conexoes[0].quantidade, pecas) << texto;
+    }
 }
 
 TEST(ArquivoSelecao, RefusesADamagedFileWhole)

@@ -48,9 +48,13 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
 
 } // namespace
 
-QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
+QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const CasasMostradas& casas)
 {
     const Entradas& e = projeto.entradas;
+    // A field's figure in full, with the zeros that the field shows past its decimals.
+    const auto n = [&casas](const char* campo, double valor) {
+        return comZerosMostrados(formatInFull(valor), casas.value(campo));
+    };
     const auto& altura = e.unidades.deAltura();
     const auto& vazao = e.unidades.deVazao();
     const double h = altura.factor;
@@ -59,21 +63,23 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
       << altura.name(idioma) << entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma)
       << entryOf(orientacoes, e.orientacao).name(idioma) << entryOf(posicoes, e.cabecal).name(idioma)
       << (e.doisBlocos ? "2" : "1");
-    l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
-      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
+    l << e.local.estado << e.local.municipio << n("C_Altitude", e.local.altitude * h)
+      << n("C_Temperatura", temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura));
     // The root depth, which the opening reads in centimetres whatever unit showed it, to the decimals that
     // its field takes.
     l << nomeCultura(e.cultura, idioma) << formatForFile(e.cultura.profundidadeRaizes, casasCampoDesenho)
-      << formatInFull(e.cultura.fatorFRC) << formatInFull(e.cultura.espacamentoPlantas * h)
-      << formatInFull(e.cultura.espacamentoRuas * h) << formatInFull(e.cultura.diametroSombra * h)
+      << n("FRC", e.cultura.fatorFRC) << n("Esp_Plantas", e.cultura.espacamentoPlantas * h)
+      << n("Esp_Ruas", e.cultura.espacamentoRuas * h) << n("DiamSombra", e.cultura.diametroSombra * h)
       << QString::number(e.cultura.eficiencia);
-    l << nomeSolo(e.solo, idioma) << formatInFull(e.solo.evapotranspiracao)
+    l << nomeSolo(e.solo, idioma) << n("Evapotranspiracao", e.solo.evapotranspiracao)
       << fonteEvapotranspiracao(e.solo, idioma) << e.solo.textura(idioma) << e.solo.estratificacao(idioma)
-      << formatInFull(e.solo.velocidadeInfiltracao) << formatInFull(e.solo.densidadeAparente)
+      << n("VIB", e.solo.velocidadeInfiltracao) << n("DA", e.solo.densidadeAparente)
       << formatInFull(e.solo.capacidadeCampo) << formatInFull(e.solo.pontoMurcha);
-    l << formatInFull(e.area.largura * h) << formatInFull(e.area.comprimento * h)
-      << formatInFull(e.area.comprimentoAdutora * h) << formatInFull(e.area.alturaRecalque * h)
-      << formatInFull(e.area.comprimentoSuccao * h) << formatInFull(e.area.alturaSuccao * h);
+    l << n("V_Largura", e.area.largura * h) << n("V_Comprimento", e.area.comprimento * h)
+      << n("V_Distancia_Bomba_Area", e.area.comprimentoAdutora * h)
+      << n("V_Cota_Max", e.area.alturaRecalque * h)
+      << n("V_Distancia_Bomba_Captacao", e.area.comprimentoSuccao * h)
+      << n("V_Cota_Min", e.area.alturaSuccao * h);
     l << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     // An in-line tube in the units shown, to the decimals by which the opening finds its row again, as the
     // grid shows it; a dripper by its pressure as the list shows it and its flow in full, its tube in full.
@@ -92,14 +98,14 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma)
             x.gotejador =
                 Gotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao};
         l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << formatForFile(x.gotejador.pressao * h, 1) << formatInFull(e.espacamentoGotejadores * h)
+          << formatForFile(x.gotejador.pressao * h, 1) << n("Espacamento_GOT", e.espacamentoGotejadores * h)
           << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
           << formatSigned(x.tubo.diametroInterno) << formatSigned(x.tubo.vazao)
           << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
           << formatSigned(x.tubo.pressaoMaxima);
     }
     l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
-      << linhaHorasPorDia(e.horasPorDia)
+      << comZerosMostrados(linhaHorasPorDia(e.horasPorDia), casas.value("Aspersor_HorasDias"))
       << formatForFile(projeto.vazaoTubo * vazao.factor, projeto.casasVazaoTubo)
       << QString::number(e.percentualConexoes);
     if (projeto.setores) {
@@ -163,9 +169,10 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
 
 } // namespace
 
-Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas)
+Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
+                                CasasMostradas* casas)
 {
-    LineReader r(linhas, Blanks::Leading);
+    LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
     e.local.frequencia = r.choice(frequenciasArquivo);
@@ -184,18 +191,28 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
     e.local.altitude = lerComprimento(r, h);
+    r.keepDecimals(casas, "C_Altitude");
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
+    r.keepDecimals(casas, "C_Temperatura");
 
     e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "FRC");
     e.cultura.espacamentoPlantas = lerComprimento(r, h);
+    r.keepDecimals(casas, "Esp_Plantas");
     e.cultura.espacamentoRuas = lerComprimento(r, h);
+    r.keepDecimals(casas, "Esp_Ruas");
     e.cultura.diametroSombra = lerComprimento(r, h);
+    r.keepDecimals(casas, "DiamSombra");
+    // Its list offers a few; one it does not offer would be used unseen.
     e.cultura.eficiencia = r.integer(1, 100);
+    if (std::ranges::find(eficienciasAplicacao, e.cultura.eficiencia) == std::end(eficienciasAplicacao))
+        r.reject();
 
     e.solo.selecionarSolo(tabelas.findSolo(r.text()));
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     const QString textura = r.text();
@@ -211,17 +228,22 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     if (e.solo.estratificacao.pt.isEmpty())
         e.solo.estratificacao = {estratificacao, estratificacao};
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "VIB");
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "DA");
     // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
+    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
 
-    e.area.largura = lerComprimento(r, h);
-    e.area.comprimento = lerComprimento(r, h);
-    e.area.comprimentoAdutora = lerComprimento(r, h);
-    e.area.alturaRecalque = lerComprimento(r, h);
-    e.area.comprimentoSuccao = lerComprimento(r, h);
-    e.area.alturaSuccao = lerComprimento(r, h);
+    for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
+                                 {&e.area.comprimento, "V_Comprimento"},
+                                 {&e.area.comprimentoAdutora, "V_Distancia_Bomba_Area"},
+                                 {&e.area.alturaRecalque, "V_Cota_Max"},
+                                 {&e.area.comprimentoSuccao, "V_Distancia_Bomba_Captacao"},
+                                 {&e.area.alturaSuccao, "V_Cota_Min"}}) {
+        *medida = lerComprimento(r, h);
+        r.keepDecimals(casas, campo);
+    }
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
@@ -249,6 +271,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
         x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
         e.espacamentoGotejadores = lerComprimento(r, h);
+        r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
@@ -273,11 +296,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
     e.intervalo =
-        static_cast<int>(roundEven(std::min(r.number(0, maximo, formaSemUnidade), intervaloMaximo + 1.0)));
+        static_cast<int>(std::min(r.wholeNumber(0, maximo, formaSemUnidade), intervaloMaximo + 1.0));
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
+    r.keepDecimals(casas, "Aspersor_HorasDias");
     (void)r.text(); // the system flow is calculated again
-    // The list of the fittings' share offers a few; one it does not offer would be used unseen.
+    // So does the list of the fittings' share.
     e.percentualConexoes = r.integer(0, 100);
     if (std::ranges::find(percentuaisConexoes, e.percentualConexoes) == std::end(percentuaisConexoes))
         r.reject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/line_file.h"
 #include "irrigation/drip/calculo.h"
 
 // The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, in the window's units
@@ -32,11 +33,14 @@ struct DadosProjeto {
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
 };
 
-/// The file's lines for the project, with the texts of `idioma`.
-QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma);
+/// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
+/// zeros past its decimals that `casas` says its field shows.
+QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const CasasMostradas& casas = {});
 
 /// Reads a file of either language whole, or names its first fault. Crops and soils are found by name in
-/// `tabelas`; the emitter comes as the file describes it, without a catalogue key.
-Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas);
+/// `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas` receives the
+/// decimals that each field's line is written with.
+Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
+                                CasasMostradas* casas = nullptr);
 
 } // namespace zirn::irrigation::gotejo

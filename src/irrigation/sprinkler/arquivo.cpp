@@ -1,6 +1,7 @@
 #include "irrigation/sprinkler/arquivo.h"
 
 #include "irrigation/sprinkler/escolha_emissor.h"
+#include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/tubulacao.h"
 
 #include "base/line_file.h"
@@ -8,6 +9,7 @@
 #include "base/rounding.h"
 #include "hydraulics/trecho.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace zirn::irrigation::aspersao {
@@ -82,8 +84,13 @@ Emissor listadoSemLinha(const EmissorListado& listado)
 
 } // namespace
 
-QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma)
+QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabelas, Idioma idioma,
+                          const CasasMostradas& casas)
 {
+    // A field's figure in full, with the zeros that the field shows past its decimals.
+    const auto n = [&casas](const char* campo, double valor) {
+        return comZerosMostrados(formatInFull(valor), casas.value(campo));
+    };
     const double h = e.unidades.deAltura().factor;
     const double fatorPsr = entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor;
     QStringList l;
@@ -95,36 +102,37 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
       << entryOf(tiposEmissor, e.tipoEmissor).name(idioma);
     if (!caracteristicaFixa(e.caracteristica))
         l << formatSigned(e.lateraisDigitadas);
-    l << e.local.estado << e.local.municipio << formatInFull(e.local.altitude * h)
-      << formatInFull(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
+    l << e.local.estado << e.local.municipio << n("C_Altitude", e.local.altitude * h)
+      << n("C_Temperatura", temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura))
       << e.local.vento.nome(idioma) << entryOf(tiposFonte, e.local.fonte).name(idioma)
       << entryOf(tiposAgua, e.local.agua).name(idioma);
 
     const DadosCultura& c = e.cultura;
     l << nomeCultura(c, idioma);
     if (e.micro())
-        l << formatInFull(e.distanciaMicroaspersores * h) << formatInFull(e.distanciaEntreLinhas * h);
-    l << formatInFull(c.profundidadeRaizes * fatorPsr)
+        l << n("Diam_Copa", e.distanciaMicroaspersores * h)
+          << n("DistanciaEntreLinhas", e.distanciaEntreLinhas * h);
+    l << n("PSR", c.profundidadeRaizes * fatorPsr)
       << entryOf(unidadesProfundidade, c.unidadeProfundidade).name(idioma)
       << (c.escolhida ? textoFaixaProfundidade(*c.escolhida, c.unidadeProfundidade) : QString())
-      << formatInFull(c.fatorFRC) << mmDia(idioma)
-      << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
+      << n("FRC", c.fatorFRC) << mmDia(idioma) << (c.escolhida ? formatInFull(c.escolhida->kc1) : QString())
       << (c.escolhida ? formatInFull(c.escolhida->kc2) : QString());
 
     const DadosSolo& s = e.solo;
     const Solo* solo = s.escolhido ? &*s.escolhido : nullptr;
-    l << nomeSolo(s, idioma) << formatInFull(s.evapotranspiracao) << fonteEvapotranspiracao(s, idioma)
-      << mmDia(idioma) << formatInFull(s.densidadeAparente)
+    l << nomeSolo(s, idioma) << n("Evapotranspiracao", s.evapotranspiracao)
+      << fonteEvapotranspiracao(s, idioma) << mmDia(idioma) << n("DA", s.densidadeAparente)
       << (solo ? textoFaixa(solo->da.min, solo->da.max) : QString()) << gCm3 << formatInFull(s.pontoMurcha)
-      << (solo ? solo->faixaPM : QString()) << formatInFull(s.velocidadeInfiltracao)
+      << (solo ? solo->faixaPM : QString()) << n("VIB", s.velocidadeInfiltracao)
       << (solo ? textoFaixa(solo->vib.min, solo->vib.max) : QString()) << cmH
       << formatInFull(s.capacidadeCampo) << (solo ? solo->faixaCC : QString());
 
     const Area& a = e.area;
-    l << formatInFull(a.largura * h) << formatInFull(a.comprimento * h) << formatInFull(a.alturaRecalque * h)
-      << formatInFull(a.comprimentoAdutora * h) << formatInFull(a.comprimentoSuccao * h)
-      << formatInFull(a.alturaSuccao * h) << formatInFull(e.alturaAspersor * h)
-      << linhaHorasPorDia(e.horasPorDia);
+    l << n("V_Largura", a.largura * h) << n("V_Comprimento", a.comprimento * h)
+      << n("V_Cota_Max", a.alturaRecalque * h) << n("V_Distancia_Bomba_Area", a.comprimentoAdutora * h)
+      << n("V_Distancia_Bomba_Captacao", a.comprimentoSuccao * h) << n("V_Cota_Min", a.alturaSuccao * h)
+      << n("Altura_Asper", e.alturaAspersor * h)
+      << comZerosMostrados(linhaHorasPorDia(e.horasPorDia), casas.value("Aspersor_HorasDias"));
 
     l << integerLine(1);
     // The emitter's figures to the decimals of their lines; the opening finds its row again by them. With no
@@ -140,7 +148,7 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
     }
 
     const double fatorPressao = entryOf(unidadesPressao, e.unidadePressao).factor;
-    l << formatInFull(e.pressaoDisponivel * fatorPressao)
+    l << n("Pressao_DISP", e.pressaoDisponivel * fatorPressao)
       << entryOf(unidadesPressao, e.unidadePressao).name(idioma);
     for (TipoLinha trecho : tiposLinha) {
         const Linha& linha = e.linha(trecho);
@@ -199,7 +207,8 @@ bool diametroDoTubo(const QString& material, const QString& classe, const QStrin
 
 } // namespace
 
-Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas)
+Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
+                                    CasasMostradas* casas)
 {
     LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
@@ -213,8 +222,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     if (r.status() && montagem != codigoCaracteristica(e.caracteristica))
         r.reject();
     e.tipoEmissor = r.choice(tiposEmissor);
+    // The kinds' list offers those of the system; another would be used unseen.
+    if (r.status() && std::ranges::none_of(tiposDoSistema(e.sistema), [&](const Named<TipoEmissor>& tipo) {
+            return tipo.value == e.tipoEmissor;
+        }))
+        r.reject();
     if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.number(0, maximo, formaSemUnidade));
+        e.lateraisDigitadas = lateraisAdmitidos(r.wholeNumber(0, maximo, formaSemUnidade));
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
@@ -224,7 +238,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.municipio = r.text();
     // Neither field takes a minus. Water below freezing is brought up to it by the window's check.
     e.local.altitude = lerComprimento(r, h);
+    r.keepDecimals(casas, "C_Altitude");
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
+    r.keepDecimals(casas, "C_Temperatura");
     const QString vento = r.text();
     if (const ClasseVento* classe = tabelas.agronomia.findVento(vento))
         e.local.vento = *classe;
@@ -242,7 +258,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     }
     if (e.micro()) {
         e.distanciaMicroaspersores = lerComprimento(r, h);
+        r.keepDecimals(casas, "Diam_Copa");
         e.distanciaEntreLinhas = lerComprimento(r, h);
+        r.keepDecimals(casas, "DistanciaEntreLinhas");
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
@@ -250,11 +268,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         0, maximo,
         formaCampo(vezesAMenor(unidadesProfundidade,
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
+    r.keepDecimals(casas, "PSR");
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "FRC");
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -266,30 +286,37 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         e.solo.selecionarSolo(escolhido);
     }
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     (void)r.text();
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "DA");
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
     (void)r.text();
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    r.keepDecimals(casas, "VIB");
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = roundEven(r.number(0, maximo, formaSemUnidade));
+    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
     (void)r.text();
 
-    e.area.largura = lerComprimento(r, h);
-    e.area.comprimento = lerComprimento(r, h);
-    e.area.alturaRecalque = lerComprimento(r, h);
-    e.area.comprimentoAdutora = lerComprimento(r, h);
-    e.area.comprimentoSuccao = lerComprimento(r, h);
-    e.area.alturaSuccao = lerComprimento(r, h);
-    e.alturaAspersor = lerComprimento(r, h);
+    for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
+                                 {&e.area.comprimento, "V_Comprimento"},
+                                 {&e.area.alturaRecalque, "V_Cota_Max"},
+                                 {&e.area.comprimentoAdutora, "V_Distancia_Bomba_Area"},
+                                 {&e.area.comprimentoSuccao, "V_Distancia_Bomba_Captacao"},
+                                 {&e.area.alturaSuccao, "V_Cota_Min"},
+                                 {&e.alturaAspersor, "Altura_Asper"}}) {
+        *medida = lerComprimento(r, h);
+        r.keepDecimals(casas, campo);
+    }
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
+    r.keepDecimals(casas, "Aspersor_HorasDias");
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
@@ -340,6 +367,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         0, maximo,
         formaCampo(vezesAMenor(unidadesPressao,
                                unidadePressao ? entryOf(unidadesPressao, *unidadePressao).factor : 0)));
+    r.keepDecimals(casas, "Pressao_DISP");
     e.unidadePressao = r.choice(unidadesPressao);
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 
@@ -363,8 +391,12 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (!diametroDoTubo(material, classe, dn, conexao.bitola) ||
                 (diametroLinhas && !sameText(*diametroLinhas, conexao.bitola)))
                 r.reject();
-            conexao.quantidade = r.number(0, maximo, comprimento); // a pipe row counts its length
-            // The pieces of a fitting (an assembly kit counts halves), as many as its field takes.
+            // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
+            // that the assembly kit counts by halves.
+            conexao.quantidade = codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)
+                                     ? r.wholeNumber(0, maximo, comprimento)
+                                     : r.number(0, maximo, comprimento);
+            // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
                 r.reject();

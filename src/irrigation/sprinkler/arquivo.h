@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/line_file.h"
 #include "irrigation/sprinkler/entradas.h"
 
 // The sprinkler project file, *.ip5 in Portuguese and *.ie5 in Spanish: one value a line, the inputs in the
@@ -20,11 +21,15 @@ struct TabelasArquivo {
     const TabelasConexoes& conexoes;
 };
 
-/// The file's lines for the design, with the texts of `idioma`.
-QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma);
+/// The file's lines for the design, with the texts of `idioma`, each figure of a field in full or with the
+/// zeros past its decimals that `casas` says its field shows.
+QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma,
+                          const CasasMostradas& casas = {});
 
 /// Reads a file of either language whole, or names its first fault. Crops, soils, winds and fittings are
-/// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key.
-Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas);
+/// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas`
+/// receives the decimals that each field's line is written with.
+Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
+                                    CasasMostradas* casas = nullptr);
 
 } // namespace zirn::irrigation::aspersao

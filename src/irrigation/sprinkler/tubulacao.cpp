@@ -168,6 +168,11 @@ void trocarKitPrincipal(Linha& principal, KitPrincipal kit)
     }
 }
 
+bool contadaEmMeias(TipoLinha trecho, const QString& codigo)
+{
+    return trecho == TipoLinha::Principal && umDe(codigo, {&codigoCruzetaPvc, &codigoCruzetaMetal});
+}
+
 void quantidadesKitMontagem(std::array<Linha, 4>& linhas, int emissoresPorLateral, int lateraisSimultaneas)
 {
     const double emissores = emissoresPorLateral;

@@ -42,6 +42,10 @@ std::array<Linha, 4> linhasDoSistema(Sistema sistema, Caracteristica caracterist
 /// The main line's tees with lateral valves become lateral couplings, or back.
 void trocarKitPrincipal(Linha& principal, KitPrincipal kit);
 
+/// Whether the assembly kit counts the rows of that code on that line by halves: the main line's crosses,
+/// one for each pair of laterals. Every other fitting counts whole pieces.
+bool contadaEmMeias(TipoLinha trecho, const QString& codigo);
+
 /// The quantities of the assembly rows: tees and risers per emitter of a lateral, lateral valves per lateral
 /// at once, lateral couplings per pair of laterals (one decimal).
 void quantidadesKitMontagem(std::array<Linha, 4>& linhas, int emissoresPorLateral, int lateraisSimultaneas);

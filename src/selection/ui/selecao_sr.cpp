@@ -66,7 +66,6 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
     // The window opens all the same, with the tables that could be read; a failure is said once.
     FirstError carregado;
     carregado.take(m_perdasConexoes, carregarPerdasConexoes(estado.database));
-    m_salvas = m_entradas;
 
     m_tubulacao = new TubulacaoSelecao(
         idioma(), m_perdasConexoes,
@@ -126,6 +125,7 @@ SelecaoSR::SelecaoSR(EstadoPrograma& estado, QWidget* parent)
         lista->installEventFilter(this);
     mostrar();
     m_tubulacao->mostrarAba(Aba::Configuracao, 0);
+    markSaved();
 }
 
 bool SelecaoSR::eventFilter(QObject* watched, QEvent* event)
@@ -224,13 +224,7 @@ void SelecaoSR::mostrarStatus()
 
 QStringList SelecaoSR::projectLines() const
 {
-    // The one decimal that a field which keeps its zeros shows for a whole figure ("8,0") says nothing.
-    CasasMostradas casas;
-    for (const NumberField* campo : findChildren<NumberField*>()) {
-        const int decimais = contarCasasDecimais(normalizarNumeroDigitado(campo->text()));
-        casas.insert(campo->objectName(), decimais == 1 && !campo->options().trimZeros ? 0 : decimais);
-    }
-    return linhasArquivo(m_entradas, estado().catalogo, idioma(), casas);
+    return linhasArquivo(m_entradas, estado().catalogo, idioma(), casasMostradas(*this));
 }
 
 Result<bool> SelecaoSR::loadProject(const QStringList& lines)
@@ -251,10 +245,9 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     m_ultimaAba = Aba::Configuracao;
     mostrar();
     // Each figure shows with the decimals its line was written with, a corrected one with its rule's.
-    for (const auto& [nome, decimais] : casas.asKeyValueRange())
-        if (auto* campo = findChild<NumberField*>(nome);
-            campo && std::ranges::none_of(correcoes, [&](const Correcao& c) { return c.campo == nome; }))
-            campo->showDecimals(decimais);
+    for (const Correcao& correcao : correcoes)
+        casas.remove(correcao.campo);
+    mostrarCasas(*this, casas);
     for (const Correcao& correcao : correcoes)
         if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)
             campo->showDecimals(*correcao.casas);
@@ -274,7 +267,6 @@ void SelecaoSR::projectOpened()
     // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
     // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
     // made to a figure of the file.
-    markSaved();
 }
 
 /// The typed bores show a new selection's "0" again, whatever form the design before gave them, so that a

@@ -37,8 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// A left click on the background offers the list of windows.
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool hasUnsavedChanges() const override { return m_entradas != m_salvas; }
-    void markSaved() override { m_salvas = m_entradas; }
     QStringList projectLines() const override;
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
@@ -68,7 +66,6 @@ private:
     void alterarParametro(QAction* entrada);
 
     Entradas m_entradas;
-    Entradas m_salvas;
     std::optional<Entradas> m_calculadas;
     double m_alturaManometrica = 0; ///< m, of the last run
     Parametros m_parametros;

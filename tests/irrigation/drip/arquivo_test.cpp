@@ -335,7 +335,10 @@ TEST(ArquivoGotejo, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
 TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
 {
     const TabelasAgronomicas t = tabelas();
-    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    DadosProjeto projeto = projetoExterno(t);
+    projeto.entradas.local.estado = "AC";
+    projeto.entradas.local.municipio = "Rio Branco";
+    const QStringList bom = linhasArquivo(projeto, Idioma::Portugues);
     for (const auto& [final, lido] : test::finaisDeEditor) {
         const Result<DadosProjeto> r = lerArquivo(test::comFinal(bom, final), t);
         EXPECT_EQ(bool(r), lido) << '"' << final << '"';
@@ -345,7 +348,7 @@ TEST(ArquivoGotejo, AFileThatATextEditorTouchedReadsAsWritten)
     }
     QStringList brancos = bom;
     for (QString& linha : brancos)
-        linha = "  " + linha;
+        linha = " " + linha + " \t"; // a list's entry included: a state, a city, a soil, a model
     const Result<DadosProjeto> lido = lerArquivo(brancos, t);
     ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues), bom);
@@ -368,12 +371,13 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
 }
 
-/// A pipe, a diameter or a fittings' share that its grid or list would not show refuses the file, naming its
-/// line: none is taken for a pipe of no loss.
+/// An efficiency, a pipe, a diameter or a fittings' share that its grid or list would not show refuses the
+/// file, naming its line: none is taken for a pipe of no loss, nor used unseen.
 TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
 {
     const TabelasAgronomicas t = tabelas();
     const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    ASSERT_EQ(bom.value(17), "85");
     ASSERT_EQ(bom.value(51), "15");
     ASSERT_EQ(bom.value(54), " 1 ");
     struct Caso {
@@ -381,6 +385,7 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
         QStringList textos;
     };
     const Caso casos[]{
+        {17, {"37", "100", "0", "87", "85.5", "xx"}}, // the efficiency, whose list offers 80 to 95
         {51, {"0", "7", "-1", "xx", "NaN", "1e308"}}, // the fittings' share
         {55, {"Madeira", ""}},                        // a pipe's material
         {56, {"xx", "-1", "NaN", "1e308", "0", ""}},  // the suction's diameter

@@ -62,7 +62,7 @@ EntradasAspersao convencional(const Tabelas& t)
                           .espacamentoL = 18,
                           .areaIrrigada = 216};
     e.linha(TipoLinha::Succao).tubo = {.material = MaterialTubo::FerroFundido, .bitola = Bitola::Mm85};
-    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6.333}, {"C90M", "85", 0.5}, {"C90P", "85", 1}};
+    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6.333}, {"C90M", "85", 2}, {"C90P", "85", 1}};
     e.linha(TipoLinha::Adutora).tubo = {
         .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
     e.linha(TipoLinha::Adutora).conexoes = {{"TUBOP", "PN 125/DN 100", 50}};
@@ -132,13 +132,12 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
     EXPECT_EQ(l.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
                                           "2.125", "10", "12", "18", "216"}));
     EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
-    // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), a metal and a PVC 90° bend of
+    // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), two metal and a PVC 90° bend of
     // 85 mm. A pipe row counts its length in the height unit, pieces and equivalent length alike.
     EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
     EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 20.778573", " 20.778573"}));
-    EXPECT_EQ(l.mid(69, 4),
-              (QStringList{"Curva de 90 Graus (METAL)", "85", " .5", " 1.6405"}));            // 0.5 x 1.0 m
-    EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"})); // 1.5 m
+    EXPECT_EQ(l.mid(69, 4), (QStringList{"Curva de 90 Graus (METAL)", "85", " 2", " 6.562"})); // 2 x 1.0 m
+    EXPECT_EQ(l.mid(73, 4), (QStringList{"Curva de 90 Graus (PVC)", "85", " 1", " 4.9215"}));  // 1.5 m
     EXPECT_EQ(l.mid(77, 8), (QStringList{"PVC Azul", "PN 125", "DN 100", " 1 ", "Tubo (PVC)", "PN 125/DN 100",
                                          " 164.05", " 164.05"}));
     const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
@@ -458,6 +457,7 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
     const std::pair<int, QString> danos[]{
         {4, "Gotejamento"},         // no such system
         {5, " 2 "},                 // the layout disagrees with the characteristic
+        {7, "Microaspersor"},       // a kind that the system's list does not offer
         {11, "seiscentos"},         // altitude
         {13, "Tufão"},              // wind class
         {16, "Mandioca Azul"},      // crop
@@ -476,18 +476,19 @@ TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRef
 {
     const Tabelas t;
     const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
-    // The suction's three rows of 85 mm: its pipe, a metal bend of half a piece and a PVC bend. Each row's
-    // diameter, pieces and equivalent length follow its description.
+    // The suction's three rows of 85 mm: its pipe, two metal bends and a PVC bend. Each row's diameter,
+    // pieces and equivalent length follow its description.
     const qsizetype tubo = bom.indexOf("85");
     ASSERT_GT(tubo, 0);
     const qsizetype curva = tubo + 4;
     ASSERT_EQ(bom.at(curva), "85");
-    ASSERT_EQ(bom.at(curva + 1), " .5");
+    ASSERT_EQ(bom.at(curva + 1), " 2");
     const std::pair<qsizetype, const char*> danos[]{
-        {curva, "xx"},        {curva, "-1"},    {curva, "NaN"},       {curva, "1e308"},
-        {curva, "60"}, // a gauge, but not the one of the rows before it
-        {tubo, "NaN"}, // the row before
-        {curva + 1, "1e308"}, {curva + 1, "0"}, {curva + 1, "10000"}, {curva + 1, "NaN"},
+        {curva, "xx"},        {curva, "-1"},      {curva, "NaN"},
+        {curva, "1e308"},     {curva, "60"}, // a gauge, but not the one of the rows before it
+        {tubo, "NaN"},                       // the row before
+        {curva + 1, "1e308"}, {curva + 1, "0"},   {curva + 1, "10000"},
+        {curva + 1, "NaN"},   {curva + 1, "0.5"}, // no piece, as its field rounds half a one
     };
     for (const auto& [linha, texto] : danos) {
         QStringList l = bom;
@@ -498,10 +499,23 @@ TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRef
             lido.error().text(Idioma::Portugues).contains(QString("%1: \"%2\"").arg(linha + 1).arg(texto)))
             << lido.error().text(Idioma::Portugues).toStdString();
     }
-    // As many pieces as the field takes.
-    QStringList l = bom;
-    l[curva + 1] = "9999";
-    EXPECT_TRUE(lerArquivo(l, t.arquivo));
+    // As many pieces as the field takes, and a fraction as the field rounds it, halves to the even neighbour.
+    for (const auto& [texto, pecas] : {std::pair{"9999", 9999.0}, {"2.5", 2.0}, {"1.5", 2.0}, {"0.7", 1.0}}) {
+        QStringList l = bom;
+        l[curva + 1] = texto;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_TRUE(lido) << texto;
+        EXPECT_EQ(lido->linha(TipoLinha::Succao).conexoes.at(1).quantidade, pecas) << texto;
+    }
+    // Only the assembly kit counts by halves: the main line's crosses, one for each pair of laterals.
+    EntradasAspersao e = convencional(t);
+    Linha& principal = e.linha(TipoLinha::Principal);
+    principal.tubo = {.material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN80, .dn = DN::DN50};
+    principal.conexoes = {{"CRLFP", "PN 80/DN 50", 1.5}};
+    const Result<EntradasAspersao> kit =
+        lerArquivo(linhasArquivo(e, t.arquivo, Idioma::Portugues), t.arquivo);
+    ASSERT_TRUE(kit) << kit.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(kit->linha(TipoLinha::Principal).conexoes.at(0).quantidade, 1.5);
 }
 
 TEST(ArquivoAspersao, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)

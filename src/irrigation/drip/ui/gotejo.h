@@ -47,8 +47,6 @@ public:
     bool parou() const { return m_parou; }
 
 protected:
-    bool hasUnsavedChanges() const override;
-    void markSaved() override;
     QStringList projectLines() const override;
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
@@ -137,14 +135,12 @@ private:
     Status carregarCatalogo();
 
     /// The file's lines of the inputs alone, which tell whether the design is unsaved.
-    QStringList linhasEntradas() const;
 
     Entradas& e() { return m_projeto.entradas; }
     const Unidades& unidades() const { return m_projeto.entradas.unidades; }
     QString unidadeAltura() const;
 
     DadosProjeto m_projeto;
-    QStringList m_salvo; ///< the lines of the inputs last saved, opened or started
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
     std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists

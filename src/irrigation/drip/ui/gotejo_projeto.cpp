@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 #include "frame/messages.h"
+#include "frame/number_field.h"
 #include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/drip/ui/texts.h"
@@ -8,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-// The drip window's project: a new one, the comparison that tells it unsaved, and the opening of a file,
-// whose emitter is found in the catalogue again or put back into it.
+// The drip window's project: a new one, its file's lines, and the opening of a file, whose emitter is found
+// in the catalogue again or put back into it.
 
 namespace zirn::irrigation::gotejo {
 
@@ -59,35 +60,19 @@ void Gotejo::resetProject()
     mostrarTudo();
 }
 
-bool Gotejo::hasUnsavedChanges() const
-{
-    return linhasEntradas() != m_salvo;
-}
-
-void Gotejo::markSaved()
-{
-    m_salvo = linhasEntradas();
-}
-
-QStringList Gotejo::linhasEntradas() const
-{
-    // The sectors and the system flow are the calculation's: an opening reads the flow as nothing, and its
-    // run may choose the sectors afresh, neither of which is the user's edit.
-    return linhasArquivo(DadosProjeto{.entradas = entradas(), .listado = modeloListado()}, idioma());
-}
-
 QStringList Gotejo::projectLines() const
 {
     // The system flow as its read-out shows it.
     DadosProjeto projeto = m_projeto;
     projeto.casasVazaoTubo = casasVazao();
     projeto.listado = modeloListado();
-    return linhasArquivo(projeto, idioma());
+    return linhasArquivo(projeto, idioma(), casasMostradas(*this));
 }
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)
 {
-    auto lido = lerArquivo(lines, m_agronomia);
+    CasasMostradas casas;
+    auto lido = lerArquivo(lines, m_agronomia, &casas);
     if (!lido)
         return lido.error();
     // A figure that its field does not take is corrected, and told, as when it is typed.
@@ -121,6 +106,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         else if (l.tipoEmissor == TipoEmissor::Externo && l.externo)
             listarModeloSalvo(l.externo->gotejador.modelo, l.externo->gotejador.pressao);
         mostrarTudo();
+        mostrarCasas(*this, casas);
         return false;
     }
     m_projeto = std::move(*lido);
@@ -138,6 +124,8 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
             m_marcaListada = listado->marca;
     }
     mostrarTudo();
+    // Each figure shows with the decimals its line was written with, the zeros typed past its own included.
+    mostrarCasas(*this, casas);
     return true;
 }
 

@@ -40,8 +40,6 @@ public:
     const std::optional<CalculoAspersao>& calculo() const { return m_calculo; }
 
 protected:
-    bool hasUnsavedChanges() const override;
-    void markSaved() override;
     QStringList projectLines() const override;
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
@@ -98,7 +96,6 @@ private:
     EntradasAspersao m_entradas;
     Sistema m_sistemaInicial;
     ParametrosSelecao m_parametros;
-    QStringList m_salvo; ///< the lines last saved, opened or started
     /// The inputs of the last calculation, and its end.
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;

@@ -162,19 +162,9 @@ void Irrigacao::iniciarValoresPadrao()
     mostrarTudo();
 }
 
-bool Irrigacao::hasUnsavedChanges() const
-{
-    return projectLines() != m_salvo;
-}
-
-void Irrigacao::markSaved()
-{
-    m_salvo = projectLines();
-}
-
 QStringList Irrigacao::projectLines() const
 {
-    return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma());
+    return linhasArquivo(m_entradas, {m_agronomia, m_conexoes}, idioma(), casasMostradas(*this));
 }
 
 bool Irrigacao::temEmissor() const
@@ -462,7 +452,8 @@ void Irrigacao::calcular()
 
 Result<bool> Irrigacao::loadProject(const QStringList& lines)
 {
-    auto lido = lerArquivo(lines, {m_agronomia, m_conexoes});
+    CasasMostradas casas;
+    auto lido = lerArquivo(lines, {m_agronomia, m_conexoes}, &casas);
     if (!lido)
         return lido.error();
     // A figure that its field does not take is corrected, and told, as when it is typed.
@@ -509,6 +500,8 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     m_parametros = {};
     descartarResultado();
     mostrarTudo();
+    // Each figure shows with the decimals its line was written with, the zeros typed past its own included.
+    mostrarCasas(*this, casas);
     return true;
 }
 

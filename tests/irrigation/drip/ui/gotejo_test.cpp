@@ -447,6 +447,47 @@ TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
     }
 }
 
+TEST(JanelaGotejo, AnotherSectorCountChosenOnThePipesIsAChangeThatTheCloseAsksAbout)
+{
+    // Right after the save, and once reopened and calculated again.
+    for (const bool reaberto : {false, true}) {
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        if (reaberto) {
+            ASSERT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
+            calcularEscolhendo(janela, dialogs, false);
+        }
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        turnTab(janela, "TabSecundario", 4);
+        const QString salvos = textOf(janela, "Num_Setores");
+        dialogs.expect("SelecaoSetores", [](QWidget& d) {
+            choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+            click(d, "SSCommand1");
+        });
+        click(janela, "Alterar_NS");
+        ASSERT_TRUE(dialogs.allSeen());
+        ASSERT_NE(textOf(janela, "Num_Setores"), salvos) << reaberto;
+
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Yes);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("já existe", QMessageBox::Yes);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << reaberto;
+        EXPECT_FALSE(janela.isVisible()) << reaberto;
+        const Result<QStringList> linhas = readLines(arquivo);
+        ASSERT_TRUE(linhas);
+        EXPECT_TRUE(linhas->contains(textOf(janela, "Num_Setores"))) << reaberto;
+    }
+}
+
 /// A line that reads otherwise than its field takes it: the altitude with a sign, which the field has no key
 /// for, and an evapotranspiration of none, which stands for the standard figure of its "VALOR PADRÃO".
 TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSourceAsItsLineGivesIt)
