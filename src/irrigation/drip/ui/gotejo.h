@@ -134,8 +134,6 @@ private:
     std::optional<ModeloListado> modeloListado() const;
     Status carregarCatalogo();
 
-    /// The file's lines of the inputs alone, which tell whether the design is unsaved.
-
     Entradas& e() { return m_projeto.entradas; }
     const Unidades& unidades() const { return m_projeto.entradas.unidades; }
     QString unidadeAltura() const;
