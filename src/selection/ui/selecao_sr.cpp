@@ -153,6 +153,8 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
 {
     mudanca(m_entradas);
     const double vazao = m_entradas.vazao;
+    const double total = m_entradas.alturaManometricaTotal;
+    const double comprimentoSuccao = m_entradas.succao.comprimento;
     std::optional<Correcao> correcao;
     if (!campo.empty())
         correcao = corrigirCampo(campo, m_entradas, idioma());
@@ -162,6 +164,7 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (correcao && correcao->casas)
         if (auto* corrigido = findChild<NumberField*>(correcao->campo))
             corrigido->showDecimals(*correcao->casas);
+    mostrarCopiados(total, comprimentoSuccao);
     if (!correcao)
         return;
     inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
@@ -171,6 +174,20 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (auto* foco = correcao->foco.isEmpty() ? nullptr : findChild<NumberField*>(correcao->foco))
         QMetaObject::invokeMethod(
             foco, [foco] { foco->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+void SelecaoSR::mostrarCopiados(double total, double comprimentoSuccao)
+{
+    const Entradas& e = m_entradas;
+    const auto campo = [this](const char* nome) { return findChild<NumberField*>(nome); };
+    // A total head that a rule raised to the suction head shows the suction head's text ("8,00").
+    if (e.alturaManometricaTotal != total && e.alturaManometricaTotal == e.alturaManometricaSuccao)
+        if (NumberField* copia = campo("A_M_T"), *origem = campo("A_M_S"); copia && origem)
+            copia->showAs(*origem);
+    // A suction pipe that a rule lengthened to the suction height shows the decimals the height shows.
+    if (e.succao.comprimento != comprimentoSuccao)
+        if (NumberField* copia = campo("CompCanalizacao_S"), *origem = campo("AlturaS"); copia && origem)
+            copia->showDecimals(contarCasasDecimais(normalizarNumeroDigitado(origem->text())));
 }
 
 void SelecaoSR::mostrarAba(Aba aba)

@@ -941,6 +941,46 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
     }
 }
 
+/// A figure that a rule copies from another field shows as that field shows it: the total head raised to the
+/// suction head (M1 and M4), and the suction pipe lengthened to the suction height (M5 among them).
+TEST(SelecaoSR, AFigureARuleCopiesShowsAsTheFieldItCameFrom)
+{
+    const struct {
+        const char* unidade;
+        std::vector<std::pair<const char*, const char*>> digitados; ///< in order
+        const char *copia, *mostrado;
+    } casos[]{
+        {"metros", {{"A_M_T", "5"}, {"A_M_S", "9"}}, "A_M_T", "8,00"},    // M1: 8 m, "0.00"
+        {"pés", {{"A_M_T", "5"}, {"A_M_S", "30"}}, "A_M_T", "26,25"},     // M1: 8 m in feet
+        {"metros", {{"A_M_S", "9"}, {"A_M_T", "5"}}, "A_M_T", "8,00"},    // M1, then M4
+        {"metros", {{"A_M_S", "6,50"}, {"A_M_T", "5"}}, "A_M_T", "6,50"}, // M4
+        {"metros", {{"A_M_T", "5"}, {"A_M_S", "6,50"}}, "A_M_T", "6,50"}, // the suction head above the total
+        {"metros", {{"AlturaS", "8"}}, "CompCanalizacao_S", "7,900"},     // M5: 7,9 m, "0.000"
+        {"pés", {{"AlturaS", "26,2479"}}, "CompCanalizacao_S", "25,920"}, // M5: 7,9 m in feet
+        {"metros", {{"AlturaS", "-5,50"}}, "CompCanalizacao_S", "5,50"},  // no message: the mask of "-5,50"
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.copia) + " " + caso.mostrado);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices and the rules' messages
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", caso.unidade);
+        if (QString(caso.copia) == "A_M_T")
+            choose(window, "Selecao", "Direta");
+        for (const auto& [campo, digitado] : caso.digitados) {
+            turnTabsTo(window, campo);
+            type(window, campo, digitado);
+            QApplication::processEvents(); // the focus that a message sends on
+        }
+        EXPECT_EQ(textOf(window, caso.copia), caso.mostrado);
+        if (QString(caso.copia) == "A_M_T") {
+            EXPECT_EQ(textOf(window, "A_M_T"), textOf(window, "A_M_S"));
+        }
+    }
+}
+
 /// A figure that a unit change converts shows what the field holds of it, to the decimals it takes, as the
 /// file gives it back; a height beyond any pipe lengthens the first pipe to the longest its field takes.
 TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
