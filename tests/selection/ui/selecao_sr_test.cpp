@@ -9,10 +9,12 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -1338,6 +1340,57 @@ TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
         click(window, "cmdNovo"); // the opened design is unchanged: nothing is asked
         type(window, "Vazao", "10");
     });
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+/// A press on Novo that takes the focus from a figure past its limit raises the limit's message, and the user
+/// lets go of the mouse while it is up: Novo is not left drawn pressed, and the next click is one. The
+/// suction head's message sends the focus on to the total head, which lets go of the button too; the
+/// temperature's leaves the focus on Novo.
+TEST(SelecaoSR, NovoIsNotLeftPressedByTheLimitMessageItsPressRaised)
+{
+    const struct {
+        const char *campo, *digitado, *mensagem, *mostrado;
+    } casos[]{{"A_M_S", "9", "maior que 8 metros", "8,00"},
+              {"V_MTADA", "20", "ponto de congelamento", "32"}}; // °F
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        choose(window, "Temperatura", "°Farenhait");
+        turnTabsTo(window, caso.campo);
+        auto* campo = child<QWidget>(window, caso.campo);
+        QTest::mouseClick(campo, Qt::LeftButton);
+        ASSERT_EQ(focusOf(window), caso.campo);
+        for (const QChar c : QString(caso.digitado))
+            QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+
+        auto* novo = child<QAbstractButton>(window, "cmdNovo");
+        QString mensagem;
+        dialogs.otherwise([&](QWidget& box) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(&box))
+                mensagem = caixa->text();
+            QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
+        });
+        QTest::mousePress(novo, Qt::LeftButton, {}, novo->rect().center());
+        QTest::qWait(20);
+        EXPECT_TRUE(mensagem.contains(caso.mensagem)) << mensagem.toStdString();
+        EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
+        EXPECT_FALSE(novo->isDown());
+
+        dialogs.otherwise({});
+        dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+        QTest::mouseClick(novo, Qt::LeftButton, {}, novo->rect().center());
+        EXPECT_TRUE(dialogs.allSeen()) << "the next click starts a new selection";
+        EXPECT_FALSE(novo->isDown());
+    }
 }
 
 } // namespace zirn::test
