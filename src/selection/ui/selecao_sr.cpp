@@ -31,6 +31,9 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zirn::selecao {
 
 namespace {
@@ -164,7 +167,8 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (correcao && correcao->casas)
         if (auto* corrigido = findChild<NumberField*>(correcao->campo))
             corrigido->showDecimals(*correcao->casas);
-    mostrarCopiados(total, comprimentoSuccao);
+    mostrarCopiados(m_entradas.alturaManometricaTotal != total,
+                    m_entradas.succao.comprimento != comprimentoSuccao);
     if (!correcao)
         return;
     inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
@@ -176,16 +180,15 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
             foco, [foco] { foco->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
-void SelecaoSR::mostrarCopiados(double total, double comprimentoSuccao)
+void SelecaoSR::mostrarCopiados(bool total, bool comprimentoSuccao)
 {
-    const Entradas& e = m_entradas;
     const auto campo = [this](const char* nome) { return findChild<NumberField*>(nome); };
     // A total head that a rule raised to the suction head shows the suction head's text ("8,00").
-    if (e.alturaManometricaTotal != total && e.alturaManometricaTotal == e.alturaManometricaSuccao)
+    if (total && m_entradas.alturaManometricaTotal == m_entradas.alturaManometricaSuccao)
         if (NumberField* copia = campo("A_M_T"), *origem = campo("A_M_S"); copia && origem)
             copia->showAs(*origem);
     // A suction pipe that a rule lengthened to the suction height shows the decimals the height shows.
-    if (e.succao.comprimento != comprimentoSuccao)
+    if (comprimentoSuccao)
         if (NumberField* copia = campo("CompCanalizacao_S"), *origem = campo("AlturaS"); copia && origem)
             copia->showDecimals(contarCasasDecimais(normalizarNumeroDigitado(origem->text())));
 }
@@ -275,6 +278,14 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     for (const Correcao& correcao : correcoes)
         if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)
             campo->showDecimals(*correcao.casas);
+    const auto corrigido = [&](std::initializer_list<QString> nomes) {
+        return std::ranges::any_of(
+            correcoes, [&](const Correcao& c) { return std::ranges::find(nomes, c.campo) != nomes.end(); });
+    };
+    const Entradas& e = m_entradas;
+    mostrarCopiados(corrigido({"A_M_S", "A_M_T"}),
+                    corrigido({"AlturaS"}) &&
+                        std::abs(std::abs(e.alturaSuccao) - e.succao.comprimento) < 1e-9);
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)
         inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);

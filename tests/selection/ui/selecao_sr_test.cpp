@@ -983,6 +983,57 @@ TEST(SelecaoSR, AFigureARuleCopiesShowsAsTheFieldItCameFrom)
     }
 }
 
+/// A file whose figures a rule corrects as it is opened shows the copies as typing does: its total head below
+/// a suction head past the limit, and a suction height past the limit above its pipe's length.
+TEST(SelecaoSR, AFigureARuleCopiesAsAFileOpensShowsAsTheFieldItCameFrom)
+{
+    const struct {
+        bool direta;
+        std::vector<std::pair<const char*, const char*>> digitados; ///< saved, then edited in the file
+        std::vector<std::pair<QString, QString>> editados;
+        const char *copia, *mostrado;
+    } casos[]{
+        {true, {{"A_M_S", "5,25"}, {"A_M_T", "6,75"}}, {{"5.25", "9"}, {"6.75", "5"}}, "A_M_T", "8,00"},
+        {false,
+         {{"CompCanalizacao_S", "3,5"}, {"AlturaS", "3,125"}},
+         {{" 3.125", " 8"}},
+         "CompCanalizacao_S",
+         "7,900"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.copia);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices and the rules' messages
+        SelecaoSR window(program.estado);
+        show(window);
+        if (caso.direta)
+            choose(window, "Selecao", "Direta");
+        for (const auto& [campo, digitado] : caso.digitados) {
+            turnTabsTo(window, campo);
+            type(window, campo, digitado);
+        }
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("corrigida.sp5");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        Result<QStringList> linhas = readLines(arquivo);
+        ASSERT_TRUE(linhas);
+        for (const auto& [antes, depois] : caso.editados) {
+            ASSERT_EQ(linhas->count(antes), 1) << antes.toStdString();
+            (*linhas)[linhas->indexOf(antes)] = depois;
+        }
+        ASSERT_TRUE(writeLines(arquivo, *linhas));
+        SelecaoSR aberta(program.estado);
+        show(aberta);
+        dialogs.expectFile(arquivo);
+        click(aberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(aberta, caso.copia), caso.mostrado);
+    }
+}
+
 /// A figure that a unit change converts shows what the field holds of it, to the decimals it takes, as the
 /// file gives it back; a height beyond any pipe lengthens the first pipe to the longest its field takes.
 TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
