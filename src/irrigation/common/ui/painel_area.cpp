@@ -170,14 +170,14 @@ bool PainelArea::eventFilter(QObject* watched, QEvent* event)
         QPalette destaque = field->palette();
         destaque.setColor(QPalette::Base, fundoCampoAtivo);
         field->setPalette(destaque);
-        // A side being typed leaves the area empty; leaving it shows the sides' product.
-        if (lado) {
+        // A side that the user enters to type leaves the area empty; leaving it shows the sides' product.
+        if (lado && enteredByUser(razao)) {
             m_areaDigitada.reset();
             m_campos[0]->setText({});
         }
     } else {
         field->setPalette({});
-        if (lado)
+        if (lado && m_campos[0]->text().isEmpty())
             m_campos[0]->setValue(m_area.total());
     }
     return QWidget::eventFilter(watched, event);
