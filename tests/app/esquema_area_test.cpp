@@ -88,6 +88,7 @@ void campoDigitadoSeDestaca(QWidget& janela)
     QTest::mouseClick(largura, Qt::LeftButton);
     EXPECT_EQ(fundo(janela, "V_Largura"), azul);
     EXPECT_NE(fundo(janela, "V_Distancia_Bomba_Area"), azul);
+    screenshot(janela, "area-lado-digitado-" + janela.objectName());
     EXPECT_EQ(textOf(janela, "V_AreaTotal"), "") << "a side being typed";
     QTest::keyClick(largura, Qt::Key_Return); // left unchanged, to the length
     ASSERT_EQ(focusOf(janela), "V_Comprimento");
