@@ -380,6 +380,7 @@ void Execucao::explicarTriagemVazia()
 
     if (m_trace)
         m_trace->semModelo();
+    const std::size_t passosAntes = m_r.passos.size();
     const TipoAgua agua = tipoAgua(m_e);
     const bool semSolidos = agua == TipoAgua::SemSolidos;
     const bool comSolidos = agua == TipoAgua::ComSolidos;
@@ -419,9 +420,10 @@ void Execucao::explicarTriagemVazia()
         notice(avisos::bns4, "Vazao");
     if (comSolidos && !calculada() && (classe(4) || classe(5) || classe(10)))
         conferir(ConferenciaSolidos::ComSolidos, avisos::bns4);
-    // Slurry typed directly ends, as water with solids does, on no pump for its solids at that duty.
-    if (chorume && !calculada())
-        notice(avisos::bns4, "Vazao");
+    // Every other end (slurry typed directly, the submersible pump's coarser solids) is, as those above, no
+    // pump for its solids at that duty.
+    if (m_r.passos.size() == passosAntes)
+        notice(calculada() ? avisos::bns3 : avisos::bns4, "Vazao");
 }
 
 double Execucao::alturaSistema(double vazao)

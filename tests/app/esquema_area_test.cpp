@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,73 @@ TEST(EsquemaArea, TheAreaPageOpensOnTheWholePlotInBothWindows)
             show(janela);
             abreNoEsquemaInteiro(janela, pt ? "F_IR_GOT_BRA" : "F_IR_GOT_ESP");
         }
+    }
+}
+
+QColor fundo(const QWidget& janela, const QString& campo)
+{
+    return child<QWidget>(janela, campo)->palette().color(QPalette::Base);
+}
+
+void digitar(QWidget& campo, const QString& texto)
+{
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, &campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+/// The field being typed stands out in light blue; a side being typed empties the area, and leaving it,
+/// changed or not, shows the sides' product there.
+void campoDigitadoSeDestaca(QWidget& janela)
+{
+    const QColor azul(192, 192, 255);
+    turnTab(janela, "TabSecundario", 2);
+    auto* area = child<QWidget>(janela, "V_AreaTotal");
+    QTest::mouseClick(area, Qt::LeftButton);
+    ASSERT_EQ(focusOf(janela), "V_AreaTotal");
+    EXPECT_EQ(fundo(janela, "V_AreaTotal"), azul);
+    digitar(*area, "700");
+    QTest::keyClick(area, Qt::Key_Return);
+    ASSERT_EQ(focusOf(janela), "V_Distancia_Bomba_Area");
+    EXPECT_EQ(fundo(janela, "V_Distancia_Bomba_Area"), azul);
+    EXPECT_NE(fundo(janela, "V_AreaTotal"), azul);
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "700");
+    EXPECT_EQ(textOf(janela, "V_Largura"), "26,46"); // the side of 700 m², to two decimals
+
+    auto* largura = child<QWidget>(janela, "V_Largura");
+    QTest::mouseClick(largura, Qt::LeftButton);
+    EXPECT_EQ(fundo(janela, "V_Largura"), azul);
+    EXPECT_NE(fundo(janela, "V_Distancia_Bomba_Area"), azul);
+    screenshot(janela, "area-lado-digitado-" + janela.objectName());
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "") << "a side being typed";
+    QTest::keyClick(largura, Qt::Key_Return); // left unchanged, to the length
+    ASSERT_EQ(focusOf(janela), "V_Comprimento");
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "") << "the length being typed";
+    QTest::mouseClick(child<QWidget>(janela, "V_Cota_Max"), Qt::LeftButton);
+    EXPECT_EQ(focusOf(janela), "V_Cota_Max");
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "700,1316"); // 26,46 × 26,46
+    EXPECT_NE(fundo(janela, "V_Comprimento"), azul);
+
+    QTest::mouseClick(largura, Qt::LeftButton);
+    digitar(*largura, "30");
+    QTest::keyClick(largura, Qt::Key_Return);
+    QTest::mouseClick(child<QWidget>(janela, "V_Cota_Max"), Qt::LeftButton);
+    EXPECT_EQ(textOf(janela, "V_AreaTotal"), "793,8"); // 30 × 26,46
+}
+
+TEST(EsquemaArea, TheFieldBeingTypedStandsOutAndASideEmptiesTheAreaInBothWindows)
+{
+    Program program;
+    {
+        SCOPED_TRACE("aspersão");
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        campoDigitadoSeDestaca(janela);
+    }
+    {
+        SCOPED_TRACE("gotejamento");
+        Gotejo janela(program.estado);
+        show(janela);
+        campoDigitadoSeDestaca(janela);
     }
 }
 

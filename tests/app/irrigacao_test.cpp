@@ -45,8 +45,11 @@ TEST_F(IrrigacaoTest, ASprinklerDesignIsCalculatedSavedReopenedInBothLanguagesAn
     choose(*janela, "Solo", entriesOf(*janela, "Solo").value(1));
     turnTab(*janela, "TabSecundario", 2);
     digitarTerreno(*janela, terrenoDeLavoura);
-    EXPECT_EQ(textOf(*janela, "V_AreaTotal"), "6000"); // 60 m × 100 m
+    // Enter from the last height goes on to the width, which leaves the area empty while it is typed.
+    EXPECT_EQ(focusOf(*janela), "V_Largura");
+    EXPECT_EQ(textOf(*janela, "V_AreaTotal"), "");
     turnTab(*janela, "TabSecundario", 3);
+    EXPECT_EQ(textOf(*janela, "V_AreaTotal"), "6000"); // 60 m × 100 m
     type(*janela, "Aspersor_HorasDias", "20");
     choose(*janela, "ASPERSOR", entriesOf(*janela, "ASPERSOR").value(0));
     doubleClickCell(*janela, "GradeAspersor", 0, 1);

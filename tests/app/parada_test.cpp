@@ -1,4 +1,5 @@
 #include "app/projetos.h"
+#include "base/numbers.h"
 #include "frame/grid.h"
 #include "support/program.h"
 #include "support/snapshot.h"
@@ -14,6 +15,16 @@
 
 namespace zirn::test {
 namespace {
+
+/// Enter goes on from a side typed to the length, whose typing leaves the area empty; pressing Calcular
+/// leaves it, and the area shows the sides' product again.
+Snapshot comAreaDosLados(Snapshot snapshot)
+{
+    if (snapshot.value("V_AreaTotal").isEmpty())
+        snapshot["V_AreaTotal"] =
+            formatNumber(parseNumber(snapshot["V_Largura"]) * parseNumber(snapshot["V_Comprimento"]));
+    return snapshot;
+}
 
 /// How a drip run is made to stop, after the inputs it leaves calculated.
 struct ParadaGotejo {
@@ -96,7 +107,7 @@ TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
             const char* lista = pomar.externo ? "Gotejador" : "ASPERSOR";
             choose(janela, lista, pomar.externo ? "Botão 4" : "Linha 16/4");
         }
-        const Snapshot antes = snapshotOf(janela);
+        const Snapshot antes = comAreaDosLados(snapshotOf(janela));
         parada.esperar(dialogs);
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << caso;
@@ -172,7 +183,7 @@ TEST(Parada, ASprinklerRunThatStopsLeavesWhatTheLastRunShowed)
             choose(janela, lista, entriesOf(janela, lista).value(1));
             dialogs.expectMessage("preciso selec");
         }
-        const Snapshot antes = snapshotOf(janela);
+        const Snapshot antes = comAreaDosLados(snapshotOf(janela));
         click(janela, "CMDPROJETO");
         EXPECT_TRUE(dialogs.allSeen()) << nome;
         if (caso.campo) {

@@ -4,6 +4,8 @@
 #include "app/running_program.h"
 #include "support/layout.h"
 
+#include <QTest>
+
 namespace zirn::test {
 
 namespace {
@@ -141,6 +143,39 @@ TEST_F(Teclado, EnterWalksANewDripperAsItIsTypedAndBackToTheMaker)
     });
     click(janela, "Novo_GOT");
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST_F(Teclado, EnterInTheEvapotranspirationGoesOnToTheSoilsValuesOrBackToTheSoil)
+{
+    ASSERT_TRUE(start());
+    // The soil's values take a figure only for a soil of the table; the generic soil's and no soil's
+    // send Enter back to the soil list.
+    const struct {
+        QString sistema, janela;
+        bool soloDaTabela;
+        QString foco;
+    } casos[]{{"SSCommand2", "Irrigacao", false, "Solo"},
+              {"SSCommand2", "Irrigacao", true, "VIB"},
+              {"SSCommand3", "Gotejo", false, "Solo"},
+              {"SSCommand3", "Gotejo", true, "VIB"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela.toStdString() + (caso.soloDaTabela ? " with a soil" : " without"));
+        dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, caso.sistema); });
+        trigger(principal(), "mnuIrrigacao");
+        QWidget& janela = window(caso.janela);
+        turnTabsTo(janela, "Evapotranspiracao");
+        if (caso.soloDaTabela) {
+            choose(janela, "Solo", entriesOf(janela, "Solo").constLast()); // the list's first is a request
+        }
+        if (!caso.soloDaTabela && caso.janela == "Irrigacao") {
+            EXPECT_EQ(textOf(janela, "Solo"), QString("GENÉRICO"));
+        }
+        auto* campo = child<QWidget>(janela, "Evapotranspiracao");
+        QTest::mouseClick(campo, Qt::LeftButton);
+        ASSERT_EQ(focusOf(janela), "Evapotranspiracao");
+        QTest::keyClick(campo, Qt::Key_Return);
+        EXPECT_EQ(focusOf(janela), caso.foco);
+    }
 }
 
 } // namespace zirn::test

@@ -458,6 +458,23 @@ TEST(Selecao, AnEmptyResultSaysWhy)
         EXPECT_EQ(semChorume.passos[0].campo, "Vazao");
         EXPECT_EQ(semChorume.passos[0].aba, Aba::Configuracao);
     }
+
+    // The submersible pump's every solids class, in either mode, below any head the catalogue names: no
+    // pump takes those solids at that duty.
+    for (const Modo modo : {Modo::Direta, Modo::Calculada})
+        for (const double classe : {5.0, 20.0, 50.0}) {
+            SCOPED_TRACE(classe);
+            Entradas poco = modo == Modo::Direta ? direta(10, 5, 0) : calculada();
+            poco.alturaRecalque = 3;
+            poco.sistema = Sistema::Submersivel;
+            poco.solidos = classe;
+            const ResultadoSelecao semBomba = selecionar({}, poco, {}, hidraulica);
+            ASSERT_FALSE(semBomba.passos.empty()) << static_cast<int>(modo);
+            const Passo& passo = semBomba.passos.back();
+            EXPECT_EQ(passo.aviso, modo == Modo::Direta ? avisos::bns4 : avisos::bns3);
+            EXPECT_EQ(passo.campo, "Vazao");
+            EXPECT_EQ(passo.aba, Aba::Configuracao);
+        }
 }
 
 TEST(Selecao, TheServiceModeTracesTheRun)

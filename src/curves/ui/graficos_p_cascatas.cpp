@@ -94,8 +94,10 @@ void GraficosP::escolherSerieCatalogo()
     esconderFolha();
     if (const std::optional<QString> serie = c.serie->value()) {
         const qsizetype modelos = preencher(c.modelo, modelosDaSerie(bombas(), c.hz, *serie, Lado::Catalogo));
-        if (modelos == 0)
-            return atualizarStatus();
+        if (modelos == 0) {
+            atualizarStatus();
+            return warn(this, text(textos::curvasCaracteristicas), text(textos::serieSemFolhas));
+        }
         if (modelos == 1) {
             c.modelo->setCurrentIndex(0);
             return escolherModeloCatalogo();

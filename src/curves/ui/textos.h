@@ -89,6 +89,9 @@ inline constexpr Texto eficiencia{"Eficiência", "Eficiencia"};
 inline constexpr Texto rotacao{"Rotação", "Rotación"};
 inline constexpr Texto unidade{"Unidade", "Unidad"};
 
+/// A series listed on the catalogue side none of whose models the catalogue gives a sheet for.
+inline constexpr Texto serieSemFolhas{"O catálogo não traz folha de curvas de nenhum modelo desta série.",
+                                      "El catálogo no trae hoja de curvas de ningún modelo de esta serie."};
 inline constexpr Texto folhaAusente{"A folha de curvas deste modelo não foi encontrada:",
                                     "La hoja de curvas de este modelo no fue encontrada:"};
 

@@ -7,6 +7,8 @@
 #include "selection/ui/quantidade_conexao.h"
 #include "selection/ui/textos_tubos.h"
 
+#include <QEvent>
+
 namespace zirn::selecao {
 
 /// What tells the four stretches apart: their side, their controls' names and their notices.
@@ -148,6 +150,15 @@ void PainelTrecho::connectInputs()
     connect(m_comprimento, &NumberField::committed, this, &PainelTrecho::digitarComprimento);
     connect(m_grade, &QTableWidget::cellClicked, this, [this](int linha, int) { clicarLinha(linha); });
     chainEnter({m_material, m_polegadas, m_milimetros, m_digitado, m_comprimento});
+    m_digitado->installEventFilter(this);
+}
+
+bool PainelTrecho::eventFilter(QObject* watched, QEvent* event)
+{
+    // The gauge lists empty as the typed bore is entered, and show the gauge again once it is left with none.
+    if (watched == m_digitado && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        mostrarListas();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PainelTrecho::mostrar(const zirn::Trecho& trecho)
@@ -299,11 +310,7 @@ void PainelTrecho::mostrarTrecho()
 
     m_material->setValue(m_trecho.material);
     const bool digitado = m_trecho.temDiametroDigitado();
-    for (Choice<Bitola>* lista : {m_polegadas, m_milimetros})
-        if (digitado)
-            lista->setCurrentIndex(-1);
-        else
-            lista->setValue(m_trecho.bitola);
+    mostrarListas();
     m_digitado->setValue(m_trecho.diametroDigitado, decimaisDiametro);
     if (m_leitura)
         m_leitura->setText(digitado ? "-" : textoPolegadas(m_trecho.bitola));
@@ -332,6 +339,16 @@ void PainelTrecho::mostrarTrecho()
     m_naoContadas->setText(naoContadas.isEmpty() ? QString()
                                                  : textos::naoContadas(m_idioma).arg(naoContadas.join("; ")));
     m_naoContadas->setVisible(!naoContadas.isEmpty());
+}
+
+void PainelTrecho::mostrarListas()
+{
+    const bool vazias = m_trecho.temDiametroDigitado() || m_digitado->hasFocus();
+    for (Choice<Bitola>* lista : {m_polegadas, m_milimetros})
+        if (vazias)
+            lista->setCurrentIndex(-1);
+        else
+            lista->setValue(m_trecho.bitola);
 }
 
 void PainelTrecho::mostrarMarcas()

@@ -62,6 +62,9 @@ signals:
     /// The user set the gauge by hand, which locks the gauge suggestions.
     void bitolaManual();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildDiametro();
     QWidget* buildConexoes();
@@ -75,6 +78,8 @@ private:
     void agrupar();
     void editar(const std::function<void(zirn::Trecho&)>& mudanca);
     void mostrarTrecho();
+    /// The gauge lists show the stretch's gauge, and nothing while a typed bore stands or is being typed.
+    void mostrarListas();
     void mostrarMarcas();
     QString textoMilimetros() const;
 

@@ -31,6 +31,9 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zirn::selecao {
 
 namespace {
@@ -153,6 +156,8 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
 {
     mudanca(m_entradas);
     const double vazao = m_entradas.vazao;
+    const double total = m_entradas.alturaManometricaTotal;
+    const double comprimentoSuccao = m_entradas.succao.comprimento;
     std::optional<Correcao> correcao;
     if (!campo.empty())
         correcao = corrigirCampo(campo, m_entradas, idioma());
@@ -162,6 +167,8 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (correcao && correcao->casas)
         if (auto* corrigido = findChild<NumberField*>(correcao->campo))
             corrigido->showDecimals(*correcao->casas);
+    mostrarCopiados(m_entradas.alturaManometricaTotal != total,
+                    m_entradas.succao.comprimento != comprimentoSuccao);
     if (!correcao)
         return;
     inform(this, text(correcao->titulo), text(correcao->mensagem) + correcao->complemento);
@@ -171,6 +178,19 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     if (auto* foco = correcao->foco.isEmpty() ? nullptr : findChild<NumberField*>(correcao->foco))
         QMetaObject::invokeMethod(
             foco, [foco] { foco->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+void SelecaoSR::mostrarCopiados(bool total, bool comprimentoSuccao)
+{
+    const auto campo = [this](const char* nome) { return findChild<NumberField*>(nome); };
+    // A total head that a rule raised to the suction head shows the suction head's text ("8,00").
+    if (total && m_entradas.alturaManometricaTotal == m_entradas.alturaManometricaSuccao)
+        if (NumberField* copia = campo("A_M_T"), *origem = campo("A_M_S"); copia && origem)
+            copia->showAs(*origem);
+    // A suction pipe that a rule lengthened to the suction height shows the decimals the height shows.
+    if (comprimentoSuccao)
+        if (NumberField* copia = campo("CompCanalizacao_S"), *origem = campo("AlturaS"); copia && origem)
+            copia->showDecimals(contarCasasDecimais(normalizarNumeroDigitado(origem->text())));
 }
 
 void SelecaoSR::mostrarAba(Aba aba)
@@ -251,6 +271,14 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     for (const Correcao& correcao : correcoes)
         if (auto* campo = findChild<NumberField*>(correcao.campo); campo && correcao.casas)
             campo->showDecimals(*correcao.casas);
+    const auto corrigido = [&](std::initializer_list<QString> nomes) {
+        return std::ranges::any_of(
+            correcoes, [&](const Correcao& c) { return std::ranges::find(nomes, c.campo) != nomes.end(); });
+    };
+    const Entradas& e = m_entradas;
+    mostrarCopiados(corrigido({"A_M_S", "A_M_T"}),
+                    corrigido({"AlturaS"}) &&
+                        std::abs(std::abs(e.alturaSuccao) - e.succao.comprimento) < 1e-9);
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)
         inform(this, text(correcao.titulo), text(correcao.mensagem) + correcao.complemento);

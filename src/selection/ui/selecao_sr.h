@@ -49,6 +49,9 @@ private:
     EstadoPrograma& estadoPrograma() const override { return estado(); }
     Idioma idiomaJanela() const override { return idioma(); }
     void mostrarAba(Aba aba) override;
+    /// Shows a figure that a field's rule copied into another field as the field it came from shows it: the
+    /// total head raised to the suction head, and the suction pipe lengthened to the suction height.
+    void mostrarCopiados(bool total, bool comprimentoSuccao);
 
     void buildMenus();
     QMenu* buildMenuAlterar();

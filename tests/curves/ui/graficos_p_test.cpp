@@ -3,6 +3,7 @@
 #include "escolher_bomba.h"
 
 #include "base/numbers.h"
+#include "catalogue/familias.h"
 
 #include "support/program.h"
 #include "support/user.h"
@@ -442,6 +443,46 @@ TEST(GraficosP, AChartPageSaysWhenTheCatalogueGivesTheModelNoSuchCurve)
     choosePump(window, "Autoaspirantes", "AE Autoescorvante", "AE-05", "1,5");
     ASSERT_NE(window.bomba(), nullptr);
     EXPECT_FALSE(aviso->isVisible());
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+using curves::GraficosP;
+
+TEST(GraficosP, ASeriesWithNoModelOnTheCatalogueSideSaysSo)
+{
+    // The rows that the catalogue side leaves out, all of a series: its model list stays empty.
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Catalogo catalogo = program.estado.catalogo;
+        for (ModeloBomba& bomba : catalogo.bombas)
+            if (bomba.familia == "IN Incêndio")
+                bomba.codigoSelecao = "6";
+        const auto incendio =
+            std::ranges::find(catalogo.bombas, QString("IN Incêndio"), &ModeloBomba::familia);
+        ASSERT_NE(incendio, catalogo.bombas.end());
+        const std::optional<TipoBomba> tipo = familiaDe(incendio->tipo).tipo;
+        EstadoPrograma estado{.folders = program.folders,
+                              .database = program.database,
+                              .catalogo = std::move(catalogo),
+                              .desktop = program.desktop,
+                              .idioma = idioma,
+                              .tecnico = program.estado.tecnico};
+        GraficosP window(estado);
+        show(window);
+        ASSERT_TRUE(tipo);
+        Dialogs dialogs;
+        dialogs.expectMessage(idioma == Idioma::Portugues ? "nenhum modelo desta série"
+                                                          : "ningún modelo de esta serie",
+                              QMessageBox::Ok, QMessageBox::Warning);
+        choose(window, "cmbTipoP", entryOf(tabelaTiposBomba, *tipo).name(idioma));
+        if (textOf(window, "cmbSerieP").isEmpty())
+            choose(window, "cmbSerieP", "IN Incêndio");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(entriesOf(window, "cmbModeloP").isEmpty());
+    }
 }
 
 } // namespace zirn::test

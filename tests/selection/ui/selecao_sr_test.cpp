@@ -9,10 +9,12 @@
 #include "base/line_file.h"
 #include "base/numbers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -941,6 +943,97 @@ TEST(SelecaoSR, AFigureReplacedByItsLimitShowsTheDecimalsOfTheLimitsForm)
     }
 }
 
+/// A figure that a rule copies from another field shows as that field shows it: the total head raised to the
+/// suction head (M1 and M4), and the suction pipe lengthened to the suction height (M5 among them).
+TEST(SelecaoSR, AFigureARuleCopiesShowsAsTheFieldItCameFrom)
+{
+    const struct {
+        const char* unidade;
+        std::vector<std::pair<const char*, const char*>> digitados; ///< in order
+        const char *copia, *mostrado;
+    } casos[]{
+        {"metros", {{"A_M_T", "5"}, {"A_M_S", "9"}}, "A_M_T", "8,00"},    // M1: 8 m, "0.00"
+        {"pés", {{"A_M_T", "5"}, {"A_M_S", "30"}}, "A_M_T", "26,25"},     // M1: 8 m in feet
+        {"metros", {{"A_M_S", "9"}, {"A_M_T", "5"}}, "A_M_T", "8,00"},    // M1, then M4
+        {"metros", {{"A_M_S", "6,50"}, {"A_M_T", "5"}}, "A_M_T", "6,50"}, // M4
+        {"metros", {{"A_M_T", "5"}, {"A_M_S", "6,50"}}, "A_M_T", "6,50"}, // the suction head above the total
+        {"metros", {{"AlturaS", "8"}}, "CompCanalizacao_S", "7,900"},     // M5: 7,9 m, "0.000"
+        {"pés", {{"AlturaS", "26,2479"}}, "CompCanalizacao_S", "25,920"}, // M5: 7,9 m in feet
+        {"metros", {{"AlturaS", "-5,50"}}, "CompCanalizacao_S", "5,50"},  // no message: the mask of "-5,50"
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.copia) + " " + caso.mostrado);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices and the rules' messages
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", caso.unidade);
+        if (QString(caso.copia) == "A_M_T")
+            choose(window, "Selecao", "Direta");
+        for (const auto& [campo, digitado] : caso.digitados) {
+            turnTabsTo(window, campo);
+            type(window, campo, digitado);
+            QApplication::processEvents(); // the focus that a message sends on
+        }
+        EXPECT_EQ(textOf(window, caso.copia), caso.mostrado);
+        if (QString(caso.copia) == "A_M_T") {
+            EXPECT_EQ(textOf(window, "A_M_T"), textOf(window, "A_M_S"));
+        }
+    }
+}
+
+/// A file whose figures a rule corrects as it is opened shows the copies as typing does: its total head below
+/// a suction head past the limit, and a suction height past the limit above its pipe's length.
+TEST(SelecaoSR, AFigureARuleCopiesAsAFileOpensShowsAsTheFieldItCameFrom)
+{
+    const struct {
+        bool direta;
+        std::vector<std::pair<const char*, const char*>> digitados; ///< saved, then edited in the file
+        std::vector<std::pair<QString, QString>> editados;
+        const char *copia, *mostrado;
+    } casos[]{
+        {true, {{"A_M_S", "5,25"}, {"A_M_T", "6,75"}}, {{"5.25", "9"}, {"6.75", "5"}}, "A_M_T", "8,00"},
+        {false,
+         {{"CompCanalizacao_S", "3,5"}, {"AlturaS", "3,125"}},
+         {{" 3.125", " 8"}},
+         "CompCanalizacao_S",
+         "7,900"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.copia);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices and the rules' messages
+        SelecaoSR window(program.estado);
+        show(window);
+        if (caso.direta)
+            choose(window, "Selecao", "Direta");
+        for (const auto& [campo, digitado] : caso.digitados) {
+            turnTabsTo(window, campo);
+            type(window, campo, digitado);
+        }
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("corrigida.sp5");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        Result<QStringList> linhas = readLines(arquivo);
+        ASSERT_TRUE(linhas);
+        for (const auto& [antes, depois] : caso.editados) {
+            ASSERT_EQ(linhas->count(antes), 1) << antes.toStdString();
+            (*linhas)[linhas->indexOf(antes)] = depois;
+        }
+        ASSERT_TRUE(writeLines(arquivo, *linhas));
+        SelecaoSR aberta(program.estado);
+        show(aberta);
+        dialogs.expectFile(arquivo);
+        click(aberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(aberta, caso.copia), caso.mostrado);
+    }
+}
+
 /// A figure that a unit change converts shows what the field holds of it, to the decimals it takes, as the
 /// file gives it back; a height beyond any pipe lengthens the first pipe to the longest its field takes.
 TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
@@ -1298,6 +1391,57 @@ TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
         click(window, "cmdNovo"); // the opened design is unchanged: nothing is asked
         type(window, "Vazao", "10");
     });
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+/// A press on Novo that takes the focus from a figure past its limit raises the limit's message, and the user
+/// lets go of the mouse while it is up: Novo is not left drawn pressed, and the next click is one. The
+/// suction head's message sends the focus on to the total head, which lets go of the button too; the
+/// temperature's leaves the focus on Novo.
+TEST(SelecaoSR, NovoIsNotLeftPressedByTheLimitMessageItsPressRaised)
+{
+    const struct {
+        const char *campo, *digitado, *mensagem, *mostrado;
+    } casos[]{{"A_M_S", "9", "maior que 8 metros", "8,00"},
+              {"V_MTADA", "20", "ponto de congelamento", "32"}}; // °F
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // the notices of the choices
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Selecao", "Direta");
+        choose(window, "Temperatura", "°Farenhait");
+        turnTabsTo(window, caso.campo);
+        auto* campo = child<QWidget>(window, caso.campo);
+        QTest::mouseClick(campo, Qt::LeftButton);
+        ASSERT_EQ(focusOf(window), caso.campo);
+        for (const QChar c : QString(caso.digitado))
+            QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+
+        auto* novo = child<QAbstractButton>(window, "cmdNovo");
+        QString mensagem;
+        dialogs.otherwise([&](QWidget& box) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(&box))
+                mensagem = caixa->text();
+            QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
+        });
+        QTest::mousePress(novo, Qt::LeftButton, {}, novo->rect().center());
+        QTest::qWait(20);
+        EXPECT_TRUE(mensagem.contains(caso.mensagem)) << mensagem.toStdString();
+        EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
+        EXPECT_FALSE(novo->isDown());
+
+        dialogs.otherwise({});
+        dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+        QTest::mouseClick(novo, Qt::LeftButton, {}, novo->rect().center());
+        EXPECT_TRUE(dialogs.allSeen()) << "the next click starts a new selection";
+        EXPECT_FALSE(novo->isDown());
+    }
 }
 
 } // namespace zirn::test

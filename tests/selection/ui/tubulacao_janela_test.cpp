@@ -65,5 +65,58 @@ TEST(TubulacaoJanela, FlowSuggestsTheGaugesAndFittingsCountInTheirUnit)
     EXPECT_FALSE(child<QWidget>(window, "Conexao_C90")->isEnabled());
 }
 
+/// Entering a typed bore, by a click or by Enter from the millimetre list, empties both gauge lists while it
+/// is being typed; leaving it with no bore shows the gauge again, and leaving it with one keeps them empty.
+TEST(TubulacaoJanela, ATypedBoreBeingTypedEmptiesTheGaugeLists)
+{
+    const struct {
+        const char *polegadas, *milimetros, *digitado, *comprimento;
+        bool clique;
+    } casos[]{{"Bitola_S", "Bitola_SMM", "Bitola_SMMD", "CompCanalizacao_S", true},
+              {"Bitola_S", "Bitola_SMM", "Bitola_SMMD", "CompCanalizacao_S", false},
+              {"Bitola_R1", "Bitola_RMM_1", "Bitola_RMMD1", "CompCanalizacao_R1", true},
+              {"Bitola_R1", "Bitola_RMM_1", "Bitola_RMMD1", "CompCanalizacao_R1", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.digitado) + (caso.clique ? " clicked" : " by Enter"));
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        turnTabsTo(window, caso.digitado);
+        const QString polegadas = textOf(window, caso.polegadas);
+        const QString milimetros = textOf(window, caso.milimetros);
+        ASSERT_FALSE(polegadas.isEmpty());
+        ASSERT_FALSE(milimetros.isEmpty());
+        auto* digitado = child<QWidget>(window, caso.digitado);
+        if (caso.clique) {
+            QTest::mouseClick(digitado, Qt::LeftButton);
+        } else {
+            child<QWidget>(window, caso.milimetros)->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(child<QWidget>(window, caso.milimetros), Qt::Key_Return);
+        }
+        ASSERT_EQ(focusOf(window), caso.digitado);
+        EXPECT_EQ(textOf(window, caso.polegadas), "");
+        EXPECT_EQ(textOf(window, caso.milimetros), "");
+        QTest::keyClick(digitado, Qt::Key_5);
+        EXPECT_EQ(textOf(window, caso.milimetros), "") << "while it is being typed";
+        QTest::keyClick(digitado, Qt::Key_Backspace);
+
+        // Left with no bore, by Enter to the length: the gauge shows again.
+        QTest::keyClick(digitado, Qt::Key_Return);
+        EXPECT_EQ(focusOf(window), caso.comprimento);
+        EXPECT_EQ(textOf(window, caso.polegadas), polegadas);
+        EXPECT_EQ(textOf(window, caso.milimetros), milimetros);
+
+        // Left with a bore, by a click on the length: the lists stay empty.
+        QTest::mouseClick(digitado, Qt::LeftButton);
+        for (const QChar c : QString("50"))
+            QTest::sendKeyEvent(QTest::Click, digitado, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::mouseClick(child<QWidget>(window, caso.comprimento), Qt::LeftButton);
+        EXPECT_EQ(focusOf(window), caso.comprimento);
+        EXPECT_EQ(textOf(window, caso.digitado), "50,0");
+        EXPECT_EQ(textOf(window, caso.polegadas), "");
+        EXPECT_EQ(textOf(window, caso.milimetros), "");
+    }
+}
+
 } // namespace
 } // namespace zirn::test

@@ -12,6 +12,7 @@
 #include "irrigation/common/ui/texts.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,6 +30,9 @@ constexpr std::pair<Texto, const char*> campos[]{{tp::areaTotal, "ATOT"},      {
                                                  {tp::comprimento, "COMP"},    {tp::linhaAdutora, "ADUT"},
                                                  {tp::alturaRecalque, "AREC"}, {tp::linhaSuccao, "LSUC"},
                                                  {tp::alturaSuccao, "ASUC"}};
+
+/// The background of the field being typed.
+const QColor fundoCampoAtivo(192, 192, 255);
 
 constexpr const char* nomesCampos[]{"V_AreaTotal",   "V_Largura",
                                     "V_Comprimento", "V_Distancia_Bomba_Area",
@@ -147,14 +151,35 @@ void PainelArea::mostrarEsquema(int campo)
 
 bool PainelArea::eventFilter(QObject* watched, QEvent* event)
 {
-    // The sketch and its help follow the field that is being typed.
-    if (event->type() == QEvent::FocusIn)
-        if (const auto campo = std::ranges::find(m_campos, watched); campo != m_campos.end()) {
-            m_campoAtivo = static_cast<int>(campo - m_campos.begin());
-            if (m_campoAtivo == 0)
-                m_areaAoEntrar = m_campos[0]->value();
-            mostrarEsquema(m_campoAtivo);
+    const auto campo = std::ranges::find(m_campos, watched);
+    if (campo == m_campos.end() || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+        return QWidget::eventFilter(watched, event);
+    // A list's pop-up or another window taking the activation leaves the field where it was.
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
+    if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason)
+        return QWidget::eventFilter(watched, event);
+    const int indice = static_cast<int>(campo - m_campos.begin());
+    NumberField* field = *campo;
+    const bool lado = indice == 1 || indice == 2;
+    if (event->type() == QEvent::FocusIn) {
+        // The sketch and its help follow the field that is being typed, which stands out.
+        m_campoAtivo = indice;
+        if (m_campoAtivo == 0)
+            m_areaAoEntrar = m_campos[0]->value();
+        mostrarEsquema(m_campoAtivo);
+        QPalette destaque = field->palette();
+        destaque.setColor(QPalette::Base, fundoCampoAtivo);
+        field->setPalette(destaque);
+        // A side that the user enters to type leaves the area empty; leaving it shows the sides' product.
+        if (lado && enteredByUser(razao)) {
+            m_areaDigitada.reset();
+            m_campos[0]->setText({});
         }
+    } else {
+        field->setPalette({});
+        if (lado && m_campos[0]->text().isEmpty())
+            m_campos[0]->setValue(m_area.total());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

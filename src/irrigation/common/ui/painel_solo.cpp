@@ -138,8 +138,10 @@ PainelSolo::PainelSolo(const EstadoPrograma& estado, DadosSolo& solo, const Tabe
     refuseTyping({m_solo, m_fonteEvapo});
     // Enter walks the soil, then its values, and back to the soil.
     chainEnter({m_solo, m_fonteEvapo, m_evapotranspiracao});
+    // On to the soil's values where a soil is shown and they take a figure (the generic soil's take none),
+    // else back to the soil.
     onEnterFocus(m_evapotranspiracao, [this]() -> QWidget* {
-        return m_dados.informado() ? static_cast<QWidget*>(m_vib) : m_solo;
+        return m_dados.informado() && m_vib->isEnabled() ? static_cast<QWidget*>(m_vib) : m_solo;
     });
     chainEnter({m_vib, m_da, m_cc, m_pm, m_solo});
 }
