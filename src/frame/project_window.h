@@ -49,8 +49,9 @@ protected:
     void openProject();
     /// A new project, without the question: for `loadProject`, once the file it reads is sound.
     void startOver();
-    /// For `loadProject`: a field's check changed a figure of the file, which no longer holds the design
-    /// opened. Until it is saved, closing or leaving it asks to save it.
+    /// For `loadProject` and `projectOpened`: a field's check changed a figure of the file, or the user chose
+    /// otherwise than the file as the design opened, so that the file no longer holds the design opened.
+    /// Until it is saved, closing or leaving it asks to save it.
     void correctedOnOpening() { m_correctedOnOpening = true; }
     bool saveProject();
 

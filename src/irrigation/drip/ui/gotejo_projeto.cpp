@@ -132,11 +132,15 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
 void Gotejo::projectOpened()
 {
     // An opened design is taken to its pipes, which asks for the sector count again.
+    const std::optional<Setores> lidos = m_projeto.setores;
     const int tubulacao = static_cast<int>(Aba::Tubulacao);
     if (m_abas->currentIndex() == tubulacao)
         trocarAba(tubulacao);
     else
         m_abas->setCurrentIndex(tubulacao);
+    // The list offers the saved count first: another count is the user's choice, which a save would write.
+    if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
+        correctedOnOpening();
 }
 
 std::optional<ModeloListado> Gotejo::modeloListado() const

@@ -488,6 +488,48 @@ TEST(JanelaGotejo, AnotherSectorCountChosenOnThePipesIsAChangeThatTheCloseAsksAb
     }
 }
 
+TEST(JanelaGotejo, AnotherSectorCountChosenAsTheDesignOpensIsAChangeThatTheCloseAsksAbout)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    QString salvos;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        turnTab(janela, "TabSecundario", 4);
+        salvos = textOf(janela, "Num_Setores");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("SelecaoSetores", [](QWidget& d) {
+        choose(d, "NumSetores", entriesOf(d, "NumSetores").last());
+        click(d, "SSCommand1");
+    });
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QString escolhidos = textOf(janela, "Num_Setores");
+    ASSERT_NE(escolhidos, salvos);
+
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Yes);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    click(janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_FALSE(janela.isVisible());
+    const Result<QStringList> linhas = readLines(arquivo);
+    ASSERT_TRUE(linhas);
+    EXPECT_TRUE(linhas->contains(escolhidos));
+}
+
 /// A line that reads otherwise than its field takes it: the altitude with a sign, which the field has no key
 /// for, and an evapotranspiration of none, which stands for the standard figure of its "VALOR PADRÃO".
 TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSourceAsItsLineGivesIt)
