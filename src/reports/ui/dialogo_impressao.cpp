@@ -25,9 +25,8 @@ constexpr int limiteTelefone = 14;
 QLineEdit* campo(const QString& nome, const QString& texto, int limite, Idioma idioma)
 {
     auto* edit = new QLineEdit(texto);
-    soLetrasDoArquivo(edit, idioma);
+    soLetrasDoArquivo(edit, idioma, GuardaTexto::Arquivo, limite);
     edit->setObjectName(nome);
-    edit->setMaxLength(limite);
     // Room for the longest text it takes, as far as letters of a common width go.
     constexpr int margens = 12; // pixels
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(limite, 'x')) + margens);

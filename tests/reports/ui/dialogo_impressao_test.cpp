@@ -7,7 +7,9 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -105,6 +107,12 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_EQ(textOf(*f.dialog, "N_Projeto"), "PROYECTO 0001");
     EXPECT_EQ(textOf(*f.dialog, "N_CLIENTE"), "GENÉRICO");
     EXPECT_EQ(textOf(*f.dialog, "N_TELEFONE"), "(00) 0000-0000");
+    // A paste loses the letters the file cannot hold before its 30 letters are counted.
+    auto* cliente = child<QLineEdit>(*f.dialog, "N_CLIENTE");
+    cliente->selectAll();
+    QApplication::clipboard()->setText(u"Cliente Ωμέγα Москва 東京 \U0001F600 José Muñoz Peña"_qs);
+    cliente->paste();
+    EXPECT_EQ(cliente->text(), "Cliente     José Muñoz Peña");
     type(*f.dialog, "N_CLIENTE", "Fazenda Santa Rita");
     child<QCheckBox>(*f.dialog, "Check1")->setChecked(true);
 
