@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -135,6 +136,21 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_TRUE(child<QAbstractButton>(*f.dialog, "SSCommand1")->isEnabled());
     EXPECT_EQ(f.pedidos.size(), 1u);
     EXPECT_TRUE(f.dialogs.allSeen());
+}
+
+/// After a save the list of PDF files shows the folder the report went to, and a dialog that remembers its
+/// folder leaves it for the next one.
+TEST(DialogoImpressao, TheListFollowsTheReportToItsFolderAndTheNextDialogOpensThere)
+{
+    QTemporaryDir outra;
+    Fixture f(curvas({true, false, false, false}));
+    f.dialogs.expectFile(outra.filePath("curvas.pdf"));
+    click(*f.dialog, "SSCommand1");
+    EXPECT_TRUE(f.dialogs.allSeen());
+    EXPECT_EQ(f.dialog->navegador().pasta(), outra.path());
+    EXPECT_EQ(f.listed(), QStringList{"curvas.pdf"});
+    f.dialog->reject();
+    EXPECT_EQ(f.program.estado.pastaRelatorios, outra.path());
 }
 
 /// A name typed with a letter that a file system refuses is refused in the user's language, and the dialog
