@@ -48,7 +48,7 @@ Result<std::unique_ptr<EstadoPrograma>> carregarEstado(const Folders& folders, D
                                                            .tecnico = tecnico,
                                                            .codigoServico = lerCodigoServico(folders),
                                                            .papelParede = garantirPapelParede(folders),
-                                                           .pastaRelatorios = QDir::homePath()}));
+                                                           .pastaRelatorios = folders.pastaTrabalho()}));
 }
 
 } // namespace

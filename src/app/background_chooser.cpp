@@ -26,7 +26,7 @@ QStringList patterns()
 
 } // namespace
 
-BackgroundChooser::BackgroundChooser(QWidget* parent, const EstadoPrograma& estado,
+BackgroundChooser::BackgroundChooser(QWidget* parent, EstadoPrograma& estado,
                                      std::function<bool(const QString&)> apply)
     : Dialog("BV_PAPEL", parent), m_estado(estado), m_apply(std::move(apply)), m_files(new QListWidget),
       m_preview(new Picture("Picture1", {320, 240})),
@@ -76,7 +76,7 @@ bool BackgroundChooser::applySelected()
 void BackgroundChooser::import()
 {
     const Idioma idioma = m_estado.idioma;
-    FileDialog dialog(this, idioma, "Procurar", {}, filtro(idioma));
+    FileDialog dialog(this, m_estado, "Procurar", "imagem", filtro(idioma));
     dialog.setObjectName("dlgProcurar");
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString source = dialog.choose();

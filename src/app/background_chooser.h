@@ -13,8 +13,7 @@ class Picture;
 class BackgroundChooser : public Dialog {
 public:
     /// `apply` makes the picture of that name the background, and says whether it could.
-    BackgroundChooser(QWidget* parent, const EstadoPrograma& estado,
-                      std::function<bool(const QString&)> apply);
+    BackgroundChooser(QWidget* parent, EstadoPrograma& estado, std::function<bool(const QString&)> apply);
 
 private:
     void list(const QString& selected);
@@ -22,7 +21,7 @@ private:
     void import();
     QString pathOf(const QString& name) const;
 
-    const EstadoPrograma& m_estado;
+    EstadoPrograma& m_estado;
     std::function<bool(const QString&)> m_apply;
     QListWidget* m_files;
     Picture* m_preview;

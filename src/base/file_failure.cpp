@@ -21,29 +21,45 @@ constexpr Texto pastaSomenteLeitura{
     "A pasta não permite gravação: é somente para leitura ou o usuário não tem permissão.",
     "La carpeta no permite grabación: es solo de lectura o el usuario no tiene permiso."};
 
-/// The error numbers that tell the cause whatever the path looks like.
+/// A folder that exists and that the system, whatever it says of its rights, lets no file be made in.
+constexpr Texto pastaSemArquivos{"A pasta não aceita arquivos novos.",
+                                 "La carpeta no acepta archivos nuevos."};
+constexpr Texto outraPasta{"Use outra pasta.", "Use otra carpeta."};
+/// Where the system gave an error of no cause known here.
+constexpr Texto semCausa{"O sistema recusou a operação.", "El sistema rechazó la operación."};
+
+constexpr Texto discoCheio{"O disco está cheio.", "El disco está lleno."};
+constexpr Texto libereEspaco{"Libere espaço no disco ou use outro disco.",
+                             "Libere espacio en el disco o use otro disco."};
+
+/// The error numbers that tell the cause whatever the path looks like, and what the user can do.
 constexpr struct {
     int value;
     const char* name;
     Texto cause;
+    std::optional<Texto> remedy;
 } causas[]{
-    {ENOSPC, "ENOSPC", {"O disco está cheio.", "El disco está lleno."}},
-    {EDQUOT, "EDQUOT", {"O disco está cheio.", "El disco está lleno."}},
+    {ENOSPC, "ENOSPC", discoCheio, libereEspaco},
+    {EDQUOT, "EDQUOT", discoCheio, libereEspaco},
     {EFBIG,
      "EFBIG",
      {"O arquivo excede o tamanho que o disco ou o sistema permite.",
-      "El archivo excede el tamaño que el disco o el sistema permite."}},
-    {EROFS, "EROFS", {"O disco é somente para leitura.", "El disco es solo de lectura."}},
+      "El archivo excede el tamaño que el disco o el sistema permite."},
+     std::nullopt},
+    {EROFS, "EROFS", {"O disco é somente para leitura.", "El disco es solo de lectura."}, std::nullopt},
     {EIO,
      "EIO",
      {"Houve uma falha de leitura ou gravação no disco.",
-      "Hubo una falla de lectura o grabación en el disco."}},
+      "Hubo una falla de lectura o grabación en el disco."},
+     Texto{"Verifique o disco e tente outra vez.", "Verifique el disco e intente otra vez."}},
     {ENAMETOOLONG,
      "ENAMETOOLONG",
-     {"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."}},
+     {"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."},
+     Texto{"Use um nome mais curto.", "Use un nombre más corto."}},
     {EBUSY,
      "EBUSY",
-     {"O arquivo está em uso por outro programa.", "El archivo está en uso por otro programa."}},
+     {"O arquivo está em uso por outro programa.", "El archivo está en uso por otro programa."},
+     Texto{"Feche o outro programa e tente outra vez.", "Cierre el otro programa e intente otra vez."}},
 };
 
 constexpr struct {
@@ -119,17 +135,21 @@ std::optional<Texto> stateCause(const QFileInfo& file, FileAccess access)
 
 Error fileFailure(Texto message, const QString& path, FileAccess access, int systemError)
 {
-    const auto withName = [&](std::optional<Texto> cause) {
-        return Error{message, path + "\n" + nameOf(systemError), cause};
+    const auto withName = [&](Texto cause, std::optional<Texto> remedy = std::nullopt) {
+        return Error{message, path + "\n" + nameOf(systemError), cause, remedy};
     };
     for (const auto& causa : causas)
         if (causa.value == systemError)
-            return withName(causa.cause);
+            return withName(causa.cause, causa.remedy);
     if (const std::optional<Texto> cause = stateCause(QFileInfo(path), access))
         return Error{message, path, cause};
     if (deniedBySystem(systemError))
         return withName(access == FileAccess::Read ? semLeitura : pastaSomenteLeitura);
-    return systemError == 0 ? Error{message, path} : withName(std::nullopt);
+    // The folder is there and says it may be written, but the system makes nothing in it (a folder of the
+    // system's own, such as /proc, or one of a disk of its own rules).
+    if (systemError == ENOENT && access != FileAccess::Read)
+        return withName(pastaSemArquivos, outraPasta);
+    return systemError == 0 ? Error{message, path} : withName(semCausa);
 }
 
 } // namespace zirn

@@ -9,16 +9,21 @@
 namespace zirn {
 
 /// Why something failed: a sentence for the user, and the path, field or system message behind it. Where
-/// the system's words are known, `cause` says them in the user's language, and `detail` keeps their code.
+/// the system's words are known, `cause` says them in the user's language, `remedy` what the user can do,
+/// and `detail` keeps their code.
 struct Error {
     Texto message;
     QString detail;
     std::optional<Texto> cause = std::nullopt;
+    std::optional<Texto> remedy = std::nullopt;
 
     QString text(Idioma idioma) const
     {
         QString text = message(idioma);
-        for (const QString& more : {cause ? (*cause)(idioma) : QString(), detail})
+        QString why = cause ? (*cause)(idioma) : QString();
+        if (remedy)
+            why += (why.isEmpty() ? "" : " ") + (*remedy)(idioma);
+        for (const QString& more : {why, detail})
             if (!more.isEmpty())
                 text += "\n\n" + more;
         return text;

@@ -18,12 +18,6 @@ constexpr Texto bancoVazio{"O arquivo do Banco de Dados está vazio.",
 constexpr Texto outroBanco{
     "O arquivo do Banco de Dados não tem as tabelas do programa: é outro Banco de Dados.",
     "El archivo del Banco de Datos no tiene las tablas del programa: es otro Banco de Datos."};
-constexpr Texto comoRecuperar{
-    "Ponha no lugar dele o Banco de Dados do programa, ou mude o nome da pasta de dados e abra o programa de "
-    "novo: ele cria outra com os dados de exemplo.",
-    "Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la carpeta de datos y abra el "
-    "programa de nuevo: este crea otra con los datos de ejemplo."};
-
 constexpr auto tabelaFatores = "Tabela8 - Fator de Multisaidas(F)";
 constexpr auto tabelaSistemas = "Sistemas de Irrigação por Aspersão";
 constexpr auto tabelaAguaNormal = "TIPO AGUA X FAMILIA BOMBAS NORMAL";
@@ -40,7 +34,7 @@ Status doPrograma(const Database& database, const QString& path)
          {tabelaBombas, tabelaFatores, tabelaSistemas, tabelaAguaNormal, tabelaAguaSubmersivel})
         if (tabelas->contains(QString::fromUtf8(tabela), Qt::CaseInsensitive))
             return {};
-    return Error{tabelas->isEmpty() ? bancoVazio : outroBanco, path, comoRecuperar};
+    return Error{tabelas->isEmpty() ? bancoVazio : outroBanco, path, bancoComoRecuperar};
 }
 
 /// What the program was made to hold: the catalogue's readers number their rows up to these.

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -95,12 +97,48 @@ QString cutText(const QFontMetrics& metrics, const QString& text, int room)
     return metrics.elidedText(text, Qt::ElideMiddle, room);
 }
 
+namespace {
+
+/// The share of its window's width that a list of long names asks for at most: a row short of room takes
+/// from all its items alike, so a list that asked for a long name's whole width would leave its neighbours
+/// none.
+constexpr int shareOfWindow = 2;
+
+/// Weighs the list again whenever its window changes its width, which bounds what it asks for.
+class FollowsWindow : public QObject {
+public:
+    explicit FollowsWindow(QComboBox* list) : QObject(list), m_list(list) { list->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && event->type() == QEvent::Show && m_window != m_list->window()) {
+            if (m_window)
+                m_window->removeEventFilter(this);
+            m_window = m_list->window();
+            m_window->installEventFilter(this);
+        } else if (watched == m_window && event->type() == QEvent::Resize &&
+                   static_cast<QResizeEvent*>(event)->size().width() !=
+                       static_cast<QResizeEvent*>(event)->oldSize().width()) {
+            m_list->updateGeometry();
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_list;
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
 void cutLongEntries(QComboBox* list)
 {
     // A list that adjusts to its contents resizes itself to them as it is filled, past its room; this one
     // is as wide as its layout lets it be.
     if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents)
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (!cutsLongEntries(*list))
+        new FollowsWindow(list);
     list->setProperty("cutsLongEntries", true);
     list->updateGeometry();
 }
@@ -151,13 +189,19 @@ QString shownEntry(const QComboBox& list)
     return cutText(list.fontMetrics(), list.currentText(), listTextRoom(list));
 }
 
-/// A label that asks for the room of its text where there is room, and none where there is not: it paints
-/// its text cut to the room it gets.
+/// A label that asks for the room of its text where there is room, and where there is not no more than
+/// `listMostWidth`, so that a neighbour that takes the spare room leaves it that much: it paints its text cut
+/// to the room it gets.
 class NameLabel : public CutLabel {
 public:
     using CutLabel::CutLabel;
 
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override
+    {
+        const QSize whole = QLabel::minimumSizeHint();
+        const int frame = whole.width() - fontMetrics().horizontalAdvance(text());
+        return {std::min(whole.width(), listMostWidth(*this) + frame), whole.height()};
+    }
 };
 
 } // namespace
@@ -185,6 +229,8 @@ QSize wholeList(const QComboBox& list, QSize size)
     int widest = 0;
     for (int i = 0; i < list.count(); ++i)
         widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
+    // A longer name asks for no more than its share of the window, so that it leaves its neighbours theirs.
+    widest = std::min(widest, std::max(listMostWidth(list), list.window()->width() / shareOfWindow));
     return {std::max(size.width(), listWidthFor(list, widest)), size.height()};
 }
 

@@ -41,8 +41,8 @@ bool cutsLongEntries(const QComboBox& list);
 int listMostWidth(const QWidget& list);
 /// `size`, a list's own least, no wider than `cutLongEntries` lets it be.
 QSize boundedList(const QComboBox& list, QSize size);
-/// `size`, a list's own, as wide as its longest entry needs where it cuts long entries: the room it takes
-/// where there is room.
+/// `size`, a list's own, as wide as its longest entry needs where it cuts long entries, up to half its
+/// window's width: the room it takes where there is room.
 QSize wholeList(const QComboBox& list, QSize size);
 /// The room that a closed list needs to show an entry `textWidth` wide, frame and arrow included.
 int listWidthFor(const QComboBox& list, int textWidth);
@@ -53,7 +53,8 @@ bool paintCutList(QComboBox& list);
 bool showCutList(QComboBox& list, QEvent* event);
 
 /// A label for a name that the program shows (a maker, a city): it takes the room its layout gives, up to
-/// its whole name, and a longer name shows cut, whole in its tool tip, so that the layout keeps its size.
+/// its whole name, and never less than `listMostWidth`; a longer name shows cut, whole in its tool tip, so
+/// that the layout keeps its size.
 QLabel* nameLabel(const QString& name);
 /// Whether `label` is a `nameLabel`, which cuts a name longer than its room on purpose.
 bool cutsLongName(const QLabel& label);

@@ -23,6 +23,8 @@ struct EstadoPrograma {
     QString codigoServico;
     QString papelParede;     ///< file name in "parede"
     QString pastaRelatorios; ///< where the print dialogs last looked
+    /// Where the file dialogs of each kind of file last left off during the run (`FileDialog`).
+    QHash<QString, QString> pastasDosDialogos;
 
     bool modoServico() const { return !codigoServico.isEmpty() && codigoServico == settings.codigoServico; }
 

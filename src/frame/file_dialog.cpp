@@ -1,5 +1,6 @@
 #include "frame/file_dialog.h"
 
+#include "frame/estado_programa.h"
 #include "frame/messages.h"
 
 #include <QFileSystemModel>
@@ -72,9 +73,33 @@ FileDialog::FileDialog(QWidget* parent, Idioma idioma, const QString& title, con
     resize(std::max(width(), larguraDialogo), height());
 }
 
+namespace {
+
+/// The folder where the dialogs of kind `tipo` open: where the last one left off, while it exists.
+QString pastaDoTipo(const EstadoPrograma& estado, const QString& tipo)
+{
+    const QString pasta = estado.pastasDosDialogos.value(tipo);
+    return !pasta.isEmpty() && QFileInfo(pasta).isDir() ? pasta : estado.folders.pastaTrabalho();
+}
+
+} // namespace
+
+FileDialog::FileDialog(QWidget* parent, EstadoPrograma& estado, const QString& title, const QString& tipo,
+                       const QString& filter)
+    : FileDialog(parent, estado.idioma, title, pastaDoTipo(estado, tipo), filter)
+{
+    m_estado = &estado;
+    m_tipo = tipo;
+}
+
 QString FileDialog::choose()
 {
-    return exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
+    const QString escolhido = exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
+    // Where it left off: the folder of the file chosen, or the one the user turned to before cancelling.
+    if (m_estado)
+        m_estado->pastasDosDialogos[m_tipo] =
+            escolhido.isEmpty() ? directory().absolutePath() : QFileInfo(escolhido).absolutePath();
+    return escolhido;
 }
 
 void FileDialog::accept()

@@ -6,6 +6,8 @@
 
 namespace zirn {
 
+struct EstadoPrograma;
+
 /// The program's file dialog, whatever the desktop offers: its texts follow the program's language, its file
 /// list writes dates and sizes in the program's locale, where the toolkit's list would write them in the
 /// system's, and a save takes the name as it is typed or refuses it, where the toolkit would read a name
@@ -13,6 +15,11 @@ namespace zirn {
 class FileDialog final : public QFileDialog {
 public:
     FileDialog(QWidget* parent, Idioma idioma, const QString& title, const QString& folder,
+               const QString& filter);
+    /// A dialog for files of kind `tipo` (a project's extension, pictures): it opens where the last dialog
+    /// of that kind left off during the run, the working folder the first time (or when that folder is
+    /// gone), and `choose` keeps where it leaves off.
+    FileDialog(QWidget* parent, EstadoPrograma& estado, const QString& title, const QString& tipo,
                const QString& filter);
 
     /// Shows the dialog; the file chosen, or nothing when it was cancelled.
@@ -25,6 +32,8 @@ protected:
 
 private:
     Idioma m_idioma;
+    EstadoPrograma* m_estado = nullptr;
+    QString m_tipo;
 };
 
 /// Whether a file name may not hold `letra` on some file system: a control character, or one of

@@ -1,10 +1,13 @@
 #include "frame/project_file.h"
 
 #include "base/line_file.h"
+#include "frame/estado_programa.h"
 #include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/text_field.h"
 #include "frame/texts.h"
+
+#include <QFileInfo>
 
 namespace zirn {
 
@@ -21,8 +24,8 @@ constexpr Texto desejaSalvar{"Deseja salvar o cálculo corrente (%1) ?",
 
 } // namespace
 
-ProjectFile::ProjectFile(QWidget* window, Idioma idioma, Texto extension)
-    : m_window(window), m_idioma(idioma), m_extension(extension)
+ProjectFile::ProjectFile(QWidget* window, EstadoPrograma& estado, Texto extension)
+    : m_window(window), m_estado(estado), m_idioma(estado.idioma), m_extension(extension)
 {
 }
 
@@ -74,14 +77,15 @@ bool ProjectFile::askToSave(bool offerCancel, const std::function<bool()>& saveP
 
 QString ProjectFile::choose(bool forSaving)
 {
-    FileDialog dialog(m_window, m_idioma, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma), {},
-                      filtro(m_idioma).arg(m_extension(m_idioma)));
+    FileDialog dialog(m_window, m_estado, (forSaving ? txtSalvarArquivo : txtAbrirArquivo)(m_idioma),
+                      QString::fromUtf8(m_extension.pt), filtro(m_idioma).arg(m_extension(m_idioma)));
     dialog.setObjectName("cmdDialog1");
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The project's name, in the folder where the last dialog of its kind left off.
     if (forSaving || hasPath())
-        dialog.selectFile(name());
+        dialog.selectFile(QFileInfo(name()).fileName());
     return dialog.choose();
 }
 

@@ -10,12 +10,14 @@ class QWidget;
 
 namespace zirn {
 
+struct EstadoPrograma;
+
 /// The file that a design window's project belongs to, and the dialogs and questions around it. The
 /// window supplies and parses the lines; whether there is anything to save is its own comparison.
 class ProjectFile {
 public:
-    /// `extension` without its dot.
-    ProjectFile(QWidget* window, Idioma idioma, Texto extension);
+    /// `extension` without its dot, which names the kind of file for the dialogs.
+    ProjectFile(QWidget* window, EstadoPrograma& estado, Texto extension);
 
     /// The path last saved or opened; before that, the name of a new project.
     QString name() const;
@@ -39,6 +41,7 @@ private:
     QString choose(bool forSaving);
 
     QWidget* m_window;
+    EstadoPrograma& m_estado;
     Idioma m_idioma;
     Texto m_extension;
     QString m_path;

@@ -9,8 +9,7 @@ namespace zirn {
 
 ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
                              QWidget* parent, Caption caption)
-    : ToolWindow(name, estado, parent), m_title(title), m_caption(caption),
-      m_file(this, estado.idioma, extension)
+    : ToolWindow(name, estado, parent), m_title(title), m_caption(caption), m_file(this, estado, extension)
 {
     showCaption();
 }

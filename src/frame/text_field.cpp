@@ -41,18 +41,26 @@ QString letrasDeFora(const QString& fora, GuardaTexto guarda, Idioma idioma)
     return QString(mensagem(idioma)).arg(onde(idioma), fora);
 }
 
-void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda)
+void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda, int limite)
 {
     // Only an edit is looked at: a text that the program puts there stays as it came.
-    QObject::connect(line, &QLineEdit::textEdited, line, [line, idioma, guarda](const QString& text) {
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, idioma, guarda, limite](const QString& text) {
         const int at = line->cursorPosition();
         const QString before = letrasCompostas(text.left(at));
         const QString after = letrasCompostas(text.mid(at));
         const QString fora = foraDoArquivo(before + after);
-        if (fora.isEmpty() && before + after == text)
+        QString kept = sem(before, fora);
+        QString rest = sem(after, fora);
+        // What was typed or pasted ends at the cursor: its last letters go first, as the field's own limit
+        // takes them.
+        if (const qsizetype excess = kept.size() + rest.size() - limite; limite > 0 && excess > 0) {
+            const qsizetype fromKept = std::min(excess, kept.size());
+            kept.chop(fromKept);
+            rest.chop(excess - fromKept);
+        }
+        if (kept + rest == text)
             return;
-        const QString kept = sem(before, fora);
-        line->setText(kept + sem(after, fora));
+        line->setText(kept + rest);
         line->setCursorPosition(static_cast<int>(kept.size()));
         if (fora.isEmpty())
             return;

@@ -24,8 +24,11 @@ inline constexpr Texto textoForaDoArquivo{
 
 /// Makes `line`, whose text a file or the catalogue keeps, take only the letters that the program's files
 /// hold. The letters typed or pasted are composed first (`letrasCompostas`); one outside them is left out,
-/// and the field says so beside it in `idioma`, naming where its text goes; the rest of a paste stays. A
-/// text put there by the program is shown as it is.
-void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda = GuardaTexto::Arquivo);
+/// and the field says so beside it in `idioma`, naming where its text goes; the rest of a paste stays. Then
+/// the field keeps at most `limite` letters (none, 0), so that a letter left out leaves its room to the
+/// letters after it: the field's own `maxLength`, which would cut a paste before its letters are looked at,
+/// is left as it is. A text put there by the program is shown as it is.
+void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda = GuardaTexto::Arquivo,
+                       int limite = 0);
 
 } // namespace zirn

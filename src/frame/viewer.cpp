@@ -67,6 +67,13 @@ public:
             else if (target.isLocalFile())
                 view->setSource(target, QTextDocument::HtmlResource);
         });
+        // The title bar tells the page shown by its own title, as a browser does, or else the program.
+        const auto titulo = [this, view] {
+            const QString proprio = view->documentTitle().trimmed();
+            setWindowTitle(proprio.isEmpty() ? words::tituloPrograma(m_idioma) : proprio);
+        };
+        titulo();
+        connect(view, &QTextBrowser::sourceChanged, this, titulo);
         QPushButton* back = button("cmdVoltar", voltar(m_idioma), [view] { view->backward(); });
         back->setEnabled(false);
         connect(view, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);

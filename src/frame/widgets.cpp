@@ -76,28 +76,39 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
-/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by, up
-/// to `listMostWidth` where it cuts long entries.
-int listWidth(const QComboBox& list)
+/// The room that `list` needs to show `entry` closed, up to `listMostWidth` where it cuts long entries.
+int entryWidth(const QComboBox& list, const QString& entry)
 {
+    // The toolkit weighs a list's entries by the box of their letters, which may pass their advance.
     const QFontMetrics metrics = list.fontMetrics();
-    int widest = 0;
-    bool pictures = false;
-    for (int i = 0; i < list.count(); ++i) {
-        widest =
-            std::max(widest, cutsLongEntries(list)
-                                 ? std::min(metrics.horizontalAdvance(list.itemText(i)), listMostWidth(list))
-                                 : metrics.horizontalAdvance(list.itemText(i)));
-        pictures = pictures || !list.itemIcon(i).isNull();
-    }
-    if (pictures)
-        widest += list.iconSize().width() + 4;
+    const int width = std::max(metrics.horizontalAdvance(entry), metrics.boundingRect(entry).width());
+    return cutsLongEntries(list) ? std::min(width, listMostWidth(list)) : width;
+}
+
+/// The room of a closed list whose widest entry takes `widest`.
+int closedListWidth(const QComboBox& list, int widest)
+{
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
     option.frame = list.hasFrame();
     const QSize content(widest, list.sizeHint().height());
     return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &list).width();
+}
+
+/// The room that a list needs to show its longest entry closed, whatever it was told to size itself by, up
+/// to `listMostWidth` where it cuts long entries.
+int listWidth(const QComboBox& list)
+{
+    int widest = 0;
+    bool pictures = false;
+    for (int i = 0; i < list.count(); ++i) {
+        widest = std::max(widest, entryWidth(list, list.itemText(i)));
+        pictures = pictures || !list.itemIcon(i).isNull();
+    }
+    if (pictures)
+        widest += list.iconSize().width() + 4;
+    return closedListWidth(list, widest);
 }
 
 /// The room that a list or field needs for its content; a list that cuts long entries, the least it takes.
@@ -531,6 +542,14 @@ void fitToContent(QWidget* field)
     policy.setHorizontalPolicy(QSizePolicy::Maximum);
     field->setSizePolicy(policy);
     new LeftInRoom(field, true);
+}
+
+void roomForEntries(QComboBox* list, const QStringList& entries)
+{
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, entryWidth(*list, entry));
+    list->setMinimumWidth(std::max(list->minimumWidth(), closedListWidth(*list, widest)));
 }
 
 void keepLeft(QWidget* field)

@@ -26,39 +26,52 @@ constexpr Texto semRegistro{"O registro não existe mais no Banco de Dados.",
 constexpr Texto semTabela{"Falta no Banco de Dados uma tabela que o programa lê.",
                           "Falta en el Banco de Datos una tabla que el programa lee."};
 
-/// What the commonest failures of the database library mean to the user, by their primary result code.
+/// What the commonest failures of the database library mean to the user, by their primary result code, and
+/// what the user can do about them.
 constexpr struct {
     int value;
     Texto name;
+    Texto remedy;
 } causas[]{
     {5,
-     {"O Banco de Dados está em uso por outro programa.",
-      "El Banco de Datos está en uso por otro programa."}},
+     {"O Banco de Dados está em uso por outro programa.", "El Banco de Datos está en uso por otro programa."},
+     {"Feche o outro programa, ou a outra janela deste, e tente outra vez.",
+      "Cierre el otro programa, o la otra ventana de este, e intente otra vez."}},
     {8,
      {"O Banco de Dados não pode ser alterado: o arquivo ou a pasta de trabalho é somente para leitura.",
-      "El Banco de Datos no puede ser modificado: el archivo o la carpeta de trabajo es solo de lectura."}},
+      "El Banco de Datos no puede ser modificado: el archivo o la carpeta de trabajo es solo de lectura."},
+     {"Dê ao usuário permissão de gravação no arquivo e na sua pasta e tente outra vez.",
+      "Dé al usuario permiso de grabación en el archivo y en su carpeta e intente otra vez."}},
     {10,
      {"Houve uma falha de leitura ou gravação no disco.",
-      "Hubo una falla de lectura o grabación en el disco."}},
-    {11, {"O arquivo do Banco de Dados está danificado.", "El archivo del Banco de Datos está dañado."}},
-    {13, {"O disco está cheio.", "El disco está lleno."}},
+      "Hubo una falla de lectura o grabación en el disco."},
+     {"Verifique o disco e tente outra vez.", "Verifique el disco e intente otra vez."}},
+    {11,
+     {"O arquivo do Banco de Dados está danificado.", "El archivo del Banco de Datos está dañado."},
+     bancoComoRecuperar},
+    {13,
+     {"O disco está cheio.", "El disco está lleno."},
+     {"Libere espaço no disco e tente outra vez.", "Libere espacio en el disco e intente otra vez."}},
     {14,
      {"O arquivo do Banco de Dados ou a sua pasta não pode ser aberto.",
-      "El archivo del Banco de Datos o su carpeta no puede ser abierto."}},
-    {26, {"O arquivo não é um Banco de Dados.", "El archivo no es un Banco de Datos."}},
+      "El archivo del Banco de Datos o su carpeta no puede ser abierto."},
+     {"Verifique se eles existem e se o usuário pode ler e gravar neles.",
+      "Verifique si existen y si el usuario puede leer y grabar en ellos."}},
+    {26, {"O arquivo não é um Banco de Dados.", "El archivo no es un Banco de Datos."}, bancoComoRecuperar},
 };
 
 /// The library's own words are English: a failure is said in the user's language, a known one with its
-/// cause, and keeps only its code.
-Error failure(Texto message, const QSqlError& error)
+/// cause and what to do, and keeps only the path of the database and the failure's code.
+Error failure(Texto message, const QSqlError& error, const QString& path)
 {
     const QString code = error.nativeErrorCode();
     bool number = false;
     const int primary = code.toInt(&number) & 0xff; // an extended code keeps the primary one in its low byte
+    const QString detail = code.isEmpty() ? path : path + "\nSQLite " + code;
     for (const auto& causa : causas)
         if (number && causa.value == primary)
-            return {message, "SQLite " + code, causa.name};
-    return {message, code.isEmpty() ? QString() : "SQLite " + code};
+            return {message, detail, causa.name, causa.remedy};
+    return {message, detail};
 }
 
 std::optional<double> asNumber(const QVariant& value)
@@ -160,7 +173,7 @@ Result<Database> Database::create(const QString& path)
     auto connection = std::make_shared<Connection>();
     connection->sql.setDatabaseName(path);
     if (!connection->sql.open())
-        return failure(naoAberto, connection->sql.lastError());
+        return failure(naoAberto, connection->sql.lastError(), path);
     return Database(std::move(connection));
 }
 
@@ -185,7 +198,7 @@ Status Database::forEach(const QString& table, const std::function<void(const Ro
                          QString("%1 (%2): %3").arg(table, QString::number(count), row.m_badField)};
     }
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError());
+        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     return {};
 }
 
@@ -200,7 +213,7 @@ Result<QStringList> Database::tables() const
     while (query.next())
         names << query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError());
+        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     return names;
 }
 
@@ -288,7 +301,7 @@ Result<QString> Database::kindOf(const QString& table) const
     if (query.next())
         return query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError());
+        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     // The library would name the table in English.
     return Error{falhou, table, semTabela};
 }
@@ -296,14 +309,14 @@ Result<QString> Database::kindOf(const QString& table) const
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const
 {
     if (!query.prepare(sql))
-        return failure(falhou, query.lastError());
+        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     for (const QVariant& value : values) {
         // Qt would store a default-constructed QString as a Null.
         const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
         query.addBindValue(emptyText ? QVariant(QString("")) : value);
     }
     if (!query.exec())
-        return failure(falhou, query.lastError());
+        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     return {};
 }
 

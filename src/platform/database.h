@@ -14,6 +14,13 @@ class QSqlQuery;
 
 namespace zirn {
 
+/// What to do when the data folder's database is damaged or is not the program's.
+inline constexpr Texto bancoComoRecuperar{
+    "Ponha no lugar dele o Banco de Dados do programa, ou mude o nome da pasta de dados e abra o programa de "
+    "novo: ele cria outra com os dados de exemplo.",
+    "Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la carpeta de datos y abra el "
+    "programa de nuevo: este crea otra con los datos de ejemplo."};
+
 /// The row that a table is being read at. Fields are named in any case. A field that is missing, holds
 /// no value or does not convert gives an empty value and fails the whole read.
 class Row {

@@ -146,14 +146,14 @@ double lineHeight(Font font)
 }
 
 /// `cell` set at `font` as line `k` of `linhas` about the middle of its own line, so that it stays level
-/// with its neighbours.
-Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas, int k)
+/// with its neighbours, moved down by `desvio` twips to keep clear of the rules across.
+Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas, int k, double desvio = 0)
 {
     Cell linha = cell;
     linha.text = texto;
     linha.font = font;
     const double meio = cell.top + lineHeight(cell.font) / 2;
-    linha.top = meio - linhas * lineHeight(font) / 2 + k * lineHeight(font);
+    linha.top = meio - linhas * lineHeight(font) / 2 + k * lineHeight(font) + desvio;
     if (k > 0) { // the first line's cell has drawn the box
         linha.fill.reset();
         linha.outlined = false;
@@ -194,19 +194,44 @@ qsizetype pontoDeQuebra(const QString& texto, Font font)
     return melhor;
 }
 
+/// How far two lines of `font` about the middle of `cell`'s own line move down (up, below 0) to keep
+/// `folgaRegra` from the rules across above and below them, at `acima` and `abaixo`; nothing where the
+/// band has no room for them. Their letters reach from the top of a capital of the first line to the foot
+/// of a descender of the second; a figure's second line, digits alone, to its baseline.
+std::optional<double> desvioDuasLinhas(const Cell& cell, Font font, bool figura, double acima, double abaixo)
+{
+    const QFontMetricsF medida(reportFont(font));
+    const double primeira = cell.top + lineHeight(cell.font) / 2 - lineHeight(font);
+    const double topo = primeira + medida.ascent() - medida.capHeight();
+    const double pe = primeira + lineHeight(font) + medida.ascent() + (figura ? 0 : medida.descent());
+    const double livre = (abaixo - folgaRegra) - (acima + folgaRegra);
+    if (pe - topo > livre)
+        return std::nullopt;
+    return std::max(0.0, acima + folgaRegra - topo) - std::max(0.0, pe - (abaixo - folgaRegra));
+}
+
 /// A text too wide for `largura` twips is set smaller by tenths of a point, down to `menorLegivel`; one
-/// still too wide there takes two lines within its band.
-std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double largura)
+/// still too wide there takes two lines within its band, the rules across it at `acima` and `abaixo`,
+/// where they leave room for two. Where they do not, or two lines cannot hold a figure, it is cut on one
+/// line at the smallest size, as the screen cuts it: a figure by `cutFigure`, a text in the middle.
+std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double largura, double acima,
+                                 double abaixo)
 {
     const Font menor{std::min(cell.font.points, menorLegivel), cell.font.bold};
     if (const Font font = fittedFont(medido, largura, cell.font); font.points >= menor.points)
         return {linhaCentrada(cell, cell.text, font, 1, 0)};
     const qsizetype quebra = pontoDeQuebra(medido, menor);
     const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
+    const std::optional<double> desvio = desvioDuasLinhas(cell, menor, ehNumero(medido), acima, abaixo);
+    const bool duas = desvio.has_value();
+    if (!duas && !ehNumero(medido))
+        return {linhaCentrada(
+            cell, QFontMetricsF(reportFont(menor)).elidedText(medido.trimmed(), Qt::ElideMiddle, largura),
+            menor, 1, 0)};
     // A figure that does not part, or whose parts do not fit, is cut at the smallest size as the program
     // cuts a figure anywhere.
-    if (ehNumero(medido) &&
-        (quebra < 0 || textWidth(partes[0], menor) > largura || textWidth(partes[1], menor) > largura)) {
+    if (ehNumero(medido) && (!duas || quebra < 0 || textWidth(partes[0], menor) > largura ||
+                             textWidth(partes[1], menor) > largura)) {
         const auto medir = [menor](const QString& texto) { return textWidth(texto, menor); };
         const QString cortado =
             cutFigure(medido, largura, medir)
@@ -225,12 +250,14 @@ std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double
         const QString primeira = medido.left(cabe).trimmed();
         const QString resto =
             QFontMetricsF(reportFont(menor)).elidedText(medido.mid(cabe).trimmed(), Qt::ElideRight, largura);
-        return {linhaCentrada(cell, primeira, menor, 2, 0), linhaCentrada(cell, resto, menor, 2, 1)};
+        return {linhaCentrada(cell, primeira, menor, 2, 0, *desvio),
+                linhaCentrada(cell, resto, menor, 2, 1, *desvio)};
     }
     Font font = menor;
     for (const QString& parte : partes)
         font = fittedFont(parte, largura, font);
-    return {linhaCentrada(cell, partes[0], font, 2, 0), linhaCentrada(cell, partes[1], font, 2, 1)};
+    return {linhaCentrada(cell, partes[0], font, 2, 0, *desvio),
+            linhaCentrada(cell, partes[1], font, 2, 1, *desvio)};
 }
 
 } // namespace
@@ -263,14 +290,21 @@ Page textosEntreRegras(const Page& page)
         double x, topo, base;
     };
     std::vector<Regra> regras;
+    std::vector<Regra> deitadas; ///< the rules across: their height, where they start and where they end
     for (const PageItem& item : page.items()) {
         if (const auto* linha = std::get_if<Polyline>(&item)) {
-            for (std::size_t i = 1; i < linha->points.size(); ++i)
-                if (const QPointF a = linha->points[i - 1], b = linha->points[i]; a.x() == b.x())
+            for (std::size_t i = 1; i < linha->points.size(); ++i) {
+                const QPointF a = linha->points[i - 1], b = linha->points[i];
+                if (a.x() == b.x())
                     regras.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+                else if (a.y() == b.y())
+                    deitadas.push_back({a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x())});
+            }
         } else if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->outlined) {
             regras.push_back({caixa->box.left(), caixa->box.top(), caixa->box.bottom()});
             regras.push_back({caixa->box.right(), caixa->box.top(), caixa->box.bottom()});
+            deitadas.push_back({caixa->box.top(), caixa->box.left(), caixa->box.right()});
+            deitadas.push_back({caixa->box.bottom(), caixa->box.left(), caixa->box.right()});
         }
     }
     Page fitted;
@@ -305,7 +339,22 @@ Page textosEntreRegras(const Page& page)
                 largura = ancora - esquerda - folgaRegra;
             }
             if (largura < 1e8 && textWidth(medido, texto->font) > largura) {
-                for (Cell& linha : linhasQueCabem(*texto, medido, largura))
+                // The rules across the room the text takes, nearest above and below the middle of its line.
+                double inicio = ancora, fim = ancora + largura;
+                if (texto->align == Align::Centre)
+                    inicio = ancora - largura / 2, fim = ancora + largura / 2;
+                else if (texto->align == Align::Right)
+                    inicio = ancora - largura, fim = ancora;
+                const double meio = texto->top + lineHeight(texto->font) / 2;
+                double acima = -1e9, abaixo = 1e9;
+                for (const Regra& regra : deitadas)
+                    if (regra.topo < fim && regra.base > inicio) {
+                        if (regra.x <= meio)
+                            acima = std::max(acima, regra.x);
+                        else
+                            abaixo = std::min(abaixo, regra.x);
+                    }
+                for (Cell& linha : linhasQueCabem(*texto, medido, largura, acima, abaixo))
                     fitted.add(std::move(linha));
                 continue;
             }

@@ -29,8 +29,9 @@ inline constexpr double menorLegivel = 6;
 /// `page` with every text kept clear of the rules beside it: a text that would come closer than
 /// `folgaRegra` to the nearest vertical rule that crosses its line, on either side of where it is placed
 /// (its start, centre or end), is set smaller by tenths of a point, down to `menorLegivel`, and stays
-/// level with its neighbours; one still too long there takes two lines about the middle of its own. Texts
-/// that fit are left as they are.
+/// level with its neighbours; one still too long there takes two lines about the middle of its own, where
+/// the rules across above and below leave them `folgaRegra`, and else one line at the smallest size, cut as
+/// the screen cuts it (a text in the middle, a figure by `cutFigure`). Texts that fit are left as they are.
 Page textosEntreRegras(const Page& page);
 /// Every page of `document` through `textosEntreRegras`.
 Document textosEntreRegras(Document document);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -218,6 +219,49 @@ TEST_P(Aparencia, CurvesWindow)
 } // namespace zirn::test
 
 namespace zirn::test {
+/// A list whose entries follow another choice keeps one width whatever is chosen: the curves window's
+/// cascades and the converter's units, over every quantity.
+TEST_P(Aparencia, ListsKeepTheirWidthWhateverIsChosen)
+{
+    const auto larguras = [](QWidget& janela, const QStringList& listas) {
+        QTest::qWait(20); // a list's new width is laid out after its choice
+        QList<int> medidas;
+        for (const QString& lista : listas)
+            medidas << child<QWidget>(janela, lista)->width();
+        return medidas;
+    };
+    trigger(principal(), "mnuCurvas");
+    QWidget& curvas = window("GraficosP");
+    for (const auto& [lado, sufixo] : {std::pair{0, "P"}, std::pair{1, "S"}}) {
+        turnTab(curvas, "SSTab2", lado);
+        const QString tipo = QString("cmbTipo") + sufixo, serie = QString("cmbSerie") + sufixo;
+        const QList<int> abertas = larguras(curvas, {tipo, serie});
+        for (const QString& t : entriesOf(curvas, tipo)) {
+            choose(curvas, tipo, t);
+            EXPECT_EQ(larguras(curvas, {tipo, serie}), abertas) << t.toStdString();
+            for (const QString& s : entriesOf(curvas, serie)) {
+                choose(curvas, serie, s);
+                EXPECT_EQ(larguras(curvas, {tipo, serie}), abertas) << s.toStdString();
+            }
+        }
+    }
+
+    trigger(principal(), "mnuConversao");
+    QWidget& conversor = window("Conversor");
+    const QStringList unidades{"cmdUnidadeDE", "cmdUnidadePARA"};
+    const QList<int> abertas = larguras(conversor, unidades);
+    for (QAbstractButton* grandeza :
+         conversor.findChildren<QAbstractButton*>(QRegularExpression("^cmd[A-Z]"))) {
+        grandeza->click();
+        EXPECT_EQ(larguras(conversor, unidades), abertas) << grandeza->objectName().toStdString();
+        for (const QString& de : entriesOf(conversor, "cmdUnidadeDE")) {
+            choose(conversor, "cmdUnidadeDE", de);
+            choose(conversor, "cmdUnidadePARA", entriesOf(conversor, "cmdUnidadePARA").value(0));
+            EXPECT_EQ(larguras(conversor, unidades), abertas) << de.toStdString();
+        }
+    }
+}
+
 TEST_P(Aparencia, SprinklerWindowsAndTheirEditors)
 {
     for (const QString sistema : {"SSCommand2", "SSCommand4"}) {

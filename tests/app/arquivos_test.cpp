@@ -2,11 +2,13 @@
 // their state in the working folder.
 
 #include "app/running_program.h"
+#include "reports/ui/navegador_pdf.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -90,32 +92,88 @@ TEST_F(Arquivos, ASaveWritesTheNameTypedOrRefusesItWithTheDialogStillOpen)
     }
 }
 
-TEST_F(Arquivos, TheFileDialogsKeepTheirLastFolderInTheWorkingFolderForTheNextStart)
+/// A file dialog opens where the last one of its kind of file left off, saved, opened or cancelled; the
+/// first of a kind, at every start, in the working folder, whatever folder the program was started from.
+/// The toolkit keeps its own state in the working folder.
+TEST_F(Arquivos, AFileDialogOpensWhereTheLastOneOfItsKindLeftOff)
+{
+    QTemporaryDir outra, terceira;
+    const QString trabalho = QDir(path("")).absolutePath();
+    for (const bool reiniciado : {false, true}) {
+        QFile::remove(path("sel1.sp5"));
+        QFile::remove(terceira.filePath("sel2.sp5"));
+        ASSERT_TRUE(start());
+        trigger(principal(), "mnuSelecao");
+        QWidget& selecao = window("SelecaoSR");
+        // Where the dialog opens; then it takes `arquivo`, or is cancelled in `cancelarEm`.
+        const auto pastaDoDialogo = [&](const char* botao, const QString& arquivo,
+                                        const QString& cancelarEm = {}) {
+            QString pasta;
+            dialogs.expect("cmdDialog1", [&](QWidget& dialogo) {
+                auto& escolha = static_cast<QFileDialog&>(dialogo);
+                pasta = escolha.directory().absolutePath();
+                if (!arquivo.isEmpty())
+                    return typeFileName(dialogo, arquivo);
+                escolha.setDirectory(cancelarEm);
+                escolha.reject();
+            });
+            click(selecao, botao);
+            EXPECT_TRUE(dialogs.allSeen()) << botao;
+            return pasta;
+        };
+        EXPECT_EQ(pastaDoDialogo("cmdSalvar", path("sel1.sp5")), trabalho) << reiniciado;
+        EXPECT_EQ(pastaDoDialogo("cmdAbrir", {}, outra.path()), trabalho);
+        EXPECT_EQ(pastaDoDialogo("cmdAbrir", {}, outra.path()), outra.path());
+        EXPECT_EQ(pastaDoDialogo("cmdSalvar", terceira.filePath("sel2.sp5")), outra.path());
+        EXPECT_TRUE(QFile::exists(terceira.filePath("sel2.sp5")));
+        EXPECT_EQ(pastaDoDialogo("cmdAbrir", {}, terceira.path()), terceira.path());
+
+        // A sprinkler design is another kind of file: its first dialog opens in the working folder.
+        dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand2"); });
+        trigger(principal(), "mnuIrrigacao");
+        QString pasta;
+        dialogs.expect("cmdDialog1", [&](QWidget& dialogo) {
+            pasta = static_cast<QFileDialog&>(dialogo).directory().absolutePath();
+            static_cast<QFileDialog&>(dialogo).reject();
+        });
+        click(window("Irrigacao"), "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(pasta, trabalho);
+        aplicacao.reset();
+    }
+    EXPECT_TRUE(QFile::exists(path("QtProject.conf")));
+}
+
+/// The print dialogs' list of PDF files starts in the working folder, and after a save shows the folder the
+/// report went to, the report in it; a dialog that remembers its folder opens there the next time.
+TEST_F(Arquivos, ThePrintDialogsListThePdfsWhereTheReportsWent)
 {
     ASSERT_TRUE(start());
+    const QString trabalho = QDir(path("")).absolutePath();
     trigger(principal(), "mnuSelecao");
+    QWidget& selecao = window("SelecaoSR");
+    choose(selecao, "Selecao", entriesOf(selecao, "Selecao").value(1)); // the direct mode
+    type(selecao, "Vazao", "20");
+    type(selecao, "A_M_T", "30");
+    turnTab(selecao, "SSTab1", 3);
     QTemporaryDir outra;
-    dialogs.expect("cmdDialog1", [&](QWidget& dialogo) {
-        static_cast<QFileDialog&>(dialogo).setDirectory(outra.path());
-        typeFileName(dialogo, "selecao.sp5");
+    const auto listados = [](QWidget& dialogo) {
+        QStringList nomes;
+        const auto* lista = child<QListWidget>(dialogo, "File1");
+        for (int i = 0; i < lista->count(); ++i)
+            nomes << lista->item(i)->text();
+        return nomes;
+    };
+    dialogs.expect("Print_Selecao", [&](QWidget& dialogo) {
+        EXPECT_EQ(child<NavegadorPdf>(dialogo, "QI")->pasta(), trabalho);
+        dialogs.expectFile(outra.filePath("bombas.pdf"));
+        click(dialogo, "SSCommand1");
+        EXPECT_TRUE(QFile::exists(outra.filePath("bombas.pdf")));
+        EXPECT_EQ(child<NavegadorPdf>(dialogo, "QI")->pasta(), outra.path());
+        EXPECT_EQ(listados(dialogo), QStringList{"bombas.pdf"});
     });
-    click(window("SelecaoSR"), "cmdSalvar");
-    ASSERT_TRUE(dialogs.allSeen());
-    ASSERT_TRUE(QFile::exists(outra.filePath("selecao.sp5")));
-    QFile guardado(path("QtProject.conf"));
-    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(guardado.readAll());
-    EXPECT_TRUE(texto.contains("lastVisited=file://" + outra.path())) << texto;
-
-    aplicacao.reset();
-    ASSERT_TRUE(start());
-    trigger(principal(), "mnuSelecao");
-    QString pasta;
-    dialogs.expect("cmdDialog1",
-                   [&](QWidget& dialogo) { pasta = static_cast<QFileDialog&>(dialogo).directory().path(); });
-    click(window("SelecaoSR"), "cmdAbrir");
+    click(selecao, "cmdRelatorio");
     EXPECT_TRUE(dialogs.allSeen());
-    EXPECT_EQ(pasta, outra.path());
 }
 
 /// A dialog opened and accepted by a program whose home and configuration folders are empty ones of its own

@@ -265,6 +265,57 @@ TEST_P(NomesLongos, CropAndEmitterEditorsListTheLongNames)
     click(janela, "Novo_GOT");
 }
 
+/// A model of 250 wide letters beside a maker of 45, as the editors save them: the list asks for no more than
+/// half its window, the assembly's picture keeps its size, and the maker never shows in less than the room
+/// a cut name asks for.
+TEST_P(NomesLongos, AWideModelLeavesItsNeighboursTheirRoom)
+{
+    const QString modelo(250, u'M'), fabricante(45, u'M');
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase("QSQLITE", "modelo_largo");
+        banco.setDatabaseName(folders.dataFile("COEF_ABC.sqlite"));
+        ASSERT_TRUE(banco.open());
+        copiarLinha(banco, "Tabela ASPERSORES", "ID = 1",
+                    {{"ID", 9002}, {"Modelo", modelo}, {"Marca", fabricante}});
+        copiarLinha(banco, "TABELA DE TUBOS GOTEJADORES", "ID = 1",
+                    {{"ID", 9002}, {"Modelo", modelo}, {"Fabricante", fabricante}});
+    }
+    QSqlDatabase::removeDatabase("modelo_largo");
+    ASSERT_TRUE(start(tela().width()));
+    mostrarNaTela();
+    olharDialogos();
+    const auto olharMarca = [&](QWidget& janela, const QString& vista) {
+        QApplication::processEvents();
+        olhar(janela, vista);
+        auto* marca = child<QLabel>(janela, "Desc_Aspersor");
+        ASSERT_EQ(marca->text(), fabricante);
+        EXPECT_GE(marca->width(), listMostWidth(*marca)) << vista.toStdString();
+    };
+
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand2"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& aspersao = window("Irrigacao");
+    turnTab(aspersao, "TabSecundario", 3);
+    const int figura = child<QWidget>(aspersao, "Picture1")->width();
+    escolherLongo(aspersao, "ASPERSOR", modelo);
+    olharMarca(aspersao, "Irrigacao_modelo_largo");
+    EXPECT_EQ(child<QWidget>(aspersao, "Picture1")->width(), figura);
+    EXPECT_EQ(figura, child<QWidget>(aspersao, "Picture1")->sizeHint().width());
+    dialogs.otherwise([](QWidget& dialogo) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+            caixa->button(QMessageBox::No)->click();
+    });
+    aspersao.close();
+    olharDialogos();
+
+    dialogs.expect("BV_Irrigacao", [&](QWidget& panel) { click(panel, "SSCommand3"); });
+    trigger(principal(), "mnuIrrigacao");
+    QWidget& gotejo = window("Gotejo");
+    turnTab(gotejo, "TabSecundario", 3);
+    escolherLongo(gotejo, "ASPERSOR", modelo);
+    olharMarca(gotejo, "Gotejo_modelo_largo");
+}
+
 INSTANTIATE_TEST_SUITE_P(Telas, NomesLongos, todasAsTelas, nomeDoCaso);
 
 } // namespace zirn::test

@@ -340,6 +340,21 @@ TEST_F(PrincipalTest, EveryPageOfTheMenusAndPanelsIsThereInBothLanguages)
     }
 }
 
+/// Without a browser the help opens in the program's viewer, under the page's own title, not its file's name.
+TEST_F(PrincipalTest, TheHelpShowsUnderItsOwnTitle)
+{
+    desktop.browser = false;
+    for (const auto& [idioma, titulo] : {std::pair{Idioma::Portugues, QString("Ajuda do Catálogo")},
+                                         std::pair{Idioma::Espanhol, QString("Ayuda del Catálogo")}}) {
+        ASSERT_TRUE(start());
+        if (idioma == Idioma::Espanhol)
+            trigger(principal(), "mnuEspanhol");
+        dialogs.expect("Visualizador", [&](QWidget& viewer) { EXPECT_EQ(viewer.windowTitle(), titulo); });
+        trigger(principal(), "mnuConteudo");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 TEST_F(PrincipalTest, ASmallScreenIsToldOnceAtStartAndResizingNeverEndsTheProgram)
 {
     dialogs.expectNotice("Resolucao", "RESOLUCAO.htm");

@@ -1,3 +1,4 @@
+#include "base/file_failure.h"
 #include "base/line_file.h"
 #include "base/units.h"
 #include "support/sample_data.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace zirn {
 
@@ -159,8 +162,25 @@ TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
         {write(folder + "/arquivo.txt/a.txt"), naoGravado, arquivoNoCaminho, folder + "/arquivo.txt/a.txt"},
         {write(longName),
          naoGravado,
-         {"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."},
+         {"O nome do arquivo é longo demais. Use um nome mais curto.",
+          "El nombre del archivo es demasiado largo. Use un nombre más corto."},
          longName + "\nENAMETOOLONG"},
+        // A folder that says it may be written but where the system makes no file, as /proc to the
+        // administrator.
+        {fileFailure(naoGravado, folder + "/pasta/a.txt", FileAccess::Write, ENOENT),
+         naoGravado,
+         {"A pasta não aceita arquivos novos. Use outra pasta.",
+          "La carpeta no acepta archivos nuevos. Use otra carpeta."},
+         folder + "/pasta/a.txt\nENOENT"},
+        {fileFailure(naoGravado, folder + "/pasta/a.txt", FileAccess::Write, ENOSPC),
+         naoGravado,
+         {"O disco está cheio. Libere espaço no disco ou use outro disco.",
+          "El disco está lleno. Libere espacio en el disco o use otro disco."},
+         folder + "/pasta/a.txt\nENOSPC"},
+        {fileFailure(naoLido, folder + "/arquivo.txt", FileAccess::Read, EOVERFLOW),
+         naoLido,
+         {"O sistema recusou a operação.", "El sistema rechazó la operación."},
+         folder + "/arquivo.txt\nerrno " + QString::number(EOVERFLOW)},
     };
     for (const auto& c : cases)
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -23,8 +24,23 @@ TEST(Opener, APageGoesToTheBrowserOrElseToTheViewer)
     EXPECT_EQ(must(readLines(program.path("TEMP.URL"))), (QStringList{"[InternetShortcut]", "URL=" + path}));
 
     program.desktop.browser = false;
-    dialogs.expect("Visualizador",
-                   [](QWidget& viewer) { EXPECT_EQ(textOf(viewer, "WebBrowser1").trimmed(), "Sucção"); });
+    dialogs.expect("Visualizador", [](QWidget& viewer) {
+        EXPECT_EQ(textOf(viewer, "WebBrowser1").trimmed(), "Sucção");
+        // A page without a title of its own goes under the program's.
+        EXPECT_EQ(viewer.windowTitle(), "Indústrias Varnholt S.A.");
+    });
+    abrirPaginaWeb(nullptr, program.estado, "PAGE.HTM");
+
+    // A page with a title shows it in the title bar, and the page a link leads to shows its own.
+    must(writeLines(path, {"<html><head><title>Ajuda da Sucção</title></head>",
+                           "<body><a href=\"outra.htm\">outra</a></body></html>"}));
+    must(writeLines(program.folders.dataFile("Outra.htm"), {"<title>Outra Página</title><p>x</p>"}));
+    dialogs.expect("Visualizador", [](QWidget& viewer) {
+        EXPECT_EQ(viewer.windowTitle(), "Ajuda da Sucção");
+        auto* pagina = child<QTextBrowser>(viewer, "WebBrowser1");
+        emit pagina->anchorClicked(QUrl("outra.htm"));
+        EXPECT_EQ(viewer.windowTitle(), "Outra Página");
+    });
     abrirPaginaWeb(nullptr, program.estado, "PAGE.HTM");
 
     dialogs.expectMessage("Arquivo não encontrado");

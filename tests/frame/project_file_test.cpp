@@ -1,5 +1,6 @@
 #include "base/line_file.h"
 #include "frame/project_file.h"
+#include "support/program.h"
 #include "support/user.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@ namespace zirn::test {
 
 struct ProjectFileTest : ::testing::Test {
     QTemporaryDir root;
-    ProjectFile file{nullptr, Idioma::Espanhol, {"sp5", "se5"}};
+    Program program{Idioma::Espanhol};
+    ProjectFile file{nullptr, program.estado, {"sp5", "se5"}};
     Dialogs dialogs;
 };
 

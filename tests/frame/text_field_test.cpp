@@ -80,4 +80,40 @@ TEST(TextField, TakesOnlyTheLettersThatTheFilesHold)
     }
 }
 
+/// The limit counts the letters that stay: a letter left out leaves its room to those after it, and only
+/// then is a paste cut, at its end, or a key refused.
+TEST(TextField, TheLimitTakesTheLettersThatStay)
+{
+    const struct {
+        QString antes;
+        QString colado;
+        QString fica;
+    } casos[]{
+        {"", u"Cliente Ωμέγα Москва 東京 \U0001F600 José Muñoz Peña"_qs, "Cliente     José Muñoz Peña"},
+        {"", "Cliente José Muñoz Peña de Oliveira", "Cliente José Muñoz Peña de Oli"},
+        {"Sr. ", u"José 東京 Muñoz Peña de Oliveira"_qs, "Sr. José  Muñoz Peña de Olivei"},
+    };
+    for (const auto& c : casos) {
+        QLineEdit line(c.antes);
+        soLetrasDoArquivo(&line, Idioma::Portugues, GuardaTexto::Arquivo, 30);
+        line.show();
+        line.end(false);
+        QApplication::clipboard()->setText(c.colado);
+        line.paste();
+        EXPECT_EQ(line.text(), c.fica) << c.colado.toStdString();
+        EXPECT_EQ(line.cursorPosition(), line.text().size());
+    }
+
+    QLineEdit line;
+    soLetrasDoArquivo(&line, Idioma::Espanhol, GuardaTexto::BancoDeDados, 4);
+    line.show();
+    for (const QChar letra : QString(u"aμbcde"_qs))
+        QTest::sendKeyEvent(QTest::Click, &line, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+    EXPECT_EQ(line.text(), "abcd");
+    line.home(false);
+    QTest::sendKeyEvent(QTest::Click, &line, Qt::Key_unknown, "x", Qt::NoModifier);
+    EXPECT_EQ(line.text(), "abcd");
+    EXPECT_EQ(line.cursorPosition(), 0);
+}
+
 } // namespace zirn

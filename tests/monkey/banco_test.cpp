@@ -72,9 +72,17 @@ TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesThe
         QString message;
     } cases[]{
         {"cut in half", [&] { overwrite(path, whole.left(whole.size() / 2)); }, "1",
-         "Erro ao acessar o Banco de Dados.\n\nO arquivo do Banco de Dados está danificado.\n\nSQLite 11"},
+         "Erro ao acessar o Banco de Dados.\n\nO arquivo do Banco de Dados está danificado. Ponha no lugar "
+         "dele o "
+         "Banco de Dados do programa, ou mude o nome da pasta de dados e abra o programa de novo: ele cria "
+         "outra com os dados de exemplo.\n\n" +
+             path + "\nSQLite 11"},
         {"random bytes", [&] { overwrite(path, noise); }, "3",
-         "Error al acceder al Banco de Datos.\n\nEl archivo no es un Banco de Datos.\n\nSQLite 26"},
+         "Error al acceder al Banco de Datos.\n\nEl archivo no es un Banco de Datos. Ponga en su lugar el "
+         "Banco "
+         "de Datos del programa, o cambie el nombre de la carpeta de datos y abra el programa de nuevo: este "
+         "crea otra con los datos de ejemplo.\n\n" +
+             path + "\nSQLite 26"},
         {"empty", [&] { overwrite(path, {}); }, "1",
          "O arquivo do Banco de Dados está vazio.\n\nPonha no lugar dele o Banco de Dados do programa, ou "
          "mude o "

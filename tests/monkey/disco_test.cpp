@@ -213,7 +213,9 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
 
     restoreSprinklers(program,
                       "Erro ao acessar o Banco de Dados.\n\nO Banco de Dados não pode ser alterado: o "
-                      "arquivo ou a pasta de trabalho é somente para leitura.\n\nSQLite 8");
+                      "arquivo ou a pasta de trabalho é somente para leitura. Dê ao usuário permissão de "
+                      "gravação no arquivo e na sua pasta e tente outra vez.\n\n" +
+                          program.databasePath() + "\nSQLite 8");
     EXPECT_EQ(sprinklers(program.estado.database).size(), rows.size());
 }
 
@@ -263,7 +265,8 @@ TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)
         // A file past its size limit fails as a write, where a disk that is full would say so.
         restoreSprinklers(espanhol,
                           "Error al acceder al Banco de Datos.\n\nHubo una falla de lectura o grabación "
-                          "en el disco.\n\nSQLite 778");
+                          "en el disco. Verifique el disco e intente otra vez.\n\n" +
+                              espanhol.databasePath() + "\nSQLite 778");
     }
     EXPECT_EQ(contents(path), project);
     EXPECT_EQ(contents(pdf), "%PDF-1.4 an older report");

@@ -60,6 +60,8 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
         const char* pt;
         const char* es;
         const char* code;
+        const char* remedyPt = "";
+        const char* remedyEs = "";
     } cases[]{
         {"read-only",
          [](const QString& path) {
@@ -68,7 +70,22 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
              must(database.execute("PRAGMA query_only = 1"));
              return database.insert("t", {{"x", 1}}).error();
          },
-         "somente para leitura", "solo de lectura", "SQLite 8"},
+         "somente para leitura", "solo de lectura", "SQLite 8", "Dê ao usuário permissão de gravação",
+         "Dé al usuario permiso de grabación"},
+        // Another program holds the file: the user can close it and try again.
+        {"in use",
+         [](const QString& path) {
+             Database database = must(Database::create(path));
+             must(database.execute("CREATE TABLE t (x)"));
+             Database other = must(Database::open(path));
+             must(other.execute("PRAGMA busy_timeout = 0"));
+             must(database.execute("BEGIN EXCLUSIVE"));
+             return other.insert("t", {{"x", 1}}).error();
+         },
+         "O Banco de Dados está em uso por outro programa.",
+         "El Banco de Datos está en uso por otro programa.", "SQLite 5",
+         "Feche o outro programa, ou a outra janela deste, e tente outra vez.",
+         "Cierre el otro programa, o la otra ventana de este, e intente otra vez."},
         {"full",
          [](const QString& path) {
              Database database = must(Database::create(path));
@@ -76,7 +93,8 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
              must(database.execute("PRAGMA max_page_count = 2"));
              return database.insert("t", {{"x", QByteArray(64 * 1024, 'x')}}).error();
          },
-         "disco está cheio", "disco está lleno", "SQLite 13"},
+         "disco está cheio", "disco está lleno", "SQLite 13", "Libere espaço no disco",
+         "Libere espacio en el disco"},
         {"damaged",
          [&](const QString& path) {
              {
@@ -88,13 +106,16 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
              overwrite(path, 4096 + 8, QByteArray(64, '\xff')); // the table's first page
              return must(Database::open(path)).forEach("t", [](const Row&) {});
          },
-         "está danificado", "está dañado", "SQLite 11"},
+         "está danificado", "está dañado", "SQLite 11", "Ponha no lugar dele o Banco de Dados do programa",
+         "Ponga en su lugar el Banco de Datos del programa"},
         {"not a database",
          [&](const QString& path) {
              overwrite(path, 0, QByteArray(4096, 'x'));
              return must(Database::open(path)).forEach("t", [](const Row&) {});
          },
-         "não é um Banco de Dados", "no es un Banco de Datos", "SQLite 26"},
+         "não é um Banco de Dados", "no es un Banco de Datos", "SQLite 26",
+         "Ponha no lugar dele o Banco de Dados do programa",
+         "Ponga en su lugar el Banco de Datos del programa"},
         // The library would name the missing table in English; the table's own name is kept.
         {"no such table",
          [](const QString& path) {
@@ -104,20 +125,26 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
          "Falta en el Banco de Datos una tabla que el programa lee.", "\n\nCADASTRO USUARIO"},
         {"a failure of no known cause",
          [](const QString& path) { return must(Database::create(path)).execute("SELECT x FROM"); }, "", "",
-         "\n\nSQLite 1"},
+         "SQLite 1"},
     };
     for (const auto& c : cases) {
         const QString path = root.filePath(QString(c.failure) + ".sqlite");
         const Status status = c.run(path);
         ASSERT_FALSE(status) << c.failure;
-        for (const auto& [idioma, message, cause] :
-             {std::tuple{Idioma::Portugues, "Erro ao acessar o Banco de Dados.", c.pt},
-              std::tuple{Idioma::Espanhol, "Error al acceder al Banco de Datos.", c.es}}) {
+        for (const auto& [idioma, message, cause, remedy] :
+             {std::tuple{Idioma::Portugues, "Erro ao acessar o Banco de Dados.", c.pt, c.remedyPt},
+              std::tuple{Idioma::Espanhol, "Error al acceder al Banco de Datos.", c.es, c.remedyEs}}) {
             const QString text = status.error().text(idioma);
             EXPECT_TRUE(text.startsWith(message)) << text.toStdString();
             EXPECT_TRUE(text.contains(cause)) << text.toStdString();
+            EXPECT_TRUE(text.contains(remedy)) << text.toStdString();
             EXPECT_TRUE(text.endsWith(c.code)) << text.toStdString();
-            EXPECT_FALSE(text.contains(QRegularExpression("database|disk|attempt|no such|syntax|near|input")))
+            // The file is named, that the user knows which one to look at; a missing table names the table.
+            if (QString(c.code).startsWith("SQLite")) {
+                EXPECT_TRUE(text.contains("\n\n" + path + "\n" + c.code)) << text.toStdString();
+            }
+            EXPECT_FALSE(QString(text).remove(path).contains(
+                QRegularExpression("database|disk|attempt|no such|syntax|near|input")))
                 << text.toStdString();
         }
     }

@@ -358,8 +358,9 @@ TEST(Celulas, EveryTextOfTheSelectionReportAndItsFittingsListsStaysClearOfItsCel
                     }
 }
 
-/// A long city, as a file or the register gives it, is printed at 6 pt or more: on two lines, the second cut
-/// where even they cannot hold it, and the first starting as the city does.
+/// A long city, as a file or the register gives it, is printed at 6 pt or more: on two lines where its band
+/// holds them, the second cut at its end where even they cannot hold it; else on one line, cut in the
+/// middle as the screen cuts it.
 TEST(Celulas, ALongCityIsPrintedLegibleWithinItsCell)
 {
     for (const int letras : {45, 227}) {
@@ -378,8 +379,12 @@ TEST(Celulas, ALongCityIsPrintedLegibleWithinItsCell)
             legivelEntreRegras(page, onde);
             for (const PageItem& item : page.items()) {
                 const auto* texto = std::get_if<Cell>(&item);
+                // Cut as the screen cuts it: its start and its end either side of the mark.
                 if (texto && texto->text.startsWith("VILA NOVA") && !cidade.startsWith(texto->text)) {
-                    EXPECT_TRUE(texto->text.endsWith(u'…')) << onde << ": " << texto->text.toStdString();
+                    const QStringList lados = texto->text.split(u'…');
+                    ASSERT_EQ(lados.size(), 2) << onde << ": " << texto->text.toStdString();
+                    EXPECT_TRUE(cidade.startsWith(lados[0]) && cidade.endsWith(lados[1]))
+                        << onde << ": " << texto->text.toStdString();
                 }
             }
         }
@@ -416,8 +421,11 @@ TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
         for (const PageItem& item : page.items())
             if (const auto* cell = std::get_if<Cell>(&item); cell && !cell->text.isEmpty()) {
                 const QString juntas = linhas.empty() ? QString() : linhas.front().text;
+                const bool cortada =
+                    cell->text.endsWith(u'…') && caso.texto.startsWith(cell->text.chopped(1));
                 if (cell->text == caso.texto || (linhas.size() == 1 && juntas + cell->text == caso.texto) ||
-                    (linhas.empty() && caso.texto.startsWith(cell->text) && cell->text.size() > 2))
+                    (linhas.empty() && caso.texto.startsWith(cell->text) && cell->text.size() > 2) ||
+                    (linhas.empty() && cortada))
                     linhas.push_back(*cell);
                 else if (cell->text == caso.vizinho && cell->box.left() > 4400)
                     vizinho = *cell;
@@ -429,10 +437,14 @@ TEST(Celulas, ALongFigureKeepsItsSizeLegibleAndStaysLevelWithItsRow)
             lido += linha.text;
             EXPECT_GE(linha.font.points, menorLegivel) << caso.texto.toStdString();
         }
-        EXPECT_EQ(lido, caso.texto);
+        // Whole, on one line or two; or, where its row has no room for two, cut on one as the screen cuts it.
+        const bool cortada =
+            linhas.size() == 1 && lido.endsWith(u'…') && caso.texto.startsWith(lido.chopped(1));
+        EXPECT_TRUE(lido == caso.texto || cortada) << lido.toStdString();
         const auto altura = [](const Cell& c) { return QFontMetricsF(reportFont(c.font)).height(); };
         const double meio = (linhas.front().top + linhas.back().top + altura(linhas.back())) / 2;
-        EXPECT_NEAR(meio, vizinho->top + altura(*vizinho) / 2, 1) << caso.texto.toStdString();
+        // Level with its row, moved only the little that keeps its two lines clear of the rules across.
+        EXPECT_NEAR(meio, vizinho->top + altura(*vizinho) / 2, folgaRegra / 2) << caso.texto.toStdString();
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace zirn::test {
 
@@ -16,20 +19,36 @@ namespace zirn::test {
 inline void cabeEntreRegras(const Page& page, double de, double ate, const std::string& onde,
                             double folga = 30)
 {
+    constexpr double folgaDeitada = 30;
     struct Regra {
         double x, topo, base;
     };
     std::vector<Regra> regras;
+    std::vector<Regra> deitadas; ///< the rules across: their height, and where they start and end
     for (const PageItem& item : page.items()) {
         if (const auto* linha = std::get_if<Polyline>(&item)) {
-            for (std::size_t i = 1; i < linha->points.size(); ++i)
-                if (const QPointF a = linha->points[i - 1], b = linha->points[i]; a.x() == b.x())
+            for (std::size_t i = 1; i < linha->points.size(); ++i) {
+                const QPointF a = linha->points[i - 1], b = linha->points[i];
+                if (a.x() == b.x())
                     regras.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+                else if (a.y() == b.y())
+                    deitadas.push_back({a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x())});
+            }
         } else if (const auto* caixa = std::get_if<Cell>(&item); caixa && caixa->outlined) {
             regras.push_back({caixa->box.left(), caixa->box.top(), caixa->box.bottom()});
             regras.push_back({caixa->box.right(), caixa->box.top(), caixa->box.bottom()});
+            deitadas.push_back({caixa->box.top(), caixa->box.left(), caixa->box.right()});
+            deitadas.push_back({caixa->box.bottom(), caixa->box.left(), caixa->box.right()});
         }
     }
+    // The texts parted over two lines within one box.
+    std::map<std::tuple<double, double, double, double>, std::set<double>> linhasDaCaixa;
+    const auto chave = [](const QRectF& caixa) {
+        return std::tuple{caixa.left(), caixa.top(), caixa.right(), caixa.bottom()};
+    };
+    for (const PageItem& item : page.items())
+        if (const auto* texto = std::get_if<Cell>(&item); texto && !texto->text.trimmed().isEmpty())
+            linhasDaCaixa[chave(texto->box)].insert(texto->top);
     int textos = 0;
     for (const PageItem& item : page.items()) {
         const auto* texto = std::get_if<Cell>(&item);
@@ -58,6 +77,24 @@ inline void cabeEntreRegras(const Page& page, double de, double ate, const std::
         EXPECT_GE(inicio, esquerda + folga) << onde << ": " << texto->text;
         EXPECT_LE(fim, direita - folga)
             << onde << ": " << texto->text << " at " << texto->font.points << " pt";
+        // Nor does a rule across come near the letters of a text parted over two lines: from the top of a
+        // capital to the foot of a descender, the room of a screen pixel and more.
+        if (linhasDaCaixa[chave(texto->box)].size() < 2)
+            continue;
+        const double meio = texto->top + medida.height() / 2;
+        const double tinta = texto->top + medida.ascent() - medida.capHeight();
+        // Digits end at their baseline.
+        static const QRegularExpression digitos(R"(^[\d\s]*$)");
+        const bool soDigitos = digitos.match(texto->text).hasMatch();
+        const double pe = texto->top + medida.ascent() + (soDigitos ? 0 : medida.descent());
+        for (const Regra& regra : deitadas)
+            if (regra.topo < fim && regra.base > inicio) {
+                if (regra.x <= meio)
+                    EXPECT_LE(regra.x, tinta - folgaDeitada)
+                        << onde << ": " << texto->text << " under a rule";
+                else
+                    EXPECT_GE(regra.x, pe + folgaDeitada) << onde << ": " << texto->text << " over a rule";
+            }
     }
     EXPECT_GE(textos, 2) << onde;
 }

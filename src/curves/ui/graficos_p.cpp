@@ -42,6 +42,8 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
 
     preencherTipos(m_catalogo);
     preencherTipos(m_simulador);
+    reservarLarguras(m_catalogo, Lado::Catalogo);
+    reservarLarguras(m_simulador, Lado::Simulador);
     reiniciarSimulador();
     atualizarStatus();
     setFocusProxy(m_catalogo.frequencia);

@@ -57,6 +57,30 @@ void GraficosP::preencherTipos(Cascata& c)
     c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
 }
 
+void GraficosP::reservarLarguras(const Cascata& c, Lado lado)
+{
+    QStringList entradas;
+    for (int i = 0; i < c.frequencia->count(); ++i)
+        entradas << c.frequencia->itemText(i);
+    for (const int hz : frequencias) {
+        for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz)) {
+            entradas << entryOf(tabelaTiposBomba, tipo).name(idioma());
+            for (const QString& serie : seriesDoTipo(bombas(), hz, tipo)) {
+                entradas << serie;
+                for (const QString& modelo : modelosDaSerie(bombas(), hz, serie, lado)) {
+                    entradas << modelo;
+                    for (const EntradaPotencia& potencia : potenciasDoModelo(bombas(), hz, modelo, lado))
+                        entradas << potencia.texto;
+                }
+            }
+        }
+    }
+    entradas.removeDuplicates();
+    for (QComboBox* lista :
+         std::initializer_list<QComboBox*>{c.frequencia, c.tipo, c.serie, c.modelo, c.potencia})
+        roomForEntries(lista, entradas);
+}
+
 void GraficosP::escolherFrequenciaCatalogo(int hz)
 {
     m_catalogo.hz = hz;

@@ -75,9 +75,7 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
     } else
         caixa = linha = new QLineEdit;
     linha->setObjectName(nome); // where the name is typed
-    soLetrasDoArquivo(linha, idioma, GuardaTexto::BancoDeDados);
-    if (tamanho > 0)
-        linha->setMaxLength(tamanho);
+    soLetrasDoArquivo(linha, idioma, GuardaTexto::BancoDeDados, std::max(tamanho, 0));
     QObject::connect(linha, &QLineEdit::textEdited, linha, [linha] {
         if (const QString texto = linha->text(); texto.contains(',')) {
             const int cursor = linha->cursorPosition();

@@ -133,11 +133,11 @@ Texto avisoAgua(Agua agua)
     switch (agua) {
     case Agua::Acida:
     case Agua::Alcalina:
-        return {"Valores Aceitáveis: 5 a 7. Características da Bomba: com Rotores em BR/FE e Selo Mecânico "
-                "ESPECIAL.",
-                "Valores Aceptables: 5 a 7. Características de la Bomba: con Impulsores en Bronce o Hierro y "
-                "Sello "
-                "Mecánico ESPECIAL."};
+        return {
+            "Valores Aceitáveis: 5 a 7.\nCaracterísticas da Bomba: com Rotores em BR/FE e Selo Mecânico "
+            "ESPECIAL.",
+            "Valores Aceptables: 5 a 7.\nCaracterísticas de la Bomba: con Impulsores en Bronce o Hierro y "
+            "Sello Mecánico ESPECIAL."};
     case Agua::SalinidadeAlta:
     case Agua::SalinidadeBaixa:
         return {"Características da Bomba:com Rotores em BR/FE e Selo Mecânico ESPECIAL.",
@@ -152,8 +152,8 @@ Texto avisoAgua(Agua agua)
     case Agua::Neutra:
         break;
     }
-    return {"Valor Aceitável: 7 Características da Bomba: NORMAIS.",
-            "Valor Aceptable: 7 Características de la Bomba: NORMALES."};
+    return {"Valor Aceitável: 7\nCaracterísticas da Bomba: NORMAIS.",
+            "Valor Aceptable: 7\nCaracterísticas de la Bomba: NORMALES."};
 }
 
 QString textoLimite(double valor)

@@ -51,7 +51,7 @@ inline constexpr Named<Agua> tiposAgua[]{
     {Agua::SalinidadeMedia, {"Salinidade média", "Salinidad media"}},
 };
 
-/// The advice on pump materials for a kind of water, under its heading.
+/// The advice on pump materials for a kind of water, under its heading: each statement on a line of its own.
 inline constexpr Texto atencaoAgua{" ATENÇÃO:", " ATENCIÓN:"};
 Texto avisoAgua(Agua agua);
 

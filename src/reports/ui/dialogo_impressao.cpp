@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -25,9 +26,8 @@ constexpr int limiteTelefone = 14;
 QLineEdit* campo(const QString& nome, const QString& texto, int limite, Idioma idioma)
 {
     auto* edit = new QLineEdit(texto);
-    soLetrasDoArquivo(edit, idioma);
+    soLetrasDoArquivo(edit, idioma, GuardaTexto::Arquivo, limite);
     edit->setObjectName(nome);
-    edit->setMaxLength(limite);
     // Room for the longest text it takes, as far as letters of a common width go.
     constexpr int margens = 12; // pixels
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(limite, 'x')) + margens);
@@ -51,7 +51,9 @@ DialogoImpressao::DialogoImpressao(EstadoPrograma& estado, ConfiguracaoDialogo c
       m_gerador(std::move(gerador))
 {
     const bool curvas = m_configuracao.tipo == TipoDialogo::Curvas;
-    const QString pasta = m_configuracao.lembraPasta ? estado.pastaRelatorios : QDir::currentPath();
+    // A dialog that does not remember opens at the program's own folder.
+    const QString pasta =
+        m_configuracao.lembraPasta ? estado.pastaRelatorios : estado.folders.pastaTrabalho();
     m_navegador = new NavegadorPdf(estado, pasta, curvas ? texts::abrirCurvas : texts::abrirRelatorio);
     for (std::size_t i = 0; i < m_fotos.size() && i < std::size_t(m_configuracao.fotos.size()); ++i)
         m_fotos[i] = loadPicture(m_configuracao.fotos[int(i)]).toImage();
@@ -135,8 +137,11 @@ void DialogoImpressao::salvar()
         return;
     if (const QString path =
             imprimirPdf(this, m_estado, *document, m_navegador->pasta(), escolha.projeto.projeto);
-        !path.isEmpty())
+        !path.isEmpty()) {
         m_ultimo = path;
+        // The list of PDF files shows the folder the report went to, the report among them.
+        m_navegador->mudarPasta(QFileInfo(path).absolutePath());
+    }
 }
 
 void DialogoImpressao::done(int result)

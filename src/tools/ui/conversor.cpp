@@ -86,6 +86,13 @@ Conversor::Conversor(const EstadoPrograma& estado, QWidget* parent) : QWidget(pa
     m_de->onChosen([this](const UnidadeConversor& origem) { escolherOrigem(origem); });
     m_para->onChosen([this](const UnidadeConversor&) { mostrar(); });
     chainEnter({m_valorAC, m_de, m_botoes.first()});
+    // The unit lists keep one width, whatever quantity and unit are chosen.
+    QStringList unidades{selecioneUnidade(m_idioma)};
+    for (const LinhaGrandeza& grandeza : grandezas)
+        for (const UnidadeConversor& unidade : unidadesDe(grandeza.value))
+            unidades << unidade.nome(m_idioma);
+    for (QComboBox* lista : {static_cast<QComboBox*>(m_de), static_cast<QComboBox*>(m_para)})
+        roomForEntries(lista, unidades);
     escolherGrandeza(Grandeza::Area);
 }
 

@@ -7,11 +7,14 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -105,6 +108,12 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_EQ(textOf(*f.dialog, "N_Projeto"), "PROYECTO 0001");
     EXPECT_EQ(textOf(*f.dialog, "N_CLIENTE"), "GENÉRICO");
     EXPECT_EQ(textOf(*f.dialog, "N_TELEFONE"), "(00) 0000-0000");
+    // A paste loses the letters the file cannot hold before its 30 letters are counted.
+    auto* cliente = child<QLineEdit>(*f.dialog, "N_CLIENTE");
+    cliente->selectAll();
+    QApplication::clipboard()->setText(u"Cliente Ωμέγα Москва 東京 \U0001F600 José Muñoz Peña"_qs);
+    cliente->paste();
+    EXPECT_EQ(cliente->text(), "Cliente     José Muñoz Peña");
     type(*f.dialog, "N_CLIENTE", "Fazenda Santa Rita");
     child<QCheckBox>(*f.dialog, "Check1")->setChecked(true);
 
@@ -127,6 +136,21 @@ TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
     EXPECT_TRUE(child<QAbstractButton>(*f.dialog, "SSCommand1")->isEnabled());
     EXPECT_EQ(f.pedidos.size(), 1u);
     EXPECT_TRUE(f.dialogs.allSeen());
+}
+
+/// After a save the list of PDF files shows the folder the report went to, and a dialog that remembers its
+/// folder leaves it for the next one.
+TEST(DialogoImpressao, TheListFollowsTheReportToItsFolderAndTheNextDialogOpensThere)
+{
+    QTemporaryDir outra;
+    Fixture f(curvas({true, false, false, false}));
+    f.dialogs.expectFile(outra.filePath("curvas.pdf"));
+    click(*f.dialog, "SSCommand1");
+    EXPECT_TRUE(f.dialogs.allSeen());
+    EXPECT_EQ(f.dialog->navegador().pasta(), outra.path());
+    EXPECT_EQ(f.listed(), QStringList{"curvas.pdf"});
+    f.dialog->reject();
+    EXPECT_EQ(f.program.estado.pastaRelatorios, outra.path());
 }
 
 /// A name typed with a letter that a file system refuses is refused in the user's language, and the dialog

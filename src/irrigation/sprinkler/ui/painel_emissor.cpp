@@ -85,6 +85,8 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     cutLongEntries(m_modeloAspersor);
     cutLongEntries(m_modeloMicro);
     m_quadro->setWordWrap(true);
+    // The assembly's picture keeps its size beside a list of long names, which is cut first.
+    m_montagemFigura->setMinimumSize(m_montagemFigura->sizeHint());
     m_gradeEscolhido->setMaximumHeight(90);
     m_linhaEditada = new LinhaEditada(m_grade, {m_editar});
     m_anel->setChecked(true);

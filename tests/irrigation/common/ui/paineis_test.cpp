@@ -356,6 +356,32 @@ TEST(PainelLocal, EachWaterShowsItsNotice)
         painel.mostrar();
         EXPECT_TRUE(child<QPlainTextEdit>(painel, "AvisoCA")->toPlainText().contains(aviso)) << aviso;
     }
+
+    // Each statement stands on a line of its own, under the heading, in both languages.
+    const struct {
+        Idioma idioma;
+        Agua agua;
+        QString aviso;
+    } linhas[]{
+        {Idioma::Portugues, Agua::Neutra,
+         " ATENÇÃO:\nValor Aceitável: 7\nCaracterísticas da Bomba: NORMAIS."},
+        {Idioma::Espanhol, Agua::Neutra,
+         " ATENCIÓN:\nValor Aceptable: 7\nCaracterísticas de la Bomba: NORMALES."},
+        {Idioma::Portugues, Agua::Acida,
+         " ATENÇÃO:\nValores Aceitáveis: 5 a 7.\nCaracterísticas da Bomba: com Rotores em BR/FE e Selo "
+         "Mecânico ESPECIAL."},
+        {Idioma::Espanhol, Agua::Alcalina,
+         " ATENCIÓN:\nValores Aceptables: 5 a 7.\nCaracterísticas de la Bomba: con Impulsores en Bronce o "
+         "Hierro y Sello Mecánico ESPECIAL."},
+    };
+    for (const auto& c : linhas) {
+        Program emIdioma(c.idioma);
+        Local local{.agua = c.agua};
+        PainelLocal painel(emIdioma.estado, local, unidades, t,
+                           [](const Unidades&) { return PainelLocal::Legendas{}; });
+        painel.mostrar();
+        EXPECT_EQ(child<QPlainTextEdit>(painel, "AvisoCA")->toPlainText(), c.aviso);
+    }
 }
 
 } // namespace
