@@ -3,6 +3,7 @@
 #include "escolher_bomba.h"
 
 #include "base/numbers.h"
+#include "platform/database.h"
 
 #include "support/program.h"
 #include "support/user.h"
@@ -14,6 +15,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 namespace zirn::test {
 
@@ -420,6 +424,75 @@ TEST(GraficosP, ARefusedHeadOrFlowStaysInItsGridToBeCorrected)
         EXPECT_TRUE(dialogs.allSeen());
         EXPECT_EQ(cellsOf(window, "Grade_Vazao")[0][0], "500");
     }
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+/// The efficiency polynomial of the first catalogue row of a model, power and frequency, read from the
+/// table itself, highest power first; and that of the row stored after it.
+struct RendimentoDaTabela {
+    std::array<double, 5> daLinha{};
+    std::array<double, 5> daSeguinte{};
+};
+
+RendimentoDaTabela rendimentoDaTabela(const Database& database, const QString& modelo,
+                                      const QString& potencia)
+{
+    RendimentoDaTabela lido;
+    int achada = 0;
+    const auto coeficientes = [](const Row& row) {
+        std::array<double, 5> c{};
+        const char* campos[]{"COEF QxRB A", "COEF QxRB B", "COEF QxRB C", "COEF QxRB D", "COEF QxRB E"};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = row.number(campos[i]);
+        return c;
+    };
+    const Status status = database.forEach("TABELA NOVOS COEFICIENTES", [&](const Row& row) {
+        if (achada == 1) {
+            lido.daSeguinte = coeficientes(row);
+            achada = 2;
+        } else if (achada == 0 && row.text("Modelo") == modelo && row.text("POTENCIA-CV") == potencia &&
+                   row.number("FREQUENCIA-HZ") == 60) {
+            lido.daLinha = coeficientes(row);
+            achada = 1;
+        }
+    });
+    EXPECT_TRUE(status);
+    EXPECT_EQ(achada, 2);
+    return lido;
+}
+
+double polinomio(const std::array<double, 5>& c, double q)
+{
+    return (((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4];
+}
+
+TEST(GraficosP, TheEfficiencyGridReadsTheChosenRowsOwnCurve)
+{
+    Program program;
+    const RendimentoDaTabela tabela = rendimentoDaTabela(program.database, "CM 02-100", "0.5");
+    // At 2 m³/h, inside the curve's 0,72 to 3,48 m³/h.
+    const double esperado = polinomio(tabela.daLinha, 2);
+    ASSERT_GT(std::abs(polinomio(tabela.daSeguinte, 2) - esperado), 0.05)
+        << "the next row must read otherwise";
+
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Monoestágio", "CM Monobloco", "CM 02-100", "0,5");
+    typeValue(window, "Grade_Vazao", 0, "2");
+    click(window, "Confirmar_Vazao");
+    ASSERT_TRUE(window.sessao()->ponto());
+    EXPECT_EQ(cellsOf(window, "Grade_Rendimento"), (QList<QStringList>{{formatFixed(esperado, 2), "%"}}));
+
+    // A probe on the efficiency chart reads the same curve at the flow it lands on.
+    turnTab(window, "Painel_Opcoes", 3);
+    QWidget* grafico = child(window, "Picture4");
+    QTest::mouseClick(grafico, Qt::LeftButton, {}, QPoint(grafico->width() / 2, grafico->height() / 2));
+    ASSERT_TRUE(window.sessao()->ponto());
+    const double vazao = window.sessao()->ponto()->leitura.vazao;
+    EXPECT_EQ(cellsOf(window, "Grade_Rendimento")[0][0], formatFixed(polinomio(tabela.daLinha, vazao), 2));
 }
 
 } // namespace zirn::test

@@ -318,6 +318,79 @@ TEST(CalculoGotejo, WettedAreaQuestionAndItsAnswer)
     EXPECT_DOUBLE_EQ(r.agronomia.porcentagemMolhada, 22.0);
 }
 
+/// With two laterals a row the question comes below 60 % for two, whatever one lateral would wet. The
+/// example's S = 0,5 m, w = 1,1 m and Se´ = 0,9 m on plants 2 m apart: Pw1 = 100 × 4 × 0,5 × 1,1 / (2 Sr),
+/// Pw2 = 100 × 8 × 0,5 × 2,0 / (4 Sr).
+TEST(CalculoGotejo, TheWettedAreaOfTwoLateralsARowIsAskedBelowSixtyPercent)
+{
+    const struct {
+        int linhas;
+        double ruas;
+        double porcentagem; ///< that the design takes
+        std::optional<Texto> frase;
+    } cases[]{
+        {2, 4, 50, texts::molhamentoMenorMenor},      // 27,5 % and 50 %
+        {2, 3.5, 57.14, texts::molhamentoMaiorMenor}, // 31,43 % and 57,14 %
+        {2, 3, 66.67, std::nullopt},                  // 36,67 % and 66,67 %
+        {1, 3.5, 31.43, std::nullopt},                // one lateral: 31,43 % passes its 30 %
+    };
+    for (const auto& c : cases) {
+        Entradas e = exemplo();
+        e.linhasPorFileira = c.linhas;
+        e.cultura.espacamentoRuas = c.ruas;
+        const auto [r, usuario] = executar(e);
+        EXPECT_DOUBLE_EQ(r.agronomia.porcentagemMolhada, c.porcentagem) << c.linhas << " " << c.ruas;
+        ASSERT_EQ(usuario.avisos.size(), c.frase ? 1u : 0u) << c.linhas << " " << c.ruas;
+        if (c.frase) {
+            EXPECT_EQ(usuario.avisos[0].frase, *c.frase) << c.ruas;
+            EXPECT_EQ(usuario.avisos[0].opcaoLinhas, texts::opcaoDuasLinhas);
+        }
+    }
+}
+
+/// The tube's longest lateral is compared with the sector's side along the laterals: its length C run
+/// horizontal, its width L run vertical, whole also where two blocks halve the lateral. The example's
+/// sectors are 64 × 32 m for 10, 71 × 36 for 8, 82 × 41 for 6, 100 × 50 for 4, 142 × 71 for 2 and
+/// 200 × 100 for one; every lateral up to 82 m loses little enough.
+TEST(CalculoGotejo, TheSectorSearchComparesTheTubesLongestLateralWithTheSideAlongTheLaterals)
+{
+    const struct {
+        Orientacao orientacao;
+        bool doisBlocos;
+        double comprimentoMaximo;
+        std::vector<long long> numeros;
+    } cases[]{
+        {Orientacao::Vertical, false, 45, {10, 8, 6}},       {Orientacao::Vertical, true, 45, {10, 8, 6}},
+        {Orientacao::Vertical, false, 75, {10, 8, 6, 4, 2}}, {Orientacao::Vertical, false, 30, {}},
+        {Orientacao::Horizontal, false, 75, {10, 8}},        {Orientacao::Horizontal, true, 75, {10, 8}},
+    };
+    for (const auto& c : cases) {
+        Entradas e = exemplo();
+        e.orientacao = c.orientacao;
+        e.doisBlocos = c.doisBlocos;
+        e.tubo->comprimentoMaximo = c.comprimentoMaximo;
+        const auto [r, usuario] = executar(e, {}, Ate::Diametros);
+        std::vector<long long> numeros;
+        for (const Setores& s : r.candidatos)
+            numeros.push_back(s.numero);
+        const bool vertical = c.orientacao == Orientacao::Vertical;
+        EXPECT_EQ(numeros, c.numeros) << vertical << c.doisBlocos << " " << c.comprimentoMaximo;
+        if (c.numeros.empty()) {
+            ASSERT_TRUE(r.parada);
+            EXPECT_EQ(r.parada->motivo, Parada::Motivo::SemSetores);
+        }
+    }
+    // Run vertical, the chosen sector's lateral lies along its width.
+    Entradas e = exemplo();
+    e.orientacao = Orientacao::Vertical;
+    e.tubo->comprimentoMaximo = 45;
+    const Resultado r = executar(e, {}, Ate::Diametros).resultado;
+    ASSERT_TRUE(r.setores);
+    EXPECT_EQ(*r.setores, (Setores{10, 64, 32}));
+    EXPECT_DOUBLE_EQ(de(r.linhas.comprimento, Linha::Lateral), 32);
+    EXPECT_DOUBLE_EQ(de(r.linhas.comprimento, Linha::Derivacao), 64);
+}
+
 TEST(CalculoGotejo, DepthAndIntervalNotices)
 {
     Entradas e = exemplo();

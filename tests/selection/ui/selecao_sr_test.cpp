@@ -1301,3 +1301,69 @@ TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// A calculated selection with a foot valve and two 90° bends in its 3" PVC suction (26,8 m and 2 × 1,5 m of
+/// the catalogue's table), typed once in metres and once in feet, lists the same pumps at the same points:
+/// every fitting of the suction counts in both.
+TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
+{
+    struct Ponto {
+        QString modelo;
+        double vazao, altura, perdaSuccao, npshDisponivel;
+    };
+    struct Corrida {
+        QString equivalente;
+        std::vector<Ponto> listadas;
+    };
+    const auto selecionar = [](bool pes) {
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        if (pes)
+            choose(window, "cmbUnidadeAltura", "pés");
+        const auto altura = [pes](const char* metros, const char* emPes) { return pes ? emPes : metros; };
+        type(window, "Vazao", "20");
+        turnTab(window, "SSTab1", 1);
+        type(window, "AlturaS", altura("2", "6,562"));
+        type(window, "CompCanalizacao_S", altura("6", "19,686"));
+        Dialogs dialogs;
+        for (const auto& [botao, quantidade] : {std::pair{"Conexao_VPC", "1"}, {"Conexao_C90", "2"}}) {
+            dialogs.expectMenu("mnuPVC");
+            dialogs.expect("Preenche_CON", [quantidade](QWidget& dialogo) {
+                type(dialogo, "V_Quantidade", quantidade);
+                click(dialogo, "B_OK");
+            });
+            click(window, botao);
+            EXPECT_TRUE(dialogs.allSeen()) << botao;
+        }
+        EXPECT_EQ(textOf(window, "Diam_Succao"), "3");
+        turnTab(window, "SSTab1", 2);
+        type(window, "AlturaRecalque1", altura("20", "65,62"));
+        type(window, "CompCanalizacao_R1", altura("50", "164,05"));
+        click(window, "cmdSelecionar");
+        EXPECT_TRUE(dialogs.allSeen());
+        Corrida corrida{textOf(window, "CEC_SUC"), {}};
+        for (const selecao::PontoOperacao& p : child<selecao::ResultadoSelecaoView>(window, {})->listadas())
+            corrida.listadas.push_back({p.bomba->modelo, p.vazao, p.altura, p.perdaSuccao, p.npshDisponivel});
+        return corrida;
+    };
+    const Corrida metros = selecionar(false);
+    const Corrida pes = selecionar(true);
+    EXPECT_TRUE(metros.equivalente.contains(" 29,8 ")) << metros.equivalente; // 26,8 + 2 × 1,5 m
+    EXPECT_TRUE(pes.equivalente.contains(" 97,77 ")) << pes.equivalente;      // 29,8 × 3,281 ft
+    ASSERT_FALSE(metros.listadas.empty());
+    ASSERT_EQ(pes.listadas.size(), metros.listadas.size());
+    for (std::size_t i = 0; i < metros.listadas.size(); ++i) {
+        const Ponto& m = metros.listadas[i];
+        const Ponto& p = pes.listadas[i];
+        EXPECT_EQ(p.modelo, m.modelo) << i;
+        EXPECT_NEAR(p.perdaSuccao, m.perdaSuccao, 1e-9) << m.modelo;
+        EXPECT_NEAR(p.vazao, m.vazao, 1e-9) << m.modelo;
+        EXPECT_NEAR(p.altura, m.altura, 1e-9) << m.modelo;
+        EXPECT_NEAR(p.npshDisponivel, m.npshDisponivel, 1e-9) << m.modelo;
+    }
+}
+
+} // namespace zirn::test
