@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -53,8 +54,10 @@ QString Passo::descricao() const
 QString Passo::codigo() const
 {
     switch (tipo) {
-    case Digitar:
-        return "type|" + controle + '|' + texto;
+    case Digitar: {
+        static const char* const saidas[]{"", "|tab", "|click", "|pending"};
+        return "type|" + controle + '|' + texto + saidas[saida];
+    }
     case Escolher:
         return "choose|" + controle + '|' + texto;
     case Marcar:
@@ -100,6 +103,13 @@ QList<Passo> passosDe(const QString& codigos)
             passo.sorte = partes.value(3).toUInt();
         if (passo.tipo == Passo::Calcular)
             passo.sorte = partes.value(1).toUInt();
+        if (passo.tipo == Passo::Digitar) {
+            const QString saida = partes.value(3).trimmed();
+            passo.saida = saida == "tab"       ? Passo::Tab
+                          : saida == "click"   ? Passo::Clique
+                          : saida == "pending" ? Passo::Pendente
+                                               : Passo::Enter;
+        }
         passo.numero = static_cast<int>(passos.size() + 1);
         passos << passo;
     }
@@ -133,9 +143,11 @@ QList<quint64> sementes(int padrao)
         return {uma.toULongLong()};
     const QByteArray quantas = qgetenv("PROPERTY_SEEDS");
     const int n = quantas.isEmpty() ? padrao : quantas.toInt();
+    const QByteArray primeira = qgetenv("PROPERTY_FIRST_SEED");
+    const quint64 desde = primeira.isEmpty() ? 1 : primeira.toULongLong();
     QList<quint64> lista;
-    for (int i = 1; i <= n; ++i)
-        lista << static_cast<quint64>(i);
+    for (int i = 0; i < n; ++i)
+        lista << desde + static_cast<quint64>(i);
     return lista;
 }
 
@@ -291,13 +303,19 @@ QStringList opcoes(const QWidget& janela)
     return nomes;
 }
 
-/// The menu entries that choose a state (a mode, a system, a frequency), which a user may take now.
+/// The commands of the file menu that leave the window open: a new design, an opening and a save whose file
+/// dialog the user cancels, the report.
+const QStringList comandosArquivo{"mnuNovo", "mnuAbrir", "mnuSalvar", "mnuImprimir"};
+
+/// The menu entries that choose a state (a mode, a system, a frequency), and the file menu's commands, which
+/// a user may take now.
 QStringList acoes(const QWidget& janela)
 {
     QStringList nomes;
     for (const QAction* acao : janela.findChildren<QAction*>())
-        if (acao->isCheckable() && acao->objectName().startsWith("mnu") && acao->isEnabled() &&
-            acao->isVisible() && !nomes.contains(acao->objectName()))
+        if ((acao->isCheckable() || comandosArquivo.contains(acao->objectName())) &&
+            acao->objectName().startsWith("mnu") && acao->isEnabled() && acao->isVisible() &&
+            !nomes.contains(acao->objectName()))
             nomes << acao->objectName();
     return nomes;
 }
@@ -375,22 +393,43 @@ QString gradeDe(Passo::Tipo tipo)
 void Cobertura::alcancar(const QWidget& janela)
 {
     for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela))) {
-        alcancados.insert(nome);
+        naRodada.insert(nome);
         campos.insert(nome);
     }
     for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
         if (janela.findChild<QComboBox*>(nome)->count() > 1)
-            alcancados.insert(nome);
+            naRodada.insert(nome);
     for (const QString& nome : alcancaveis<QAbstractButton>(janela, opcoes(janela)))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : acoes(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : botoes(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : textos(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     if (!conexoes(janela).isEmpty())
-        alcancados.insert("Toolbar1");
+        naRodada.insert("Toolbar1");
+    alcancados |= naRodada;
+}
+
+void Cobertura::novaRodada()
+{
+    for (const QString& nome : std::as_const(naRodada))
+        ++rodadasAlcancado[nome];
+    naRodada.clear();
+    ++rodadas;
+}
+
+QSet<QString> Cobertura::devidos()
+{
+    for (const QString& nome : std::as_const(naRodada))
+        ++rodadasAlcancado[nome];
+    naRodada.clear();
+    QSet<QString> nomes;
+    for (auto i = rodadasAlcancado.cbegin(); i != rodadasAlcancado.cend(); ++i)
+        if (4 * i.value() >= rodadas)
+            nomes.insert(i.key());
+    return nomes;
 }
 
 QString Cobertura::relatorio() const
@@ -401,7 +440,11 @@ QString Cobertura::relatorio() const
     QStringList feitos = trabalhados.values();
     feitos.sort();
     linhas << QString("  worked (%1): %2").arg(feitos.size()).arg(feitos.join(' '));
-    QStringList faltam = (alcancados - trabalhados).values();
+    QStringList faltam;
+    for (const QString& nome : alcancados - trabalhados)
+        faltam << QString("%1 (in %2 runs)")
+                      .arg(nome)
+                      .arg(rodadasAlcancado.value(nome) + naRodada.contains(nome));
     faltam.sort();
     linhas << QString("  reached, never worked (%1): %2").arg(faltam.size()).arg(faltam.join(' '));
     return linhas.join('\n');
@@ -427,8 +470,21 @@ void Usuario::responder()
         }
         if (auto* caixa = qobject_cast<QMessageBox*>(&d)) {
             mensagens << caixa->text();
-            if ((caixa->text().contains("Deseja salvar") || caixa->text().contains("Desea salvar")) &&
-                caixa->button(QMessageBox::No)) {
+            // Within a step, a design's save question is answered Yes one time in four (and its file dialog
+            // cancelled), Cancel one in four; any other question that offers Cancel takes it one in four.
+            const bool salvar =
+                caixa->text().contains("Deseja salvar") || caixa->text().contains("Desea salvar");
+            const quint64 resposta =
+                emPasso && (salvar || caixa->button(QMessageBox::Cancel)) ? respostas() % 4 : 2;
+            if (resposta == 1 && caixa->button(QMessageBox::Cancel)) {
+                caixa->button(QMessageBox::Cancel)->click();
+                return;
+            }
+            if (salvar && resposta == 0 && caixa->button(QMessageBox::Yes)) {
+                caixa->button(QMessageBox::Yes)->click();
+                return;
+            }
+            if (salvar && caixa->button(QMessageBox::No)) {
                 caixa->button(QMessageBox::No)->click();
                 return;
             }
@@ -745,11 +801,12 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
         const quint32 sorteDoPasso = static_cast<quint32>(sorte());
-        if (tipo < 44)
+        // A button one step in ten, so that a set of a hundred seeds presses each one that its runs reach.
+        if (tipo < 40)
             plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
-        else if (tipo < 47)
+        else if (tipo < 43)
             plano.passos << Passo{Passo::Escrever, {}, {}, sorteDoPasso};
-        else if (tipo < 50)
+        else if (tipo < 53)
             plano.passos << Passo{Passo::Botao, {}, {}, sorteDoPasso};
         else if (tipo < 72)
             plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
@@ -872,6 +929,17 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (tipo == Passo::Digitar) {
                 std::mt19937_64 sorte(passo.sorte);
                 passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
+                // One field in four is left by Tab, by a click elsewhere, or not left at all; one in twenty
+                // is emptied, and one in twenty gets a letter among its digits, which its keys drop.
+                const quint32 jeito = passo.sorte / 13;
+                passo.saida = jeito % 8 == 0   ? Passo::Tab
+                              : jeito % 8 == 1 ? Passo::Clique
+                              : jeito % 8 == 2 ? Passo::Pendente
+                                               : Passo::Enter;
+                if (jeito / 8 % 20 == 0)
+                    passo.texto.clear();
+                else if (jeito / 8 % 20 == 1)
+                    passo.texto.insert(static_cast<int>(passo.texto.size() / 2), 'a');
             }
             if (tipo == Passo::Escrever)
                 passo.texto = texto(passo.sorte / 7);
@@ -886,11 +954,19 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             return efeito;
     }
     try {
+        // The available pressure is greyed while the pipe page shows the suction: the user turns to the
+        // delivery lines first.
+        if ((passo.controle == "Pressao_DISP" || passo.controle == "UnidadePressao") &&
+            janela.findChild<QTabWidget*>("Tab_SUC_REC")) {
+            turnTabsTo(janela, "Tab_SUC_REC");
+            turnTab(janela, "Tab_SUC_REC", 1);
+        }
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
-            digitar(janela, passo.controle, passo.texto);
+            digitar(janela, passo.controle, passo.texto, passo.saida);
             efeito.mostrado = textOf(janela, passo.controle);
+            efeito.pendente = passo.saida == Passo::Pendente;
             break;
         }
         case Passo::Escolher: {
@@ -997,14 +1073,36 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     return efeito;
 }
 
-void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto)
+void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto, Passo::Saida saida)
 {
-    if (auto* linha = janela.findChild<QLineEdit*>(campo);
-        linha && linha->isVisible() && linha->isEnabled()) {
+    auto* linha = janela.findChild<QLineEdit*>(campo);
+    if (linha && linha->isVisible() && linha->isEnabled()) {
         QTest::mouseClick(linha, Qt::LeftButton);
         QApplication::processEvents();
     }
-    type(janela, campo, texto);
+    if (saida == Passo::Enter || !linha || !linha->isVisible() || !linha->isEnabled())
+        return type(janela, campo, texto);
+    const QPointer<QLineEdit> campoVivo(linha);
+    linha->setFocus();
+    linha->selectAll();
+    QTest::keyClick(linha, Qt::Key_Backspace);
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (saida == Passo::Tab && campoVivo) {
+        QTest::keyClick(linha, Qt::Key_Tab);
+    } else if (saida == Passo::Clique && campoVivo) {
+        // Into another field of the page shown, or the window where there is none.
+        QWidget* outro = &janela;
+        for (NumberField* f : janela.findChildren<NumberField*>())
+            if (f != linha && f->isVisible() && f->isEnabled() && !f->isReadOnly()) {
+                outro = f;
+                break;
+            }
+        QTest::mouseClick(outro, Qt::LeftButton);
+        if (outro == &janela)
+            janela.setFocus(Qt::MouseFocusReason);
+    }
+    QApplication::processEvents();
 }
 
 void Usuario::calcular(QWidget& janela, const Desenho& desenho)
