@@ -47,6 +47,8 @@ QString Passo::descricao() const
         return QString("press %1").arg(controle);
     case Escrever:
         return QString("write \"%1\" in %2").arg(texto, controle);
+    case Celula:
+        return QString("work row #%1 of %2").arg(sorte).arg(controle);
     }
     return {};
 }
@@ -76,6 +78,8 @@ QString Passo::codigo() const
         return "press|" + controle;
     case Escrever:
         return "write|" + controle + '|' + texto;
+    case Celula:
+        return QString("cell|%1|%2").arg(controle).arg(sorte);
     }
     return {};
 }
@@ -95,9 +99,10 @@ QList<Passo> passosDe(const QString& codigos)
                     : tipo == "fitting" ? Passo::Conexao
                     : tipo == "press"   ? Passo::Botao
                     : tipo == "write"   ? Passo::Escrever
+                    : tipo == "cell"    ? Passo::Celula
                                         : Passo::Calcular,
                     partes.value(1), partes.value(2)};
-        if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba)
+        if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba || passo.tipo == Passo::Celula)
             passo.sorte = partes.value(2).toUInt();
         if (passo.tipo == Passo::Conexao)
             passo.sorte = partes.value(3).toUInt();
@@ -382,6 +387,33 @@ const DescricaoConexao* descricaoConexao(const QString& botao)
     return nullptr;
 }
 
+/// The grids whose rows a step works: the fittings lists, whose row it marks and at times deletes, and the
+/// drip pipes, whose row it opens to choose the pipe.
+const QStringList gradesDeLinhas{"Grade_S",  "Grade_R1", "Grade_R2", "Grade_R3",     "Grade_SUC",
+                                 "Grade_LA", "Grade_LP", "Grade_LL", "Grade_MAT_DIA"};
+
+/// Those of `gradesDeLinhas` that the user reaches now with a row to work.
+QStringList gradesComLinhas(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QString& nome : gradesDeLinhas)
+        if (const auto* grade = janela.findChild<QTableView*>(nome);
+            grade && alcancavel(janela, *grade) && grade->model() && grade->model()->rowCount() > 0 &&
+            !grade->model()->index(0, 1).data().toString().trimmed().isEmpty())
+            nomes << nome;
+    return nomes;
+}
+
+/// The delete button beside a fittings list.
+QString excluirDe(const QString& grade)
+{
+    if (grade == "Grade_S")
+        return "cmdExcluir";
+    if (grade.startsWith("Grade_R"))
+        return "cmdExcluir_" + grade.mid(6);
+    return "cmdExcluir";
+}
+
 /// The grids of emitters and of pumps, and what a step takes of them.
 QString gradeDe(Passo::Tipo tipo)
 {
@@ -409,6 +441,8 @@ void Cobertura::alcancar(const QWidget& janela)
         naRodada.insert(nome);
     if (!conexoes(janela).isEmpty())
         naRodada.insert("Toolbar1");
+    for (const QString& nome : gradesComLinhas(janela))
+        naRodada.insert(nome);
     alcancados |= naRodada;
 }
 
@@ -701,9 +735,10 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 
 namespace {
 
-/// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
-/// three stretches), fittings grouped, a pipe's class (a PVC pipe), the triangle layout (a model that offers
-/// it), the micro-sprinkler and the sprinkler (offered in their own systems only), a stretch's available
+/// One group of steps that work what a random step seldom reaches: the third stretch's gauge, material and
+/// pressure unit (a system with three stretches), fittings grouped, a pipe's class (a PVC pipe), the
+/// triangle or ring layout (a model that offers it), the micro-sprinkler and the sprinkler or mini-gun
+/// (offered in their own systems only), the flow's decimals, a stretch's available
 /// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
 /// sectors changed, its pipe and emitter editors.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
@@ -714,7 +749,9 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     case Janela::Selecao: {
         // Two curves put into a stretch, whose page its length's field turns to, and grouped.
         const QString trecho = QStringList{"S", "R1", "R2", "R3"}[static_cast<int>(s % 4)];
-        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
+        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s},
+                   {Passo::Escolher, "TipoMaterial_Tubos_R3", {}, s / 3},
+                   {Passo::Escolher, "UnidadePressao2", {}, s / 5}},
                   {{Passo::Digitar, "CompCanalizacao_" + trecho, entre(sorte, 10, 40)},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
@@ -724,40 +761,44 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     }
     case Janela::Aspersao:
     case Janela::Microaspersao:
-        grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
-                   {Passo::Escolher, "cmbPN", {}, s}},
-                  {{Passo::Marcar, "Op_Triangulo"}},
-                  {{Passo::Menu, "mnuMicro"},
-                   {Passo::Menu, "mnuMicroAspersor"},
-                   {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
-                   {Passo::Escolher, "MICROASPERSOR", {}, s},
-                   {Passo::Emissor, "GradeAspersor", {}, s}},
-                  {{Passo::Menu, "mnuConvencional"},
-                   {Passo::Menu, "mnuAspersor"},
-                   {Passo::Escolher, "ASPERSOR", {}, s},
-                   {Passo::Emissor, "GradeAspersor", {}, s}},
-                  {{Passo::Botao, "UpDown1Acima"},
-                   {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
-                   {Passo::Escolher, "UnidadePressao", {}, s}},
-                  {{Passo::Escolher, "REL_CONEXOES_IR", {}, s},
-                   {Passo::Botao, "cmdIncluir"},
-                   {Passo::Botao, "Editar_ASP_MICRO"}},
-                  {{Passo::Marcar, "B_ONOFF"}},
-                  {{Passo::Botao, "cmdAjudaVIB"},
-                   {Passo::Botao, "cmdAjudaDA"},
-                   {Passo::Botao, "cmdAjudaCC"},
-                   {Passo::Botao, "cmdAjudaPM"}}};
+        grupos = {
+            {{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
+             {Passo::Escolher, "cmbPN", {}, s}},
+            {{Passo::Marcar, s % 2 ? "Op_Triangulo" : "Op_Anel"}},
+            {{Passo::Menu, "mnuMicro"},
+             {Passo::Menu, "mnuMicroAspersor"},
+             {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
+             {Passo::Escolher, "MICROASPERSOR", {}, s},
+             {Passo::Emissor, "GradeAspersor", {}, s}},
+            {{Passo::Menu, "mnuConvencional"},
+             {Passo::Menu, s % 3 ? "mnuAspersor" : "mnuMiniCanhao"},
+             {Passo::Escolher, "ASPERSOR", {}, s},
+             {Passo::Emissor, "GradeAspersor", {}, s}},
+            {{Passo::Botao, "UpDown1Acima"},
+             {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
+             {Passo::Escolher, "UnidadePressao", {}, s}},
+            {{Passo::Escolher, "REL_CONEXOES_IR", {}, s},
+             {Passo::Botao, "cmdIncluir"},
+             {Passo::Botao, "Editar_ASP_MICRO"}},
+            {{Passo::Marcar, "B_ONOFF"}},
+            {{Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdDiminuir"}},
+            {{Passo::Botao, "cmdAjudaVIB"},
+             {Passo::Botao, "cmdAjudaDA"},
+             {Passo::Botao, "cmdAjudaCC"},
+             {Passo::Botao, "cmdAjudaPM"}}};
         break;
     case Janela::Gotejo:
-        grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
-                   {Passo::Escolher, "Gotejador", {}, s},
-                   {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
-                  {{Passo::Marcar, "B_ONOFF"}},
-                  {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
-                  {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
-                   {Passo::Escolher, "Gotejador", {}, s},
-                   {Passo::Botao, "Editar_GOT"},
-                   {Passo::Botao, "Novo_Tubo_GOT"}}};
+        grupos = {
+            {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+             {Passo::Escolher, "Gotejador", {}, s},
+             {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
+            {{Passo::Marcar, "B_ONOFF"}},
+            {{Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdDiminuir"}},
+            {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
+            {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+             {Passo::Escolher, "Gotejador", {}, s},
+             {Passo::Botao, "Editar_GOT"},
+             {Passo::Botao, "Novo_Tubo_GOT"}}};
         break;
     }
     return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));
@@ -808,8 +849,10 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
             plano.passos << Passo{Passo::Escrever, {}, {}, sorteDoPasso};
         else if (tipo < 53)
             plano.passos << Passo{Passo::Botao, {}, {}, sorteDoPasso};
-        else if (tipo < 72)
+        else if (tipo < 69)
             plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
+        else if (tipo < 72)
+            plano.passos << Passo{Passo::Celula, {}, {}, sorteDoPasso};
         else if (tipo < 80)
             plano.passos << Passo{Passo::Marcar, {}, {}, sorteDoPasso};
         else if (tipo < 85)
@@ -863,8 +906,8 @@ namespace {
 /// The kinds that a step drawn is tried as, its own first.
 QList<Passo::Tipo> tiposTentados(Passo::Tipo proprio, quint32 sorte)
 {
-    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,    Passo::Conexao,
-                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever};
+    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,     Passo::Conexao,
+                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever, Passo::Celula};
     tipos.removeOne(proprio);
     std::mt19937_64 outra(sorte);
     std::shuffle(tipos.begin(), tipos.end(), outra);
@@ -918,6 +961,9 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 if (const auto* grade = janela.findChild<QTableView*>(gradeDe(tipo));
                     grade && alcancavel(janela, *grade) && grade->model() && grade->model()->rowCount() > 0)
                     nomes << gradeDe(tipo);
+                break;
+            case Passo::Celula:
+                nomes = gradesComLinhas(janela);
                 break;
             case Passo::Calcular:
                 break;
@@ -984,11 +1030,17 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             // Choosing the entry in force changes nothing.
-            // A city or its evapotranspiration chosen again puts the row's figures back over typed ones.
-            static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo"};
+            // A city or its evapotranspiration chosen again puts the row's figures back over typed ones; a
+            // fitting taken again starts a new row of it, of one piece.
+            static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo", "REL_CONEXOES_IR"};
             const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed() &&
                                  !repoem.contains(passo.controle);
             efeito.emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
+            // The click on the list takes the focus first, which ends an edit left pending.
+            if (emVigor && lista) {
+                const_cast<QComboBox*>(lista)->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+            }
             const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
             if (emVigor)
@@ -1037,12 +1089,50 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (linhas.isEmpty())
                 return efeito;
             const int linha = static_cast<int>(passo.sorte % linhas.size());
-            if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao)
+            if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao && passo.sorte / 5 % 4 == 3) {
+                // The row's menu: its data sheet or its curve sheet.
+                auto* grade = child<QTableView>(janela, passo.controle);
+                grade->setCurrentIndex(grade->model()->index(linha, 1));
+                emit grade->customContextMenuRequested(
+                    grade->visualRect(grade->model()->index(linha, 1)).center());
+                // The data sheets are offered at 60 Hz only.
+                const auto* ficha = janela.findChild<QAction*>("mnuVCTecnico");
+                const QString comando =
+                    passo.sorte / 20 % 2 || !ficha || !ficha->isVisible() ? "mnuCurva" : "mnuVCTecnico";
+                dialogs.expectMenu(comando);
+                if (!QTest::qWaitFor([&] { return dialogs.allSeen(); }, 2000)) {
+                    dialogs.forgetExpected();
+                    throw std::runtime_error("no menu of the row");
+                }
+                if (cobertura)
+                    cobertura->trabalhados.insert(comando);
+            } else if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao)
                 doubleClickCell(janela, passo.controle, linha, 1);
             else if (passo.tipo == Passo::Bomba)
                 clickCell(janela, passo.controle, linha, 1);
             else
                 doubleClickCell(janela, passo.controle, linha, desenho.janela == Janela::Gotejo ? 0 : 1);
+            break;
+        }
+        case Passo::Celula: {
+            turnTabsTo(janela, passo.controle);
+            const QList<QStringList> linhas = cellsOf(janela, passo.controle);
+            if (linhas.isEmpty())
+                return efeito;
+            const int linha = static_cast<int>(passo.sorte % linhas.size());
+            if (passo.controle == "Grade_MAT_DIA") {
+                doubleClickCell(janela, passo.controle, linha, 1);
+                break;
+            }
+            clickCell(janela, passo.controle, linha, 1);
+            // One marked row in two is deleted at once.
+            if (passo.sorte / 7 % 2 == 0)
+                if (const auto* excluir = janela.findChild<QAbstractButton*>(excluirDe(passo.controle));
+                    excluir && alcancavel(janela, *excluir)) {
+                    click(janela, excluirDe(passo.controle));
+                    if (cobertura)
+                        cobertura->trabalhados.insert(excluirDe(passo.controle));
+                }
             break;
         }
         case Passo::Calcular:

@@ -32,7 +32,19 @@ inline void PrintTo(const Desenho& desenho, std::ostream* os)
 }
 
 struct Passo {
-    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular, Bomba, Menu, Conexao, Botao, Escrever } tipo;
+    enum Tipo {
+        Digitar,
+        Escolher,
+        Marcar,
+        Emissor,
+        Calcular,
+        Bomba,
+        Menu,
+        Conexao,
+        Botao,
+        Escrever,
+        Celula
+    } tipo;
     QString controle;   ///< none: one drawn when the step is taken, among those that can be worked
     QString texto;      ///< the figure typed, the entry chosen, the material of a fitting
     quint32 sorte = 0;  ///< which entry or row, of those there are when the step is taken
@@ -45,7 +57,7 @@ struct Passo {
     /// The step as PROPERTY_STEPS takes it: "type|field|figure" (then "|tab", "|click" or "|pending" for a
     /// field not left by Enter), "choose|list|entry", "click|button",
     /// "take|grid|row", "calculate" or "calculate|sector draw", "pump|grid|row", "menu|action",
-    /// "fitting|button|material|count", "press|button", "write|field|text".
+    /// "fitting|button|material|count", "press|button", "write|field|text", "cell|grid|row".
     QString codigo() const;
 };
 

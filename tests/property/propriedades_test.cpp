@@ -162,7 +162,7 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
         const std::optional<double> largura = numero(salvo.value("V_Largura"));
         const std::optional<double> comprimento = numero(salvo.value("V_Comprimento"));
         return total && largura && comprimento &&
-               std::abs(*total - *largura * *comprimento) > 1e-6 * std::max(1.0, std::abs(*total));
+               std::abs(*total - *largura * *comprimento) > 1e-9 * std::max(1.0, std::abs(*total));
     }
     // A pipe and a fitting being picked, before they are set on a line, are no part of the design: the
     // lines' material, class, gauge, fitting and count pickers.
@@ -250,8 +250,9 @@ bool perguntaDeSolidos(const QString& mensagem)
 }
 
 /// The file `arquivo` as a text editor leaves it, drawn by `sorte`: its line ends turned to a line feed, or
-/// kept; blanks around its figures; blank lines after its last line.
-void editar(const QString& arquivo, quint64 sorte)
+/// kept; blanks around its figures; blank lines after its last line, or its last line end dropped, or the
+/// whole file saved again as UTF-8 with its byte-order mark. Whether it was so re-encoded.
+bool editar(const QString& arquivo, quint64 sorte)
 {
     QStringList linhas = must(readLines(arquivo));
     if (sorte % 2)
@@ -269,8 +270,16 @@ void editar(const QString& arquivo, quint64 sorte)
                 lidos.push_back(final);
         return lidos;
     }();
-    conteudo += finais[sorte / 8 % finais.size()];
+    const std::size_t final = (sorte * 7 + sorte / 8) % (finais.size() + 2);
+    const bool reescrito = final == finais.size() + 1;
+    if (final < finais.size())
+        conteudo += finais[final];
+    else if (final == finais.size())
+        conteudo.chop(conteudo.endsWith("\r\n") ? 2 : 1);
+    else
+        conteudo = "\xEF\xBB\xBF" + decodeLines(conteudo).join("\r\n").toUtf8() + "\r\n";
     must(writeFile(arquivo, conteudo));
+    return reescrito;
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -381,13 +390,22 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 mensagens.clear();
                 // One file in three is opened after a text editor has been over it.
                 const QByteArray salvos = bytes(arquivo);
-                if (semente % 3 == 1)
-                    editar(arquivo, semente / 3);
+                const bool reescrito = semente % 3 == 1 && editar(arquivo, semente / 3);
                 // A drip opening asks the sector count again, and proposes the one saved.
                 aceitas.clear();
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
+                // A file saved again as UTF-8 opens as it was, or is refused with a message that shows no
+                // byte of its mark as a letter.
+                if (reescrito && !janela->windowTitle().contains(QFileInfo(arquivo).fileName())) {
+                    if (naAbertura.isEmpty())
+                        achados << "(a) a file saved as UTF-8 neither opens nor says why";
+                    for (const QString& m : naAbertura)
+                        if (m.contains(QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF")))
+                            achados << "(a) the opening of a file saved as UTF-8 says: " + m.simplified();
+                    return achados;
+                }
                 // A flow that the opening's run, asked, moves into the range of the pumps for its solids
                 // changes the design: the flow shows the range's end, and the second save writes it.
                 // A flow above the selection's greatest or the well's yield is lowered to it by the opening's
