@@ -270,7 +270,8 @@ bool editar(const QString& arquivo, quint64 sorte)
                 lidos.push_back(final);
         return lidos;
     }();
-    const std::size_t final = (sorte * 7 + sorte / 8) % (finais.size() + 2);
+    std::mt19937_64 fim(sorte);
+    const std::size_t final = fim() % (finais.size() + 2);
     const bool reescrito = final == finais.size() + 1;
     if (final < finais.size())
         conteudo += finais[final];
