@@ -740,7 +740,7 @@ namespace {
 /// triangle or ring layout (a model that offers it), the micro-sprinkler and the sprinkler or mini-gun
 /// (offered in their own systems only), the flow's decimals, a stretch's available
 /// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
-/// sectors changed, its pipe and emitter editors.
+/// sectors changed, its pipe and emitter editors, the help buttons and the crop editor.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
@@ -785,7 +785,8 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
             {{Passo::Botao, "cmdAjudaVIB"},
              {Passo::Botao, "cmdAjudaDA"},
              {Passo::Botao, "cmdAjudaCC"},
-             {Passo::Botao, "cmdAjudaPM"}}};
+             {Passo::Botao, "cmdAjudaPM"},
+             {Passo::Botao, "Cultura_Novo"}}};
         break;
     case Janela::Gotejo:
         grupos = {

@@ -155,6 +155,10 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
     // A design or selection file has no line for the pumps accepted: its opening lists them anew.
     if (diferenca.startsWith("Grade_Selecao[") && diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
+    // Nor for the row of a fittings list marked to be deleted or grouped, which is a view of the list.
+    static const QRegularExpression marca(R"(^Grade_(S|R[123]|SUC|LA|LP|LL)\[\d+,0\])");
+    if (marca.match(diferenca).hasMatch())
+        return true;
     // The file holds the area's sides, and the total opens as their product: a total typed, whose sides its
     // field derived, shows again only as far as their product gives it.
     if (nome == "V_AreaTotal") {
