@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -46,6 +47,8 @@ QString Passo::descricao() const
         return QString("press %1").arg(controle);
     case Escrever:
         return QString("write \"%1\" in %2").arg(texto, controle);
+    case Celula:
+        return QString("work row #%1 of %2").arg(sorte).arg(controle);
     }
     return {};
 }
@@ -53,8 +56,10 @@ QString Passo::descricao() const
 QString Passo::codigo() const
 {
     switch (tipo) {
-    case Digitar:
-        return "type|" + controle + '|' + texto;
+    case Digitar: {
+        static const char* const saidas[]{"", "|tab", "|click", "|pending"};
+        return "type|" + controle + '|' + texto + saidas[saida];
+    }
     case Escolher:
         return "choose|" + controle + '|' + texto;
     case Marcar:
@@ -73,6 +78,8 @@ QString Passo::codigo() const
         return "press|" + controle;
     case Escrever:
         return "write|" + controle + '|' + texto;
+    case Celula:
+        return QString("cell|%1|%2").arg(controle).arg(sorte);
     }
     return {};
 }
@@ -92,14 +99,22 @@ QList<Passo> passosDe(const QString& codigos)
                     : tipo == "fitting" ? Passo::Conexao
                     : tipo == "press"   ? Passo::Botao
                     : tipo == "write"   ? Passo::Escrever
+                    : tipo == "cell"    ? Passo::Celula
                                         : Passo::Calcular,
                     partes.value(1), partes.value(2)};
-        if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba)
+        if (passo.tipo == Passo::Emissor || passo.tipo == Passo::Bomba || passo.tipo == Passo::Celula)
             passo.sorte = partes.value(2).toUInt();
         if (passo.tipo == Passo::Conexao)
             passo.sorte = partes.value(3).toUInt();
         if (passo.tipo == Passo::Calcular)
             passo.sorte = partes.value(1).toUInt();
+        if (passo.tipo == Passo::Digitar) {
+            const QString saida = partes.value(3).trimmed();
+            passo.saida = saida == "tab"       ? Passo::Tab
+                          : saida == "click"   ? Passo::Clique
+                          : saida == "pending" ? Passo::Pendente
+                                               : Passo::Enter;
+        }
         passo.numero = static_cast<int>(passos.size() + 1);
         passos << passo;
     }
@@ -133,9 +148,11 @@ QList<quint64> sementes(int padrao)
         return {uma.toULongLong()};
     const QByteArray quantas = qgetenv("PROPERTY_SEEDS");
     const int n = quantas.isEmpty() ? padrao : quantas.toInt();
+    const QByteArray primeira = qgetenv("PROPERTY_FIRST_SEED");
+    const quint64 desde = primeira.isEmpty() ? 1 : primeira.toULongLong();
     QList<quint64> lista;
-    for (int i = 1; i <= n; ++i)
-        lista << static_cast<quint64>(i);
+    for (int i = 0; i < n; ++i)
+        lista << desde + static_cast<quint64>(i);
     return lista;
 }
 
@@ -291,13 +308,19 @@ QStringList opcoes(const QWidget& janela)
     return nomes;
 }
 
-/// The menu entries that choose a state (a mode, a system, a frequency), which a user may take now.
+/// The commands of the file menu that leave the window open: a new design, an opening and a save whose file
+/// dialog the user cancels, the report.
+const QStringList comandosArquivo{"mnuNovo", "mnuAbrir", "mnuSalvar", "mnuImprimir"};
+
+/// The menu entries that choose a state (a mode, a system, a frequency), and the file menu's commands, which
+/// a user may take now.
 QStringList acoes(const QWidget& janela)
 {
     QStringList nomes;
     for (const QAction* acao : janela.findChildren<QAction*>())
-        if (acao->isCheckable() && acao->objectName().startsWith("mnu") && acao->isEnabled() &&
-            acao->isVisible() && !nomes.contains(acao->objectName()))
+        if ((acao->isCheckable() || comandosArquivo.contains(acao->objectName())) &&
+            acao->objectName().startsWith("mnu") && acao->isEnabled() && acao->isVisible() &&
+            !nomes.contains(acao->objectName()))
             nomes << acao->objectName();
     return nomes;
 }
@@ -364,6 +387,33 @@ const DescricaoConexao* descricaoConexao(const QString& botao)
     return nullptr;
 }
 
+/// The grids whose rows a step works: the fittings lists, whose row it marks and at times deletes, and the
+/// drip pipes, whose row it opens to choose the pipe.
+const QStringList gradesDeLinhas{"Grade_S",  "Grade_R1", "Grade_R2", "Grade_R3",     "Grade_SUC",
+                                 "Grade_LA", "Grade_LP", "Grade_LL", "Grade_MAT_DIA"};
+
+/// Those of `gradesDeLinhas` that the user reaches now with a row to work.
+QStringList gradesComLinhas(const QWidget& janela)
+{
+    QStringList nomes;
+    for (const QString& nome : gradesDeLinhas)
+        if (const auto* grade = janela.findChild<QTableView*>(nome);
+            grade && alcancavel(janela, *grade) && grade->model() && grade->model()->rowCount() > 0 &&
+            !grade->model()->index(0, 1).data().toString().trimmed().isEmpty())
+            nomes << nome;
+    return nomes;
+}
+
+/// The delete button beside a fittings list.
+QString excluirDe(const QString& grade)
+{
+    if (grade == "Grade_S")
+        return "cmdExcluir";
+    if (grade.startsWith("Grade_R"))
+        return "cmdExcluir_" + grade.mid(6);
+    return "cmdExcluir";
+}
+
 /// The grids of emitters and of pumps, and what a step takes of them.
 QString gradeDe(Passo::Tipo tipo)
 {
@@ -375,22 +425,45 @@ QString gradeDe(Passo::Tipo tipo)
 void Cobertura::alcancar(const QWidget& janela)
 {
     for (const QString& nome : alcancaveis<NumberField>(janela, camposNumericos(janela))) {
-        alcancados.insert(nome);
+        naRodada.insert(nome);
         campos.insert(nome);
     }
     for (const QString& nome : alcancaveis<QComboBox>(janela, listas(janela)))
         if (janela.findChild<QComboBox*>(nome)->count() > 1)
-            alcancados.insert(nome);
+            naRodada.insert(nome);
     for (const QString& nome : alcancaveis<QAbstractButton>(janela, opcoes(janela)))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : acoes(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : botoes(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     for (const QString& nome : textos(janela))
-        alcancados.insert(nome);
+        naRodada.insert(nome);
     if (!conexoes(janela).isEmpty())
-        alcancados.insert("Toolbar1");
+        naRodada.insert("Toolbar1");
+    for (const QString& nome : gradesComLinhas(janela))
+        naRodada.insert(nome);
+    alcancados |= naRodada;
+}
+
+void Cobertura::novaRodada()
+{
+    for (const QString& nome : std::as_const(naRodada))
+        ++rodadasAlcancado[nome];
+    naRodada.clear();
+    ++rodadas;
+}
+
+QSet<QString> Cobertura::devidos()
+{
+    for (const QString& nome : std::as_const(naRodada))
+        ++rodadasAlcancado[nome];
+    naRodada.clear();
+    QSet<QString> nomes;
+    for (auto i = rodadasAlcancado.cbegin(); i != rodadasAlcancado.cend(); ++i)
+        if (4 * i.value() >= rodadas)
+            nomes.insert(i.key());
+    return nomes;
 }
 
 QString Cobertura::relatorio() const
@@ -401,7 +474,11 @@ QString Cobertura::relatorio() const
     QStringList feitos = trabalhados.values();
     feitos.sort();
     linhas << QString("  worked (%1): %2").arg(feitos.size()).arg(feitos.join(' '));
-    QStringList faltam = (alcancados - trabalhados).values();
+    QStringList faltam;
+    for (const QString& nome : alcancados - trabalhados)
+        faltam << QString("%1 (in %2 runs)")
+                      .arg(nome)
+                      .arg(rodadasAlcancado.value(nome) + naRodada.contains(nome));
     faltam.sort();
     linhas << QString("  reached, never worked (%1): %2").arg(faltam.size()).arg(faltam.join(' '));
     return linhas.join('\n');
@@ -427,8 +504,21 @@ void Usuario::responder()
         }
         if (auto* caixa = qobject_cast<QMessageBox*>(&d)) {
             mensagens << caixa->text();
-            if ((caixa->text().contains("Deseja salvar") || caixa->text().contains("Desea salvar")) &&
-                caixa->button(QMessageBox::No)) {
+            // Within a step, a design's save question is answered Yes one time in four (and its file dialog
+            // cancelled), Cancel one in four; any other question that offers Cancel takes it one in four.
+            const bool salvar =
+                caixa->text().contains("Deseja salvar") || caixa->text().contains("Desea salvar");
+            const quint64 resposta =
+                emPasso && (salvar || caixa->button(QMessageBox::Cancel)) ? respostas() % 4 : 2;
+            if (resposta == 1 && caixa->button(QMessageBox::Cancel)) {
+                caixa->button(QMessageBox::Cancel)->click();
+                return;
+            }
+            if (salvar && resposta == 0 && caixa->button(QMessageBox::Yes)) {
+                caixa->button(QMessageBox::Yes)->click();
+                return;
+            }
+            if (salvar && caixa->button(QMessageBox::No)) {
                 caixa->button(QMessageBox::No)->click();
                 return;
             }
@@ -645,11 +735,12 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 
 namespace {
 
-/// One group of steps that work what a random step seldom reaches: the third stretch's gauge (a system with
-/// three stretches), fittings grouped, a pipe's class (a PVC pipe), the triangle layout (a model that offers
-/// it), the micro-sprinkler and the sprinkler (offered in their own systems only), a stretch's available
+/// One group of steps that work what a random step seldom reaches: the third stretch's gauge, material and
+/// pressure unit (a system with three stretches), fittings grouped, a pipe's class (a PVC pipe), the
+/// triangle or ring layout (a model that offers it), the micro-sprinkler and the sprinkler or mini-gun
+/// (offered in their own systems only), the flow's decimals, a stretch's available
 /// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
-/// sectors changed, its pipe and emitter editors.
+/// sectors changed, its pipe and emitter editors, the help buttons and the crop editor.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
@@ -658,7 +749,9 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     case Janela::Selecao: {
         // Two curves put into a stretch, whose page its length's field turns to, and grouped.
         const QString trecho = QStringList{"S", "R1", "R2", "R3"}[static_cast<int>(s % 4)];
-        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s}},
+        grupos = {{{Passo::Escolher, "Bitola_R3", {}, s},
+                   {Passo::Escolher, "TipoMaterial_Tubos_R3", {}, s / 3},
+                   {Passo::Escolher, "UnidadePressao2", {}, s / 5}},
                   {{Passo::Digitar, "CompCanalizacao_" + trecho, entre(sorte, 10, 40)},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
                    {Passo::Conexao, "Conexao_C90", "mnuMetal", 1},
@@ -668,40 +761,45 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
     }
     case Janela::Aspersao:
     case Janela::Microaspersao:
-        grupos = {{{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
-                   {Passo::Escolher, "cmbPN", {}, s}},
-                  {{Passo::Marcar, "Op_Triangulo"}},
-                  {{Passo::Menu, "mnuMicro"},
-                   {Passo::Menu, "mnuMicroAspersor"},
-                   {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
-                   {Passo::Escolher, "MICROASPERSOR", {}, s},
-                   {Passo::Emissor, "GradeAspersor", {}, s}},
-                  {{Passo::Menu, "mnuConvencional"},
-                   {Passo::Menu, "mnuAspersor"},
-                   {Passo::Escolher, "ASPERSOR", {}, s},
-                   {Passo::Emissor, "GradeAspersor", {}, s}},
-                  {{Passo::Botao, "UpDown1Acima"},
-                   {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
-                   {Passo::Escolher, "UnidadePressao", {}, s}},
-                  {{Passo::Escolher, "REL_CONEXOES_IR", {}, s},
-                   {Passo::Botao, "cmdIncluir"},
-                   {Passo::Botao, "Editar_ASP_MICRO"}},
-                  {{Passo::Marcar, "B_ONOFF"}},
-                  {{Passo::Botao, "cmdAjudaVIB"},
-                   {Passo::Botao, "cmdAjudaDA"},
-                   {Passo::Botao, "cmdAjudaCC"},
-                   {Passo::Botao, "cmdAjudaPM"}}};
+        grupos = {
+            {{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
+             {Passo::Escolher, "cmbPN", {}, s}},
+            {{Passo::Marcar, s % 2 ? "Op_Triangulo" : "Op_Anel"}},
+            {{Passo::Menu, "mnuMicro"},
+             {Passo::Menu, "mnuMicroAspersor"},
+             {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},
+             {Passo::Escolher, "MICROASPERSOR", {}, s},
+             {Passo::Emissor, "GradeAspersor", {}, s}},
+            {{Passo::Menu, "mnuConvencional"},
+             {Passo::Menu, s % 3 ? "mnuAspersor" : "mnuMiniCanhao"},
+             {Passo::Escolher, "ASPERSOR", {}, s},
+             {Passo::Emissor, "GradeAspersor", {}, s}},
+            {{Passo::Botao, "UpDown1Acima"},
+             {Passo::Digitar, "Pressao_DISP", entre(sorte, 0, 20, 1)},
+             {Passo::Escolher, "UnidadePressao", {}, s}},
+            {{Passo::Escolher, "REL_CONEXOES_IR", {}, s},
+             {Passo::Botao, "cmdIncluir"},
+             {Passo::Botao, "Editar_ASP_MICRO"}},
+            {{Passo::Marcar, "B_ONOFF"}},
+            {{Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdDiminuir"}},
+            {{Passo::Botao, "cmdAjudaVIB"},
+             {Passo::Botao, "cmdAjudaDA"},
+             {Passo::Botao, "cmdAjudaCC"},
+             {Passo::Botao, "cmdAjudaPM"},
+             {Passo::Botao, "Cultura_Novo"}}};
         break;
     case Janela::Gotejo:
-        grupos = {{{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
-                   {Passo::Escolher, "Gotejador", {}, s},
-                   {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
-                  {{Passo::Marcar, "B_ONOFF"}},
-                  {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
-                  {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
-                   {Passo::Escolher, "Gotejador", {}, s},
-                   {Passo::Botao, "Editar_GOT"},
-                   {Passo::Botao, "Novo_Tubo_GOT"}}};
+        grupos = {
+            {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+             {Passo::Escolher, "Gotejador", {}, s},
+             {Passo::Digitar, "Espacamento_GOT", entre(sorte, 0.2, 1.5, 2)}},
+            {{Passo::Marcar, "B_ONOFF"}},
+            {{Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdAumentar"}, {Passo::Botao, "cmdDiminuir"}},
+            {{Passo::Botao, "Alterar_NS"}, {Passo::Botao, "cmdAlterar_diam"}},
+            {{Passo::Escolher, "TIPO_GOTEJADOR", entriesOf(janela, "TIPO_GOTEJADOR").value(0)},
+             {Passo::Escolher, "Gotejador", {}, s},
+             {Passo::Botao, "Editar_GOT"},
+             {Passo::Botao, "Novo_Tubo_GOT"}}};
         break;
     }
     return grupos.value(sorteio(sorte, static_cast<int>(grupos.size())));
@@ -745,14 +843,17 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
         const quint32 sorteDoPasso = static_cast<quint32>(sorte());
-        if (tipo < 44)
+        // A button one step in ten, so that a set of a hundred seeds presses each one that its runs reach.
+        if (tipo < 40)
             plano.passos << Passo{Passo::Digitar, {}, {}, sorteDoPasso};
-        else if (tipo < 47)
+        else if (tipo < 43)
             plano.passos << Passo{Passo::Escrever, {}, {}, sorteDoPasso};
-        else if (tipo < 50)
+        else if (tipo < 53)
             plano.passos << Passo{Passo::Botao, {}, {}, sorteDoPasso};
-        else if (tipo < 72)
+        else if (tipo < 69)
             plano.passos << Passo{Passo::Escolher, {}, {}, sorteDoPasso};
+        else if (tipo < 72)
+            plano.passos << Passo{Passo::Celula, {}, {}, sorteDoPasso};
         else if (tipo < 80)
             plano.passos << Passo{Passo::Marcar, {}, {}, sorteDoPasso};
         else if (tipo < 85)
@@ -806,8 +907,8 @@ namespace {
 /// The kinds that a step drawn is tried as, its own first.
 QList<Passo::Tipo> tiposTentados(Passo::Tipo proprio, quint32 sorte)
 {
-    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,    Passo::Conexao,
-                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever};
+    QList<Passo::Tipo> tipos{Passo::Digitar, Passo::Escolher, Passo::Marcar, Passo::Menu,     Passo::Conexao,
+                             Passo::Emissor, Passo::Bomba,    Passo::Botao,  Passo::Escrever, Passo::Celula};
     tipos.removeOne(proprio);
     std::mt19937_64 outra(sorte);
     std::shuffle(tipos.begin(), tipos.end(), outra);
@@ -862,6 +963,9 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                     grade && alcancavel(janela, *grade) && grade->model() && grade->model()->rowCount() > 0)
                     nomes << gradeDe(tipo);
                 break;
+            case Passo::Celula:
+                nomes = gradesComLinhas(janela);
+                break;
             case Passo::Calcular:
                 break;
             }
@@ -872,6 +976,17 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (tipo == Passo::Digitar) {
                 std::mt19937_64 sorte(passo.sorte);
                 passo.texto = figura(sorte, *janela.findChild<NumberField*>(passo.controle));
+                // One field in four is left by Tab, by a click elsewhere, or not left at all; one in twenty
+                // is emptied, and one in twenty gets a letter among its digits, which its keys drop.
+                const quint32 jeito = passo.sorte / 13;
+                passo.saida = jeito % 8 == 0   ? Passo::Tab
+                              : jeito % 8 == 1 ? Passo::Clique
+                              : jeito % 8 == 2 ? Passo::Pendente
+                                               : Passo::Enter;
+                if (jeito / 8 % 20 == 0)
+                    passo.texto.clear();
+                else if (jeito / 8 % 20 == 1)
+                    passo.texto.insert(static_cast<int>(passo.texto.size() / 2), 'a');
             }
             if (tipo == Passo::Escrever)
                 passo.texto = texto(passo.sorte / 7);
@@ -886,11 +1001,19 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             return efeito;
     }
     try {
+        // The available pressure is greyed while the pipe page shows the suction: the user turns to the
+        // delivery lines first.
+        if ((passo.controle == "Pressao_DISP" || passo.controle == "UnidadePressao") &&
+            janela.findChild<QTabWidget*>("Tab_SUC_REC")) {
+            turnTabsTo(janela, "Tab_SUC_REC");
+            turnTab(janela, "Tab_SUC_REC", 1);
+        }
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
-            digitar(janela, passo.controle, passo.texto);
+            digitar(janela, passo.controle, passo.texto, passo.saida);
             efeito.mostrado = textOf(janela, passo.controle);
+            efeito.pendente = passo.saida == Passo::Pendente;
             break;
         }
         case Passo::Escolher: {
@@ -908,11 +1031,17 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (passo.texto.isEmpty())
                 passo.texto = entradas[static_cast<int>(passo.sorte % entradas.size())];
             // Choosing the entry in force changes nothing.
-            // A city or its evapotranspiration chosen again puts the row's figures back over typed ones.
-            static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo"};
+            // A city or its evapotranspiration chosen again puts the row's figures back over typed ones; a
+            // fitting taken again starts a new row of it, of one piece.
+            static const QStringList repoem{"V_Municipio", "V_MunicipioIR", "cmdEvapo", "REL_CONEXOES_IR"};
             const bool emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed() &&
                                  !repoem.contains(passo.controle);
             efeito.emVigor = lista && lista->currentText().trimmed() == passo.texto.trimmed();
+            // The click on the list takes the focus first, which ends an edit left pending.
+            if (emVigor && lista) {
+                const_cast<QComboBox*>(lista)->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+            }
             const Snapshot antes = emVigor ? snapshotOf(janela) : Snapshot();
             choose(janela, passo.controle, passo.texto);
             if (emVigor)
@@ -961,12 +1090,50 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             if (linhas.isEmpty())
                 return efeito;
             const int linha = static_cast<int>(passo.sorte % linhas.size());
-            if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao)
+            if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao && passo.sorte / 5 % 4 == 3) {
+                // The row's menu: its data sheet or its curve sheet.
+                auto* grade = child<QTableView>(janela, passo.controle);
+                grade->setCurrentIndex(grade->model()->index(linha, 1));
+                emit grade->customContextMenuRequested(
+                    grade->visualRect(grade->model()->index(linha, 1)).center());
+                // The data sheets are offered at 60 Hz only.
+                const auto* ficha = janela.findChild<QAction*>("mnuVCTecnico");
+                const QString comando =
+                    passo.sorte / 20 % 2 || !ficha || !ficha->isVisible() ? "mnuCurva" : "mnuVCTecnico";
+                dialogs.expectMenu(comando);
+                if (!QTest::qWaitFor([&] { return dialogs.allSeen(); }, 2000)) {
+                    dialogs.forgetExpected();
+                    throw std::runtime_error("no menu of the row");
+                }
+                if (cobertura)
+                    cobertura->trabalhados.insert(comando);
+            } else if (passo.tipo == Passo::Bomba && desenho.janela == Janela::Selecao)
                 doubleClickCell(janela, passo.controle, linha, 1);
             else if (passo.tipo == Passo::Bomba)
                 clickCell(janela, passo.controle, linha, 1);
             else
                 doubleClickCell(janela, passo.controle, linha, desenho.janela == Janela::Gotejo ? 0 : 1);
+            break;
+        }
+        case Passo::Celula: {
+            turnTabsTo(janela, passo.controle);
+            const QList<QStringList> linhas = cellsOf(janela, passo.controle);
+            if (linhas.isEmpty())
+                return efeito;
+            const int linha = static_cast<int>(passo.sorte % linhas.size());
+            if (passo.controle == "Grade_MAT_DIA") {
+                doubleClickCell(janela, passo.controle, linha, 1);
+                break;
+            }
+            clickCell(janela, passo.controle, linha, 1);
+            // One marked row in two is deleted at once.
+            if (passo.sorte / 7 % 2 == 0)
+                if (const auto* excluir = janela.findChild<QAbstractButton*>(excluirDe(passo.controle));
+                    excluir && alcancavel(janela, *excluir)) {
+                    click(janela, excluirDe(passo.controle));
+                    if (cobertura)
+                        cobertura->trabalhados.insert(excluirDe(passo.controle));
+                }
             break;
         }
         case Passo::Calcular:
@@ -997,14 +1164,36 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
     return efeito;
 }
 
-void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto)
+void Usuario::digitar(QWidget& janela, const QString& campo, const QString& texto, Passo::Saida saida)
 {
-    if (auto* linha = janela.findChild<QLineEdit*>(campo);
-        linha && linha->isVisible() && linha->isEnabled()) {
+    auto* linha = janela.findChild<QLineEdit*>(campo);
+    if (linha && linha->isVisible() && linha->isEnabled()) {
         QTest::mouseClick(linha, Qt::LeftButton);
         QApplication::processEvents();
     }
-    type(janela, campo, texto);
+    if (saida == Passo::Enter || !linha || !linha->isVisible() || !linha->isEnabled())
+        return type(janela, campo, texto);
+    const QPointer<QLineEdit> campoVivo(linha);
+    linha->setFocus();
+    linha->selectAll();
+    QTest::keyClick(linha, Qt::Key_Backspace);
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (saida == Passo::Tab && campoVivo) {
+        QTest::keyClick(linha, Qt::Key_Tab);
+    } else if (saida == Passo::Clique && campoVivo) {
+        // Into another field of the page shown, or the window where there is none.
+        QWidget* outro = &janela;
+        for (NumberField* f : janela.findChildren<NumberField*>())
+            if (f != linha && f->isVisible() && f->isEnabled() && !f->isReadOnly()) {
+                outro = f;
+                break;
+            }
+        QTest::mouseClick(outro, Qt::LeftButton);
+        if (outro == &janela)
+            janela.setFocus(Qt::MouseFocusReason);
+    }
+    QApplication::processEvents();
 }
 
 void Usuario::calcular(QWidget& janela, const Desenho& desenho)

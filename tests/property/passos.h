@@ -32,16 +32,32 @@ inline void PrintTo(const Desenho& desenho, std::ostream* os)
 }
 
 struct Passo {
-    enum Tipo { Digitar, Escolher, Marcar, Emissor, Calcular, Bomba, Menu, Conexao, Botao, Escrever } tipo;
+    enum Tipo {
+        Digitar,
+        Escolher,
+        Marcar,
+        Emissor,
+        Calcular,
+        Bomba,
+        Menu,
+        Conexao,
+        Botao,
+        Escrever,
+        Celula
+    } tipo;
     QString controle;   ///< none: one drawn when the step is taken, among those that can be worked
     QString texto;      ///< the figure typed, the entry chosen, the material of a fitting
     quint32 sorte = 0;  ///< which entry or row, of those there are when the step is taken
     int numero = 0;     ///< its place in the seed's plan, from 1; below 0, drawn after the plan
     bool feito = false; ///< whether the step did something when it was last taken
+    /// How a figure typed leaves its field: by Enter, by Tab, by a click into another field, or not at all,
+    /// the edit pending when the next step runs, turns a page or saves.
+    enum Saida { Enter, Tab, Clique, Pendente } saida = Enter;
     QString descricao() const;
-    /// The step as PROPERTY_STEPS takes it: "type|field|figure", "choose|list|entry", "click|button",
+    /// The step as PROPERTY_STEPS takes it: "type|field|figure" (then "|tab", "|click" or "|pending" for a
+    /// field not left by Enter), "choose|list|entry", "click|button",
     /// "take|grid|row", "calculate" or "calculate|sector draw", "pump|grid|row", "menu|action",
-    /// "fitting|button|material|count", "press|button", "write|field|text".
+    /// "fitting|button|material|count", "press|button", "write|field|text", "cell|grid|row".
     QString codigo() const;
 };
 
@@ -63,15 +79,24 @@ struct Cobertura {
     QMap<QString, int> classes;
     QSet<QString> trabalhados;
     QSet<QString> alcancados;
-    QSet<QString> campos; ///< the number fields among those reached
+    QSet<QString> campos;                ///< the number fields among those reached
+    QMap<QString, int> rodadasAlcancado; ///< in how many runs each control was reached
+    QSet<QString> naRodada;              ///< the controls that the run under way reached
     int rodadas = 0;
     void contar(const QString& classe) { ++classes[classe]; }
     /// Adds the reachable controls of `janela` to those the runs could have worked.
     void alcancar(const QWidget& janela);
+    /// Starts counting another run.
+    void novaRodada();
+    /// The controls that the runs must have worked: those reached in a quarter of the runs or more, which
+    /// a set of seeds works whichever seeds it holds. One that a run reaches by a rare path (a button that
+    /// only a grouping of equal fittings enables) is counted, not owed.
+    QSet<QString> devidos();
     QString relatorio() const;
 };
 
-/// The seeds of a run: PROPERTY_SEED alone, else PROPERTY_SEEDS of them (`padrao` when unset) from 1.
+/// The seeds of a run: PROPERTY_SEED alone, else PROPERTY_SEEDS of them (`padrao` when unset) from
+/// PROPERTY_FIRST_SEED, or from 1.
 QList<quint64> sementes(int padrao);
 /// PROPERTY_TRACE=1: every step to standard error.
 bool rastrear();
@@ -81,8 +106,9 @@ struct Efeito {
     bool feito = false;
     QStringList mensagens;
     QString mostrado;
-    QStringList mudancas; ///< what choosing the entry already in force changed
-    bool emVigor = false; ///< whether the entry chosen was the one in force
+    QStringList mudancas;  ///< what choosing the entry already in force changed
+    bool emVigor = false;  ///< whether the entry chosen was the one in force
+    bool pendente = false; ///< a figure typed whose field was not left: `mostrado` is its text as keyed
 };
 
 /// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,
@@ -104,8 +130,9 @@ struct Usuario : RunningProgram {
     QMap<QString, bool> respondidas; ///< each question's answer in this run: Yes when true
     QStringList aceitas;             ///< the questions answered Yes since the list was last emptied
 
-    /// Answers every dialog: a file dialog with `arquivoPedido`, "Deseja salvar" with No, another question
-    /// with Yes or No, drawn from `respostas` once a run and given alike each time it is asked again, a
+    /// Answers every dialog: a file dialog with `arquivoPedido` (cancelled when there is none), "Deseja
+    /// salvar" with No (within a step, at times Yes or Cancel), another question with Yes or No, drawn from
+    /// `respostas` once a run and given alike each time it is asked again (within a step, at times Cancel), a
     /// notice with OK, a sector count with one drawn by the step (an opening's run takes the count the
     /// dialog proposes); keeps the texts of message boxes.
     void responder();
@@ -126,8 +153,9 @@ struct Usuario : RunningProgram {
     Efeito executar(QWidget& janela, const Desenho& desenho, Passo& passo);
     void calcular(QWidget& janela, const Desenho& desenho);
     /// Clicks into the number field, as a user does before typing: a question that its entry asks is answered
-    /// before a key is typed. Then types the figure and presses Enter.
-    void digitar(QWidget& janela, const QString& campo, const QString& texto);
+    /// before a key is typed. Then types the figure and leaves the field as `saida` says.
+    void digitar(QWidget& janela, const QString& campo, const QString& texto,
+                 Passo::Saida saida = Passo::Enter);
     /// Saves through the window's Save button into `arquivo`; false when no file came.
     bool salvar(QWidget& janela, const QString& arquivo);
     void abrirArquivo(QWidget& janela, const QString& arquivo);

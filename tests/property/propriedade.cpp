@@ -3,7 +3,10 @@
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
 #include "selection/arquivo.h"
+#include "selection/ui/resultado_selecao.h"
+#include "selection/ui/selecao_sr.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,9 +90,9 @@ QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& 
     plano.idioma = idioma;
     novasRespostas(semente);
     unidadeDepoisDeDigitar_ = false;
-    corridaParada_ = false;
+    calculou_ = false;
     cobertura = &cobertura_;
-    ++cobertura_.rodadas;
+    cobertura_.novaRodada();
     return janela;
 }
 
@@ -110,7 +113,7 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
             unidades.contains(passo.controle))
             unidadeDepoisDeDigitar_ = true;
         if (efeito.feito && passo.tipo == Passo::Calcular)
-            corridaParada_ = parouEmAviso(janela, efeito.mensagens);
+            calculou_ = true;
         if (plano.conclui && i + 1 == plano.passosConclusao && bombaAceita(janela))
             cobertura_.contar("a finished run with a pump accepted");
         if (depois)
@@ -118,20 +121,29 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
     }
 }
 
-bool Propriedade::parouEmAviso(const QWidget& janela, const QStringList& ditas) const
+bool Propriedade::mostraParada(const QWidget& janela) const
 {
+    // A drip run stops at a page turn too, and the window keeps the stop until a run ends.
     if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela))
         return gotejo->parou();
-    static const QStringList daCorrida{"[SelecaoSetores]", "[Preenche_CON]", "[file dialog]"};
-    return std::ranges::any_of(
-        ditas, [this](const QString& m) { return !respondidas.contains(m) && !daCorrida.contains(m); });
+    if (!calculou_)
+        return false;
+    // A sprinkler run that stops leaves the last whole run's results on show, of other inputs.
+    if (const auto* irrigacao = dynamic_cast<const irrigation::aspersao::Irrigacao*>(&janela))
+        return !irrigacao->calculo() || !irrigacao->calculo()->bombas ||
+               irrigacao->calculadas() != irrigacao->entradas();
+    // A selection that ran on the inputs on show and lists no pump.
+    const auto* selecao = dynamic_cast<const selecao::SelecaoSR*>(&janela);
+    const auto* resultado = janela.findChild<const selecao::ResultadoSelecaoView*>();
+    return selecao && resultado && selecao->calculadas() == selecao->entradas() &&
+           resultado->listadas().empty();
 }
 
 void Propriedade::contarNoFim(const QWidget& janela, const Plano&)
 {
     if (unidadeDepoisDeDigitar_)
         cobertura_.contar("a unit changed after a figure was typed");
-    if (corridaParada_)
+    if (mostraParada(janela))
         cobertura_.contar("saved after a run that stopped");
     if (GetParam().janela == Janela::Selecao) {
         if (const auto* sistema = janela.findChild<QComboBox*>("Sistema"))
@@ -169,7 +181,8 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
         GetParam().nome;
     std::cout << "coverage of " << nome << ": " << cobertura_.relatorio().toStdString() << std::endl;
     const bool padroes = qEnvironmentVariableIsEmpty("PROPERTY_SEED") &&
-                         qEnvironmentVariableIsEmpty("PROPERTY_SEEDS") && dados.isEmpty();
+                         qEnvironmentVariableIsEmpty("PROPERTY_SEEDS") &&
+                         qEnvironmentVariableIsEmpty("PROPERTY_FIRST_SEED") && dados.isEmpty();
     if (padroes)
         for (const Classe& classe : classes) {
             const int vezes = cobertura_.classes.value(classe.nome);
@@ -179,7 +192,7 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
                 << " %";
         }
     if (lista.size() >= 100 && trabalho != Trabalho::Nenhum) {
-        QSet<QString> devidos = cobertura_.alcancados;
+        QSet<QString> devidos = cobertura_.devidos();
         if (trabalho == Trabalho::Campos)
             devidos &= cobertura_.campos;
         QStringList faltam = (devidos - cobertura_.trabalhados).values();

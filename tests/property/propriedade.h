@@ -61,9 +61,9 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     void verificar(int padrao, const Rodada& rodada, const QList<Classe>& classes,
                    Trabalho trabalho = Trabalho::Todos);
 
-    /// Whether the run, which said `ditas`, stopped at a message or a notice window of its own: not at a
-    /// question, which the user answered, nor at the sector count.
-    bool parouEmAviso(const QWidget& janela, const QStringList& ditas) const;
+    /// Whether the window shows a run that stopped: the drip window's stop, which a page turn's run brings
+    /// too, or, after a run of the others, no pump listed.
+    bool mostraParada(const QWidget& janela) const;
 
     /// Ends the program of the run before and empties the working folder: every seed starts as a new user,
     /// alone as in a longer run.
@@ -73,7 +73,7 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
 
     Cobertura cobertura_;
     bool unidadeDepoisDeDigitar_ = false;
-    bool corridaParada_ = false;
+    bool calculou_ = false;        ///< whether a step of the run ran the design
     QStringList achadosDosPassos_; ///< what the steps of a run found as they were taken
 };
 

@@ -155,9 +155,19 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
     // A design or selection file has no line for the pumps accepted: its opening lists them anew.
     if (diferenca.startsWith("Grade_Selecao[") && diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
-    // The file holds the area's sides; the total shown is their product.
-    if (nome == "V_AreaTotal")
+    // Nor for the row of a fittings list marked to be deleted or grouped, which is a view of the list.
+    static const QRegularExpression marca(R"(^Grade_(S|R[123]|SUC|LA|LP|LL)\[\d+,0\])");
+    if (marca.match(diferenca).hasMatch())
         return true;
+    // The file holds the area's sides, and the total opens as their product: a total typed, whose sides its
+    // field derived, shows again only as far as their product gives it.
+    if (nome == "V_AreaTotal") {
+        const std::optional<double> total = numero(salvo.value("V_AreaTotal"));
+        const std::optional<double> largura = numero(salvo.value("V_Largura"));
+        const std::optional<double> comprimento = numero(salvo.value("V_Comprimento"));
+        return total && largura && comprimento &&
+               std::abs(*total - *largura * *comprimento) > 1e-9 * std::max(1.0, std::abs(*total));
+    }
     // A pipe and a fitting being picked, before they are set on a line, are no part of the design: the
     // lines' material, class, gauge, fitting and count pickers.
     static const QStringList escolhendo{"REL_CONEXOES_IR", "V_Multi", "C_Bitola", "C_Bitola_MM",
@@ -191,12 +201,15 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
 }
 
 /// Whether the control `nome` shows a result of the design's run: its pumps, its summaries, the pipes the run
-/// sized, the drip system's flow.
-bool resultado(const Desenho& desenho, const QString& nome)
+/// sized (the drip pipes only while their lock, `travada`, is off), the drip system's flow.
+bool resultado(const Desenho& desenho, const QString& nome, bool travada)
 {
-    static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Grade_MAT_DIA", "Pontos_Operacao",
-                                        "Aviso_SUC_OK"};
-    static const QStringList gotejo{"V_Vazao_TUB", "Num_Setores", "Dim_Setores"};
+    // The drip file stores the sectors, and the pipes set by hand (the lock on), which reopen as saved
+    // whatever the last run was; the pipes that a run sized are a result.
+    static const QStringList resultados{"Grade_Selecao", "Grade_Resumo", "Pontos_Operacao", "Aviso_SUC_OK"};
+    static const QStringList gotejo{"V_Vazao_TUB"};
+    if (desenho.janela == Janela::Gotejo && nome.startsWith("Grade_MAT_DIA"))
+        return !travada;
     return std::ranges::any_of(resultados, [&](const QString& r) { return nome.startsWith(r); }) ||
            (desenho.janela == Janela::Gotejo && gotejo.contains(nome));
 }
@@ -241,8 +254,9 @@ bool perguntaDeSolidos(const QString& mensagem)
 }
 
 /// The file `arquivo` as a text editor leaves it, drawn by `sorte`: its line ends turned to a line feed, or
-/// kept; blanks around its figures; blank lines after its last line.
-void editar(const QString& arquivo, quint64 sorte)
+/// kept; blanks around its figures; blank lines after its last line, or its last line end dropped, or the
+/// whole file saved again as UTF-8 with its byte-order mark. Whether it was so re-encoded.
+bool editar(const QString& arquivo, quint64 sorte)
 {
     QStringList linhas = must(readLines(arquivo));
     if (sorte % 2)
@@ -260,8 +274,17 @@ void editar(const QString& arquivo, quint64 sorte)
                 lidos.push_back(final);
         return lidos;
     }();
-    conteudo += finais[sorte / 8 % finais.size()];
+    std::mt19937_64 fim(sorte);
+    const std::size_t final = fim() % (finais.size() + 2);
+    const bool reescrito = final == finais.size() + 1;
+    if (final < finais.size())
+        conteudo += finais[final];
+    else if (final == finais.size())
+        conteudo.chop(conteudo.endsWith("\r\n") ? 2 : 1);
+    else
+        conteudo = "\xEF\xBB\xBF" + decodeLines(conteudo).join("\r\n").toUtf8() + "\r\n";
     must(writeFile(arquivo, conteudo));
+    return reescrito;
 }
 
 /// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
@@ -372,13 +395,22 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 mensagens.clear();
                 // One file in three is opened after a text editor has been over it.
                 const QByteArray salvos = bytes(arquivo);
-                if (semente % 3 == 1)
-                    editar(arquivo, semente / 3);
+                const bool reescrito = semente % 3 == 1 && editar(arquivo, semente / 3);
                 // A drip opening asks the sector count again, and proposes the one saved.
                 aceitas.clear();
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
+                // A file saved again as UTF-8 opens as it was, or is refused with a message that shows no
+                // byte of its mark as a letter.
+                if (reescrito && !janela->windowTitle().contains(QFileInfo(arquivo).fileName())) {
+                    if (naAbertura.isEmpty())
+                        achados << "(a) a file saved as UTF-8 neither opens nor says why";
+                    for (const QString& m : naAbertura)
+                        if (m.contains(QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF")))
+                            achados << "(a) the opening of a file saved as UTF-8 says: " + m.simplified();
+                    return achados;
+                }
                 // A flow that the opening's run, asked, moves into the range of the pumps for its solids
                 // changes the design: the flow shows the range's end, and the second save writes it.
                 // A flow above the selection's greatest or the well's yield is lowered to it by the opening's
@@ -411,7 +443,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
                     // The file has no line for the results of a run before the last change: the window keeps
                     // showing them, and the reopened design shows what its inputs give.
-                    if (!emDia && resultado(desenho, nome))
+                    if (!emDia && resultado(desenho, nome, salvo.value("B_ONOFF") == "checked"))
                         continue;
                     if (vazaoMovida && nome == "Vazao")
                         continue;
@@ -491,31 +523,51 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 QWidget* janela = &comecar(semente, 2, dados, plano, 10, 25, true);
                 const Idioma idioma = plano.idioma;
                 QStringList digitados;
+                int comparados = 0;
                 percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
                     if (passo.tipo != Passo::Digitar || !efeito.feito)
                         return;
-                    digitados << normal(passo.texto);
-                    if (!efeito.mensagens.isEmpty())
+                    // The keys of a number field drop a letter; a field emptied, or not yet left, shows no
+                    // figure of its own.
+                    const QString digitado = QString(passo.texto).remove('a');
+                    digitados << normal(digitado);
+                    if (efeito.pendente || digitado.isEmpty())
                         return;
                     const auto* campo = janela->findChild<NumberField*>(passo.controle);
-                    const std::optional<QString> forma = formaDoCampo(passo.texto, campo->options());
-                    QString inteiros = normal(passo.texto).remove('-').section(',', 0, 0);
+                    const std::optional<QString> forma = formaDoCampo(digitado, campo->options());
+                    QString inteiros = normal(digitado).remove('-').section(',', 0, 0);
                     while (inteiros.size() > 1 && inteiros.startsWith('0'))
                         inteiros.remove(0, 1);
                     if (inteiros.size() > campo->options().wholeDigits)
                         return; // a figure longer than the field takes, whose keys typing refuses
-                    const bool igual = forma
-                                           ? *forma == efeito.mostrado
-                                           : numero(efeito.mostrado) &&
-                                                 std::abs(*numero(efeito.mostrado) - *numero(passo.texto)) <=
-                                                     std::pow(10.0, -campo->options().maxDecimals);
-                    if (!igual && (pertoDoDigitado(passo.texto, efeito.mostrado) ||
-                                   segueODigitado(*janela, passo.controle, passo.texto, efeito.mostrado)))
+                    const bool igual = forma ? *forma == efeito.mostrado
+                                             : numero(efeito.mostrado) &&
+                                                   std::abs(*numero(efeito.mostrado) - *numero(digitado)) <=
+                                                       std::pow(10.0, -campo->options().maxDecimals);
+                    ++comparados;
+                    // A figure that brought a message may show the figure that the message names (a limit,
+                    // a height), or one far from it that a rule put in its place; never the figure typed
+                    // in another form.
+                    const bool corrigida = !efeito.mensagens.isEmpty() &&
+                                           (!pertoDoDigitado(digitado, efeito.mostrado) ||
+                                            std::ranges::any_of(efeito.mensagens, [&](const QString& m) {
+                                                return !efeito.mostrado.trimmed().isEmpty() &&
+                                                       m.contains(efeito.mostrado.trimmed());
+                                            }));
+                    if (!efeito.mensagens.isEmpty() && !igual && !corrigida)
+                        achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\" with its message")
+                                       .arg(passo.numero)
+                                       .arg(digitado, passo.controle, efeito.mostrado);
+                    else if (efeito.mensagens.isEmpty() && !igual &&
+                             (pertoDoDigitado(digitado, efeito.mostrado) ||
+                              segueODigitado(*janela, passo.controle, digitado, efeito.mostrado)))
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
-                                       .arg(passo.texto, passo.controle, efeito.mostrado,
+                                       .arg(digitado, passo.controle, efeito.mostrado,
                                             forma ? ", not \"" + *forma + '"' : QString());
                 });
+                if (digitados.size() >= 3 && comparados == 0)
+                    achados << QString("(b) %1 figures typed, none compared").arg(digitados.size());
                 contarNoFim(*janela, plano);
                 const QString arquivo =
                     path(QString("digitado_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
@@ -789,14 +841,17 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     for (const QString& m : lendo)
                         if (!digitando.contains(m) && !naCorrida.contains(m))
                             achados << prefixo + "only reading says: " + m.simplified();
-                    // The inputs: a run that the opening starts fills the results.
+                    // The inputs: a run that the opening starts fills the results, the drip sectors among
+                    // them.
+                    static const QStringList setores{"Num_Setores", "Dim_Setores"};
                     for (const QString& d : differences(digitado, lido)) {
                         const QString valores = d.section(": ", 1);
                         if (semZeros && d.startsWith(campo + ':') &&
                             normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
                             continue;
                         const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
-                        if (entrada(*janela, nome) && !resultado(desenho, nome) &&
+                        const bool setor = desenho.janela == Janela::Gotejo && setores.contains(nome);
+                        if (entrada(*janela, nome) && !resultado(desenho, nome, false) && !setor &&
                             !(comoNumero && conhecida(desenho, digitado, d, *janela)))
                             achados << prefixo + "typed -> read " + d;
                     }

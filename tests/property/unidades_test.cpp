@@ -180,7 +180,7 @@ struct MesmoProjeto : Propriedade {
         responder();
         novasRespostas(semente);
         QWidget& janela = abrir(GetParam());
-        ++cobertura_.rodadas;
+        cobertura_.novaRodada();
         std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729 +
                               static_cast<quint64>(tentativa) * 1299709);
         QList<Passo> passos = concluir(semente, sorte, janela, GetParam());

@@ -92,6 +92,8 @@ public:
     void otherwise(std::function<void(QWidget&)> use) { m_otherwise = std::move(use); }
 
     bool allSeen() const { return m_expected.empty(); }
+    /// Drops what is still expected, which a step that did not come about leaves behind.
+    void forgetExpected() { m_expected.clear(); }
 
 private:
     void poll();

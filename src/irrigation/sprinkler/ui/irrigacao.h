@@ -38,6 +38,8 @@ public:
 
     const EntradasAspersao& entradas() const { return m_entradas; }
     const std::optional<CalculoAspersao>& calculo() const { return m_calculo; }
+    /// The inputs of the last whole run, whose results are on show.
+    const std::optional<EntradasAspersao>& calculadas() const { return m_calculadas; }
 
 protected:
     QStringList projectLines() const override;
