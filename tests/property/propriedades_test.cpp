@@ -533,6 +533,11 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                     digitados << normal(digitado);
                     if (efeito.pendente || digitado.isEmpty())
                         return;
+                    // A side of the area being entered empties the area until the side is left.
+                    if (const QWidget* foco = QApplication::focusWidget();
+                        passo.controle == "V_AreaTotal" && efeito.mostrado.isEmpty() && foco &&
+                        (foco->objectName() == "V_Largura" || foco->objectName() == "V_Comprimento"))
+                        return;
                     const auto* campo = janela->findChild<NumberField*>(passo.controle);
                     const std::optional<QString> forma = formaDoCampo(digitado, campo->options());
                     QString inteiros = normal(digitado).remove('-').section(',', 0, 0);
