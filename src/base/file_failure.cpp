@@ -8,18 +8,38 @@ namespace zirn {
 
 namespace {
 
-constexpr Texto pastaAusente{"A pasta do arquivo não existe.", "La carpeta del archivo no existe."};
-constexpr Texto arquivoNoCaminho{"Há um arquivo no lugar de uma das pastas do caminho.",
-                                 "Hay un archivo en el lugar de una de las carpetas de la ruta."};
-constexpr Texto ehPasta{"O nome é de uma pasta, não de um arquivo.",
-                        "El nombre es de una carpeta, no de un archivo."};
-constexpr Texto arquivoAusente{"O arquivo não existe.", "El archivo no existe."};
-constexpr Texto semLeitura{"O usuário não tem permissão para ler o arquivo.",
-                           "El usuario no tiene permiso para leer el archivo."};
-constexpr Texto arquivoSomenteLeitura{"O arquivo é somente para leitura.", "El archivo es solo de lectura."};
-constexpr Texto pastaSomenteLeitura{
-    "A pasta não permite gravação: é somente para leitura ou o usuário não tem permissão.",
-    "La carpeta no permite grabación: es solo de lectura o el usuario no tiene permiso."};
+/// A cause that the state of the path tells, and what the user can do about it.
+struct Causa {
+    Texto cause;
+    std::optional<Texto> remedy;
+};
+
+constexpr Causa pastaAusente{{"A pasta do arquivo não existe.", "La carpeta del archivo no existe."},
+                             Texto{"Confira o caminho, ou escolha uma pasta que exista.",
+                                   "Revise la ruta, o elija una carpeta que exista."}};
+constexpr Causa arquivoNoCaminho{
+    {"Há um arquivo no lugar de uma das pastas do caminho.",
+     "Hay un archivo en el lugar de una de las carpetas de la ruta."},
+    Texto{"Confira o caminho, ou escolha outra pasta.", "Revise la ruta, o elija otra carpeta."}};
+constexpr Causa ehPasta{
+    {"O nome é de uma pasta, não de um arquivo.", "El nombre es de una carpeta, no de un archivo."},
+    Texto{"Escolha um arquivo, ou dê outro nome.", "Elija un archivo, o dé otro nombre."}};
+constexpr Causa arquivoAusente{
+    {"O arquivo não existe.", "El archivo no existe."},
+    Texto{"Confira o nome e a pasta do arquivo.", "Revise el nombre y la carpeta del archivo."}};
+constexpr Causa semLeitura{
+    {"O usuário não tem permissão para ler o arquivo.", "El usuario no tiene permiso para leer el archivo."},
+    Texto{"Dê ao usuário permissão de leitura no arquivo e tente outra vez.",
+          "Dé al usuario permiso de lectura en el archivo e intente otra vez."}};
+constexpr Causa arquivoSomenteLeitura{
+    {"O arquivo é somente para leitura.", "El archivo es solo de lectura."},
+    Texto{"Grave com outro nome, ou tire do arquivo a marca de somente leitura.",
+          "Grabe con otro nombre, o quite del archivo la marca de solo lectura."}};
+constexpr Causa pastaSomenteLeitura{
+    {"A pasta não permite gravação: é somente para leitura ou o usuário não tem permissão.",
+     "La carpeta no permite grabación: es solo de lectura o el usuario no tiene permiso."},
+    Texto{"Use outra pasta, ou dê ao usuário permissão de gravação nela.",
+          "Use otra carpeta, o dé al usuario permiso de grabación en ella."}};
 
 /// A folder that exists and that the system, whatever it says of its rights, lets no file be made in.
 constexpr Texto pastaSemArquivos{"A pasta não aceita arquivos novos.",
@@ -45,8 +65,11 @@ constexpr struct {
      "EFBIG",
      {"O arquivo excede o tamanho que o disco ou o sistema permite.",
       "El archivo excede el tamaño que el disco o el sistema permite."},
-     std::nullopt},
-    {EROFS, "EROFS", {"O disco é somente para leitura.", "El disco es solo de lectura."}, std::nullopt},
+     Texto{"Use um disco que aceite arquivos maiores.", "Use un disco que acepte archivos más grandes."}},
+    {EROFS,
+     "EROFS",
+     {"O disco é somente para leitura.", "El disco es solo de lectura."},
+     Texto{"Use outro disco.", "Use otro disco."}},
     {EIO,
      "EIO",
      {"Houve uma falha de leitura ou gravação no disco.",
@@ -93,12 +116,12 @@ QFileInfo nearestExisting(const QString& path)
 }
 
 /// Why `folder`, which is not a folder, cannot hold a file: it is missing, or a file stands on its path.
-Texto missingFolder(const QString& folder)
+Causa missingFolder(const QString& folder)
 {
     return nearestExisting(folder).isDir() ? pastaAusente : arquivoNoCaminho;
 }
 
-std::optional<Texto> stateCause(const QFileInfo& file, FileAccess access)
+std::optional<Causa> stateCause(const QFileInfo& file, FileAccess access)
 {
     const QFileInfo folder(file.absolutePath());
     switch (access) {
@@ -141,10 +164,12 @@ Error fileFailure(Texto message, const QString& path, FileAccess access, int sys
     for (const auto& causa : causas)
         if (causa.value == systemError)
             return withName(causa.cause, causa.remedy);
-    if (const std::optional<Texto> cause = stateCause(QFileInfo(path), access))
-        return Error{message, path, cause};
-    if (deniedBySystem(systemError))
-        return withName(access == FileAccess::Read ? semLeitura : pastaSomenteLeitura);
+    if (const std::optional<Causa> causa = stateCause(QFileInfo(path), access))
+        return Error{message, path, causa->cause, causa->remedy};
+    if (deniedBySystem(systemError)) {
+        const Causa& causa = access == FileAccess::Read ? semLeitura : pastaSomenteLeitura;
+        return withName(causa.cause, causa.remedy);
+    }
     // The folder is there and says it may be written, but the system makes nothing in it (a folder of the
     // system's own, such as /proc, or one of a disk of its own rules).
     if (systemError == ENOENT && access != FileAccess::Read)

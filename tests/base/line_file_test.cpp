@@ -137,11 +137,17 @@ TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
 
     constexpr Texto naoLido{"Não foi possível ler o arquivo.", "No fue posible leer el archivo."};
     constexpr Texto naoGravado{"Não foi possível gravar o arquivo.", "No fue posible grabar el archivo."};
-    constexpr Texto pastaAusente{"A pasta do arquivo não existe.", "La carpeta del archivo no existe."};
-    constexpr Texto ehPasta{"O nome é de uma pasta, não de um arquivo.",
-                            "El nombre es de una carpeta, no de un archivo."};
-    constexpr Texto arquivoNoCaminho{"Há um arquivo no lugar de uma das pastas do caminho.",
-                                     "Hay un archivo en el lugar de una de las carpetas de la ruta."};
+    // Each cause with what the user can do about it.
+    constexpr Texto pastaAusente{
+        "A pasta do arquivo não existe. Confira o caminho, ou escolha uma pasta que exista.",
+        "La carpeta del archivo no existe. Revise la ruta, o elija una carpeta que exista."};
+    constexpr Texto ehPasta{
+        "O nome é de uma pasta, não de um arquivo. Escolha um arquivo, ou dê outro nome.",
+        "El nombre es de una carpeta, no de un archivo. Elija un archivo, o dé otro nombre."};
+    constexpr Texto arquivoNoCaminho{
+        "Há um arquivo no lugar de uma das pastas do caminho. Confira o caminho, ou escolha outra pasta.",
+        "Hay un archivo en el lugar de una de las carpetas de la ruta. Revise la ruta, o elija otra "
+        "carpeta."};
     const auto read = [](const QString& path) { return readLines(path).error(); };
     const auto write = [](const QString& path) { return writeFile(path, "y").error(); };
     const struct {
@@ -152,7 +158,8 @@ TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
     } cases[]{
         {read(folder + "/nada.txt"),
          naoLido,
-         {"O arquivo não existe.", "El archivo no existe."},
+         {"O arquivo não existe. Confira o nome e a pasta do arquivo.",
+          "El archivo no existe. Revise el nombre y la carpeta del archivo."},
          folder + "/nada.txt"},
         {read(folder + "/nada/a.txt"), naoLido, pastaAusente, folder + "/nada/a.txt"},
         {read(folder + "/pasta"), naoLido, ehPasta, folder + "/pasta"},
@@ -177,6 +184,17 @@ TEST(LineFile, AFailedReadOrWriteSaysWhyInTheUsersLanguage)
          {"O disco está cheio. Libere espaço no disco ou use outro disco.",
           "El disco está lleno. Libere espacio en el disco o use otro disco."},
          folder + "/pasta/a.txt\nENOSPC"},
+        {fileFailure(naoGravado, folder + "/pasta/a.txt", FileAccess::Write, EROFS),
+         naoGravado,
+         {"O disco é somente para leitura. Use outro disco.", "El disco es solo de lectura. Use otro disco."},
+         folder + "/pasta/a.txt\nEROFS"},
+        {fileFailure(naoGravado, folder + "/pasta/a.txt", FileAccess::Write, EACCES),
+         naoGravado,
+         {"A pasta não permite gravação: é somente para leitura ou o usuário não tem permissão. Use outra "
+          "pasta, ou dê ao usuário permissão de gravação nela.",
+          "La carpeta no permite grabación: es solo de lectura o el usuario no tiene permiso. Use otra "
+          "carpeta, o dé al usuario permiso de grabación en ella."},
+         folder + "/pasta/a.txt\nEACCES"},
         {fileFailure(naoLido, folder + "/arquivo.txt", FileAccess::Read, EOVERFLOW),
          naoLido,
          {"O sistema recusou a operação.", "El sistema rechazó la operación."},

@@ -38,7 +38,8 @@ TEST(Amostra, TheShortFlowNoticesGiveAdviceTheUserCanFollow)
 {
     // The selection shows its notice only where no model reaches 95 % of the flow, so none is listed to
     // compare; the drip sector dialog offers no more sectors than the design computed, so the notice
-    // points to the head and the hours that make the count instead.
+    // points to the head and the hours that make the count instead; the sprinkler window opens its count of
+    // laterals for the user to lower, so its notice points there.
     struct Caso {
         Aviso aviso;
         Texto diz;
@@ -49,7 +50,10 @@ TEST(Amostra, TheShortFlowNoticesGiveAdviceTheUserCanFollow)
          {Caso{avisos::vaz, {"Nenhum modelo chega", "Ningún modelo llega"}, {"na lista", "en la lista"}},
           Caso{avisos::vazg,
                {"Trabalho Diário", "Trabajo Diario"},
-               {"Aumente o número de setores", "Aumente el número de sectores"}}})
+               {"Aumente o número de setores", "Aumente el número de sectores"}},
+          Caso{avisos::vazi,
+               {"Número de Linhas Laterais", "Número de Líneas Laterales"},
+               {"a área se divide em mais setores", "el área se divide en más sectores"}}})
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
             QFile page(sample.folders.dataFile("0GERAL/" + caso.aviso.page(idioma)));
             ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << caso.aviso.name;

@@ -174,8 +174,11 @@ Document curveTables()
 using FullDiskStart = RunningProgram;
 
 constexpr auto pastaSomenteLeitura =
-    "\n\nA pasta não permite gravação: é somente para leitura ou o usuário não tem permissão.\n\n";
-constexpr auto excedeTamanho = "\n\nO arquivo excede o tamanho que o disco ou o sistema permite.\n\n";
+    "\n\nA pasta não permite gravação: é somente para leitura ou o usuário não tem permissão. Use outra "
+    "pasta, ou dê ao usuário permissão de gravação nela.\n\n";
+constexpr auto excedeTamanho =
+    "\n\nO arquivo excede o tamanho que o disco ou o sistema permite. Use um disco "
+    "que aceite arquivos maiores.\n\n";
 
 } // namespace
 
@@ -195,7 +198,9 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
     program.estado.database = must(Database::open(program.databasePath()));
 
     saveOver(*window, path,
-             {"Não foi possível gravar o arquivo.\n\nO arquivo é somente para leitura.\n\n" + path});
+             {"Não foi possível gravar o arquivo.\n\nO arquivo é somente para leitura. Grave com outro nome, "
+              "ou tire do arquivo a marca de somente leitura.\n\n" +
+              path});
     EXPECT_EQ(contents(path), before);
     {
         program.estado.idioma = Idioma::Espanhol;
@@ -203,7 +208,8 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
         dialogs.expectFile(program.path("tabela.pdf"));
         dialogs.expectMessage(
             "No fue posible grabar el archivo.\n\nLa carpeta no permite grabación: es solo de "
-            "lectura o el usuario no tiene permiso.\n\n" +
+            "lectura o el usuario no tiene permiso. Use otra carpeta, o dé al usuario permiso de grabación "
+            "en ella.\n\n" +
             program.path("tabela.pdf"));
         EXPECT_EQ(imprimirPdf(nullptr, program.estado, curveTables(), program.path(""), "tabela"), QString());
         EXPECT_TRUE(dialogs.allSeen());
@@ -255,7 +261,7 @@ TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)
             dialogs.expectMessage("tabela.pdf", QMessageBox::Yes); // the file dialog's question to replace it
             dialogs.expectMessage(
                 "No fue posible grabar el archivo.\n\nEl archivo excede el tamaño que el disco o el "
-                "sistema permite.\n\n" +
+                "sistema permite. Use un disco que acepte archivos más grandes.\n\n" +
                 pdf + "\nEFBIG");
             EXPECT_EQ(imprimirPdf(nullptr, espanhol.estado, curveTables(), program.path(""), "tabela"),
                       QString());

@@ -215,18 +215,21 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
-    const QString textura = r.text();
-    const QString estratificacao = r.text();
-    for (const FaixaMolhada& faixa : tabelas.faixasMolhadas) {
-        if (faixa.textura.matches(textura))
-            e.solo.textura = faixa.textura;
-        if (faixa.estratificacao.matches(estratificacao))
-            e.solo.estratificacao = faixa.estratificacao;
-    }
-    if (e.solo.textura.pt.isEmpty())
-        e.solo.textura = {textura, textura};
-    if (e.solo.estratificacao.pt.isEmpty())
-        e.solo.estratificacao = {estratificacao, estratificacao};
+    // The two lists offer the wetted strips' textures and stratifications, in either language; another text
+    // would show as no entry and find no strip. An empty line is a list with nothing chosen, as a window
+    // without the strips' table writes it.
+    const auto daLista = [&](Bilingue FaixaMolhada::*membro) {
+        const QString lido = r.text();
+        if (lido.isEmpty())
+            return Bilingue{};
+        for (const FaixaMolhada& faixa : tabelas.faixasMolhadas)
+            if ((faixa.*membro).matches(lido))
+                return faixa.*membro;
+        r.reject();
+        return Bilingue{};
+    };
+    e.solo.textura = daLista(&FaixaMolhada::textura);
+    e.solo.estratificacao = daLista(&FaixaMolhada::estratificacao);
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "VIB");
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);

@@ -7,6 +7,7 @@
 #include "reports/ui/salvar_pdf.h"
 #include "reports/ui/texts.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -15,6 +16,17 @@ namespace zirn {
 namespace {
 
 constexpr double twipsPorPixel = 15;
+
+/// Saves a sheet as a PDF, its dialog opening where the last sheet or remembering report went, and keeps
+/// where this one went. Whether it was saved.
+bool salvarFolha(QWidget* janela, EstadoPrograma& estado, const Document& document, const QString& nome)
+{
+    const QString path = imprimirPdf(janela, estado, document, estado.pastaRelatorios, nome);
+    if (path.isEmpty())
+        return false;
+    estado.pastaRelatorios = QFileInfo(path).absolutePath();
+    return true;
+}
 
 } // namespace
 
@@ -105,8 +117,7 @@ FolhaPontosJanela::FolhaPontosJanela(EstadoPrograma& estado, const DadosPontos& 
 
 void FolhaPontosJanela::imprimir()
 {
-    if (prepararImpressoraPdf(this, m_estado) &&
-        !imprimirPdf(this, m_estado, {m_page}, m_estado.pastaRelatorios, m_nome).isEmpty())
+    if (prepararImpressoraPdf(this, m_estado) && salvarFolha(this, m_estado, {m_page}, m_nome))
         accept();
 }
 
@@ -129,8 +140,7 @@ PreviaCaptura::PreviaCaptura(EstadoPrograma& estado, const DadosCaptura& dados, 
 
 void PreviaCaptura::imprimir()
 {
-    if (prepararImpressoraPdf(this, m_estado) &&
-        !imprimirPdf(this, m_estado, m_document, m_estado.pastaRelatorios, m_nome).isEmpty())
+    if (prepararImpressoraPdf(this, m_estado) && salvarFolha(this, m_estado, m_document, m_nome))
         accept();
 }
 

@@ -378,6 +378,7 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
     const TabelasAgronomicas t = tabelas();
     const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
     ASSERT_EQ(bom.value(17), "85");
+    ASSERT_EQ(bom.value(22), "Homogêneo");
     ASSERT_EQ(bom.value(51), "15");
     ASSERT_EQ(bom.value(54), " 1 ");
     struct Caso {
@@ -386,6 +387,8 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
     };
     const Caso casos[]{
         {17, {"37", "100", "0", "87", "85.5", "xx"}}, // the efficiency, whose list offers 80 to 95
+        {21, {"Pedregosa", "Argilosa x"}},            // the texture, whose list the wetted strips give
+        {22, {"Em blocos", "xx"}},                    // the stratification, alike
         {51, {"0", "7", "-1", "xx", "NaN", "1e308"}}, // the fittings' share
         {55, {"Madeira", ""}},                        // a pipe's material
         {56, {"xx", "-1", "NaN", "1e308", "0", ""}},  // the suction's diameter

@@ -299,7 +299,8 @@ TEST(NavegadorPdf, AFileThatCannotBeDeletedOrAFolderThatWentAwayIsToldOf)
     // a.pdf goes away before the answer: it is told of by its path, and b.pdf is deleted all the same.
     QFile::remove(f.program.path("saida/a.pdf"));
     f.dialogs.expectMessage("Você tem certeza que quer excluir estes 2 itens ?", QMessageBox::Yes);
-    f.dialogs.expectMessage("Não foi possível excluir o arquivo.\n\nO arquivo não existe.\n\n" +
+    f.dialogs.expectMessage("Não foi possível excluir o arquivo.\n\nO arquivo não existe. Confira o nome e a "
+                            "pasta do arquivo.\n\n" +
                             f.program.path("saida/a.pdf"));
     click(*f.dialog, "Command7");
     EXPECT_TRUE(f.dialogs.allSeen());

@@ -6,7 +6,9 @@
 #include "support/user.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -34,6 +36,35 @@ TEST(FolhasCurvas, ThePointSheetClosesOnlyOnceItIsPrinted)
     EXPECT_TRUE(text.contains("BC-21 R 1/2 - 3 cv") || text.contains("BC-21 R 1/2  -  3 cv"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("kgf/cm²"));
+}
+
+/// A sheet's PDF dialog opens where the last sheet's PDF went.
+TEST(FolhasCurvas, ASheetsPdfDialogOpensWhereTheLastSheetWent)
+{
+    Program program;
+    Dialogs dialogs;
+    program.estado.pastaRelatorios = program.path("");
+    ASSERT_TRUE(QDir(program.path("")).mkdir("folhas"));
+    const DadosPontos dados{"BC-21 R 1/2", "3", "Pontos da Curva", tabelas()};
+    {
+        FolhaPontosJanela sheet(program.estado, dados, nullptr);
+        sheet.setWindowModality(Qt::NonModal);
+        show(sheet, sheet.sizeHint());
+        dialogs.expectFile(program.path("folhas/pontos.pdf"));
+        click(sheet, "cmdImprimir");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    FolhaPontosJanela sheet(program.estado, dados, nullptr);
+    sheet.setWindowModality(Qt::NonModal);
+    show(sheet, sheet.sizeHint());
+    QString pasta;
+    dialogs.expect("dlgSalvarPdf", [&](QWidget& dialogo) {
+        pasta = static_cast<QFileDialog&>(dialogo).directory().absolutePath();
+        static_cast<QDialog&>(dialogo).reject();
+    });
+    click(sheet, "cmdImprimir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(QDir::cleanPath(pasta), QDir::cleanPath(program.path("folhas")));
 }
 
 TEST(FolhasCurvas, TheCapturePrintsTheChartWithTheTables)
