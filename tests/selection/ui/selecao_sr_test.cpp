@@ -1511,3 +1511,35 @@ TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// An altitude typed in one height unit is kept as the figure that the field shows in the next, which its
+/// file then writes: 999 typed in PSI shows and is saved in feet as the field shows it, with no conversion's
+/// tail.
+TEST(SelecaoSR, AnAltitudeKeptOverAHeightUnitChangeIsTheFigureItsFieldShows)
+{
+    Program program;
+    SelecaoSR window(program.estado);
+    show(window);
+    Dialogs dialogs;
+    dialogs.otherwise({});
+    choose(window, "cmbUnidadeAltura", "PSI");
+    type(window, "V_ARAM", "999");
+    choose(window, "cmbUnidadeAltura", "pés");
+    // 999 / 1,42248 x 3,281 = 2304,22853045...
+    EXPECT_EQ(textOf(window, "V_ARAM"), "2304,229");
+    const QString arquivo = program.path("altitude.sp5");
+    dialogs.expectFile(arquivo);
+    click(window, "cmdSalvar");
+    EXPECT_EQ(must(readLines(arquivo)).value(10), "2304.229");
+
+    // A city's altitude in whole metres goes through every unit unchanged: 350 m.
+    choose(window, "cmbUnidadeAltura", "metros");
+    type(window, "V_ARAM", "350");
+    for (const char* unidade : {"PSI", "pés", "metros"})
+        choose(window, "cmbUnidadeAltura", unidade);
+    EXPECT_EQ(textOf(window, "V_ARAM"), "350");
+}
+
+} // namespace zirn::test
