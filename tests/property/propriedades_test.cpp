@@ -233,8 +233,11 @@ bool linhaDeResultado(const Desenho& desenho, const QWidget& janela, qsizetype i
 
 /// Whether two texts show the same figure to the fewer decimals of the two: "6,2" and "6,23", "0,000" and
 /// "0,00".
-bool mesmaAteAsCasas(const QString& a, const QString& b)
+bool mesmaAteAsCasas(const QString& comUnidadeA, const QString& comUnidadeB)
 {
+    // A summary's cell names its unit after the figure: "1232,000 litros/hora".
+    const QString a = comUnidadeA.trimmed().section(' ', 0, 0);
+    const QString b = comUnidadeB.trimmed().section(' ', 0, 0);
     const std::optional<double> x = numero(a);
     const std::optional<double> y = numero(b);
     if (!x || !y)
@@ -444,6 +447,13 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     // The file has no line for the results of a run before the last change: the window keeps
                     // showing them, and the reopened design shows what its inputs give.
                     if (!emDia && resultado(desenho, nome, salvo.value("B_ONOFF") == "checked"))
+                        continue;
+                    // A drip design saved out of date opens through a run that offers the sectors that its
+                    // inputs allow, the saved count first where they still allow it, and takes the one
+                    // chosen.
+                    if (!emDia && desenho.janela == Janela::Gotejo &&
+                        (nome == "Num_Setores" || nome == "Dim_Setores") &&
+                        naAbertura.contains("[SelecaoSetores]"))
                         continue;
                     if (vazaoMovida && nome == "Vazao")
                         continue;
