@@ -192,16 +192,59 @@ QString shownEntry(const QComboBox& list)
 /// A label that asks for the room of its text where there is room, and where there is not no more than
 /// `listMostWidth`, so that a neighbour that takes the spare room leaves it that much: it paints its text cut
 /// to the room it gets.
+/// It keeps from the start the room of the names that it may show (`roomForNames`), so that choosing another
+/// moves nothing beside it.
 class NameLabel : public CutLabel {
 public:
     using CutLabel::CutLabel;
 
+    QSize sizeHint() const override
+    {
+        const QSize own = QLabel::sizeHint();
+        return {std::max(own.width(), widestName() + frame()), own.height()};
+    }
+
     QSize minimumSizeHint() const override
     {
         const QSize whole = QLabel::minimumSizeHint();
-        const int frame = whole.width() - fontMetrics().horizontalAdvance(text());
-        return {std::min(whole.width(), listMostWidth(*this) + frame), whole.height()};
+        const int room = std::max(whole.width(), widestName() + frame());
+        return {std::min(room, listMostWidth(*this) + frame()), whole.height()};
     }
+
+    void keepRoomFor(const QStringList& names)
+    {
+        m_names = names;
+        updateGeometry();
+    }
+
+private:
+    /// The room around the text: what the label asks for beside it, also while it shows none.
+    int frame() const
+    {
+        if (!text().isEmpty())
+            return QLabel::minimumSizeHint().width() - textWidth(text());
+        const QMargins around = contentsMargins();
+        const int indented = indent() >= 0      ? indent()
+                             : frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2
+                                                : 0;
+        return around.left() + around.right() + 2 * margin() + indented;
+    }
+
+    /// The width of `name` as the label measures its own text.
+    int textWidth(const QString& name) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), name).width();
+    }
+
+    int widestName() const
+    {
+        int widest = 0;
+        for (const QString& name : m_names)
+            widest = std::max(widest, textWidth(name));
+        return widest;
+    }
+
+    QStringList m_names;
 };
 
 } // namespace
@@ -265,6 +308,12 @@ QLabel* nameLabel(const QString& name)
     made->setObjectName(name);
     made->setTextFormat(Qt::PlainText);
     return made;
+}
+
+void roomForNames(QLabel* label, const QStringList& names)
+{
+    if (auto* made = dynamic_cast<NameLabel*>(label))
+        made->keepRoomFor(names);
 }
 
 bool cutsLongName(const QLabel& label)

@@ -56,6 +56,9 @@ bool showCutList(QComboBox& list, QEvent* event);
 /// its whole name, and never less than `listMostWidth`; a longer name shows cut, whole in its tool tip, so
 /// that the layout keeps its size.
 QLabel* nameLabel(const QString& name);
+/// Makes a `nameLabel` ask from now on for the room of the longest of `names` that it may come to show, as
+/// far as its room goes, so that a name chosen after another moves nothing beside it.
+void roomForNames(QLabel* label, const QStringList& names);
 /// Whether `label` is a `nameLabel`, which cuts a name longer than its room on purpose.
 bool cutsLongName(const QLabel& label);
 

@@ -297,8 +297,26 @@ TEST_P(NomesLongos, AWideModelLeavesItsNeighboursTheirRoom)
     QWidget& aspersao = window("Irrigacao");
     turnTab(aspersao, "TabSecundario", 3);
     const int figura = child<QWidget>(aspersao, "Picture1")->width();
+    // No model, a model of a short maker and one of a long maker ask the list and the maker one room each,
+    // so that choosing one after the other moves neither where the row is short of room.
+    const auto medidas = [&] {
+        QList<int> feitas;
+        for (const char* nome : {"ASPERSOR", "Desc_Aspersor"}) {
+            const QWidget* controle = child<QWidget>(aspersao, nome);
+            feitas << controle->sizeHint().width() << controle->minimumSizeHint().width();
+            if (tela().width() == 1024)
+                feitas << controle->width();
+        }
+        return feitas;
+    };
+    QApplication::processEvents();
+    const QList<int> semModelo = medidas();
+    choose(aspersao, "ASPERSOR", "AG-15");
+    QApplication::processEvents();
+    EXPECT_EQ(medidas(), semModelo);
     escolherLongo(aspersao, "ASPERSOR", modelo);
     olharMarca(aspersao, "Irrigacao_modelo_largo");
+    EXPECT_EQ(medidas(), semModelo);
     EXPECT_EQ(child<QWidget>(aspersao, "Picture1")->width(), figura);
     EXPECT_EQ(figura, child<QWidget>(aspersao, "Picture1")->sizeHint().width());
     dialogs.otherwise([](QWidget& dialogo) {

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "frame/cut_text.h"
 #include "irrigation/common/grades.h"
 #include "irrigation/common/ui/linha_editada.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -52,6 +53,13 @@ Status Gotejo::listarModelos()
         m_modeloTubo->setValue(*tubo);
     if (gotejador)
         m_modeloGotejador->setValue(*gotejador);
+    // The maker's label keeps the room of every maker the lists may name, so that no model moves the list.
+    QStringList marcas;
+    for (const TuboGotejador& listado : m_tubos)
+        marcas << listado.marca;
+    for (const Gotejador& listado : m_gotejadores)
+        marcas << listado.marca;
+    roomForNames(m_marca, marcas);
     return first.status();
 }
 

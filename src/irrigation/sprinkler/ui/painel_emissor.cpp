@@ -296,6 +296,13 @@ void PainelEmissor::listarModelos()
     }
     m_modeloAspersor->setValue(aspersor);
     m_modeloMicro->setValue(micro);
+    // The maker's label keeps the room of every maker the lists may name, so that no model moves the list.
+    QStringList marcas;
+    for (const Aspersor& listado : m_aspersores)
+        marcas << listado.marca;
+    for (const MicroAspersor& listado : m_micros)
+        marcas << listado.marca;
+    roomForNames(m_marca, marcas);
 }
 
 void PainelEmissor::escolherModelo(const QString&)
