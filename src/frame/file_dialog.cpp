@@ -94,7 +94,7 @@ FileDialog::FileDialog(QWidget* parent, EstadoPrograma& estado, const QString& t
 
 QString FileDialog::choose()
 {
-    const QString escolhido = exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
+    QString escolhido = exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
     // Where it left off: the folder of the file chosen, or the one the user turned to before cancelling.
     if (m_estado)
         m_estado->pastasDosDialogos[m_tipo] =
