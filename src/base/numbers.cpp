@@ -9,7 +9,7 @@
 
 namespace zirn {
 
-int casasMostradas(int casas, int passo)
+int casasAposPasso(int casas, int passo)
 {
     return std::clamp(casas + passo, 0, maxDecimals);
 }

@@ -21,7 +21,7 @@ inline constexpr int maxDecimals = 15;
 
 /// The decimals that a read-out's "+" or "−" (`passo` 1 or −1) leaves it showing: it stops where the
 /// figure can show no more, and at none, so that each press shows what it counts.
-int casasMostradas(int casas, int passo);
+int casasAposPasso(int casas, int passo);
 
 /// The digits of `text` from its first that is not zero: "0,0250" has three.
 int contarDigitosSignificativos(const QString& text);

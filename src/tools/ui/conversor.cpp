@@ -176,7 +176,7 @@ QLayout* Conversor::buildValores()
 {
     const auto casas = [this](const QString& name, const QString& text, Texto toolTip, int passo) {
         QPushButton* made = smallButton(name, text, toolTip(m_idioma), [this, passo] {
-            m_casas = casasMostradas(m_casas, passo);
+            m_casas = casasAposPasso(m_casas, passo);
             mostrar();
         });
         made->setFixedWidth(44);

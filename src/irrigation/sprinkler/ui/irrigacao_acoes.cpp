@@ -344,7 +344,7 @@ void Irrigacao::mostrarTubulacao()
 
 void Irrigacao::alterarCasasVazao(int passo)
 {
-    m_casasVazao = casasMostradas(m_casasVazao, passo);
+    m_casasVazao = casasAposPasso(m_casasVazao, passo);
     mostrarTubulacao();
     mostrarResumo();
 }
