@@ -35,17 +35,16 @@ QString numeroArquivo(double valor, Forma forma, int casas = 0)
     // No more decimals than a field takes, which is what the reader keeps: a figure converted to another
     // unit is written once as it is read back.
     valor = roundTo(valor, casasCampo);
-    const QString proprio = formatNumber(valor);
-    const bool comZeros = casas > contarCasasDecimais(proprio) &&
-                          formatNumber(parseNumber(formatFixed(valor, casas))) == proprio;
-    if (!comZeros)
-        return forma == Forma::Sinal ? formatSigned(valor) : normalizarNumeroDigitado(proprio);
-    QString numero = normalizarNumeroDigitado(formatFixed(std::abs(valor), casas));
+    const QString proprio = normalizarNumeroDigitado(formatNumber(valor));
+    const QString numero = comZerosMostrados(proprio, casas);
+    if (numero == proprio)
+        return forma == Forma::Sinal ? formatSigned(valor) : proprio;
     if (forma == Forma::Numero)
-        return valor < 0 ? '-' + numero : numero;
-    if (numero.startsWith("0."))
-        numero.remove(0, 1);
-    return (valor < 0 ? '-' : ' ') + numero;
+        return numero;
+    QString semSinal = valor < 0 ? numero.mid(1) : numero;
+    if (semSinal.startsWith("0."))
+        semSinal.remove(0, 1);
+    return (valor < 0 ? '-' : ' ') + semSinal;
 }
 
 /// The suction length as the earlier versions of the file showed it. They held the pipe to the millimetre
