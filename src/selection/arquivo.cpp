@@ -36,7 +36,7 @@ QString numeroArquivo(double valor, Forma forma, int casas = 0)
     // unit is written once as it is read back.
     valor = roundTo(valor, casasCampo);
     const QString proprio = normalizarNumeroDigitado(formatNumber(valor));
-    const QString numero = comZerosMostrados(proprio, casas);
+    QString numero = comZerosMostrados(proprio, casas);
     if (numero == proprio)
         return forma == Forma::Sinal ? formatSigned(valor) : proprio;
     if (forma == Forma::Numero)
