@@ -154,8 +154,12 @@ bool NumberField::wasWrittenFor(double value) const
 
 bool NumberField::saysOrWasWrittenFor(double value) const
 {
-    return wasWrittenFor(value) ||
-           (!text().isEmpty() && formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
+    // A field that shows a decimal at least ("86,0") does not say its figure in a bare "0" or "86": that text
+    // is given its form, as a typed one is.
+    const bool ownForm = m_options.trimZeros || m_options.keys == Keys::Integer || text().contains(',') ||
+                         text().contains('.');
+    return wasWrittenFor(value) || (!text().isEmpty() && ownForm &&
+                                    formatNumber(parseNumber(text())) == formatNumber(value * m_factor));
 }
 
 void NumberField::restart()

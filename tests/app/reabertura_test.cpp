@@ -735,6 +735,13 @@ const Caso figurasProjeto[]{
                  {"Evapotranspiracao", "5,70"},
                  {"Aspersor_HorasDias", "20,50"},
                  {"Pressao_DISP", "0,70"}}},
+    // A zero typed or left empty in a field that shows a decimal at least shows it again.
+    {.nome = "zero_mascara_aspersao_pt",
+     .projeto = Projeto::Aspersao,
+     .idioma = Idioma::Portugues,
+     .pes = false,
+     .unidadePressao = "m c.a.",
+     .figuras = {{"C_Altitude", "0,0"}, {"C_Temperatura", "30,0"}, {"Pressao_DISP", "", "0,0"}}},
     {.nome = "zeros_externo_es_pies",
      .projeto = Projeto::GotejadorExterno,
      .idioma = Idioma::Espanhol,
