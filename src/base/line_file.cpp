@@ -131,6 +131,19 @@ QString comZerosMostrados(const QString& numero, int casas)
     return numero + (proprias == 0 ? "." : "") + QString(casas - proprias, '0');
 }
 
+CasasMostradas casasDe(const FigurasLidas& lidas)
+{
+    CasasMostradas casas;
+    for (const auto& [campo, lida] : lidas.asKeyValueRange())
+        casas.insert(campo, lida.casas);
+    return casas;
+}
+
+double LineReader::figureRead() const
+{
+    return m_numberLine == m_next ? m_lastNumber : strictNumber(comoDigitado(lastLine())).value_or(0);
+}
+
 int LineReader::decimalsRead() const
 {
     return std::min(contarCasasDecimais(lastLine().trimmed()), casasCampo);
@@ -171,10 +184,11 @@ double LineReader::number(double min, double max, FormaCampo forma)
         value = strictNumber(comoDigitado(line, forma.inteiros));
     if (value && forma.casas != FormaCampo::casasTodas)
         value = roundTo(*value, forma.casas);
+    m_numberLine = m_next;
     if (value && *value >= min && *value <= max)
-        return *value;
+        return m_lastNumber = *value;
     reject();
-    return std::clamp(0.0, min, max);
+    return m_lastNumber = std::clamp(0.0, min, max);
 }
 
 double LineReader::wholeNumber(double min, double max, FormaCampo forma)

@@ -41,6 +41,17 @@ QString integerLine(int value);
 /// a rule, "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
 using CasasMostradas = QMap<QString, int>;
 
+/// What an opening read for a field: the figure of its line and the decimals it is written with. The field
+/// shows those decimals while it holds that figure; one that the opening corrected shows its own form.
+struct FiguraLida {
+    double figura = 0;
+    int casas = 0;
+};
+using FigurasLidas = QMap<QString, FiguraLida>;
+
+/// The decimals of the figures read, as a save writes them again.
+CasasMostradas casasDe(const FigurasLidas& lidas);
+
 /// `numero`, a figure written in full with a point, ended with zeros up to `casas` decimals: "12.5" and 2
 /// give "12.50", and "12.5" and 0 give it as it is.
 QString comZerosMostrados(const QString& numero, int casas);
@@ -89,12 +100,14 @@ public:
     /// The decimals that the line last read is written with, as many as a field keeps: what `CasasMostradas`
     /// gives its field.
     int decimalsRead() const;
-    /// Puts them into `casas` under `field`, when it is given.
-    void keepDecimals(CasasMostradas* casas, const QString& field) const
+    /// Puts the figure last read and its decimals into `lidas` under `field`, when it is given.
+    void keepDecimals(FigurasLidas* lidas, const QString& field) const
     {
-        if (casas)
-            casas->insert(field, decimalsRead());
+        if (lidas)
+            lidas->insert(field, {figureRead(), decimalsRead()});
     }
+    /// The figure of the line last read: the one that `number` took of it, else the line's own.
+    double figureRead() const;
 
     /// Marks the line last read as wrong.
     void reject();
@@ -117,6 +130,8 @@ private:
     QStringList m_lines;
     Blanks m_blanks;
     qsizetype m_next = 0;
+    double m_lastNumber = 0;     ///< the figure that `number` took last
+    qsizetype m_numberLine = -1; ///< of the line after that one
     std::optional<Error> m_error;
 };
 

@@ -1,8 +1,15 @@
 #include "catalogue/cidades.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 
 namespace zirn {
+
+double altitudeConvertida(double metros, double fator)
+{
+    constexpr int casas = 3;
+    return inBaseUnit(roundTo(metros * fator, casas), fator);
+}
 
 namespace {
 

@@ -37,6 +37,11 @@ constexpr bool limitarAltitude(double& altitude)
     return true;
 }
 
+/// A site's altitude in metres as it stays where the window's height unit becomes one of `fator` shown
+/// units a metre: converted to the thousandth that a city's whole metres give in any of them (850 m is
+/// 2788,85 ft or 1209,108 PSI), so that a conversion shows and saves no binary tail.
+double altitudeConvertida(double metros, double fator);
+
 /// Water below it is ice, °C. The vapour pressure's fit (hydraulics/npsh.h) turns negative below it, which
 /// would leave a pump more suction head than the atmosphere gives, so that no colder figure may reach a
 /// calculation.

@@ -124,11 +124,13 @@ void NumberField::showOwnDecimals()
         display(own, m_writtenFor);
 }
 
-void NumberField::showDecimals(int decimals)
+void NumberField::showDecimals(int decimals, std::optional<double> figure)
 {
     if (m_edited || m_options.keys == Keys::Integer || text().isEmpty())
         return;
     const double held = QString(text()).replace('.', ',') == m_written ? m_writtenFor : parseNumber(text());
+    if (figure && std::abs(held - *figure) > 1e-9 * std::max(1.0, std::abs(*figure)))
+        return;
     decimals = std::min(decimals, m_options.shownDecimals);
     const QString form = formatFixed(held, decimals);
     if (decimals <= contarCasasDecimais(formatNumber(held)) ||
@@ -303,11 +305,11 @@ CasasMostradas casasMostradas(const QWidget& window)
     return casas;
 }
 
-void mostrarCasas(QWidget& window, const CasasMostradas& casas)
+void mostrarCasas(QWidget& window, const FigurasLidas& lidas)
 {
-    for (const auto& [nome, decimais] : casas.asKeyValueRange())
+    for (const auto& [nome, lida] : lidas.asKeyValueRange())
         if (auto* campo = window.findChild<NumberField*>(nome))
-            campo->showDecimals(decimais);
+            campo->showDecimals(lida.casas, lida.figura);
 }
 
 } // namespace zirn

@@ -63,8 +63,9 @@ public:
 
     /// Shows the figure that the field holds with `decimals` decimals, as a figure typed with them shows,
     /// where those are zeros past its own: "7,900" for a rule's 7.9, or a file's line "12.50". Otherwise, and
-    /// while an edit is in progress, the text stands.
-    void showDecimals(int decimals);
+    /// while an edit is in progress, the text stands; so it does where `figure` is given and the field holds
+    /// another figure.
+    void showDecimals(int decimals, std::optional<double> figure = std::nullopt);
 
     /// Shows what `other`, a field of the same value and unit, shows, unless this one is being edited.
     void showAs(const NumberField& other);
@@ -113,9 +114,9 @@ private:
 /// which keeps its zeros shows for a whole figure ("8,0") says nothing.
 CasasMostradas casasMostradas(const QWidget& window);
 
-/// Shows each field of `window` that `casas` names with its decimals (`showDecimals`), as its file's line
-/// was written.
-void mostrarCasas(QWidget& window, const CasasMostradas& casas);
+/// Shows each field of `window` that `lidas` names with the decimals of its file's line (`showDecimals`),
+/// while it holds the figure of that line.
+void mostrarCasas(QWidget& window, const FigurasLidas& lidas);
 
 /// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field
 /// before it. The program's own moves (a refusal pointing at a field, a page turned, the window taking the

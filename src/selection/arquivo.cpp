@@ -179,7 +179,7 @@ private:
 class Leitura {
 public:
     Leitura(const QStringList& linhas, const Catalogo& catalogo, std::vector<Correcao>* correcoes,
-            Idioma idioma, CasasMostradas* casas)
+            Idioma idioma, FigurasLidas* casas)
         : m_linhas(linhas, Blanks::Around), m_catalogo(catalogo), m_correcoes(correcoes), m_idioma(idioma),
           m_casas(casas)
     {
@@ -215,10 +215,10 @@ public:
             if (const auto mostrado = succao ? succaoDeVersaoAnterior(lido, fator, linha) : std::nullopt) {
                 trecho.comprimento = inBaseUnit(*mostrado, fator);
                 if (m_casas)
-                    m_casas->insert(campo, contarCasasDecimais(formatNumber(*mostrado)));
+                    m_casas->insert(campo, {*mostrado, contarCasasDecimais(formatNumber(*mostrado))});
             } else if (succao && linha.endsWith('0') && m_casas &&
                        marcaDeDigitado(fator, linha.left(linha.size() - 1))) {
-                m_casas->insert(campo, std::min(contarCasasDecimais(linha) - 1, casasCampo));
+                m_casas->insert(campo, {lido, std::min(contarCasasDecimais(linha) - 1, casasCampo)});
             }
         } else if (m_correcoes)
             m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
@@ -370,17 +370,13 @@ private:
         return lida;
     }
 
-    void guardarCasas(const char* campo)
-    {
-        if (campo && m_casas)
-            m_casas->insert(campo, std::min(contarCasasDecimais(m_linhas.lastLine().trimmed()), casasCampo));
-    }
+    void guardarCasas(const char* campo) { m_linhas.keepDecimals(campo ? m_casas : nullptr, campo); }
 
     LineReader m_linhas;
     const Catalogo& m_catalogo;
     std::vector<Correcao>* m_correcoes;
     Idioma m_idioma;
-    CasasMostradas* m_casas;
+    FigurasLidas* m_casas;
     Entradas m_inicial;
     std::optional<Error> m_erro;
 };
@@ -472,7 +468,7 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
 }
 
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
-                            std::vector<Correcao>* correcoes, Idioma idioma, CasasMostradas* casas)
+                            std::vector<Correcao>* correcoes, Idioma idioma, FigurasLidas* casas)
 {
     Entradas entradas;
     Leitura leitura(linhas, catalogo, correcoes, idioma, casas);

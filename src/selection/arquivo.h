@@ -27,6 +27,6 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
 /// `casas` receives the decimals that each field's line is written with.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
                             std::vector<Correcao>* correcoes = nullptr, Idioma idioma = Idioma::Portugues,
-                            CasasMostradas* casas = nullptr);
+                            FigurasLidas* casas = nullptr);
 
 } // namespace zirn::selecao

@@ -213,12 +213,12 @@ TEST(ArquivoSelecao, ASuctionLengthOfAnEarlierVersionOpensAsThatVersionShowedIt)
         e.unidades.altura = caso.unidade;
         QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues);
         linhas[18] = caso.linha;
-        CasasMostradas casas;
+        FigurasLidas casas;
         const Result<Entradas> lidas = lerArquivo(linhas, catalogo, nullptr, Idioma::Portugues, &casas);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
-        const QStringList escritas = linhasArquivo(*lidas, catalogo, Idioma::Portugues, casas);
+        const QStringList escritas = linhasArquivo(*lidas, catalogo, Idioma::Portugues, casasDe(casas));
         EXPECT_EQ(escritas[18], QString(caso.mostrada));
-        EXPECT_EQ(casas.value("CompCanalizacao_S"), contarCasasDecimais(QString(caso.mostrada)));
+        EXPECT_EQ(casas.value("CompCanalizacao_S").casas, contarCasasDecimais(QString(caso.mostrada)));
     }
 }
 
@@ -246,12 +246,12 @@ TEST(ArquivoSelecao, ASuctionLengthTypedAsAWholeMillimetreInFeetOrPSIOpensAsType
         const CasasMostradas digitadas{{"CompCanalizacao_S", contarCasasDecimais(caso.digitada)}};
         const QStringList linhas = linhasArquivo(e, catalogo, Idioma::Portugues, digitadas);
         EXPECT_EQ(linhas[18], QString(caso.linha));
-        CasasMostradas casas;
+        FigurasLidas casas;
         const Result<Entradas> lidas = lerArquivo(linhas, catalogo, nullptr, Idioma::Portugues, &casas);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(lidas->succao.comprimento * fator, QString(caso.digitada).toDouble());
-        EXPECT_EQ(casas.value("CompCanalizacao_S"), contarCasasDecimais(caso.digitada));
-        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues, casas), linhas);
+        EXPECT_EQ(casas.value("CompCanalizacao_S").casas, contarCasasDecimais(caso.digitada));
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues, casasDe(casas)), linhas);
     }
 }
 

@@ -170,7 +170,7 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
 } // namespace
 
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
-                                CasasMostradas* casas)
+                                FigurasLidas* casas)
 {
     LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;

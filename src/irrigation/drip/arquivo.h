@@ -41,6 +41,6 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const Casa
 /// `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas` receives the
 /// decimals that each field's line is written with.
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
-                                CasasMostradas* casas = nullptr);
+                                FigurasLidas* casas = nullptr);
 
 } // namespace zirn::irrigation::gotejo

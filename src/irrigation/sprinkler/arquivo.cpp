@@ -208,7 +208,7 @@ bool diametroDoTubo(const QString& material, const QString& classe, const QStrin
 } // namespace
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    CasasMostradas* casas)
+                                    FigurasLidas* casas)
 {
     LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;

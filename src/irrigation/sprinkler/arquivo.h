@@ -30,6 +30,6 @@ QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo
 /// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas`
 /// receives the decimals that each field's line is written with.
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    CasasMostradas* casas = nullptr);
+                                    FigurasLidas* casas = nullptr);
 
 } // namespace zirn::irrigation::aspersao

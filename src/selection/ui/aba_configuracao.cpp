@@ -44,9 +44,6 @@ constexpr Texto totalDireta{" Altura ManomÃ©trica Total (m c.a.)", " Altura DinÃ
 /// was typed with.
 const int decimaisDigitados = NumberField::Options{}.shownDecimals;
 
-/// Of an altitude converted to another height unit.
-constexpr int casasAltitudeConvertida = 3;
-
 NumberField* campoTrimmed(const QString& name)
 {
     return new NumberField(name, {.trimZeros = true});
@@ -162,11 +159,8 @@ void AbaConfiguracao::connectInputs()
     m_unidadeAltura->onChosen([this](UnidadeAltura unidade) {
         m_perguntouSuccaoZero = false;
         m_editor.editar({}, [&](Entradas& e) {
-            // The site's altitude stays, converted to the new unit to the thousandth that a city's whole
-            // metres give in any of them (850 m is 2788,85 ft or 1209,108 PSI): a conversion through PSI
-            // would otherwise show and save its binary tail.
-            const double fator = entryOf(unidadesAltura, unidade).factor;
-            e.local.altitude = inBaseUnit(roundTo(e.local.altitude * fator, casasAltitudeConvertida), fator);
+            // The site's altitude stays, converted to the new unit.
+            e.local.altitude = altitudeConvertida(e.local.altitude, entryOf(unidadesAltura, unidade).factor);
             e.unidades.altura = unidade;
             e = restaurarPadroes(e);
         });

@@ -250,7 +250,7 @@ QStringList SelecaoSR::projectLines() const
 Result<bool> SelecaoSR::loadProject(const QStringList& lines)
 {
     std::vector<Correcao> correcoes;
-    CasasMostradas casas;
+    FigurasLidas casas;
     Result<Entradas> lidas = lerArquivo(lines, estado().catalogo, &correcoes, idioma(), &casas);
     if (!lidas)
         return lidas.error();

@@ -71,7 +71,7 @@ QStringList Gotejo::projectLines() const
 
 Result<bool> Gotejo::loadProject(const QStringList& lines)
 {
-    CasasMostradas casas;
+    FigurasLidas casas;
     auto lido = lerArquivo(lines, m_agronomia, &casas);
     if (!lido)
         return lido.error();

@@ -212,6 +212,7 @@ void Irrigacao::escolherUnidades(Unidades novas)
     // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
     e().alturaAspersor = inBaseUnit(roundTo(alturaAspersorPadrao * fatorAltura(), 2), fatorAltura());
     e().local = antes.local;
+    e().local.altitude = altitudeConvertida(antes.local.altitude, fatorAltura());
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
@@ -452,7 +453,7 @@ void Irrigacao::calcular()
 
 Result<bool> Irrigacao::loadProject(const QStringList& lines)
 {
-    CasasMostradas casas;
+    FigurasLidas casas;
     auto lido = lerArquivo(lines, {m_agronomia, m_conexoes}, &casas);
     if (!lido)
         return lido.error();

@@ -477,6 +477,51 @@ TEST(JanelaIrrigacao, ASaveAsksOnceToConfirmAMicroSprinklerJustWrittenWithItsVal
     EXPECT_TRUE(QFile::exists(program.path("c.ip5")));
 }
 
+TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
+{
+    // 70852,70998 ft is past the highest altitude, 6000 m: typed, the field shows the limit, 19686 ft, as
+    // a figure of its own; read from a file, the same, not the limit with the line's five decimals.
+    Program program;
+    QStringList linhas = must(readLines(gravar(program, milho(program), "alto.ip5")));
+    linhas[11] = "70852.70998";
+    const QString arquivo = program.path("alto2.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    dialogs.otherwise(confirm);
+    click(janela, "cmdAbrir");
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
+    turnTabsTo(janela, "C_Altitude");
+    type(janela, "C_Altitude", "70852,70998");
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
+}
+
+TEST(JanelaIrrigacao, AnAltitudeTypedInFeetIsKeptInMetresToTheThousandth)
+{
+    // 24,5 ft is 7,46723559890277 m: the site keeps 7,467 m, as the field shows and the file writes it.
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    turnTabsTo(janela, "cmbUnidadeAltura");
+    choose(janela, "cmbUnidadeAltura", "pés");
+    turnTabsTo(janela, "C_Altitude");
+    type(janela, "C_Altitude", "24,5");
+    turnTabsTo(janela, "cmbUnidadeAltura");
+    choose(janela, "cmbUnidadeAltura", "metros");
+    turnTabsTo(janela, "C_Altitude");
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "7,467");
+    EXPECT_DOUBLE_EQ(janela.entradas().local.altitude, 7.467);
+    const QString arquivo = program.path("altitude.ip5");
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(arquivo)).value(11), "7.467");
+}
+
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
 {
     Program program;
