@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,6 +328,20 @@ QStringList acoes(const QWidget& janela)
     return nomes;
 }
 
+/// The entries of the selection's tuning menu, which service mode opens from the selection button.
+QStringList entradasDeServico(const QWidget& janela)
+{
+    QStringList nomes;
+    const auto* menu = janela.findChild<QMenu*>("mnuAlterar");
+    const auto* selecionar = janela.findChild<QAbstractButton*>("cmdSelecionar");
+    if (!menu || !selecionar || !alcancavel(janela, *selecionar))
+        return nomes;
+    for (const QAction* acao : menu->actions())
+        if (!acao->objectName().isEmpty() && acao->isEnabled() && acao->isVisible())
+            nomes << acao->objectName();
+    return nomes;
+}
+
 /// The buttons of the fittings palette that the stretch in front takes.
 QStringList conexoes(const QWidget& janela)
 {
@@ -500,6 +517,14 @@ void Usuario::responder()
             if (!arquivoPedido.isEmpty())
                 static_cast<QDialog*>(escolha)->accept();
             arquivoPedido.clear();
+            return;
+        }
+        if (auto* pedido = qobject_cast<QInputDialog*>(&d)) {
+            // A figure of the service mode's tuning: one in range, at its edges, past them, or none.
+            static const char* const respostas[]{"", "0", "1", "3", "7", "12", "2,5", "-1", "99999", "x"};
+            mensagens << "[" + pedido->windowTitle().trimmed() + "]";
+            pedido->setTextValue(QString::fromUtf8(respostas[sorteDialogo / 3 % std::size(respostas)]));
+            pedido->accept();
             return;
         }
         if (auto* caixa = qobject_cast<QMessageBox*>(&d)) {
@@ -947,6 +972,10 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
                 break;
             case Passo::Menu:
                 nomes = acoes(janela);
+                // In service mode one menu step in two tunes the selection.
+                if (const QStringList ajustes = entradasDeServico(janela);
+                    servico && !ajustes.isEmpty() && passo.sorte / 7 % 2 == 0)
+                    nomes = ajustes;
                 break;
             case Passo::Conexao:
                 nomes = conexoes(janela);
@@ -1054,7 +1083,20 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
             click(janela, passo.controle);
             break;
         case Passo::Menu:
-            trigger(janela, passo.controle);
+            if (entradasDeServico(janela).contains(passo.controle)) {
+                // The tuning menu is the selection button's, opened by a right click.
+                auto* selecionar = child<QAbstractButton>(janela, "cmdSelecionar");
+                dialogs.expectMenu(passo.controle);
+                const QPoint centro = selecionar->rect().center();
+                QContextMenuEvent clique(QContextMenuEvent::Mouse, centro, selecionar->mapToGlobal(centro));
+                QApplication::sendEvent(selecionar, &clique);
+                if (!QTest::qWaitFor([&] { return dialogs.allSeen(); }, 2000)) {
+                    dialogs.forgetExpected();
+                    throw std::runtime_error("no tuning menu");
+                }
+            } else {
+                trigger(janela, passo.controle);
+            }
             break;
         case Passo::Botao:
             turnTabsTo(janela, passo.controle);
@@ -1201,13 +1243,19 @@ void Usuario::calcular(QWidget& janela, const Desenho& desenho)
     click(janela, desenho.janela == Janela::Selecao ? "cmdSelecionar" : "CMDPROJETO");
 }
 
-bool Usuario::salvar(QWidget& janela, const QString& arquivo)
+bool Usuario::salvar(QWidget& janela, const QString& arquivo, const QByteArray& antigo)
 {
     QFile::remove(arquivo);
+    if (!antigo.isEmpty()) {
+        QFile velho(arquivo);
+        if (!velho.open(QIODevice::WriteOnly) || velho.write(antigo) != antigo.size())
+            throw std::runtime_error("the old file could not be written");
+    }
     arquivoPedido = arquivo;
     click(janela, "cmdSalvar");
     arquivoPedido.clear();
-    return QFile::exists(arquivo);
+    QFile escrito(arquivo);
+    return escrito.open(QIODevice::ReadOnly) && (antigo.isEmpty() || escrito.readAll() != antigo);
 }
 
 void Usuario::abrirArquivo(QWidget& janela, const QString& arquivo)

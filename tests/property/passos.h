@@ -125,6 +125,7 @@ struct Usuario : RunningProgram {
     quint32 sorteDialogo = 0;        ///< which sector count, which fitting count the next dialogs take
     quint32 setoresOferecidos = 0;   ///< the sector counts offered in the step so far
     bool emPasso = false;            ///< whether a step is being taken, or an opening or a save runs
+    bool servico = false;            ///< whether the run is in service mode, whose tuning menu steps take
     Cobertura* cobertura = nullptr;  ///< when set, what each step works and reaches
     std::mt19937_64 respostas;       ///< draws the answers to the questions of a run
     QMap<QString, bool> respondidas; ///< each question's answer in this run: Yes when true
@@ -134,7 +135,7 @@ struct Usuario : RunningProgram {
     /// salvar" with No (within a step, at times Yes or Cancel), another question with Yes or No, drawn from
     /// `respostas` once a run and given alike each time it is asked again (within a step, at times Cancel), a
     /// notice with OK, a sector count with one drawn by the step (an opening's run takes the count the
-    /// dialog proposes); keeps the texts of message boxes.
+    /// dialog proposes), a figure asked for with one drawn by the step; keeps the texts of message boxes.
     void responder();
     /// A new run's answers: those of the seed `semente`, none given yet.
     void novasRespostas(quint64 semente);
@@ -156,8 +157,9 @@ struct Usuario : RunningProgram {
     /// before a key is typed. Then types the figure and leaves the field as `saida` says.
     void digitar(QWidget& janela, const QString& campo, const QString& texto,
                  Passo::Saida saida = Passo::Enter);
-    /// Saves through the window's Save button into `arquivo`; false when no file came.
-    bool salvar(QWidget& janela, const QString& arquivo);
+    /// Saves through the window's Save button into `arquivo`, where a file of the bytes `antigo` is when
+    /// they are given; false when no file came, or the old one stays.
+    bool salvar(QWidget& janela, const QString& arquivo, const QByteArray& antigo = {});
     void abrirArquivo(QWidget& janela, const QString& arquivo);
 };
 

@@ -81,6 +81,14 @@ QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& 
     const Idioma idioma = sorte() % 2 ? Idioma::Espanhol : Idioma::Portugues;
     speak(idioma);
     responder();
+    // One selection run in five is a service technician's, who tunes the selection.
+    servico = GetParam().janela == Janela::Selecao && semente % 5 == 4;
+    if (servico) {
+        dialogs.expect("CodigoSenha", [](QWidget& dialogo) { type(dialogo, "Codigo", "8162"); });
+        trigger(principal(), "mnuCodigo");
+        if (!dialogs.allSeen())
+            throw std::runtime_error("service mode was not entered");
+    }
     QWidget& janela = abrir(GetParam());
     plano = planejar(semente, sal, janela, GetParam(), passosMin, passosMax, calculos);
     if (!dados.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "base/line_file.h"
 #include "frame/number_field.h"
+#include "frame/texts.h"
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/arquivo.h"
@@ -9,6 +10,8 @@
 #include "support/editor_endings.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -142,16 +145,9 @@ bool sobreOQueFalta(const QString& mensagem)
 }
 
 /// A difference where the file has no line for what the control shows, each with its reason.
-bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca, const QWidget& janela)
+bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca)
 {
     const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
-    // A design file holds each figure in full, in the unit of its line, and not its text: a figure typed
-    // with zeros after its last decimal opens as the same figure in its own decimals.
-    if (desenho.janela != Janela::Selecao && janela.findChild<NumberField*>(nome)) {
-        const QString valores = diferenca.section(": ", 1);
-        if (normal(valores.section(" -> ", 0, 0)) == normal(valores.section(" -> ", 1)))
-            return true;
-    }
     // A design or selection file has no line for the pumps accepted: its opening lists them anew.
     if (diferenca.startsWith("Grade_Selecao[") && diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
@@ -367,6 +363,16 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         emDia = fimDaCorrida;
                     else if (passo.feito && passo.tipo != Passo::Bomba)
                         emDia = false;
+                // The service mode's tuning of the selection is the session's, which the file has no line
+                // for: a design that a tuned selection served opens with the usual one.
+                static const QStringList ajustes{"mnuSelecionada", "mnuAcrescimo", "mnuAMT", "mnuTolerancia"};
+                const bool ajustado = std::ranges::any_of(plano.passos, [](const Passo& p) {
+                    return p.feito && p.tipo == Passo::Menu && ajustes.contains(p.controle);
+                });
+                if (ajustado) {
+                    emDia = false;
+                    cobertura_.contar("a selection tuned in service mode");
+                }
                 const QString arquivo =
                     path(QString("ida_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
                 mensagens.clear();
@@ -426,7 +432,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 QList<std::pair<QString, QString>> reescritas; ///< inputs the opening gives another figure
                 if (vazaoMovida)
                     emDia = false;
-                if (calculou && desenho.janela != Janela::Aspersao &&
+                if (calculou && !ajustado && desenho.janela != Janela::Aspersao &&
                     desenho.janela != Janela::Microaspersao) {
                     mensagens.clear();
                     calcular(*janela, desenho);
@@ -468,7 +474,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                                                 textOf(*janela, "NLL").trimmed());
                         continue;
                     }
-                    if (vistos.contains(nome) && !conhecida(desenho, salvo, d, *janela))
+                    if (vistos.contains(nome) && !conhecida(desenho, salvo, d))
                         achados << "(a) reopened " + d;
                 }
                 if (!janela->windowTitle().contains(QFileInfo(arquivo).fileName()))
@@ -476,13 +482,35 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
 
                 const QString outro =
                     path(QString("volta_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
+                // One second save in four goes onto a file that is there, which the save asks to replace.
+                const QByteArray antigo = semente % 4 == 3 ? QByteArray("outro arquivo\r\n") : QByteArray();
                 mensagens.clear();
-                if (!salvar(*janela, outro)) {
+                aceitas.clear();
+                bool gravou = salvar(*janela, outro, antigo);
+                QStringList naSegunda = mensagens;
+                naSegunda.removeAll("[file dialog]");
+                if (!antigo.isEmpty()) {
+                    const QString substituir = words::substituirArquivo(idioma).arg(outro);
+                    if (!naSegunda.removeOne(substituir))
+                        achados << "(a) a save onto a file that is there asks nothing";
+                    cobertura_.contar(aceitas.contains(substituir) ? "a file replaced"
+                                                                   : "a replace declined");
+                    if (!aceitas.contains(substituir)) {
+                        // Declined: the file stays as it was, and a save once it is gone writes it.
+                        if (gravou || bytes(outro) != antigo)
+                            achados << "(a) a declined replace wrote the file";
+                        if (janela->windowTitle().contains(QFileInfo(outro).fileName()))
+                            achados << "(a) a declined replace names the file in the title";
+                        mensagens.clear();
+                        gravou = salvar(*janela, outro);
+                        naSegunda = mensagens;
+                        naSegunda.removeAll("[file dialog]");
+                    }
+                }
+                if (!gravou) {
                     achados << "(a) the second save wrote no file";
                 } else {
                     // The same question at the same step as the first save is the design's own.
-                    QStringList naSegunda = mensagens;
-                    naSegunda.removeAll("[file dialog]");
                     for (const QString& m : naSegunda)
                         if (!naPrimeira.removeOne(m))
                             achados << "(a) the second save says: " + m.simplified();
@@ -507,10 +535,38 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                             achados << "(a) saved again, the same lines in other bytes";
                     }
                 }
+                // The window closes by its button, by its file menu, or by a change of language, which
+                // closes the design windows once the user agrees.
                 mensagens.clear();
-                click(*janela, "cmdFechar");
+                aceitas.clear();
+                const Idioma outroIdioma = idioma == Idioma::Portugues ? Idioma::Espanhol : Idioma::Portugues;
+                const QString nomeDaJanela = janela->objectName();
+                if (semente % 3 == 0) {
+                    click(*janela, "cmdFechar");
+                } else if (semente % 3 == 1) {
+                    trigger(*janela, "mnuFechar");
+                    cobertura_.contar("closed by the file menu");
+                } else {
+                    speak(outroIdioma);
+                    const bool aceitou = !aceitas.isEmpty();
+                    cobertura_.contar(aceitou ? "closed by a change of language"
+                                              : "a change of language declined");
+                    if (mensagens.isEmpty() || !mensagens.takeFirst().contains("dioma"))
+                        achados << "(a) a change of language with a design open asks nothing";
+                    const char* marcada =
+                        (aceitou ? outroIdioma : idioma) == Idioma::Espanhol ? "mnuEspanhol" : "mnuPortugues";
+                    if (!child<QAction>(principal(), marcada)->isChecked())
+                        achados << QString("(a) the language %1 is not the one in force")
+                                       .arg(aceitou ? "chosen" : "kept");
+                    if (!aceitou)
+                        click(*janela, "cmdFechar");
+                }
                 for (const QString& m : mensagens)
                     achados << "(a) closing asks: " + m.simplified();
+                if (principal().findChild<QWidget*>(nomeDaJanela))
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (principal().findChild<QWidget*>(nomeDaJanela))
+                    achados << "(a) the window stays open";
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();
             }
@@ -841,9 +897,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // (a city's "77,0").
                     const auto* numerico = janela->findChild<NumberField*>(campo);
                     const bool semZeros = numerico && numerico->options().trimZeros;
-                    const bool comoNumero = desenho.janela != Janela::Selecao || semZeros;
-                    if (comoNumero ? normal(lido.value(campo)) != normal(digitado.value(campo))
-                                   : lido.value(campo) != digitado.value(campo))
+                    if (semZeros ? normal(lido.value(campo)) != normal(digitado.value(campo))
+                                 : lido.value(campo) != digitado.value(campo))
                         achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
                                        lido.value(campo) + '"';
                     // A question as the user enters a field, and a word of what the design lacks, come as the
@@ -867,7 +922,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
                         const bool setor = desenho.janela == Janela::Gotejo && setores.contains(nome);
                         if (entrada(*janela, nome) && !resultado(desenho, nome, false) && !setor &&
-                            !(comoNumero && conhecida(desenho, digitado, d, *janela)))
+                            !conhecida(desenho, digitado, d))
                             achados << prefixo + "typed -> read " + d;
                     }
                     break;
