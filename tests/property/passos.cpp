@@ -211,6 +211,9 @@ QString figura(std::mt19937_64& sorte, const NumberField& campo)
         const int n = casas ? sorteio(sorte, casas + 1) : 0;
         if (n)
             texto += ',' + digitos(sorte, n, false);
+        // At times with a zero after its last decimal, as "12,50", which a field that keeps zeros shows.
+        if (n && n < casas && chance(sorte, 30))
+            texto += '0';
         break;
     }
     case 7: { // more whole digits than the field takes, as a file may hold them
