@@ -212,7 +212,9 @@ void Irrigacao::escolherUnidades(Unidades novas)
     // The default riser is 1.5 m as the field shows it in the new unit, to two decimals.
     e().alturaAspersor = inBaseUnit(roundTo(alturaAspersorPadrao * fatorAltura(), 2), fatorAltura());
     e().local = antes.local;
-    e().local.altitude = altitudeConvertida(antes.local.altitude, fatorAltura());
+    // Only another height unit converts the altitude; a flow unit leaves it as it was typed.
+    if (novas.altura != antes.unidades.altura)
+        e().local.altitude = altitudeConvertida(antes.local.altitude, fatorAltura());
     e().local.vento = Local{}.vento;
     selecionarSistema(e(), antes.sistema);
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);

@@ -522,6 +522,21 @@ TEST(JanelaIrrigacao, AnAltitudeTypedInFeetIsKeptInMetresToTheThousandth)
     EXPECT_EQ(must(readLines(arquivo)).value(11), "7.467");
 }
 
+TEST(JanelaIrrigacao, AFlowUnitLeavesATypedAltitudeAsTyped)
+{
+    // Only a change of height unit converts the altitude; a flow unit keeps all five decimals typed.
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Microaspersao);
+    show(janela);
+    turnTabsTo(janela, "C_Altitude");
+    type(janela, "C_Altitude", "123,12345");
+    turnTabsTo(janela, "cmbUnidades");
+    choose(janela, "cmbUnidades", "galões/minuto");
+    turnTabsTo(janela, "C_Altitude");
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "123,12345");
+    EXPECT_NEAR(janela.entradas().local.altitude, 123.12345, 1e-12);
+}
+
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
 {
     Program program;
