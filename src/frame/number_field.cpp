@@ -295,14 +295,21 @@ void NumberField::write(const QString& shown, double shownValue)
         selectAll();
 }
 
+FigurasLidas figurasMostradas(const QWidget& window)
+{
+    FigurasLidas figuras;
+    for (const NumberField* campo : window.findChildren<NumberField*>()) {
+        const QString numero = normalizarNumeroDigitado(campo->text());
+        const int decimais = contarCasasDecimais(numero);
+        figuras.insert(campo->objectName(),
+                       {parseNumber(numero), decimais == 1 && !campo->options().trimZeros ? 0 : decimais});
+    }
+    return figuras;
+}
+
 CasasMostradas casasMostradas(const QWidget& window)
 {
-    CasasMostradas casas;
-    for (const NumberField* campo : window.findChildren<NumberField*>()) {
-        const int decimais = contarCasasDecimais(normalizarNumeroDigitado(campo->text()));
-        casas.insert(campo->objectName(), decimais == 1 && !campo->options().trimZeros ? 0 : decimais);
-    }
-    return casas;
+    return casasDe(figurasMostradas(window));
 }
 
 void mostrarCasas(QWidget& window, const FigurasLidas& lidas)

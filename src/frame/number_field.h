@@ -117,6 +117,10 @@ CasasMostradas casasMostradas(const QWidget& window);
 /// Shows each field of `window` that `lidas` names with the decimals of its file's line (`showDecimals`),
 /// while it holds the figure of that line.
 void mostrarCasas(QWidget& window, const FigurasLidas& lidas);
+/// What each number field of `window` shows, its figure with its decimals, as an opening would read it: shown
+/// again by `mostrarCasas` once the window has shown its inputs anew, each figure that stayed keeps its
+/// zeros.
+FigurasLidas figurasMostradas(const QWidget& window);
 
 /// Whether a field took the focus as the user moved it there: a click, Tab, a shortcut, or Enter in the field
 /// before it. The program's own moves (a refusal pointing at a field, a page turned, the window taking the

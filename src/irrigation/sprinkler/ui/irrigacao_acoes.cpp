@@ -205,6 +205,7 @@ void Irrigacao::escolherUnidades(Unidades novas)
 {
     // The values that the fields then show are the values that the design uses.
     const EntradasAspersao antes = entradas();
+    const FigurasLidas mostradas = figurasMostradas(*this);
     iniciarValoresPadrao();
     // The model shown stays, listed again with the ring nozzle and the square layout.
     m_painelEmissor->opcoesPadrao();
@@ -220,6 +221,8 @@ void Irrigacao::escolherUnidades(Unidades novas)
     e().linhas = linhasDoSistema(e().sistema, e().caracteristica, m_conexoes);
     selecionarTipoEmissor(e(), antes.tipoEmissor);
     mostrarTudo();
+    // A figure that the change left as it was keeps the zeros typed after it.
+    mostrarCasas(*this, mostradas);
 }
 
 void Irrigacao::avaliarEmissor()

@@ -535,6 +535,15 @@ TEST(JanelaIrrigacao, AFlowUnitLeavesATypedAltitudeAsTyped)
     turnTabsTo(janela, "C_Altitude");
     EXPECT_EQ(textOf(janela, "C_Altitude"), "123,12345");
     EXPECT_NEAR(janela.entradas().local.altitude, 123.12345, 1e-12);
+    // Nor does either change drop the zeros typed after a figure that it leaves as it was.
+    type(janela, "C_Temperatura", "30,50");
+    for (const auto& [lista, unidade] :
+         {std::pair("cmbUnidades", "litros/hora"), {"cmbUnidadeAltura", "pés"}}) {
+        turnTabsTo(janela, lista);
+        choose(janela, lista, unidade);
+        turnTabsTo(janela, "C_Temperatura");
+        EXPECT_EQ(textOf(janela, "C_Temperatura"), "30,50") << lista;
+    }
 }
 
 TEST(JanelaIrrigacao, ADamagedFileLeavesTheDesign)
