@@ -492,8 +492,11 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     const auto restauro = m_painelEmissor->restaurarEmissor(*lido, estado().database);
     if (!restauro)
         return restauro.error();
-    if (*restauro == PainelEmissor::Restauro::Recusado)
+    if (*restauro == PainelEmissor::Restauro::Recusado) {
+        // The fields keep what was read, each with the decimals its line was written with.
+        mostrarCasas(*this, casas);
         return false;
+    }
     // The design takes the catalogue's row as a fresh choice would.
     if (lido->micro() && lido->microaspersor && m_painelEmissor->microOferecido())
         lido->microaspersor = m_painelEmissor->microOferecido();

@@ -499,6 +499,27 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
 }
 
+TEST(JanelaIrrigacao, AnOpeningStoppedAtItsEmitterShowsTheFiguresReadWithTheirZeros)
+{
+    // The user declines to add the file's emitter: the fields keep what was read, as the lines write it.
+    Program program;
+    QStringList linhas = must(readLines(gravar(program, milho(program), "sem_emissor.ip5")));
+    linhas[11] = "850.50";
+    linhas[12] = "30.50";
+    linhas[47] = "ZZ-99"; // a model that the catalogue lacks
+    const QString arquivo = program.path("sem_emissor2.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::No);
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "850,50");
+    EXPECT_EQ(textOf(janela, "C_Temperatura"), "30,50");
+}
+
 TEST(JanelaIrrigacao, AnAltitudeTypedInFeetIsKeptInMetresToTheThousandth)
 {
     // 24,5 ft is 7,46723559890277 m: the site keeps 7,467 m, as the field shows and the file writes it.
