@@ -106,8 +106,16 @@ public:
         if (lidas)
             lidas->insert(field, {figureRead(), decimalsRead()});
     }
-    /// The figure of the line last read: the one that `number` took of it, else the line's own.
+    /// The figure of the line last read: the one that `number` took of it, or that `took` gives, else the
+    /// line's own.
     double figureRead() const;
+    /// Says that `figure` is what a reader of its own took of the line last read, as its field takes it
+    /// typed; returns it.
+    double took(double figure)
+    {
+        m_numberLine = m_next;
+        return m_lastNumber = figure;
+    }
 
     /// Marks the line last read as wrong.
     void reject();
@@ -130,7 +138,7 @@ private:
     QStringList m_lines;
     Blanks m_blanks;
     qsizetype m_next = 0;
-    double m_lastNumber = 0;     ///< the figure that `number` took last
+    double m_lastNumber = 0;     ///< the figure that `number` or `took` took last
     qsizetype m_numberLine = -1; ///< of the line after that one
     std::optional<Error> m_error;
 };

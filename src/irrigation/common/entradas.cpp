@@ -202,7 +202,7 @@ double lerHorasPorDia(LineReader& linhas)
         linhas.reject();
         return 0;
     }
-    return roundTo(*horas, casasHoras);
+    return linhas.took(roundTo(*horas, casasHoras));
 }
 
 } // namespace zirn::irrigation

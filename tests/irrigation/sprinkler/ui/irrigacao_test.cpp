@@ -499,6 +499,25 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
 }
 
+TEST(JanelaIrrigacao, AnHoursLineWithAMinusShowsAsTypingItShows)
+{
+    // The field's keys take no minus: "-10,50" typed shows "10,50", and so does the line read.
+    Program program;
+    QStringList linhas = must(readLines(gravar(program, milho(program), "horas.ip5")));
+    linhas[45] = "-10.50";
+    const QString arquivo = program.path("horas2.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    dialogs.otherwise(confirm);
+    click(janela, "cmdAbrir");
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
+    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10,50");
+    EXPECT_DOUBLE_EQ(janela.entradas().horasPorDia, 10.5);
+}
+
 TEST(JanelaIrrigacao, AnOpeningStoppedAtItsEmitterShowsTheFiguresReadWithTheirZeros)
 {
     // The user declines to add the file's emitter: the fields keep what was read, as the lines write it.
