@@ -37,7 +37,15 @@ constexpr Texto semMicro{"Não existem opções deste Micro-Aspersor para atende
 /// The decimals of a nozzle shown: three tell the catalogue's nozzles apart in inches as well.
 constexpr int casasDiametroBocal = 3;
 
-/// The value as a cell shows it, back in the base unit.
+/// The decimals of the grids' other columns, which their cells and an edit window of a row show alike.
+constexpr int casasPressao = 1;
+constexpr int casasAlcance = 2;
+constexpr int casasPrecipitacao = 2;
+constexpr int casasEspacamento = 0;
+constexpr int casasAreaIrrigada = 0;
+constexpr int casasVazaoMicro = 3;
+constexpr int casasDiametroMolhado = 2;
+
 QString emParenteses(const QString& unidade)
 {
     return '(' + unidade + ')';
@@ -131,13 +139,13 @@ QStringList celulasAspersor(const Aspersor& aspersor, const Unidades& unidades, 
     const LinhaUnidadeAltura& altura = unidades.deAltura();
     const LinhaUnidadeVazao& vazao = unidades.deVazao();
     return {aspersor.bocalXBico,
-            formatFixed(aspersor.pressao * altura.factor, 1),
-            formatTrimmed(aspersor.alcance * altura.factor, 2),
+            formatFixed(aspersor.pressao * altura.factor, casasPressao),
+            formatTrimmed(aspersor.alcance * altura.factor, casasAlcance),
             formatTrimmed(aspersor.vazao * vazao.factor, casasVazaoAspersor(unidades.vazao)),
-            formatTrimmed(aspersor.precipitacao, escolhido ? 3 : 2),
-            formatFixed(aspersor.espacamentoA * altura.factor, 0),
-            formatFixed(aspersor.espacamentoL * altura.factor, 0),
-            formatFixed(aspersor.areaIrrigada * altura.fatorArea, 0)};
+            formatTrimmed(aspersor.precipitacao, escolhido ? 3 : casasPrecipitacao),
+            formatFixed(aspersor.espacamentoA * altura.factor, casasEspacamento),
+            formatFixed(aspersor.espacamentoL * altura.factor, casasEspacamento),
+            formatFixed(aspersor.areaIrrigada * altura.fatorArea, casasAreaIrrigada)};
 }
 
 QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, Idioma idioma, bool escolhido)
@@ -145,10 +153,11 @@ QStringList celulasMicro(const MicroAspersor& micro, const Unidades& unidades, I
     const LinhaUnidadeAltura& altura = unidades.deAltura();
     const double vazao = micro.vazao * unidades.deVazao().porLitroHora;
     const double pressao = micro.pressao * altura.factor;
-    return {escolhido ? formatTrimmed(roundTo(vazao, 3), 4) : formatTrimmed(vazao, 3),
-            escolhido ? formatFixed(pressao, 1) : formatTrimmed(pressao, 1),
+    return {escolhido ? formatTrimmed(roundTo(vazao, casasVazaoMicro), 4)
+                      : formatTrimmed(vazao, casasVazaoMicro),
+            escolhido ? formatFixed(pressao, casasPressao) : formatTrimmed(pressao, casasPressao),
             textoDiametroBocal(micro, unidades), micro.corBocal(idioma),
-            formatTrimmed(micro.diametroMolhado * altura.factor, 2)};
+            formatTrimmed(micro.diametroMolhado * altura.factor, casasDiametroMolhado)};
 }
 
 QStringList cabecalhosAspersor(const Unidades& unidades, Idioma idioma)
@@ -184,13 +193,13 @@ Aspersor aspersorNasCelulas(const Aspersor& aspersor, const Unidades& unidades)
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
     Aspersor celulas = aspersor;
-    celulas.pressao = roundTo(aspersor.pressao * altura.factor, 1);
-    celulas.alcance = roundTo(aspersor.alcance * altura.factor, 2);
+    celulas.pressao = roundTo(aspersor.pressao * altura.factor, casasPressao);
+    celulas.alcance = roundTo(aspersor.alcance * altura.factor, casasAlcance);
     celulas.vazao = roundTo(aspersor.vazao * unidades.deVazao().factor, casasVazaoAspersor(unidades.vazao));
-    celulas.precipitacao = roundTo(aspersor.precipitacao, 2);
-    celulas.espacamentoA = roundTo(aspersor.espacamentoA * altura.factor, 0);
-    celulas.espacamentoL = roundTo(aspersor.espacamentoL * altura.factor, 0);
-    celulas.areaIrrigada = roundTo(aspersor.areaIrrigada * altura.fatorArea, 0);
+    celulas.precipitacao = roundTo(aspersor.precipitacao, casasPrecipitacao);
+    celulas.espacamentoA = roundTo(aspersor.espacamentoA * altura.factor, casasEspacamento);
+    celulas.espacamentoL = roundTo(aspersor.espacamentoL * altura.factor, casasEspacamento);
+    celulas.areaIrrigada = roundTo(aspersor.areaIrrigada * altura.fatorArea, casasAreaIrrigada);
     return celulas;
 }
 
@@ -198,10 +207,10 @@ MicroAspersor microNasCelulas(const MicroAspersor& micro, const Unidades& unidad
 {
     const LinhaUnidadeAltura& altura = unidades.deAltura();
     MicroAspersor celulas = micro;
-    celulas.vazao = roundTo(micro.vazao * unidades.deVazao().porLitroHora, 3);
-    celulas.pressao = roundTo(micro.pressao * altura.factor, 1);
+    celulas.vazao = roundTo(micro.vazao * unidades.deVazao().porLitroHora, casasVazaoMicro);
+    celulas.pressao = roundTo(micro.pressao * altura.factor, casasPressao);
     celulas.diametroBocal = roundTo(micro.diametroBocal * altura.fatorDiametro, casasDiametroBocal);
-    celulas.diametroMolhado = roundTo(micro.diametroMolhado * altura.factor, 2);
+    celulas.diametroMolhado = roundTo(micro.diametroMolhado * altura.factor, casasDiametroMolhado);
     return celulas;
 }
 
