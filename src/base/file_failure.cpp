@@ -42,47 +42,46 @@ constexpr Causa pastaSomenteLeitura{
           "Use otra carpeta, o dé al usuario permiso de grabación en ella."}};
 
 /// A folder that exists and that the system, whatever it says of its rights, lets no file be made in.
-constexpr Texto pastaSemArquivos{"A pasta não aceita arquivos novos.",
-                                 "La carpeta no acepta archivos nuevos."};
-constexpr Texto outraPasta{"Use outra pasta.", "Use otra carpeta."};
+constexpr Causa pastaSemArquivos{
+    {"A pasta não aceita arquivos novos.", "La carpeta no acepta archivos nuevos."},
+    Texto{"Use outra pasta.", "Use otra carpeta."}};
 /// Where the system gave an error of no cause known here.
-constexpr Texto semCausa{"O sistema recusou a operação.", "El sistema rechazó la operación."};
+constexpr Causa semCausa{{"O sistema recusou a operação.", "El sistema rechazó la operación."}};
 
-constexpr Texto discoCheio{"O disco está cheio.", "El disco está lleno."};
-constexpr Texto libereEspaco{"Libere espaço no disco ou use outro disco.",
-                             "Libere espacio en el disco o use otro disco."};
+constexpr Causa discoCheio{
+    {"O disco está cheio.", "El disco está lleno."},
+    Texto{"Libere espaço no disco ou use outro disco.", "Libere espacio en el disco o use otro disco."}};
 
 /// The error numbers that tell the cause whatever the path looks like, and what the user can do.
 constexpr struct {
     int value;
     const char* name;
-    Texto cause;
-    std::optional<Texto> remedy;
+    Causa causa;
 } causas[]{
-    {ENOSPC, "ENOSPC", discoCheio, libereEspaco},
-    {EDQUOT, "EDQUOT", discoCheio, libereEspaco},
+    {ENOSPC, "ENOSPC", discoCheio},
+    {EDQUOT, "EDQUOT", discoCheio},
     {EFBIG,
      "EFBIG",
-     {"O arquivo excede o tamanho que o disco ou o sistema permite.",
-      "El archivo excede el tamaño que el disco o el sistema permite."},
-     Texto{"Use um disco que aceite arquivos maiores.", "Use un disco que acepte archivos más grandes."}},
+     {{"O arquivo excede o tamanho que o disco ou o sistema permite.",
+       "El archivo excede el tamaño que el disco o el sistema permite."},
+      Texto{"Use um disco que aceite arquivos maiores.", "Use un disco que acepte archivos más grandes."}}},
     {EROFS,
      "EROFS",
-     {"O disco é somente para leitura.", "El disco es solo de lectura."},
-     Texto{"Use outro disco.", "Use otro disco."}},
+     {{"O disco é somente para leitura.", "El disco es solo de lectura."},
+      Texto{"Use outro disco.", "Use otro disco."}}},
     {EIO,
      "EIO",
-     {"Houve uma falha de leitura ou gravação no disco.",
-      "Hubo una falla de lectura o grabación en el disco."},
-     Texto{"Verifique o disco e tente outra vez.", "Verifique el disco e intente otra vez."}},
+     {{"Houve uma falha de leitura ou gravação no disco.",
+       "Hubo una falla de lectura o grabación en el disco."},
+      Texto{"Verifique o disco e tente outra vez.", "Verifique el disco e intente otra vez."}}},
     {ENAMETOOLONG,
      "ENAMETOOLONG",
-     {"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."},
-     Texto{"Use um nome mais curto.", "Use un nombre más corto."}},
+     {{"O nome do arquivo é longo demais.", "El nombre del archivo es demasiado largo."},
+      Texto{"Use um nome mais curto.", "Use un nombre más corto."}}},
     {EBUSY,
      "EBUSY",
-     {"O arquivo está em uso por outro programa.", "El archivo está en uso por otro programa."},
-     Texto{"Feche o outro programa e tente outra vez.", "Cierre el otro programa e intente otra vez."}},
+     {{"O arquivo está em uso por outro programa.", "El archivo está en uso por otro programa."},
+      Texto{"Feche o outro programa e tente outra vez.", "Cierre el otro programa e intente otra vez."}}},
 };
 
 constexpr struct {
@@ -158,22 +157,20 @@ std::optional<Causa> stateCause(const QFileInfo& file, FileAccess access)
 
 Error fileFailure(Texto message, const QString& path, FileAccess access, int systemError)
 {
-    const auto withName = [&](Texto cause, std::optional<Texto> remedy = std::nullopt) {
-        return Error{message, path + "\n" + nameOf(systemError), cause, remedy};
+    const auto withName = [&](const Causa& causa) {
+        return Error{message, path + "\n" + nameOf(systemError), causa.cause, causa.remedy};
     };
     for (const auto& causa : causas)
         if (causa.value == systemError)
-            return withName(causa.cause, causa.remedy);
+            return withName(causa.causa);
     if (const std::optional<Causa> causa = stateCause(QFileInfo(path), access))
         return Error{message, path, causa->cause, causa->remedy};
-    if (deniedBySystem(systemError)) {
-        const Causa& causa = access == FileAccess::Read ? semLeitura : pastaSomenteLeitura;
-        return withName(causa.cause, causa.remedy);
-    }
+    if (deniedBySystem(systemError))
+        return withName(access == FileAccess::Read ? semLeitura : pastaSomenteLeitura);
     // The folder is there and says it may be written, but the system makes nothing in it (a folder of the
     // system's own, such as /proc, or one of a disk of its own rules).
     if (systemError == ENOENT && access != FileAccess::Read)
-        return withName(pastaSemArquivos, outraPasta);
+        return withName(pastaSemArquivos);
     return systemError == 0 ? Error{message, path} : withName(semCausa);
 }
 
