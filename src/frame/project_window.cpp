@@ -86,8 +86,9 @@ void ProjectWindow::openProject()
             return loadProject(lines);
         }))
         return;
-    adopt();
+    showCaption();
     m_fileLines = read;
+    // What the first run comes to is the opened design.
     projectOpened();
     markSaved();
 }
