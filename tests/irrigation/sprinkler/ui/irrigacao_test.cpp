@@ -51,6 +51,20 @@ QString gravar(Program& program, const EntradasAspersao& e, const QString& nome)
     return arquivo;
 }
 
+/// The corn design saved, with the lines that `editadas` gives (by index) written over, as a text editor
+/// leaves it: its file.
+QString editado(Program& program, const QString& nome,
+                std::initializer_list<std::pair<int, const char*>> editadas)
+{
+    QStringList linhas = must(readLines(gravar(program, milho(program), nome + "_salvo.ip5")));
+    for (const auto& [indice, texto] : editadas)
+        linhas[indice] = texto;
+    const QString arquivo = program.path(nome + ".ip5");
+    if (!writeLines(arquivo, linhas))
+        throw std::runtime_error("the edited file could not be written");
+    return arquivo;
+}
+
 } // namespace
 
 TEST(JanelaIrrigacao, ShowsEveryTab)
@@ -482,10 +496,7 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     // 70852,70998 ft is past the highest altitude, 6000 m: typed, the field shows the limit, 19686 ft, as
     // a figure of its own; read from a file, the same, not the limit with the line's five decimals.
     Program program;
-    QStringList linhas = must(readLines(gravar(program, milho(program), "alto.ip5")));
-    linhas[11] = "70852.70998";
-    const QString arquivo = program.path("alto2.ip5");
-    ASSERT_TRUE(writeLines(arquivo, linhas));
+    const QString arquivo = editado(program, "alto", {{11, "70852.70998"}});
     Irrigacao janela(program.estado, Sistema::Aspersao);
     show(janela);
     Dialogs dialogs;
@@ -503,10 +514,7 @@ TEST(JanelaIrrigacao, AnHoursLineWithAMinusShowsAsTypingItShows)
 {
     // The field's keys take no minus: "-10,50" typed shows "10,50", and so does the line read.
     Program program;
-    QStringList linhas = must(readLines(gravar(program, milho(program), "horas.ip5")));
-    linhas[45] = "-10.50";
-    const QString arquivo = program.path("horas2.ip5");
-    ASSERT_TRUE(writeLines(arquivo, linhas));
+    const QString arquivo = editado(program, "horas", {{45, "-10.50"}});
     Irrigacao janela(program.estado, Sistema::Aspersao);
     show(janela);
     Dialogs dialogs;
@@ -522,12 +530,8 @@ TEST(JanelaIrrigacao, AnOpeningStoppedAtItsEmitterShowsTheFiguresReadWithTheirZe
 {
     // The user declines to add the file's emitter: the fields keep what was read, as the lines write it.
     Program program;
-    QStringList linhas = must(readLines(gravar(program, milho(program), "sem_emissor.ip5")));
-    linhas[11] = "850.50";
-    linhas[12] = "30.50";
-    linhas[47] = "ZZ-99"; // a model that the catalogue lacks
-    const QString arquivo = program.path("sem_emissor2.ip5");
-    ASSERT_TRUE(writeLines(arquivo, linhas));
+    // Line 48 names a model that the catalogue lacks.
+    const QString arquivo = editado(program, "sem_emissor", {{11, "850.50"}, {12, "30.50"}, {47, "ZZ-99"}});
     Irrigacao janela(program.estado, Sistema::Aspersao);
     show(janela);
     Dialogs dialogs;
