@@ -76,8 +76,33 @@ protected:
     }
 };
 
+/// Escape and the box's close button answer a question that shows only Yes and No with neither: the box
+/// closes as if it had a Cancel button, which the toolkit would otherwise take No to be.
+class EscapeCancela : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box)
+            return false;
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        if (!escape && event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        box->done(QMessageBox::Cancel);
+        return true;
+    }
+};
+
+/// What Escape and the close button of a box answer.
+enum class Recuo { AsTheToolkitDoes, Cancels };
+
 int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons)
+            QMessageBox::StandardButtons buttons, Recuo recuo = Recuo::AsTheToolkitDoes)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
@@ -91,6 +116,9 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
     }
     LetraResponde letra;
     box.installEventFilter(&letra);
+    EscapeCancela escape;
+    if (recuo == Recuo::Cancels)
+        box.installEventFilter(&escape);
     return box.exec();
 }
 
@@ -130,6 +158,13 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Questi
 {
     return showBox(parent, icon == QuestionIcon::Shown ? QMessageBox::Question : QMessageBox::NoIcon, title,
                    text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer askYesNoOrBackOut(QWidget* parent, const QString& title, const QString& text)
+{
+    const int button = showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                               Recuo::Cancels);
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 bool askOkCancel(QWidget* parent, const QString& title, const QString& text)

@@ -27,6 +27,9 @@ enum class QuestionIcon { Shown, None };
 
 bool askYesNo(QWidget* parent, const QString& title, const QString& text,
               QuestionIcon icon = QuestionIcon::Shown);
+/// A question whose No throws work away, with only Yes and No to answer it: Escape and the box's close button
+/// answer Cancel, so that a user who backs out of it keeps the work.
+Answer askYesNoOrBackOut(QWidget* parent, const QString& title, const QString& text);
 bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
 Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text);
 

@@ -69,9 +69,8 @@ bool ProjectFile::askToSave(bool offerCancel, const std::function<bool()>& saveP
 {
     const QString title = tituloSalvar(m_idioma);
     const QString question = desejaSalvar(m_idioma).arg(name());
-    if (!offerCancel)
-        return !askYesNo(m_window, title, question) || saveProject();
-    const Answer answer = askYesNoCancel(m_window, title, question);
+    const Answer answer = offerCancel ? askYesNoCancel(m_window, title, question)
+                                      : askYesNoOrBackOut(m_window, title, question);
     return answer == Answer::No || (answer == Answer::Yes && saveProject());
 }
 

@@ -33,8 +33,9 @@ public:
     /// the window as it was because the user said so (false), or names the fault. Faults are reported here.
     bool open(const std::function<Result<bool>(const QStringList&)>& load);
 
-    /// The question before unsaved work is dropped. True when the window may go on: the answer was No, or
-    /// it was Yes and `saveProject` succeeded.
+    /// The question before unsaved work is dropped, with Cancel among its buttons when `offerCancel`; without
+    /// it, Escape still cancels. True when the window may go on: the answer was No, or it was Yes and
+    /// `saveProject` succeeded.
     bool askToSave(bool offerCancel, const std::function<bool()>& saveProject);
 
 private:

@@ -598,6 +598,53 @@ TEST_F(PrincipalTest, ASwitchAsksToSaveADesignInTheLanguageItWasMadeIn)
     EXPECT_EQ(menuCaptions(principal()).first(), "&Archivo");
 }
 
+/// The save question of a switch offers only Sim and Não; a user who backs out of it, by Escape or by the
+/// box's close button, keeps the design, and the language stays.
+TEST_F(PrincipalTest, BackingOutOfTheSaveQuestionOfASwitchKeepsTheDesignAndTheLanguage)
+{
+    const std::pair<const char*, std::function<void(QMessageBox&)>> recuos[] = {
+        {"Escape",
+         [](QMessageBox& box) {
+             QWidget* foco = QApplication::focusWidget();
+             QTest::keyClick(foco && foco->window() == &box ? foco : &box, Qt::Key_Escape);
+         }},
+        {"close button", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const auto& [recuo, responder] : recuos) {
+        SCOPED_TRACE(recuo);
+        ASSERT_TRUE(start());
+        dialogs.expect("BV_DIMENSIONAMENTO", [](QWidget& panel) { click(panel, "SSCommand2"); });
+        trigger(principal(), "toolCalculo");
+        ASSERT_TRUE(dialogs.allSeen());
+        QWidget& aspersao = window("Irrigacao");
+        turnTabsTo(aspersao, "V_Largura");
+        type(aspersao, "V_Largura", "137,5");
+
+        dialogs.expectMessage("Deseja continuar?", QMessageBox::Yes);
+        bool fechou = false;
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (Arquivo_Novo.ip5) ?", [&](QMessageBox& box) {
+            ASSERT_EQ(box.buttons().size(), 2); // Sim and Não
+            responder(box);
+            fechou = !box.isVisible();
+        });
+        trigger(principal(), "mnuEspanhol");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(fechou);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(principal().findChildren<QWidget*>("Irrigacao").size(), 1);
+        EXPECT_TRUE(window("Irrigacao").isVisible());
+        EXPECT_EQ(textOf(window("Irrigacao"), "V_Largura"), "137,5");
+        EXPECT_EQ(menuCaptions(principal()).first(), "&Arquivo");
+        EXPECT_TRUE(child<QAction>(principal(), "mnuPortugues")->isChecked());
+
+        // The question stays due: the window's own Fechar asks it again.
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (Arquivo_Novo.ip5) ?", QMessageBox::No);
+        trigger(window("Irrigacao"), "mnuFechar");
+        ASSERT_TRUE(dialogs.allSeen());
+        aplicacao.reset();
+    }
+}
+
 TEST_F(PrincipalTest, ALauncherClosedWithoutAChoiceLeavesNothingForASwitchToAskAbout)
 {
     ASSERT_TRUE(start());

@@ -270,6 +270,15 @@ void Dialogs::expectMessage(const QString& text, QMessageBox::StandardButton ans
                           }});
 }
 
+void Dialogs::expectMessage(const QString& text, std::function<void(QMessageBox&)> use)
+{
+    m_expected.push_back({"message \"" + text + '"', [=](QWidget& dialog) {
+                              auto& box = as<QMessageBox>(dialog);
+                              require(box.text().contains(text), "its text differs");
+                              use(box);
+                          }});
+}
+
 void Dialogs::expectNotice(const QString& name, const QString& page)
 {
     expect(name, [=](QWidget& notice) {

@@ -76,6 +76,9 @@ public:
     /// A message box whose text contains `text`, with that icon when one is given.
     void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok,
                        std::optional<QMessageBox::Icon> icon = std::nullopt);
+    /// A message box whose text contains `text`, which `use` answers as a user would: a key, its close
+    /// button.
+    void expectMessage(const QString& text, std::function<void(QMessageBox&)> use);
     /// A notice window, showing the page of that file name when one is given.
     void expectNotice(const QString& name, const QString& page = {});
     /// A file dialog; an empty path cancels it.
