@@ -122,5 +122,82 @@ TEST(EsquemaArea, TheFieldBeingTypedStandsOutAndASideEmptiesTheAreaInBothWindows
     }
 }
 
+/// The field that has the focus, as the application tells it, is the one in light blue, with its sketch and
+/// the help button beside it; every other field of the page has the window's colour.
+void destaqueSegueOFoco(const QWidget& janela, const QString& esperado, const QString& esquema)
+{
+    QApplication::processEvents();
+    const QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    ASSERT_EQ(foco->objectName(), esperado);
+    for (const char* campo : {"V_AreaTotal", "V_Largura", "V_Comprimento", "V_Distancia_Bomba_Area",
+                              "V_Cota_Max", "V_Distancia_Bomba_Captacao", "V_Cota_Min"})
+        EXPECT_EQ(fundo(janela, campo) == QColor(192, 192, 255), campo == esperado) << campo;
+    EXPECT_EQ(QFileInfo(child<Picture>(janela, "Image4")->file()).fileName(), esquema);
+    const QWidget* quadro = foco->parentWidget();
+    EXPECT_TRUE(quadro->isAncestorOf(child<QWidget>(janela, "Ajuda_Area")));
+}
+
+/// A message that leaving a field raises, closed by a key, leaves the focus where the window sends it next,
+/// and the field stands out there: a height over its limit followed by Enter and, where the window is ready
+/// to run but for the plot, a side that the run finds missing.
+void destaqueAposMensagem(QWidget& janela, const QString& esquema, bool semLargura)
+{
+    turnTab(janela, "TabSecundario", 2);
+    Dialogs dialogs;
+    // As on a display, the window under the box is active again only once the system hands the activation
+    // back, after the program has gone on and moved the focus.
+    const auto fecharComEnter = [](QMessageBox& box) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == &box ? foco : &box, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(nullptr);
+    };
+    const auto ativacaoDevolvida = [&janela] { QApplication::setActiveWindow(&janela); };
+
+    auto* recalque = child<QWidget>(janela, "V_Cota_Max");
+    QTest::mouseClick(recalque, Qt::LeftButton);
+    digitar(*recalque, "400");
+    dialogs.expectMessage("O valor da Cota não poderá ser SUPERIOR a 200,000 metros.", fecharComEnter);
+    QTest::keyClick(recalque, Qt::Key_Return);
+    ASSERT_TRUE(dialogs.allSeen());
+    ativacaoDevolvida();
+    destaqueSegueOFoco(janela, "V_Distancia_Bomba_Captacao", esquema + "_5.jpg");
+    // Typing goes on in the field that stands out, and the next Enter moves the light blue with it.
+    digitar(*QApplication::focusWidget(), "6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    destaqueSegueOFoco(janela, "V_Cota_Min", esquema + "_6.jpg");
+
+    if (!semLargura)
+        return;
+    // The width is missing: the run says so and sends the user there.
+    dialogs.expectMessage("É preciso informar a Largura do Terreno.", fecharComEnter);
+    QTest::mouseClick(child<QWidget>(janela, "CMDPROJETO"), Qt::LeftButton);
+    ASSERT_TRUE(dialogs.allSeen());
+    ativacaoDevolvida();
+    destaqueSegueOFoco(janela, "V_Largura", esquema + "_1.jpg");
+}
+
+TEST(EsquemaArea, AfterAMessageTheFieldWithTheFocusStandsOutInBothWindows)
+{
+    Program program;
+    {
+        SCOPED_TRACE("aspersão");
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", "Milho");
+        turnTab(janela, "TabSecundario3", 1);
+        choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        destaqueAposMensagem(janela, "F_IR_BRA", true);
+    }
+    {
+        SCOPED_TRACE("gotejamento");
+        Gotejo janela(program.estado);
+        show(janela);
+        destaqueAposMensagem(janela, "F_IR_GOT_BRA", false);
+    }
+}
+
 } // namespace
 } // namespace zirn::test

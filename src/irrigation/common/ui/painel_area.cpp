@@ -11,10 +11,12 @@
 #include "irrigation/common/ui/campos.h"
 #include "irrigation/common/ui/texts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -33,6 +35,20 @@ constexpr std::pair<Texto, const char*> campos[]{{tp::areaTotal, "ATOT"},      {
 
 /// The background of the field being typed.
 const QColor fundoCampoAtivo(192, 192, 255);
+
+/// The design window that holds `widget`: its own window, or its frame in the main window's area.
+const QWidget* janelaDe(const QWidget* widget)
+{
+    while (!widget->isWindow() && widget->parentWidget() &&
+           !qobject_cast<const QMdiSubWindow*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+bool lado(int indice)
+{
+    return indice == 1 || indice == 2;
+}
 
 constexpr const char* nomesCampos[]{"V_AreaTotal",   "V_Largura",
                                     "V_Comprimento", "V_Distancia_Bomba_Area",
@@ -115,6 +131,8 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     aoConfirmar(m_campos[6],
                 [this, altura](double v) { altura(m_area.alturaSuccao, v, corrigirAlturaSuccao); });
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { focoMudou(agora); });
+
     // Enter goes from the area to the main line, and walks the sides and lines in a ring.
     chainEnter({m_campos[0], m_campos[3]});
     chainEnter({m_campos[1], m_campos[2], m_campos[3], m_campos[4], m_campos[5], m_campos[6], m_campos[1]});
@@ -154,33 +172,58 @@ bool PainelArea::eventFilter(QObject* watched, QEvent* event)
     const auto campo = std::ranges::find(m_campos, watched);
     if (campo == m_campos.end() || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
         return QWidget::eventFilter(watched, event);
-    // A list's pop-up or another window taking the activation leaves the field where it was.
+    // A list's pop-up or another window taking the activation leaves the field where it was, and the
+    // activation coming back finds it so.
     const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
-    if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason)
-        return QWidget::eventFilter(watched, event);
+    const bool deFora = razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason;
     const int indice = static_cast<int>(campo - m_campos.begin());
-    NumberField* field = *campo;
-    const bool lado = indice == 1 || indice == 2;
-    if (event->type() == QEvent::FocusIn) {
-        // The sketch and its help follow the field that is being typed, which stands out.
-        m_campoAtivo = indice;
-        if (m_campoAtivo == 0)
-            m_areaAoEntrar = m_campos[0]->value();
-        mostrarEsquema(m_campoAtivo);
-        QPalette destaque = field->palette();
-        destaque.setColor(QPalette::Base, fundoCampoAtivo);
-        field->setPalette(destaque);
-        // A side that the user enters to type leaves the area empty; leaving it shows the sides' product.
-        if (lado && enteredByUser(razao)) {
-            m_areaDigitada.reset();
-            m_campos[0]->setText({});
-        }
-    } else {
-        field->setPalette({});
-        if (lado && m_campos[0]->text().isEmpty())
-            m_campos[0]->setValue(m_area.total());
+    if (event->type() == QEvent::FocusOut) {
+        if (!deFora)
+            sair(indice);
+    } else if (!deFora || m_destacado != indice) {
+        // Whichever way the focus came: the window moves it while a message holds the activation, and the
+        // field learns of it only as the activation comes back.
+        entrar(indice, razao);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PainelArea::entrar(int indice, Qt::FocusReason razao)
+{
+    if (m_destacado && *m_destacado != indice)
+        sair(*m_destacado);
+    m_destacado = indice;
+    // The sketch and its help follow the field that is being typed, which stands out.
+    m_campoAtivo = indice;
+    if (m_campoAtivo == 0)
+        m_areaAoEntrar = m_campos[0]->value();
+    mostrarEsquema(m_campoAtivo);
+    NumberField* field = m_campos[indice];
+    QPalette destaque = field->palette();
+    destaque.setColor(QPalette::Base, fundoCampoAtivo);
+    field->setPalette(destaque);
+    // A side that the user enters to type leaves the area empty; leaving it shows the sides' product.
+    if (lado(indice) && enteredByUser(razao)) {
+        m_areaDigitada.reset();
+        m_campos[0]->setText({});
+    }
+}
+
+void PainelArea::sair(int indice)
+{
+    if (m_destacado == indice)
+        m_destacado.reset();
+    m_campos[indice]->setPalette({});
+    if (lado(indice) && m_campos[0]->text().isEmpty())
+        m_campos[0]->setValue(m_area.total());
+}
+
+void PainelArea::focoMudou(QWidget* agora)
+{
+    // The focus that the window moved elsewhere while a message held the activation leaves the field that
+    // stood out once the activation comes back.
+    if (m_destacado && agora && agora != m_campos[*m_destacado] && janelaDe(agora) == janelaDe(this))
+        sair(*m_destacado);
 }
 
 } // namespace zirn::irrigation

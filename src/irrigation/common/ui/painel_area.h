@@ -52,6 +52,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The field takes the focus: it stands out, with its sketch and help; the one that stood out before is
+    /// left.
+    void entrar(int indice, Qt::FocusReason razao);
+    /// The field is left: it takes the window's colour again.
+    void sair(int indice);
+    void focoMudou(QWidget* agora);
+
     const EstadoPrograma& m_estado;
     Area& m_area;
     const Unidades& m_unidades;
@@ -64,6 +71,7 @@ private:
     QPushButton* m_ajudaArea;
     std::array<QWidget*, 7> m_lugaresAjuda; ///< the help button's room beside each field
     int m_campoAtivo = 0;                   ///< which field the sketch and its help explain
+    std::optional<int> m_destacado;         ///< the field in light blue, the one last entered
     std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
     double m_areaAoEntrar = 0;            ///< m², what the area showed when it last took the focus
 };
