@@ -35,6 +35,7 @@ public:
         made->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         made->setMinimumSize(140, 90);
         made->setFocusPolicy(Qt::StrongFocus);
+        pressOnEnter(made);
         return made;
     }
 

@@ -408,8 +408,13 @@ QPushButton* button(const QString& name, const QString& text, Command command)
         commitFocusedField();
         command();
     });
-    new EnterFilter(made, [made] { made->click(); });
+    pressOnEnter(made);
     return made;
+}
+
+void pressOnEnter(QAbstractButton* button)
+{
+    new EnterFilter(button, [button] { button->click(); });
 }
 
 QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,

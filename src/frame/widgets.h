@@ -36,7 +36,10 @@ QLabel* figureReadout(const QString& name);
 /// A read-only line of text, as wide as its text.
 QLineEdit* readOnlyText(const QString& name, const QString& text = {});
 
-/// Before `command` runs, the number being typed in the button's window is committed.
+/// Enter presses the button while it has the focus, as Space does.
+void pressOnEnter(QAbstractButton* button);
+
+/// Before `command` runs, the number being typed in the button's window is committed. Enter presses it.
 QPushButton* button(const QString& name, const QString& text, Command command);
 /// A large button with a picture, for the row under a window's tabs.
 QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,

@@ -4,6 +4,7 @@
 #include "app/running_program.h"
 #include "support/layout.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 namespace zirn::test {
@@ -175,6 +176,44 @@ TEST_F(Teclado, EnterInTheEvapotranspirationGoesOnToTheSoilsValuesOrBackToTheSoi
         ASSERT_EQ(focusOf(janela), "Evapotranspiracao");
         QTest::keyClick(campo, Qt::Key_Return);
         EXPECT_EQ(focusOf(janela), caso.foco);
+    }
+}
+
+/// A user who keeps to the keyboard presses a focused button with Enter, as with Space: the launchers'
+/// tiles, reached by Tab, and the design windows' layout buttons.
+TEST_F(Teclado, EnterPressesTheFocusedButton)
+{
+    ASSERT_TRUE(start());
+    const struct {
+        QString entrada, painel, botao, janela;
+    } blocos[]{{"toolCalculo", "BV_DIMENSIONAMENTO", "SSCommand2", "Irrigacao"},
+               {"mnuIrrigacao", "BV_Irrigacao", "SSCommand3", "Gotejo"},
+               {"mnuSuporte", "BV_SUPORTE", "cmdConversor", "Conversor"}};
+    for (const auto& bloco : blocos) {
+        SCOPED_TRACE(bloco.painel.toStdString());
+        dialogs.expect(bloco.painel, [&](QWidget& painel) {
+            for (int i = 0; i < 12 && focusOf(painel) != bloco.botao; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(focusOf(painel), bloco.botao);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(painel.isVisible()) << "the tile's choice closes the panel";
+        });
+        trigger(principal(), bloco.entrada);
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(window(bloco.janela).isVisible());
+    }
+
+    const struct {
+        QString janela, botao;
+    } alternaveis[]{{"Irrigacao", "Montagem_ESP"}, {"Gotejo", "Setor_2"}};
+    for (const auto& caso : alternaveis) {
+        SCOPED_TRACE(caso.botao.toStdString());
+        auto* botao = child<QAbstractButton>(window(caso.janela), caso.botao);
+        turnTabsTo(window(caso.janela), caso.botao);
+        botao->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(botao->isChecked());
+        QTest::keyClick(botao, Qt::Key_Return);
+        EXPECT_TRUE(botao->isChecked());
     }
 }
 

@@ -34,6 +34,7 @@ QPushButton* alternavel(const QString& name, const QString& text)
     b->setObjectName(name);
     b->setCheckable(true);
     b->setAutoExclusive(true);
+    pressOnEnter(b);
     return b;
 }
 

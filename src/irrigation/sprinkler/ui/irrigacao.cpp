@@ -97,6 +97,7 @@ QWidget* Irrigacao::abaSistema()
         botao->setAutoExclusive(true);
         botao->setIcon(QIcon(estado().generalFile(QString("BI%1.BMP").arg(i + 1))));
         botao->setIconSize({64, 48});
+        pressOnEnter(botao);
         connect(botao, &QPushButton::clicked, this,
                 [this, caracteristica] { escolherCaracteristica(caracteristica); });
         m_montagens << botao;
