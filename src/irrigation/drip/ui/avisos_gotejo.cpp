@@ -89,9 +89,12 @@ void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo moti
     Dialog dialog(lamina ? "MENSAGEM_LAMINA" : "MENSAGEM_INTERVALO_SUPERIOR", parent);
     QPushButton* ok = button("SSCommand1", texts_ui::ok(idioma), [&] { dialog.accept(); });
     ok->setDefault(true);
-    auto* maximo =
-        linhaValor(intervaloMaximo(idioma), "L_IIM", formatFixed(static_cast<double>(a.frequenciaMaxima), 0),
-                   "V_IIM", dias(idioma), "L_Dias");
+    // A maximum under one day is no count of days: the crop needs water more than once a day.
+    QHBoxLayout* maximo = a.frequenciaMaxima < 1
+                              ? row({frase(aguaMaisDeUmaVezPorDia(idioma), "L_IIM")})
+                              : linhaValor(intervaloMaximo(idioma), "L_IIM",
+                                           formatFixed(static_cast<double>(a.frequenciaMaxima), 0), "V_IIM",
+                                           dias(idioma), "L_Dias");
     auto* informado = linhaValor(intervaloInformado(idioma), "L_IIF", formatFixed(intervalo, 0), "V_IIF",
                                  dias(idioma), "L_DiasF");
     if (lamina) {

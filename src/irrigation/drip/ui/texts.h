@@ -30,6 +30,10 @@ inline constexpr Texto altereIntervalo{"Altere o valor do intervalo de irrigaç�
                                        "indicados este valor no podrá ser mayor "
                                        "que el valor del intervalo de irrigación máximo."};
 inline constexpr Texto intervaloMaximo{"Intervalo de irrigação máximo =", "Intervalo de irrigación máximo ="};
+/// In place of a maximum interval under one day, which no interval typed in whole days can keep.
+inline constexpr Texto aguaMaisDeUmaVezPorDia{
+    "A cultura precisa de água mais de uma vez por dia: nem um intervalo de 1 dia cabe na lâmina máxima.",
+    "El cultivo necesita agua más de una vez al día: ni un intervalo de 1 día cabe en la lámina máxima."};
 inline constexpr Texto intervaloInformado{"Intervalo de irrigação informado =",
                                           "Intervalo de irrigación informado ="};
 inline constexpr Texto dias = same("dia(s)");

@@ -86,4 +86,44 @@ TEST(DialogosGotejo, DepthNoticeGivesBothDepthsAndBothIntervals)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+/// A maximum interval under one day (a maximum time of 0,8 day gives floor(0,8 - 1) = -1; of 1,5 days,
+/// floor(0,5) = 0) is told as a crop that needs water more than once a day, in both notices and languages,
+/// and no count of days stands for it.
+TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
+{
+    const struct {
+        double tempoMaximo;
+        long long frequenciaMaxima;
+    } tempos[]{{0.8, -1}, {1.5, 0}};
+    const struct {
+        Idioma idioma;
+        const char* frase;
+    } idiomas[]{{Idioma::Portugues, "A cultura precisa de água mais de uma vez por dia"},
+                {Idioma::Espanhol, "El cultivo necesita agua más de una vez al día"}};
+    for (const auto& tempo : tempos)
+        for (const auto& [idioma, frase] : idiomas)
+            for (const auto motivo : {Parada::Motivo::Lamina, Parada::Motivo::Intervalo}) {
+                Agronomia a;
+                a.tempoMaximo = tempo.tempoMaximo;
+                a.frequenciaMaxima = tempo.frequenciaMaxima;
+                a.laminaMaxima = 3.62;
+                a.laminaLiquida = 4.53;
+                Dialogs dialogs;
+                dialogs.expect(motivo == Parada::Motivo::Lamina ? "MENSAGEM_LAMINA"
+                                                                : "MENSAGEM_INTERVALO_SUPERIOR",
+                               [&](QWidget& d) {
+                                   EXPECT_TRUE(textOf(d, "L_IIM").startsWith(QString::fromUtf8(frase)))
+                                       << textOf(d, "L_IIM").toStdString();
+                                   EXPECT_EQ(d.findChild<QWidget*>("V_IIM"), nullptr);
+                                   EXPECT_EQ(textOf(d, "V_IIF"), "1");
+                                   screenshot(d, QString("agua_mais_de_uma_vez_%1_%2")
+                                                     .arg(int(motivo))
+                                                     .arg(idioma == Idioma::Portugues ? "pt" : "es"));
+                                   click(d, "SSCommand1");
+                               });
+                avisarLaminaOuIntervalo(nullptr, idioma, motivo, a, 1);
+                EXPECT_TRUE(dialogs.allSeen());
+            }
+}
+
 } // namespace zirn::irrigation::gotejo
