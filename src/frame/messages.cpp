@@ -122,6 +122,11 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
     return box.exec();
 }
 
+Answer answerOf(int button)
+{
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 } // namespace
 
 int larguraTitulo(const QFont& fonte, const QString& title)
@@ -162,9 +167,8 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Questi
 
 Answer askYesNoOrBackOut(QWidget* parent, const QString& title, const QString& text)
 {
-    const int button = showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                               Recuo::Cancels);
-    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+    return answerOf(showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                            Recuo::Cancels));
 }
 
 bool askOkCancel(QWidget* parent, const QString& title, const QString& text)
@@ -175,9 +179,8 @@ bool askOkCancel(QWidget* parent, const QString& title, const QString& text)
 
 Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text)
 {
-    const int button = showBox(parent, QMessageBox::Question, title, text,
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+    return answerOf(showBox(parent, QMessageBox::Question, title, text,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
 }
 
 std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& prompt, double current)
