@@ -2,7 +2,9 @@
 
 #include "base/cut_figure.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +13,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
+
+#include <optional>
 
 namespace zirn {
 
@@ -99,6 +103,155 @@ QString cutText(const QFontMetrics& metrics, const QString& text, int room)
 
 namespace {
 
+/// The font in which a widget measures its texts: its own, at the resolution of its screen.
+struct MeasuringFont {
+    QFont font;
+    int dpi = 0;
+
+    friend bool operator==(const MeasuringFont&, const MeasuringFont&) = default;
+};
+
+size_t qHash(const MeasuringFont& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.dpi);
+}
+
+MeasuringFont measuringFont(const QWidget& widget)
+{
+    return {widget.font(), widget.logicalDpiY()};
+}
+
+/// The widths of the texts measured so far, for each font. It lives with the application, and forgets them
+/// when the fonts installed change, which may change the letters a font resolves to.
+class KnownWidths : public QObject {
+public:
+    using Widths = QHash<QString, TextWidths>;
+
+    static KnownWidths& instance()
+    {
+        static QPointer<KnownWidths> known;
+        if (!known)
+            known = new KnownWidths;
+        return *known;
+    }
+
+    std::shared_ptr<Widths> of(const MeasuringFont& font)
+    {
+        std::shared_ptr<Widths>& widths = m_fonts[font];
+        if (!widths)
+            widths = std::make_shared<Widths>();
+        return widths;
+    }
+
+private:
+    KnownWidths() : QObject(QCoreApplication::instance())
+    {
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_fonts.clear(); });
+    }
+
+    QHash<MeasuringFont, std::shared_ptr<Widths>> m_fonts;
+};
+
+/// Weighs a list's entries again only once they or its font have changed.
+class WeighedEntries : public QObject {
+public:
+    explicit WeighedEntries(QComboBox* list) : QObject(list), m_list(list) {}
+
+    EntriesWidth widest()
+    {
+        if (m_model != m_list->model())
+            follow(m_list->model());
+        if (MeasuringFont font = measuringFont(*m_list); !m_widest || font != m_font) {
+            m_widest = weigh(*m_list);
+            m_font = std::move(font);
+        }
+        return *m_widest;
+    }
+
+    static EntriesWidth weigh(const QComboBox& list)
+    {
+        MeasuredTexts measure(list);
+        EntriesWidth widest;
+        for (int i = 0; i < list.count(); ++i) {
+            const TextWidths entry = measure(list.itemText(i));
+            widest.advance = std::max(widest.advance, entry.advance);
+            widest.box = std::max(widest.box, entry.box);
+            widest.pictures = widest.pictures || !list.itemIcon(i).isNull();
+        }
+        return widest;
+    }
+
+private:
+    void follow(QAbstractItemModel* model)
+    {
+        if (m_model)
+            m_model->disconnect(this);
+        m_model = model;
+        m_widest.reset();
+        if (!model)
+            return;
+        const auto forget = [this] { m_widest.reset(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+        connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    }
+
+    QComboBox* m_list;
+    QPointer<QAbstractItemModel> m_model;
+    std::optional<EntriesWidth> m_widest;
+    MeasuringFont m_font; ///< the font of `m_widest`
+};
+
+} // namespace
+
+MeasuredTexts::MeasuredTexts(const QWidget& widget)
+    : m_metrics(widget.fontMetrics()), m_known(KnownWidths::instance().of(measuringFont(widget)))
+{
+}
+
+TextWidths MeasuredTexts::operator()(const QString& text)
+{
+    if (const auto known = m_known->constFind(text); known != m_known->cend())
+        return *known;
+    // A bound to what the run keeps, far above the names that one font shows in a run.
+    constexpr qsizetype most = 50000;
+    if (m_known->size() >= most)
+        m_known->clear();
+    const int advance = m_metrics.horizontalAdvance(text);
+    return *m_known->insert(text, {advance, std::max(advance, m_metrics.boundingRect(text).width())});
+}
+
+namespace {
+
+WeighedEntries* weighedEntries(const QComboBox& list)
+{
+    // Without a meta-object of its own, it is found by its type.
+    for (QObject* child : list.children())
+        if (auto* weighed = dynamic_cast<WeighedEntries*>(child))
+            return weighed;
+    return nullptr;
+}
+
+} // namespace
+
+void weighEntriesOnce(QComboBox* list)
+{
+    if (!weighedEntries(*list))
+        new WeighedEntries(list);
+}
+
+EntriesWidth widestEntries(const QComboBox& list)
+{
+    if (WeighedEntries* weighed = weighedEntries(list))
+        return weighed->widest();
+    return WeighedEntries::weigh(list);
+}
+
+namespace {
+
 /// The share of its window's width that a list of long names asks for at most: a row short of room takes
 /// from all its items alike, so a list that asked for a long name's whole width would leave its neighbours
 /// none.
@@ -139,6 +292,7 @@ void cutLongEntries(QComboBox* list)
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (!cutsLongEntries(*list))
         new FollowsWindow(list);
+    weighEntriesOnce(list);
     list->setProperty("cutsLongEntries", true);
     list->updateGeometry();
 }
@@ -214,6 +368,7 @@ public:
     void keepRoomFor(const QStringList& names)
     {
         m_names = names;
+        m_widest.reset();
         updateGeometry();
     }
 
@@ -233,18 +388,52 @@ private:
     /// The width of `name` as the label measures its own text.
     int textWidth(const QString& name) const
     {
-        return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), name).width();
+        keepMeasuresTrue();
+        if (!m_shown || m_shown->first != name)
+            m_shown = {name, measure(name)};
+        return m_shown->second;
     }
 
     int widestName() const
     {
-        int widest = 0;
-        for (const QString& name : m_names)
-            widest = std::max(widest, textWidth(name));
-        return widest;
+        keepMeasuresTrue();
+        if (!m_widest) {
+            m_widest = 0;
+            for (const QString& name : m_names)
+                m_widest = std::max(*m_widest, measure(name));
+        }
+        return *m_widest;
     }
 
+    int measure(const QString& name) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), name).width();
+    }
+
+    /// Forgets the widths measured once the font or the alignment that they were measured in change.
+    void keepMeasuresTrue() const
+    {
+        MeasuredIn now{font(), logicalDpiY(), alignment()};
+        if (now == m_measuredIn)
+            return;
+        m_measuredIn = std::move(now);
+        m_widest.reset();
+        m_shown.reset();
+    }
+
+    struct MeasuredIn {
+        QFont font;
+        int dpi = 0;
+        Qt::Alignment alignment;
+
+        friend bool operator==(const MeasuredIn&, const MeasuredIn&) = default;
+    };
+
     QStringList m_names;
+    // The widths measured: a layout asks for the label's size far more often than its names change.
+    mutable MeasuredIn m_measuredIn;
+    mutable std::optional<int> m_widest;                    ///< of `m_names`
+    mutable std::optional<std::pair<QString, int>> m_shown; ///< the text shown last, and its width
 };
 
 } // namespace
@@ -269,9 +458,7 @@ QSize wholeList(const QComboBox& list, QSize size)
 {
     if (!cutsLongEntries(list))
         return size;
-    int widest = 0;
-    for (int i = 0; i < list.count(); ++i)
-        widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
+    int widest = widestEntries(list).advance;
     // A longer name asks for no more than its share of the window, so that it leaves its neighbours theirs.
     widest = std::min(widest, std::max(listMostWidth(list), list.window()->width() / shareOfWindow));
     return {std::max(size.width(), listWidthFor(list, widest)), size.height()};

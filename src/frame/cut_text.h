@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
+
+#include <memory>
 
 // How a control shows a text longer than its room: cut, and whole in its tool tip. Figures are cut as the
 // reports cut them (`cutFigure`), other texts in the middle.
@@ -30,6 +33,39 @@ bool paintCutText(QLineEdit& line, const QStyleOptionFrame& frame);
 QString linesWithin(const QFont& font, const QString& text, int width);
 /// Shows the whole text of a cut `line` in a tool tip, for its `ToolTip` event; false for any other.
 bool showCutText(QLineEdit& line, QEvent* event);
+
+/// How wide a text shows in a font: its advance, and `box`, the larger of that and the box of its letters, by
+/// which the toolkit weighs a list's entry.
+struct TextWidths {
+    int advance = 0;
+    int box = 0;
+};
+
+/// Measures texts in a widget's font, each text once in each font for the whole run, however often a layout
+/// asks for the room of the lists and labels that show it: a width depends on the text and the font alone.
+/// Forgets what it measured when the fonts installed change. For the thread of the windows only.
+class MeasuredTexts {
+public:
+    explicit MeasuredTexts(const QWidget& widget);
+    TextWidths operator()(const QString& text);
+
+private:
+    QFontMetrics m_metrics;
+    std::shared_ptr<QHash<QString, TextWidths>> m_known;
+};
+
+/// The widest of a list's entries, as `MeasuredTexts` gives them, and whether any shows a picture.
+struct EntriesWidth {
+    int advance = 0;
+    int box = 0;
+    bool pictures = false;
+};
+/// Weighs a list's entries once each time they or its font change, not at every size hint (a
+/// `cutLongEntries` list does so already).
+void weighEntriesOnce(QComboBox* list);
+/// The widest of `list`'s entries: as last weighed where the list weighs them once and neither they nor
+/// its font have changed since, else weighed now.
+EntriesWidth widestEntries(const QComboBox& list);
 
 /// A list of names that the catalogue, a user or a file gives (crops, soils, tubes, drippers, emitters,
 /// fittings, cities) asks for no more than `listMostWidth` for its entries: where its window has more room,

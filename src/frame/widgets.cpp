@@ -76,15 +76,6 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
-/// The room that `list` needs to show `entry` closed, up to `listMostWidth` where it cuts long entries.
-int entryWidth(const QComboBox& list, const QString& entry)
-{
-    // The toolkit weighs a list's entries by the box of their letters, which may pass their advance.
-    const QFontMetrics metrics = list.fontMetrics();
-    const int width = std::max(metrics.horizontalAdvance(entry), metrics.boundingRect(entry).width());
-    return cutsLongEntries(list) ? std::min(width, listMostWidth(list)) : width;
-}
-
 /// The room of a closed list whose widest entry takes `widest`.
 int closedListWidth(const QComboBox& list, int widest)
 {
@@ -100,13 +91,10 @@ int closedListWidth(const QComboBox& list, int widest)
 /// to `listMostWidth` where it cuts long entries.
 int listWidth(const QComboBox& list)
 {
-    int widest = 0;
-    bool pictures = false;
-    for (int i = 0; i < list.count(); ++i) {
-        widest = std::max(widest, entryWidth(list, list.itemText(i)));
-        pictures = pictures || !list.itemIcon(i).isNull();
-    }
-    if (pictures)
+    // The toolkit weighs a list's entries by the box of their letters, which may pass their advance.
+    const EntriesWidth entries = widestEntries(list);
+    int widest = cutsLongEntries(list) ? std::min(entries.box, listMostWidth(list)) : entries.box;
+    if (entries.pictures)
         widest += list.iconSize().width() + 4;
     return closedListWidth(list, widest);
 }
@@ -150,6 +138,7 @@ public:
     {
         watched->installEventFilter(this);
         if (auto* list = qobject_cast<QComboBox*>(watched); list && weighs) {
+            weighEntriesOnce(list);
             // A list told to size itself by a number of letters asks for no new layout when it is filled.
             QAbstractItemModel* entries = list->model();
             for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -551,9 +540,12 @@ void fitToContent(QWidget* field)
 
 void roomForEntries(QComboBox* list, const QStringList& entries)
 {
+    MeasuredTexts measure(*list);
     int widest = 0;
     for (const QString& entry : entries)
-        widest = std::max(widest, entryWidth(*list, entry));
+        widest = std::max(widest, measure(entry).box);
+    if (cutsLongEntries(*list))
+        widest = std::min(widest, listMostWidth(*list));
     list->setMinimumWidth(std::max(list->minimumWidth(), closedListWidth(*list, widest)));
 }
 

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace zirn {
@@ -180,6 +182,116 @@ TEST(Widgets, ALongNameInAListOfNamesOrANameLabelShowsCutWhereItHasNoRoom)
         }
     }
     EXPECT_EQ(modelos->itemData(1, Qt::ToolTipRole).toString(), longo);
+}
+
+namespace {
+
+/// A list of names that sizes itself by its entries, a list of the program that keeps the room of its
+/// entries, and a maker's label told the makers it may show, as a design window holds them.
+struct Nomes {
+    QWidget janela;
+    Choice<int>* modelos = new Choice<int>("modelos");
+    Choice<int>* series = new Choice<int>("series");
+    QLabel* marca = nameLabel("marca");
+
+    Nomes(const QStringList& entradas, const QStringList& marcas, const QFont& fonte,
+          const QString& folha = {})
+    {
+        janela.setFont(fonte);
+        janela.setStyleSheet(folha);
+        cutLongEntries(modelos);
+        fitToContent(series);
+        encher(entradas);
+        roomForNames(marca, marcas);
+        marca->setText(marcas.front());
+        janela.setLayout(row({modelos, series, marca, spare}));
+        janela.resize(1000, 100);
+        janela.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void encher(const QStringList& entradas)
+    {
+        modelos->reset();
+        series->reset();
+        for (int i = 0; i < entradas.size(); ++i) {
+            modelos->add(entradas[i], i);
+            series->add(entradas[i], i);
+        }
+    }
+
+    /// The room that each asks for.
+    QList<int> larguras() const
+    {
+        return {modelos->sizeHint().width(), modelos->minimumSizeHint().width(),
+                series->minimumWidth(),      series->sizeHint().width(),
+                marca->sizeHint().width(),   marca->minimumSizeHint().width()};
+    }
+};
+
+} // namespace
+
+/// A list and a name's label weigh their names once, not at every size hint: after a change of their names,
+/// their font or their style they ask for the room that ones made afresh so ask for.
+TEST(Widgets, AListOrANameLabelAsksForTheRoomOfItsNamesAsTheyAreAfterAChange)
+{
+    const QStringList curtas{"AB 10", "Série Ágil 3/4"};
+    const QString longa = "Modelo de bocal duplo 3/4\" com regulador";
+    const QStringList marcas{"Q", "Irrigação Sul"};
+    const QStringList outrasMarcas{"Q", "Sistemas de Irrigação do Brasil Ltda."};
+    QFont maior = QApplication::font();
+    maior.setPixelSize(QFontInfo(maior).pixelSize() + 5); // the program's font may be given in pixels
+    const QString folha = "QComboBox, QLabel { font-size: 19px; font-style: italic; }";
+    struct Caso {
+        const char* mudanca;
+        std::function<void(Nomes&)> mudar;
+        QStringList entradas; ///< the names that the change leaves
+        QStringList marcas;
+        QFont fonte;
+        QString folha; ///< of style
+    };
+    const Caso casos[]{
+        {"filled anew with a longer name",
+         [&](Nomes& n) {
+             n.encher({curtas[0], longa});
+         },
+         {curtas[0], longa},
+         marcas,
+         QApplication::font()},
+        {"an entry renamed",
+         [&](Nomes& n) {
+             n.modelos->setItemText(1, longa);
+             n.series->setItemText(1, longa);
+         },
+         {curtas[0], longa},
+         marcas,
+         QApplication::font()},
+        {"the longest entry taken out",
+         [&](Nomes& n) {
+             n.modelos->removeItem(1);
+             n.series->removeItem(1);
+         },
+         {curtas[0]},
+         marcas,
+         QApplication::font()},
+        {"other makers", [&](Nomes& n) { roomForNames(n.marca, outrasMarcas); }, curtas, outrasMarcas,
+         QApplication::font()},
+        {"a larger font", [&](Nomes& n) { n.janela.setFont(maior); }, curtas, marcas, maior},
+        {"a style that gives another font", [&](Nomes& n) { n.janela.setStyleSheet(folha); }, curtas, marcas,
+         QApplication::font(), folha},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mudanca);
+        Nomes mudados(curtas, marcas, QApplication::font());
+        const QList<int> antes = mudados.larguras();
+        caso.mudar(mudados);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const Nomes novos(caso.entradas, caso.marcas, caso.fonte, caso.folha);
+        EXPECT_EQ(mudados.larguras(), novos.larguras());
+        EXPECT_NE(mudados.larguras(), antes) << "the change is one that a stale width would hide";
+    }
 }
 
 } // namespace zirn
