@@ -3,6 +3,8 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace zirn::curves {
@@ -12,6 +14,23 @@ void addOnce(QStringList& list, const QString& text)
 {
     if (!list.contains(text))
         list << text;
+}
+
+/// A power as its list shows it: the simulator writes "1,5"; the catalogue "1,50", and for an engine also its
+/// speed.
+QString textoPotencia(const ModeloBomba& bomba, double potencia, Lado lado)
+{
+    QString texto = formatFixed(potencia, 2);
+    if (lado == Lado::Simulador)
+        return removerZerosDecimais(texto);
+    if (familiaDe(bomba.tipo).tipo == TipoBomba::MotoresEstacionarios)
+        texto += "  -  " + bomba.rotacao;
+    return texto;
+}
+
+double potenciaListada(const ModeloBomba& bomba)
+{
+    return roundTo(leadingNumber(bomba.textoPotencia), 2);
 }
 
 } // namespace
@@ -57,22 +76,37 @@ std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& b
     std::vector<Linha> linhas;
     for (std::size_t i = 0; i < bombas.size(); ++i)
         if (bombas[i].frequenciaHz == frequencia && bombas[i].modelo == modelo)
-            linhas.push_back({roundTo(leadingNumber(bombas[i].textoPotencia), 2), i});
+            linhas.push_back({potenciaListada(bombas[i]), i});
     // Equal powers keep their stored order, so that the first stored row stands for its text.
     std::ranges::stable_sort(linhas, {}, &Linha::potencia);
 
     std::vector<EntradaPotencia> entradas;
     for (const Linha& linha : linhas) {
-        const ModeloBomba& bomba = bombas[linha.linha];
-        QString texto = formatFixed(linha.potencia, 2);
-        if (lado == Lado::Simulador)
-            texto = removerZerosDecimais(texto);
-        else if (familiaDe(bomba.tipo).tipo == TipoBomba::MotoresEstacionarios)
-            texto += "  -  " + bomba.rotacao;
+        QString texto = textoPotencia(bombas[linha.linha], linha.potencia, lado);
         if (std::ranges::none_of(entradas, [&](const EntradaPotencia& e) { return e.texto == texto; }))
             entradas.push_back({texto, linha.linha});
     }
     return entradas;
+}
+
+QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequencia, Lado lado)
+{
+    // The series of every type; the models of those series; the powers of those models, whatever their
+    // series.
+    QSet<QString> series;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia && familiaDe(bomba.tipo).tipo)
+            series.insert(bomba.familia);
+    QSet<QString> modelos;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia && series.contains(bomba.familia) &&
+            (lado == Lado::Simulador || bomba.codigoSelecao != "6"))
+            modelos.insert(bomba.modelo);
+    QSet<QString> textos = series + modelos;
+    for (const ModeloBomba& bomba : bombas)
+        if (bomba.frequenciaHz == frequencia && modelos.contains(bomba.modelo))
+            textos.insert(textoPotencia(bomba, potenciaListada(bomba), lado));
+    return textos.values();
 }
 
 } // namespace zirn::curves

@@ -38,4 +38,8 @@ struct EntradaPotencia {
 std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& bombas, int frequencia,
                                                const QString& modelo, Lado lado);
 
+/// Every series, model and power that the lists below the type may come to show at `frequencia`, each once
+/// and as they show it, in no order: what the cascade keeps room for. Gathered in one pass over the rows.
+QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequencia, Lado lado);
+
 } // namespace zirn::curves

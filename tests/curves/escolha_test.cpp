@@ -71,6 +71,30 @@ TEST(Escolha, PowersAscendEachOnceAndCarryTheFirstStoredRow)
     EXPECT_EQ(potenciasDoModelo(bombas, 0, "GC-1", Lado::Simulador).size(), 1u);
 }
 
+/// What the lists below the type may come to show, by hand from the rows above: a code of no type brings no
+/// series; the catalogue leaves out a model kept out of its print, and writes an engine's speed.
+TEST(Escolha, TheCascadeKeepsRoomForEverySeriesModelAndPowerItsListsMayShow)
+{
+    struct Caso {
+        int hz;
+        Lado lado;
+        QStringList textos;
+    };
+    const Caso casos[]{
+        {60, Lado::Simulador, {"0,33", "1", "1,5", "2", "BC", "BC-1", "MS", "MS-1", "MS-2"}},
+        {60, Lado::Catalogo, {"0,33", "1,00", "1,50", "BC", "BC-1", "MS", "MS-1"}},
+        {50, Lado::Catalogo, {"2,00", "BC", "BC-1"}},
+        {0, Lado::Catalogo, {"4,00  -  3000", "4,00  -  3600", "GC", "GC-1"}},
+        {40, Lado::Simulador, {}},
+    };
+    for (const Caso& caso : casos) {
+        QStringList textos = textosDaCascata(bombas, caso.hz, caso.lado);
+        textos.sort();
+        EXPECT_EQ(textos, caso.textos)
+            << caso.hz << (caso.lado == Lado::Catalogo ? " catalogue" : " simulator");
+    }
+}
+
 TEST(Escolha, EverySampleModelHasAPowerAtItsFrequency)
 {
     const std::vector<ModeloBomba>& amostra = test::sampleCatalogue().bombas;

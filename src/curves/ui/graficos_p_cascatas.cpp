@@ -63,17 +63,9 @@ void GraficosP::reservarLarguras(const Cascata& c, Lado lado)
     for (int i = 0; i < c.frequencia->count(); ++i)
         entradas << c.frequencia->itemText(i);
     for (const int hz : frequencias) {
-        for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz)) {
+        for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz))
             entradas << entryOf(tabelaTiposBomba, tipo).name(idioma());
-            for (const QString& serie : seriesDoTipo(bombas(), hz, tipo)) {
-                entradas << serie;
-                for (const QString& modelo : modelosDaSerie(bombas(), hz, serie, lado)) {
-                    entradas << modelo;
-                    for (const EntradaPotencia& potencia : potenciasDoModelo(bombas(), hz, modelo, lado))
-                        entradas << potencia.texto;
-                }
-            }
-        }
+        entradas << textosDaCascata(bombas(), hz, lado);
     }
     entradas.removeDuplicates();
     for (QComboBox* lista :
