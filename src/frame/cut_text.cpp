@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPointer>
@@ -121,12 +122,29 @@ MeasuringFont measuringFont(const QWidget& widget)
     return {widget.font(), widget.logicalDpiY()};
 }
 
+} // namespace
+
+struct MeasuredTexts::Known {
+    QHash<QString, TextWidths> widths;
+    QHash<std::pair<QString, int>, int> laidOut; ///< by text and flags
+
+    /// A bound to what the run keeps, far above the names that one font shows in a run.
+    void keepBounded()
+    {
+        constexpr qsizetype most = 50000;
+        if (widths.size() + laidOut.size() < most)
+            return;
+        widths.clear();
+        laidOut.clear();
+    }
+};
+
+namespace {
+
 /// The widths of the texts measured so far, for each font. It lives with the application, and forgets them
 /// when the fonts installed change, which may change the letters a font resolves to.
 class KnownWidths : public QObject {
 public:
-    using Widths = QHash<QString, TextWidths>;
-
     static KnownWidths& instance()
     {
         static QPointer<KnownWidths> known;
@@ -135,12 +153,12 @@ public:
         return *known;
     }
 
-    std::shared_ptr<Widths> of(const MeasuringFont& font)
+    std::shared_ptr<MeasuredTexts::Known> of(const MeasuringFont& font)
     {
-        std::shared_ptr<Widths>& widths = m_fonts[font];
-        if (!widths)
-            widths = std::make_shared<Widths>();
-        return widths;
+        std::shared_ptr<MeasuredTexts::Known>& known = m_fonts[font];
+        if (!known)
+            known = std::make_shared<MeasuredTexts::Known>();
+        return known;
     }
 
 private:
@@ -149,7 +167,7 @@ private:
         connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_fonts.clear(); });
     }
 
-    QHash<MeasuringFont, std::shared_ptr<Widths>> m_fonts;
+    QHash<MeasuringFont, std::shared_ptr<MeasuredTexts::Known>> m_fonts;
 };
 
 /// Weighs a list's entries again only once they or its font have changed.
@@ -214,14 +232,21 @@ MeasuredTexts::MeasuredTexts(const QWidget& widget)
 
 TextWidths MeasuredTexts::operator()(const QString& text)
 {
-    if (const auto known = m_known->constFind(text); known != m_known->cend())
+    if (const auto known = m_known->widths.constFind(text); known != m_known->widths.cend())
         return *known;
-    // A bound to what the run keeps, far above the names that one font shows in a run.
-    constexpr qsizetype most = 50000;
-    if (m_known->size() >= most)
-        m_known->clear();
+    m_known->keepBounded();
     const int advance = m_metrics.horizontalAdvance(text);
-    return *m_known->insert(text, {advance, std::max(advance, m_metrics.boundingRect(text).width())});
+    return *m_known->widths.insert(text, {advance, std::max(advance, m_metrics.boundingRect(text).width())});
+}
+
+int MeasuredTexts::laidOut(const QString& text, int flags)
+{
+    const std::pair<QString, int> key{text, flags};
+    if (const auto known = m_known->laidOut.constFind(key); known != m_known->laidOut.cend())
+        return *known;
+    m_known->keepBounded();
+    return *m_known->laidOut.insert(key,
+                                    m_metrics.boundingRect(QRect(0, 0, 2000, 2000), flags, text).width());
 }
 
 namespace {
@@ -398,17 +423,15 @@ private:
     {
         keepMeasuresTrue();
         if (!m_widest) {
+            MeasuredTexts measure(*this);
             m_widest = 0;
             for (const QString& name : m_names)
-                m_widest = std::max(*m_widest, measure(name));
+                m_widest = std::max(*m_widest, measure.laidOut(name, int(alignment())));
         }
         return *m_widest;
     }
 
-    int measure(const QString& name) const
-    {
-        return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), name).width();
-    }
+    int measure(const QString& name) const { return MeasuredTexts(*this).laidOut(name, int(alignment())); }
 
     /// Forgets the widths measured once the font or the alignment that they were measured in change.
     void keepMeasuresTrue() const

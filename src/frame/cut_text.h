@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
@@ -48,10 +47,14 @@ class MeasuredTexts {
 public:
     explicit MeasuredTexts(const QWidget& widget);
     TextWidths operator()(const QString& text);
+    /// The width of `text` laid out with `flags`, as a label measures its own.
+    int laidOut(const QString& text, int flags);
+
+    struct Known; ///< what a font's texts measured so far
 
 private:
     QFontMetrics m_metrics;
-    std::shared_ptr<QHash<QString, TextWidths>> m_known;
+    std::shared_ptr<Known> m_known;
 };
 
 /// The widest of a list's entries, as `MeasuredTexts` gives them, and whether any shows a picture.
