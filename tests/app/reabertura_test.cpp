@@ -1263,3 +1263,94 @@ INSTANTIATE_TEST_SUITE_P(Digitados, PercursoTest, ::testing::ValuesIn(percursos)
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+/// A figure saved, then typed again with other decimal zeros over the same value before the same file is
+/// opened: what a fresh opening of that file shows in the field.
+struct Rezerado {
+    const char* nome;
+    const char* tile;
+    const char* janela;
+    const char* campo;
+    const char* salvo;
+    const char* rezerado;
+    const char* aberto;
+};
+
+void PrintTo(const Rezerado& r, std::ostream* os)
+{
+    *os << r.nome;
+}
+
+const Rezerado rezerados[]{
+    {"selecao", "SSCommand1", "SelecaoSR", "CompCanalizacao_S", "6,35", "6,3500", "6,35"},
+    {"selecao_inteiro", "SSCommand1", "SelecaoSR", "CompCanalizacao_S", "6", "6,00", "6,0"},
+    // The design windows start an opening from a new design's figures: a file's figure that is the new
+    // design's own.
+    {"aspersao", "SSCommand2", "Irrigacao", "Aspersor_HorasDias", "10", "10,00", "10,0"},
+    {"microaspersao", "SSCommand4", "Irrigacao", "Aspersor_HorasDias", "10", "10,000", "10,0"},
+    {"gotejo", "SSCommand3", "Gotejo", "Aspersor_HorasDias", "10", "10,00", "10,0"},
+};
+
+struct RezeradoTest : RunningProgram, ::testing::WithParamInterface<Rezerado> {};
+
+} // namespace
+
+/// The window's field shows the file's figure as a fresh opening shows it, whatever zeros it was typed with
+/// before the opening; the opened design holds no change, and a save writes the file again.
+TEST_P(RezeradoTest, AnOpeningOverAFigureRetypedWithOtherZerosShowsTheFilesFigure)
+{
+    const Rezerado& r = GetParam();
+    ASSERT_TRUE(start());
+    QWidget* janela = &openDesign(r.tile, r.janela);
+    QStringList vistos;
+    const auto anotar = [&vistos](QWidget& d) {
+        vistos << d.objectName() +
+                      (qobject_cast<QMessageBox*>(&d) ? qobject_cast<QMessageBox*>(&d)->text() : QString());
+        confirm(d);
+    };
+    dialogs.otherwise(anotar);
+    turnTabsTo(*janela, r.campo);
+    type(*janela, r.campo, r.salvo);
+    const QString arquivo = path(QString(r.nome) + ".salvo");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    // What a fresh opening of the file shows.
+    janela = &openDesign(r.tile, r.janela);
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTabsTo(*janela, r.campo);
+    ASSERT_EQ(textOf(*janela, r.campo), r.aberto);
+
+    type(*janela, r.campo, r.rezerado);
+    ASSERT_EQ(textOf(*janela, r.campo), r.rezerado);
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTabsTo(*janela, r.campo);
+    EXPECT_EQ(textOf(*janela, r.campo), r.aberto);
+
+    const QString outro = path(QString(r.nome) + ".outro");
+    dialogs.expectFile(outro);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(outro)), must(readLines(arquivo)));
+    vistos.clear();
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(std::ranges::none_of(vistos, [](const QString& v) { return v.contains("salvar"); }))
+        << vistos.join('\n').toStdString();
+    dialogs.otherwise({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, RezeradoTest, ::testing::ValuesIn(rezerados),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test

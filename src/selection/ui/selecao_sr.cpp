@@ -258,6 +258,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
         correctedOnOpening();
     m_entradas = std::move(*lidas);
     restaurarCampos();
+    esquecerFormas(*this, casas);
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
     m_calculadas.reset();

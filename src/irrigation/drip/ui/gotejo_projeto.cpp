@@ -84,6 +84,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();
+    esquecerFormas(*this, casas);
     const Entradas& salvo = lido->entradas;
     Entradas& x = e();
     x.unidades = salvo.unidades;
