@@ -1375,10 +1375,11 @@ TEST(JanelaIrrigacao, ALengthTypedInExactFeetCountsAsTheSameLengthInMetres)
 
 TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsTheLimit)
 {
-    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals;
-    // Melancia's 80 to 150 cm, 31,496063… and 59,055118… in, whose five decimals lie below the limits.
+    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals,
+    // each at the nearest figure inside the range: 23,62205, and 39,37007 where 39,37008 would be 100,0000032
+    // cm. Melancia's 80 to 150 cm, 31,496063… and 59,055118… in: 31,49607 and 59,05511.
     for (const auto& [cultura, menor, maior] :
-         {std::tuple{"Ervilha", "23,62205", "39,37008"}, std::tuple{"Melancia", "31,49606", "59,05512"}}) {
+         {std::tuple{"Ervilha", "23,62205", "39,37007"}, std::tuple{"Melancia", "31,49607", "59,05511"}}) {
         Program program;
         Irrigacao janela(program.estado, Sistema::Aspersao);
         show(janela);
@@ -1393,7 +1394,7 @@ TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsT
             return linhas.value(linhas.indexOf("pol") - 1);
         };
         for (const auto& [digitado, mostrado] : {std::pair{"", menor}, std::pair{"500", maior},
-                                                 std::pair{"1", menor}, std::pair{"39,37008", "39,37008"}}) {
+                                                 std::pair{"1", menor}, std::pair{"39,37006", "39,37006"}}) {
             if (*digitado)
                 type(janela, "PSR", digitado);
             EXPECT_EQ(textOf(janela, "PSR"), mostrado) << digitado;
