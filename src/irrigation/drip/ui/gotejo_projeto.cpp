@@ -142,6 +142,10 @@ void Gotejo::projectOpened()
     // The list offers the saved count first: another count is the user's choice, which a save would write.
     if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
         correctedOnOpening();
+    // A file saved before any run holds no sectors: what its first run chooses of them and their pipes is
+    // the opened design.
+    if (!lidos)
+        markSaved();
 }
 
 std::optional<ModeloListado> Gotejo::modeloListado() const
