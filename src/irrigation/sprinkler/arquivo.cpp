@@ -391,7 +391,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
-            if (tuboNaUnidadeAltura(e, conexao.codigo))
+            if (tuboDoSistema(e, conexao.codigo))
                 conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)

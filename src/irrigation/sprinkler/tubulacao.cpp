@@ -294,19 +294,11 @@ std::optional<TipoLinha> trocarDiametrosAutomaticamente(std::array<Linha, 4>& li
     return std::nullopt;
 }
 
-bool tuboNaUnidadeAltura(const EntradasAspersao& entradas, const QString& codigo)
-{
-    return !entradas.micro() && (codigo == codigoTuboPvc || codigo == codigoTuboMetal);
-}
-
-namespace {
-
 bool tuboDoSistema(const EntradasAspersao& entradas, const QString& codigo)
 {
-    return tuboNaUnidadeAltura(entradas, codigo) || (entradas.micro() && codigo == codigoTuboMicro);
+    return entradas.micro() ? codigo == codigoTuboMicro
+                            : codigo == codigoTuboPvc || codigo == codigoTuboMetal;
 }
-
-} // namespace
 
 void atualizarTubos(EntradasAspersao& entradas)
 {
@@ -320,10 +312,8 @@ ValoresConexao valoresConexao(const EntradasAspersao& entradas, TipoLinha trecho
                               std::span<const PerdaConexao> perdas)
 {
     const double comprimento = entradas.comprimentoTubo(trecho);
-    if (tuboNaUnidadeAltura(entradas, conexao.codigo))
+    if (tuboDoSistema(entradas, conexao.codigo))
         return {comprimento * entradas.unidades.deAltura().factor, comprimento, true};
-    if (entradas.micro() && conexao.codigo == codigoTuboMicro)
-        return {comprimento, comprimento, true};
     const bool subida =
         !entradas.micro() && trecho == TipoLinha::Lateral && conexao.codigo == codigoSubidaPvc;
     return {
