@@ -312,6 +312,13 @@ CasasMostradas casasMostradas(const QWidget& window)
     return casasDe(figurasMostradas(window));
 }
 
+void esquecerFormas(QWidget& window, const FigurasLidas& lidas)
+{
+    for (const QString& nome : lidas.keys())
+        for (NumberField* campo : window.findChildren<NumberField*>(nome))
+            campo->restart();
+}
+
 void mostrarCasas(QWidget& window, const FigurasLidas& lidas)
 {
     for (const auto& [nome, lida] : lidas.asKeyValueRange())

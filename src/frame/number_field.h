@@ -114,6 +114,10 @@ private:
 /// which keeps its zeros shows for a whole figure ("8,0") says nothing.
 CasasMostradas casasMostradas(const QWidget& window);
 
+/// Forgets the form of each field of `window` that `lidas` names (`restart`), before the window shows the
+/// design read: each then shows its file's figure as a fresh opening shows it, whatever was typed in it
+/// before.
+void esquecerFormas(QWidget& window, const FigurasLidas& lidas);
 /// Shows each field of `window` that `lidas` names with the decimals of its file's line (`showDecimals`),
 /// while it holds the figure of that line.
 void mostrarCasas(QWidget& window, const FigurasLidas& lidas);

@@ -88,9 +88,10 @@ void ProjectWindow::openProject()
         return;
     showCaption();
     m_fileLines = read;
-    // What the first run comes to is the opened design.
-    projectOpened();
     markSaved();
+    // What the first run changes of the design read (a figure that it corrects) is a change, as a figure that
+    // a field's check corrected on reading is.
+    projectOpened();
 }
 
 bool ProjectWindow::saveProject()

@@ -29,8 +29,9 @@ protected:
     /// the file is sound it may `startOver` and read the design into the new project; false, or a fault
     /// after that, leaves the window holding what was read so far, as an unsaved new project.
     virtual Result<bool> loadProject(const QStringList& lines) = 0;
-    /// Runs once an opened project has its name: the place to calculate it. What it comes to (a figure that
-    /// a first run corrected, the sectors it chose afresh) is the opened design, and no change.
+    /// Runs once an opened project has its name: the place to calculate it. Whatever it changes of the lines
+    /// that a save writes (a figure that the first run corrects, another count of sectors) makes the opened
+    /// design unsaved, as a figure that a field's check corrected on reading does.
     virtual void projectOpened() {}
     virtual void resetProject() = 0;
     virtual void printReport() = 0;

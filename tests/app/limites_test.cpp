@@ -245,9 +245,10 @@ INSTANTIATE_TEST_SUITE_P(CadaCampo, LimitesTest, ::testing::ValuesIn(casos),
 
 namespace zirn::test {
 
-// The flow that the first selection of an opened file lowers to the catalogue's is the opened selection:
-// opening another asks nothing, and the user's file is not written over.
-TEST_F(LimitesTest, AFlowCorrectedOnOpeningLeavesNothingToSave)
+// The flow that the first selection of an opened file lowers to the catalogue's is a correction, as one that
+// the field's check makes on reading is: opening another asks to save it, and answered No, the user's file is
+// not written over.
+TEST_F(LimitesTest, AFlowCorrectedOnOpeningAsksToBeSaved)
 {
     ASSERT_TRUE(start());
     responder();
@@ -264,9 +265,10 @@ TEST_F(LimitesTest, AFlowCorrectedOnOpeningLeavesNothingToSave)
     ASSERT_TRUE(dialogs.allSeen());
     EXPECT_EQ(textOf(janela, "Vazao"), "174");
 
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
     dialogs.expectFile({});
     click(janela, "cmdAbrir");
-    EXPECT_TRUE(dialogs.allSeen()) << "no question before the file dialog";
+    EXPECT_TRUE(dialogs.allSeen()) << "the question before the file dialog";
     const Result<QStringList> depois = readLines(path("vazao.sp5"));
     ASSERT_TRUE(depois);
     EXPECT_EQ(depois->value(vazao), "999999999999999");

@@ -1,3 +1,4 @@
+#include "app/projetos.h"
 #include "app/running_program.h"
 #include "base/line_file.h"
 #include "base/numbers.h"
@@ -1260,6 +1261,200 @@ TEST_P(PercursoTest, ASelectionThatTypingLeftReopensAsItWasSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Digitados, PercursoTest, ::testing::ValuesIn(percursos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+/// A figure saved, then typed again with other decimal zeros over the same value before the same file is
+/// opened: what a fresh opening of that file shows in the field.
+struct Rezerado {
+    const char* nome;
+    const char* tile;
+    const char* janela;
+    const char* campo;
+    const char* salvo;
+    const char* rezerado;
+    const char* aberto;
+};
+
+void PrintTo(const Rezerado& r, std::ostream* os)
+{
+    *os << r.nome;
+}
+
+const Rezerado rezerados[]{
+    {"selecao", "SSCommand1", "SelecaoSR", "CompCanalizacao_S", "6,35", "6,3500", "6,35"},
+    {"selecao_inteiro", "SSCommand1", "SelecaoSR", "CompCanalizacao_S", "6", "6,00", "6,0"},
+    // The design windows start an opening from a new design's figures: a file's figure that is the new
+    // design's own.
+    {"aspersao", "SSCommand2", "Irrigacao", "Aspersor_HorasDias", "10", "10,00", "10,0"},
+    {"microaspersao", "SSCommand4", "Irrigacao", "Aspersor_HorasDias", "10", "10,000", "10,0"},
+    {"gotejo", "SSCommand3", "Gotejo", "Aspersor_HorasDias", "10", "10,00", "10,0"},
+};
+
+struct RezeradoTest : RunningProgram, ::testing::WithParamInterface<Rezerado> {};
+
+} // namespace
+
+/// The window's field shows the file's figure as a fresh opening shows it, whatever zeros it was typed with
+/// before the opening; the opened design holds no change, and a save writes the file again.
+TEST_P(RezeradoTest, AnOpeningOverAFigureRetypedWithOtherZerosShowsTheFilesFigure)
+{
+    const Rezerado& r = GetParam();
+    ASSERT_TRUE(start());
+    QWidget* janela = &openDesign(r.tile, r.janela);
+    QStringList vistos;
+    const auto anotar = [&vistos](QWidget& d) {
+        vistos << d.objectName() +
+                      (qobject_cast<QMessageBox*>(&d) ? qobject_cast<QMessageBox*>(&d)->text() : QString());
+        confirm(d);
+    };
+    dialogs.otherwise(anotar);
+    turnTabsTo(*janela, r.campo);
+    type(*janela, r.campo, r.salvo);
+    const QString arquivo = path(QString(r.nome) + ".salvo");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+
+    // What a fresh opening of the file shows.
+    janela = &openDesign(r.tile, r.janela);
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTabsTo(*janela, r.campo);
+    ASSERT_EQ(textOf(*janela, r.campo), r.aberto);
+
+    type(*janela, r.campo, r.rezerado);
+    ASSERT_EQ(textOf(*janela, r.campo), r.rezerado);
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    turnTabsTo(*janela, r.campo);
+    EXPECT_EQ(textOf(*janela, r.campo), r.aberto);
+
+    const QString outro = path(QString(r.nome) + ".outro");
+    dialogs.expectFile(outro);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(outro)), must(readLines(arquivo)));
+    vistos.clear();
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(std::ranges::none_of(vistos, [](const QString& v) { return v.contains("salvar"); }))
+        << vistos.join('\n').toStdString();
+    dialogs.otherwise({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, RezeradoTest, ::testing::ValuesIn(rezerados),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+/// A file whose opening, or the first run that the opening makes, corrects one of its figures: the design
+/// typed and saved, the file's lines then edited as a text editor would, and the figure shown once opened.
+struct Corrigido {
+    const char* nome;
+    const char* tile;
+    const char* janela;
+    std::function<void(QWidget&)> projetar;
+    std::function<void(QStringList&)> editar;
+    const char* campo;
+    const char* mostrado;
+};
+
+void PrintTo(const Corrigido& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+/// The line of a file that holds `texto`, the first one.
+void trocar(QStringList& linhas, const QString& texto, const QString& novo)
+{
+    const qsizetype i = linhas.indexOf(texto);
+    if (i < 0)
+        throw std::runtime_error("the file has no line " + texto.toStdString());
+    linhas[i] = novo;
+}
+
+const Corrigido corrigidos[]{
+    // A length past what the field takes, corrected with its message as it is read.
+    {"selecao_comprimento", "SSCommand1", "SelecaoSR",
+     [](QWidget& j) {
+         choose(j, "cmbUnidadeAltura", "pés");
+         type(j, "Vazao", "10");
+         turnTabsTo(j, "CompCanalizacao_S");
+         type(j, "CompCanalizacao_S", "20,123");
+     },
+     [](QStringList& l) { trocar(l, "20.123", "99999999"); }, nullptr, nullptr},
+    // 100 m / 4 m of laterals typed 7 at once, then a plot of 12 m: the run caps them at its 3 lines.
+    {"microaspersao_laterais", "SSCommand4", "Irrigacao",
+     [](QWidget& j) {
+         plantarMilho(dynamic_cast<Irrigacao&>(j), {Sistema::Microaspersao, false, Idioma::Portugues});
+         turnTab(j, "TabSecundario", 0);
+         type(j, "NLL", "7");
+         turnTab(j, "TabSecundario", 2);
+         type(j, "V_Comprimento", "12");
+     },
+     [](QStringList&) {}, "NLL", "3"},
+    {"gotejo_altitude", "SSCommand3", "Gotejo",
+     [](QWidget& j) {
+         turnTabsTo(j, "C_Altitude");
+         type(j, "C_Altitude", "350,3");
+     },
+     [](QStringList& l) { trocar(l, "350.3", "6001"); }, "C_Altitude", "6000,0"},
+};
+
+struct CorrigidoTest : RunningProgram, ::testing::WithParamInterface<Corrigido> {};
+
+} // namespace
+
+/// Whatever an opening or its first run corrects makes the opened design unsaved: closing asks, and the file
+/// keeps what it held until it is saved. The selection's first run lowering a flow to the catalogue's is
+/// `LimitesTest.AFlowCorrectedOnOpeningAsksToBeSaved`.
+TEST_P(CorrigidoTest, ACorrectionOfTheOpeningOrOfItsFirstRunAsksAtTheClose)
+{
+    const Corrigido& c = GetParam();
+    ASSERT_TRUE(start());
+    QWidget* janela = &openDesign(c.tile, c.janela);
+    dialogs.otherwise(confirm);
+    c.projetar(*janela);
+    const QString arquivo = path(QString(c.nome) + ".salvo");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(*janela, "cmdFechar");
+    dialogs.forgetExpected(); // a design that ran to its pumps asks nothing
+    QStringList linhas = must(readLines(arquivo));
+    c.editar(linhas);
+    must(writeLines(arquivo, linhas));
+
+    janela = &openDesign(c.tile, c.janela);
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    if (c.campo) {
+        turnTabsTo(*janela, c.campo);
+        EXPECT_EQ(textOf(*janela, c.campo), c.mostrado);
+    }
+    dialogs.otherwise({});
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen()) << "closing asked nothing";
+    EXPECT_EQ(must(readLines(arquivo)), linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CorrigidoTest, ::testing::ValuesIn(corrigidos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace zirn::test

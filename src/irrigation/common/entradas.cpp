@@ -23,10 +23,26 @@ double dentro(double value, const Faixa& faixa)
 
 /// A figure as its field shows it: in the field's unit, to the decimals that the field keeps. A figure that
 /// the program puts in a field (a crop's limit) is so taken, as a figure typed is, so that the field, the
-/// file and a figure read back from it say the same: inches put 100 cm at 39,37008 pol.
+/// file and a figure read back from it say the same.
 double comoMostrado(double valor, double fator = 1)
 {
     return inBaseUnit(roundTo(valor * fator, casasCampoDesenho), fator);
+}
+
+/// The same for a figure brought into a range: where the nearest figure that the field shows lies outside
+/// the range, the next one inside it. Inches put 80 cm at 31,49607 pol (80,0000178 cm), not at 31,49606
+/// (79,9999924 cm), which a file that keeps the depth in centimetres would bring back below the least.
+double comoMostradoDentro(double valor, double min, double max, double fator)
+{
+    const double passo = std::pow(10.0, -casasCampoDesenho);
+    double mostrado = roundTo(dentro(valor, min, max) * fator, casasCampoDesenho);
+    if (min <= max) {
+        if (inBaseUnit(mostrado, fator) < min)
+            mostrado = roundTo(mostrado + passo, casasCampoDesenho);
+        else if (inBaseUnit(mostrado, fator) > max)
+            mostrado = roundTo(mostrado - passo, casasCampoDesenho);
+    }
+    return inBaseUnit(mostrado, fator);
 }
 
 double dentroMostrado(double value, const Faixa& faixa)
@@ -79,8 +95,8 @@ void DadosCultura::limitar()
     const Cultura limites = escolhida.value_or(Cultura{});
     fatorFRC = comoMostrado(dentro(fatorFRC, limites.kc1, limites.kc2));
     const double fator = entryOf(unidadesProfundidade, unidadeProfundidade).factor;
-    profundidadeRaizes = comoMostrado(
-        dentro(profundidadeRaizes, limites.profundidadeInicial, limites.profundidadeFinal), fator);
+    profundidadeRaizes =
+        comoMostradoDentro(profundidadeRaizes, limites.profundidadeInicial, limites.profundidadeFinal, fator);
 }
 
 void DadosSolo::selecionarSolo(const Solo* solo)

@@ -103,7 +103,8 @@ struct DadosCultura {
     /// Takes the chosen crop's spacings, 1 m for one that it lacks.
     void aplicarEspacamentos();
     /// Brings coefficient and depth into the crop's ranges, each then as its field shows it (the depth in its
-    /// unit), to the field's five decimals.
+    /// unit), to the field's five decimals; a depth whose nearest such figure lies outside the range takes
+    /// the next one inside it.
     void limitar();
 
     bool operator==(const DadosCultura&) const = default;

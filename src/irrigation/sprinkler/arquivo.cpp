@@ -52,19 +52,6 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
     return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
 }
 
-/// The number of pieces and the equivalent length of a row as the fittings grid shows them: a pipe row
-/// counts its length in the height unit.
-std::pair<double, double> valoresConexao(const EntradasAspersao& e, TipoLinha trecho, const Conexao& conexao,
-                                         const TabelasConexoes& tabelas)
-{
-    const double h = e.unidades.deAltura().factor;
-    if (linhaDeTubo(conexao.codigo))
-        return {conexao.quantidade * h, conexao.codigo == codigoTuboMicro ? 0 : conexao.quantidade * h};
-    const double equivalente =
-        comprimentoEquivalente(conexao, trecho, e.linha(trecho).tubo, tabelas.perdas, e.alturaAspersor);
-    return {conexao.quantidade, equivalente * h};
-}
-
 /// The emitter lines of a model listed with no row marked: its model, maker and options, and no figures.
 template <class Emissor>
 Emissor listadoSemLinha(const EmissorListado& listado)
@@ -158,9 +145,10 @@ QStringList linhasArquivo(const EntradasAspersao& e, const TabelasArquivo& tabel
           << integerLine(static_cast<int>(std::min(linha.conexoes.size(), maximoConexoesLinha)));
         for (std::size_t i = 0; i < linha.conexoes.size() && i < maximoConexoesLinha; ++i) {
             const Conexao& conexao = linha.conexoes[i];
-            const auto [pecas, equivalente] = valoresConexao(e, trecho, conexao, tabelas.conexoes);
+            // As the line's grid shows the row: a pipe row carries the line's length.
+            const ValoresConexao valores = valoresConexao(e, trecho, conexao, tabelas.conexoes.perdas);
             l << descricaoConexao(conexao.codigo, tabelas.conexoes.catalogo, idioma) << conexao.bitola
-              << formatSigned(pecas) << formatSigned(equivalente);
+              << formatSigned(valores.pecas) << formatSigned(valores.equivalente * h);
         }
     }
     return l;
@@ -403,7 +391,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
-            if (linhaDeTubo(conexao.codigo))
+            if (tuboDoSistema(e, conexao.codigo))
                 conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)

@@ -294,25 +294,44 @@ std::optional<TipoLinha> trocarDiametrosAutomaticamente(std::array<Linha, 4>& li
     return std::nullopt;
 }
 
+bool tuboDoSistema(const EntradasAspersao& entradas, const QString& codigo)
+{
+    return entradas.micro() ? codigo == codigoTuboMicro
+                            : codigo == codigoTuboPvc || codigo == codigoTuboMetal;
+}
+
+void atualizarTubos(EntradasAspersao& entradas)
+{
+    for (const TipoLinha trecho : tiposLinha)
+        for (Conexao& conexao : entradas.linha(trecho).conexoes)
+            if (tuboDoSistema(entradas, conexao.codigo))
+                conexao.quantidade = entradas.comprimentoTubo(trecho);
+}
+
+ValoresConexao valoresConexao(const EntradasAspersao& entradas, TipoLinha trecho, const Conexao& conexao,
+                              std::span<const PerdaConexao> perdas)
+{
+    const double comprimento = entradas.comprimentoTubo(trecho);
+    if (tuboDoSistema(entradas, conexao.codigo))
+        return {comprimento * entradas.unidades.deAltura().factor, comprimento, true};
+    const bool subida =
+        !entradas.micro() && trecho == TipoLinha::Lateral && conexao.codigo == codigoSubidaPvc;
+    return {
+        conexao.quantidade,
+        comprimentoEquivalente(conexao, trecho, entradas.linha(trecho).tubo, perdas, entradas.alturaAspersor),
+        subida};
+}
+
 std::vector<LinhaGradeConexao> linhasGradeConexoes(const EntradasAspersao& entradas, TipoLinha trecho,
                                                    const TabelasConexoes& tabelas, Idioma idioma)
 {
     const double fator = entradas.unidades.deAltura().factor;
-    const Linha& linha = entradas.linha(trecho);
-    const double comprimento = entradas.comprimentoTubo(trecho);
     std::vector<LinhaGradeConexao> linhas;
-    for (const Conexao& conexao : linha.conexoes) {
-        const bool tubo = entradas.micro()
-                              ? conexao.codigo == codigoTuboMicro
-                              : conexao.codigo == codigoTuboPvc || conexao.codigo == codigoTuboMetal;
-        const bool subida =
-            !entradas.micro() && trecho == TipoLinha::Lateral && conexao.codigo == codigoSubidaPvc;
-        const double equivalente = tubo ? comprimento
-                                        : comprimentoEquivalente(conexao, trecho, linha.tubo, tabelas.perdas,
-                                                                 entradas.alturaAspersor);
+    for (const Conexao& conexao : entradas.linha(trecho).conexoes) {
+        const ValoresConexao valores = valoresConexao(entradas, trecho, conexao, tabelas.perdas);
         linhas.push_back({descricaoConexao(conexao.codigo, tabelas.catalogo, idioma), conexao.bitola,
-                          tubo || subida ? QStringLiteral("-") : formatFixed(conexao.quantidade, 1),
-                          formatFixed(equivalente * fator, 2)});
+                          valores.traco ? QStringLiteral("-") : formatFixed(valores.pecas, 1),
+                          formatFixed(valores.equivalente * fator, 2)});
     }
     return linhas;
 }

@@ -84,6 +84,25 @@ Bitola bitolaSuccaoAdutora(DN dn);
 /// its flow, and names it; the lines sized before keep their new pipes.
 std::optional<TipoLinha> trocarDiametrosAutomaticamente(std::array<Linha, 4>& linhas, VazoesLinhas vazoes);
 
+/// The figures of one row as its line's grid holds them. A pipe row of the design's own kind carries the
+/// line's pipe length: as its pieces, in the height unit as every length of the file, and as its equivalent
+/// length; any other row its pieces and its fittings' length.
+struct ValoresConexao {
+    double pecas = 0;
+    double equivalente = 0; ///< m
+    bool traco = false;     ///< the grid shows "-" for its pieces
+};
+
+ValoresConexao valoresConexao(const EntradasAspersao& entradas, TipoLinha trecho, const Conexao& conexao,
+                              std::span<const PerdaConexao> perdas);
+
+/// Gives each pipe row of the design's own kind its line's pipe length as its quantity, m.
+void atualizarTubos(EntradasAspersao& entradas);
+
+/// Whether a row is a pipe row of the design's own kind ("TUBOP", "TUBOM"; "TPPNFP" in a micro-sprinkler
+/// design), which carries its line's pipe length.
+bool tuboDoSistema(const EntradasAspersao& entradas, const QString& codigo);
+
 /// The cells of a line's fittings grid, beside each its row of the list: description, gauge, pieces ("-" on a
 /// pipe row) and equivalent length in the height unit, in metres times `fatorAltura`.
 struct LinhaGradeConexao {

@@ -258,6 +258,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
         correctedOnOpening();
     m_entradas = std::move(*lidas);
     restaurarCampos();
+    esquecerFormas(*this, casas);
     m_configuracao->reiniciar(true);
     m_succao->mostrarNota(true); // the file's height has been taken as if typed
     m_calculadas.reset();
@@ -292,9 +293,8 @@ void SelecaoSR::projectOpened()
         selecionarBombas();
     else
         mostrarAba(Aba::Selecao);
-    // What the first selection corrected (a flow above the catalogue's, a flow moved into its family's
-    // range) is the opened selection: only a change made after it is unsaved, or one that a field's check
-    // made to a figure of the file.
+    // What the first selection corrects (a flow above the catalogue's, a flow moved into its family's range)
+    // makes the opened selection unsaved, as a figure that a field's check corrected on reading does.
 }
 
 /// The typed bores show a new selection's "0" again, whatever form the design before gave them, so that a

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "irrigation/sprinkler/tubulacao.h"
 #include "support/editor_endings.h"
 #include "support/sample_data.h"
 
@@ -43,8 +44,8 @@ EntradasAspersao convencional(const Tabelas& t)
               .comprimento = 100,
               .comprimentoAdutora = 50,
               .alturaRecalque = 10,
-              .comprimentoSuccao = 6,
-              .alturaSuccao = 2.333}; // 7.654573 feet
+              .comprimentoSuccao = 6.333, // 20.778573 feet
+              .alturaSuccao = 2.333};     // 7.654573 feet
     e.alturaAspersor = 1.2;
     e.horasPorDia = 20;
     e.pressaoDisponivel = 20; // 2 kgf/cm²
@@ -62,10 +63,10 @@ EntradasAspersao convencional(const Tabelas& t)
                           .espacamentoL = 18,
                           .areaIrrigada = 216};
     e.linha(TipoLinha::Succao).tubo = {.material = MaterialTubo::FerroFundido, .bitola = Bitola::Mm85};
-    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 6.333}, {"C90M", "85", 2}, {"C90P", "85", 1}};
+    e.linha(TipoLinha::Succao).conexoes = {{"TUBOM", "85", 1}, {"C90M", "85", 2}, {"C90P", "85", 1}};
     e.linha(TipoLinha::Adutora).tubo = {
         .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
-    e.linha(TipoLinha::Adutora).conexoes = {{"TUBOP", "PN 125/DN 100", 50}};
+    e.linha(TipoLinha::Adutora).conexoes = {{"TUBOP", "PN 125/DN 100", 1}};
     return e;
 }
 
@@ -110,7 +111,9 @@ TEST(ArquivoAspersao, KeepsADesignWholeInBothLanguages)
                 const Conexao& b = lido.linha(trecho).conexoes[i];
                 EXPECT_EQ(b.codigo, a.codigo);
                 EXPECT_EQ(b.bitola, a.bitola);
-                EXPECT_DOUBLE_EQ(b.quantidade, a.quantidade); // 6.333 m of tube: 20.778573 feet
+                // A pipe row comes back with its line's length: 6.333 m of tube, 20.778573 feet.
+                EXPECT_DOUBLE_EQ(b.quantidade,
+                                 linhaDeTubo(a.codigo) ? original.comprimentoTubo(trecho) : a.quantidade);
             }
         }
         EXPECT_EQ(linhasArquivo(lido, t.arquivo, idioma), linhas);
@@ -133,7 +136,8 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
                                           "2.125", "10", "12", "18", "216"}));
     EXPECT_EQ(l.mid(59, 2), (QStringList{"2", "kgf/cm²"}));
     // Suction: iron, a header, then pipe (6.333 m = 20.778573 feet, in full), two metal and a PVC 90° bend of
-    // 85 mm. A pipe row counts its length in the height unit, pieces and equivalent length alike.
+    // 85 mm. A pipe row counts its line's length in the height unit, pieces and equivalent length alike,
+    // whatever its list holds.
     EXPECT_EQ(l.mid(61, 4), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 "}));
     EXPECT_EQ(l.mid(65, 4), (QStringList{"Tubo (METAL)", "85", " 20.778573", " 20.778573"}));
     EXPECT_EQ(l.mid(69, 4), (QStringList{"Curva de 90 Graus (METAL)", "85", " 2", " 6.562"})); // 2 x 1.0 m
@@ -142,6 +146,13 @@ TEST(ArquivoAspersao, WritesTheLinesAsTheWindowShowsThem)
                                          " 164.05", " 164.05"}));
     const EntradasAspersao lido = test::must(lerArquivo(l, t.arquivo));
     EXPECT_NEAR(lido.linha(TipoLinha::Succao).conexoes.at(0).quantidade, 6.333, 1e-12);
+
+    // Earlier versions wrote a pipe row's figures as its kit left them, " 1" in metres: such a file opens,
+    // and is written again with its lines' lengths.
+    QStringList anterior = l;
+    for (const int i : {67, 68, 83, 84})
+        anterior[i] = " 1";
+    EXPECT_EQ(linhasArquivo(test::must(lerArquivo(anterior, t.arquivo)), t.arquivo, Idioma::Portugues), l);
 }
 
 TEST(ArquivoAspersao, OmitsTheLinesThatTheDesignLacks)

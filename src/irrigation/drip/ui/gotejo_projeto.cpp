@@ -84,6 +84,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();
+    esquecerFormas(*this, casas);
     const Entradas& salvo = lido->entradas;
     Entradas& x = e();
     x.unidades = salvo.unidades;
@@ -141,6 +142,10 @@ void Gotejo::projectOpened()
     // The list offers the saved count first: another count is the user's choice, which a save would write.
     if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
         correctedOnOpening();
+    // A file saved before any run holds no sectors: what its first run chooses of them and their pipes is
+    // the opened design.
+    if (!lidos)
+        markSaved();
 }
 
 std::optional<ModeloListado> Gotejo::modeloListado() const

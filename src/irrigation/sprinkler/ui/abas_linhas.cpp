@@ -245,6 +245,8 @@ void AbasLinhas::mostrar(EntradasAspersao* entradas)
     m_entradas = entradas;
     if (!m_entradas)
         return;
+    // The pipe rows hold the lengths that the area gives their lines.
+    atualizarTubos(*m_entradas);
     const auto& abas = aparenciaSistema(m_entradas->sistema).abasLinhas;
     m_linhasRecalque->setTabText(1, t(abas[0]));
     m_linhasRecalque->setTabText(2, t(abas[1]));

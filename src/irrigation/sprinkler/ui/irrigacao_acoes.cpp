@@ -472,6 +472,7 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // restore stops the opening; the emitter panel then keeps the model it listed.
     startOver();
+    esquecerFormas(*this, casas);
     EntradasAspersao& x = e();
     x.unidades = lido->unidades;
     x.sistema = lido->sistema;

@@ -100,6 +100,61 @@ TEST(JanelaGotejo, ARootDepthUnitStartsAgainFromTheCropsLeastDepth)
     EXPECT_EQ(textOf(janela, "PSR"), QString::number(menor * 10));
 }
 
+TEST(JanelaGotejo, ARootDepthInAnyUnitReopensAsSavedInsideItsCropsRange)
+{
+    // Melão's roots go 80 to 150 cm. The file keeps the depth in centimetres, to five decimals, and the
+    // design reopens in centimetres. Shown to five decimals, the least is 800 mm, 2,6248 ft (80 x 0,03281,
+    // exact) and 31,49607 in: 80 / 2,54 = 31,496063, whose nearest 31,49606 would be 79,9999924 cm, under the
+    // least; 31,49607 x 2,54 = 80,0000178 cm. The greatest is 59,05511 in (150 / 2,54 = 59,055118; 59,05512
+    // would be 150,0000048 cm): 149,9999794 cm. Figures typed: 951,2345 mm; 3,12345 ft / 0,03281 = 95,198110
+    // cm; 37,12345 in x 2,54 = 94,293563 cm.
+    struct Caso {
+        const char* unidade;
+        const char* digitado; ///< none: the least that the unit's choice puts in place
+        const char* linha;    ///< the file's line of the depth, cm
+    };
+    const Caso casos[]{
+        {"cm", nullptr, "80"},          {"mm", nullptr, "80"},          {"pés", nullptr, "80"},
+        {"pol", nullptr, "80.00002"},   {"pol", "500", "149.99998"},    {"cm", "95,12345", "95.12345"},
+        {"mm", "951,2345", "95.12345"}, {"pés", "3,12345", "95.19811"}, {"pol", "37,12345", "94.29356"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.unidade) + " " + (caso.digitado ? caso.digitado : "least"));
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", "Melão");
+        choose(janela, "CmdUN_PSR", caso.unidade);
+        if (caso.digitado)
+            type(janela, "PSR", caso.digitado);
+        const double salva = janela.entradas().cultura.profundidadeRaizes;
+        EXPECT_GE(salva, 80);
+        EXPECT_LE(salva, 150);
+        const QString arquivo = program.path("raizes.gp5");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QStringList linhas = must(readLines(arquivo));
+        EXPECT_EQ(linhas.value(12), caso.linha);
+
+        Gotejo reaberta(program.estado);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        click(reaberta, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_NEAR(reaberta.entradas().cultura.profundidadeRaizes, salva, 0.5e-5);
+        EXPECT_EQ(textOf(reaberta, "PSR"), QString(caso.linha).replace('.', ','));
+        const QString outro = program.path("outro.gp5");
+        dialogs.expectFile(outro);
+        click(reaberta, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outro)), linhas);
+    }
+}
+
 TEST(JanelaGotejo, ATemperatureUnitStartsTheTemperatureAgainFromTheCity)
 {
     // As in the sprinkler window: a typed temperature gives way to the chosen city's, shown in the new unit.

@@ -648,6 +648,95 @@ void preencher(Irrigacao& janela)
 
 } // namespace
 
+TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
+{
+    // The corn design with lengths that are not round: suction 6,35 m, adductor 50,4 m, main line 100,25 m,
+    // lateral 60,5 m (a lateral on one side of the main line). In feet they are typed times 3,281: 20,83435,
+    // 165,3624, 328,92025 and 198,5005 ft. A pipe row counts its length in the height unit, in pieces and
+    // equivalent length alike: the file holds each length twice, and the grid shows it to two decimals.
+    struct Unidade {
+        bool pes;
+        QStringList linhas;
+        QStringList grade;
+    };
+    const Unidade unidades[]{
+        {false, {" 6.35", " 50.4", " 100.25", " 60.5"}, {"6,35", "50,40", "100,25", "60,50"}},
+        {true,
+         {" 20.83435", " 165.3624", " 328.92025", " 198.5005"},
+         {"20,83", "165,36", "328,92", "198,50"}},
+    };
+    struct Caso {
+        Sistema sistema;
+        const Unidade& unidade;
+    };
+    const Caso casos[]{{Sistema::Aspersao, unidades[0]},
+                       {Sistema::Aspersao, unidades[1]},
+                       {Sistema::Microaspersao, unidades[0]},
+                       {Sistema::Microaspersao, unidades[1]}};
+    const QStringList tubos{"Tubo (PVC)", "Tubo (METAL)", "Tubulação"};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.sistema == Sistema::Aspersao ? "sprinkler" : "micro") +
+                     (caso.unidade.pes ? " in feet" : " in metres"));
+        Program program;
+        Irrigacao janela(program.estado, caso.sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        if (caso.unidade.pes)
+            choose(janela, "cmbUnidadeAltura", "pés");
+        preencher(janela);
+        turnTab(janela, "TabSecundario", 2);
+        const std::array digitados = caso.unidade.pes
+                                         ? std::array{"198,5005", "328,92025", "165,3624", "20,83435"}
+                                         : std::array{"60,5", "100,25", "50,4", "6,35"};
+        type(janela, "V_Largura", digitados[0]);
+        type(janela, "V_Comprimento", digitados[1]);
+        type(janela, "V_Distancia_Bomba_Area", digitados[2]);
+        type(janela, "V_Distancia_Bomba_Captacao", digitados[3]);
+
+        // The pieces and equivalent length of each pipe row, which follow its description and its diameter.
+        const auto pecasDosTubos = [&](const QStringList& linhas) {
+            std::vector<QStringList> achadas;
+            for (qsizetype i = 0; i + 3 < linhas.size(); ++i)
+                if (tubos.contains(linhas[i]))
+                    achadas.push_back(linhas.mid(i + 2, 2));
+            return achadas;
+        };
+        const auto comprimentosDasGrades = [](const Irrigacao& j) {
+            QStringList comprimentos;
+            for (const char* grade : {"Grade_SUC", "Grade_LA", "Grade_LP", "Grade_LL"})
+                for (const QStringList& celulas : cellsOf(j, grade))
+                    if (celulas.value(3) == "-" && celulas.value(1).startsWith("Tub"))
+                        comprimentos << celulas.value(4);
+            return comprimentos;
+        };
+        const QStringList& esperados = caso.unidade.grade;
+        EXPECT_EQ(comprimentosDasGrades(janela), esperados);
+
+        const QString arquivo = program.path("tubos.ip5");
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QStringList linhas = must(readLines(arquivo));
+        std::vector<QStringList> pecas;
+        for (const QString& comprimento : caso.unidade.linhas)
+            pecas.push_back({comprimento, comprimento});
+        EXPECT_EQ(pecasDosTubos(linhas), pecas);
+
+        // Read back, the design shows the same rows and writes the same lines.
+        Irrigacao reaberta(program.estado, caso.sistema);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        click(reaberta, "cmdAbrir");
+        EXPECT_EQ(comprimentosDasGrades(reaberta), esperados);
+        const QString outra = program.path("outra.ip5");
+        dialogs.expectFile(outra);
+        click(reaberta, "cmdSalvar");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outra)), linhas);
+    }
+}
+
 TEST(JanelaIrrigacao, ATypedZeroHoursADayStopsTheMarkAtTheHours)
 {
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
@@ -1281,10 +1370,11 @@ TEST(JanelaIrrigacao, ALengthTypedInExactFeetCountsAsTheSameLengthInMetres)
 
 TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsTheLimit)
 {
-    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals;
-    // Melancia's 80 to 150 cm, 31,496063… and 59,055118… in, whose five decimals lie below the limits.
+    // Ervilha's roots go 60 to 100 cm: 23,622047… and 39,370078… in, which the field keeps to five decimals,
+    // each at the nearest figure inside the range: 23,62205, and 39,37007 where 39,37008 would be 100,0000032
+    // cm. Melancia's 80 to 150 cm, 31,496063… and 59,055118… in: 31,49607 and 59,05511.
     for (const auto& [cultura, menor, maior] :
-         {std::tuple{"Ervilha", "23,62205", "39,37008"}, std::tuple{"Melancia", "31,49606", "59,05512"}}) {
+         {std::tuple{"Ervilha", "23,62205", "39,37007"}, std::tuple{"Melancia", "31,49607", "59,05511"}}) {
         Program program;
         Irrigacao janela(program.estado, Sistema::Aspersao);
         show(janela);
@@ -1299,7 +1389,7 @@ TEST(JanelaIrrigacao, ARootDepthAtTheCropsLimitShowsAndIsWrittenAsItsFieldShowsT
             return linhas.value(linhas.indexOf("pol") - 1);
         };
         for (const auto& [digitado, mostrado] : {std::pair{"", menor}, std::pair{"500", maior},
-                                                 std::pair{"1", menor}, std::pair{"39,37008", "39,37008"}}) {
+                                                 std::pair{"1", menor}, std::pair{"39,37006", "39,37006"}}) {
             if (*digitado)
                 type(janela, "PSR", digitado);
             EXPECT_EQ(textOf(janela, "PSR"), mostrado) << digitado;
