@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPdfView>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -45,6 +46,7 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     reservarLarguras(m_catalogo, Lado::Catalogo);
     reservarLarguras(m_simulador, Lado::Simulador);
     reiniciarSimulador();
+    reservarStatus();
     atualizarStatus();
     setFocusProxy(m_catalogo.frequencia);
 }
@@ -148,6 +150,34 @@ void GraficosP::atualizarTitulo()
                   m_simulador.legendaPotencia->text() + ": " + m_simulador.potencia->currentText();
     }
     setWindowTitle(titulo);
+}
+
+void GraficosP::reservarStatus()
+{
+    QStringList paginas;
+    for (int lado = 0; lado < m_lados->count(); ++lado) {
+        paginas << m_lados->tabText(lado);
+        for (const auto& tipo : tabelaTiposBomba)
+            paginas << m_lados->tabText(lado) + " / " + text(tipo.name);
+    }
+    setStatusRoom(2, paginas);
+    QStringList hz;
+    for (const int f : frequencias)
+        hz << textoHz(f);
+    setStatusRoom(3, hz);
+    // Speeds of four digits and impellers of three; the codes are the catalogue's.
+    setStatusRoom(4, {"0000 rpm"});
+    // Of the catalogue's many codes, the widest is measured once here.
+    QSet<QString> codigos;
+    for (const ModeloBomba& bomba : bombas())
+        codigos << bomba.codigoProduto << bomba.codigoFamilia;
+    QString codigo;
+    int largura = 0;
+    for (const QString& c : codigos)
+        if (const int l = fontMetrics().horizontalAdvance(c); l > largura)
+            codigo = c, largura = l;
+    setStatusRoom(5, {"COD: " + codigo});
+    setStatusRoom(6, {"000 mm"});
 }
 
 void GraficosP::atualizarStatus()
