@@ -79,7 +79,7 @@ int writeDenial(const QString& path)
 }
 
 /// What keeps the database at `path` from being opened or changed, as the file system tells it: the
-/// library says only that it could not open a file (its diary, beside it) or that the file is read-only.
+/// library says only that it could not open a file (its journal, beside it) or that the file is read-only.
 std::optional<CausaNoCaminho> causaNoCaminho(const QString& path)
 {
     const QFileInfo file(path);
