@@ -7,9 +7,10 @@
 
 #include <QMouseEvent>
 #include <QPdfView>
-#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zirn::curves {
 
@@ -167,15 +168,18 @@ void GraficosP::reservarStatus()
     setStatusRoom(3, hz);
     // Speeds of four digits and impellers of three; the codes are the catalogue's.
     setStatusRoom(4, {"0000 rpm"});
-    // Of the catalogue's many codes, the widest is measured once here.
-    QSet<QString> codigos;
+    // The codes are capitals, digits and dashes of like widths, so the widest is among the longest: only
+    // those of the catalogue's many codes are measured.
+    qsizetype letras = 0;
     for (const ModeloBomba& bomba : bombas())
-        codigos << bomba.codigoProduto << bomba.codigoFamilia;
+        letras = std::max({letras, bomba.codigoProduto.size(), bomba.codigoFamilia.size()});
     QString codigo;
     int largura = 0;
-    for (const QString& c : codigos)
-        if (const int l = fontMetrics().horizontalAdvance(c); l > largura)
-            codigo = c, largura = l;
+    for (const ModeloBomba& bomba : bombas())
+        for (const QString* c : {&bomba.codigoProduto, &bomba.codigoFamilia})
+            if (c->size() + 2 >= letras && *c != codigo)
+                if (const int l = fontMetrics().horizontalAdvance(*c); l > largura)
+                    codigo = *c, largura = l;
     setStatusRoom(5, {"COD: " + codigo});
     setStatusRoom(6, {"000 mm"});
 }
