@@ -158,6 +158,22 @@ void restoreSprinklers(Program& program, const QString& message)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+/// Gravar in the sprinkler editor's edit window of the table's first row, which must fail with `message`
+/// and leave the window open.
+void saveSprinklerInItsEditor(Program& program, const QString& message)
+{
+    const qint64 id = must(editores::descricao<Aspersor>().carregar(program.estado.database)).front().id;
+    Dialogs dialogs;
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& editor) {
+        dialogs.expectMessage(message);
+        click(editor, "cmdGravar");
+        EXPECT_TRUE(editor.isVisible());
+        click(editor, editores::descricao<Aspersor>().botaoCancelarEdicao);
+    });
+    EXPECT_EQ(editores::editarRegistro<Aspersor>(nullptr, program.estado, id, {}).fim, editores::Fim::Nada);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 std::vector<Aspersor> sprinklers(const Database& database)
 {
     return must(editores::descricao<Aspersor>().carregar(database));
@@ -263,6 +279,8 @@ TEST(ReadOnlyFolder, ADatabaseWriteSaysWhetherItsFileOrItsFolderRefusesIt)
         const QString message = (c.idioma == Idioma::Portugues ? "Erro ao acessar o Banco de Dados.\n\n"
                                                                : "Error al acceder al Banco de Datos.\n\n") +
                                 c.cause + "\n\n" + program.databasePath() + "\nSQLite ";
+        // At an editor's Gravar, and at the factory restore.
+        saveSprinklerInItsEditor(program, message);
         restoreSprinklers(program, message);
         QFile::setPermissions(folder, pasta | QFile::WriteOwner);
         QFile::setPermissions(program.databasePath(), leitura | QFile::WriteOwner);
