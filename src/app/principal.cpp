@@ -68,6 +68,9 @@ Principal::Principal(EstadoPrograma& estado)
     for (QLabel*& panel : m_statusPanels) {
         panel = label({});
         panel->setMinimumWidth(1); // a long text must not widen the window
+        // Its share of the bar is its stretch alone, which `showCurrentWindow` sets: its text does not move
+        // it.
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         panel->setIndent(4);
         panels->addWidget(panel, 1);
     }
@@ -116,10 +119,16 @@ void Principal::showCurrentWindow()
         m_statusPanels[i]->setText(panel.text);
         m_statusPanels[i]->setToolTip(panel.toolTip);
     }
-    // Each panel gets room for its text while the bar has it, and a share by its text's width when not.
+    // Each panel gets room for its text while the bar has it, and a share by its text's width when not: by
+    // the widest text it may show, where the window says which, so that the panels stand still.
     auto* panels = static_cast<QBoxLayout*>(m_statusPanels.front()->parentWidget()->layout());
-    for (std::size_t i = 0; i < m_statusPanels.size(); ++i)
-        panels->setStretch(int(i), 1 + m_statusPanels[i]->sizeHint().width());
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        const QLabel& label = *m_statusPanels[i];
+        int width = label.fontMetrics().horizontalAdvance(label.text());
+        for (const QString& text : window ? window->statusPanels()[i].room : QStringList())
+            width = std::max(width, label.fontMetrics().horizontalAdvance(text));
+        panels->setStretch(int(i), 1 + 2 * label.indent() + width);
+    }
 }
 
 void Principal::atualizarRelogio()

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace zirn {
 
@@ -63,6 +64,19 @@ void Grid::colorRow(int row, const QColor& ink, const QColor& ground)
     }
 }
 
+void Grid::keepColumnRoom(int column, const QString& widest)
+{
+    m_columnRooms[column] = widest;
+    fitColumns();
+}
+
+void Grid::followColumnsOf(Grid& other)
+{
+    m_followed = &other;
+    connect(other.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitColumns(); });
+    fitColumns();
+}
+
 void Grid::setShowsAllColumns(bool shows)
 {
     m_showsAllColumns = shows;
@@ -88,6 +102,19 @@ void Grid::resizeEvent(QResizeEvent* event)
 void Grid::fitColumns()
 {
     resizeColumnsToContents();
+    for (const auto& [column, widest] : m_columnRooms)
+        if (column < columnCount())
+            setColumnWidth(column, std::max(columnWidth(column), sizeHintForText(widest)));
+    if (m_followed) {
+        QList<int> whole(columnCount());
+        for (int column = 0; column < columnCount(); ++column) {
+            whole[column] = columnWidth(column);
+            if (column < m_followed->columnCount())
+                setColumnWidth(column, m_followed->columnWidth(column));
+        }
+        showCutCells(whole);
+        return;
+    }
     // A column asks for no more than the room of a long name: a longer text is cut where the grid has no
     // room for it, and whole where it has.
     const int most = columnMostWidth();
@@ -117,6 +144,17 @@ void Grid::fitColumns()
         if (!isColumnHidden(column))
             setColumnWidth(column, columnWidth(column) + extra);
     }
+}
+
+int Grid::sizeHintForText(const QString& text) const
+{
+    // As the grid's delegate and its fitting of a column measure a cell of that text.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int grid = showGrid() ? 1 : 0;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + grid;
 }
 
 int Grid::columnMostWidth() const

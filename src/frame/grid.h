@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
+
+#include <map>
 
 namespace zirn {
 
@@ -21,6 +24,14 @@ public:
     /// An invalid colour leaves that side as it is.
     void colorRow(int row, const QColor& ink, const QColor& ground = {});
 
+    /// The column keeps from the start the room of `widest`, the longest text it may come to hold (a choice
+    /// mark), so that it does not widen as that text appears.
+    void keepColumnRoom(int column, const QString& widest);
+
+    /// The columns take the widths of `other`'s whatever either holds, as they change: a one-row grid under
+    /// a list shows its values under the list's headings.
+    void followColumnsOf(Grid& other);
+
     /// The grid asks its layout for the width of all its columns, with room for a vertical scroll bar,
     /// so that none of them hides behind a horizontal one. Off by default: a wide table may scroll.
     void setShowsAllColumns(bool shows);
@@ -33,10 +44,14 @@ protected:
 private:
     void fitColumns();
     int columnMostWidth() const;
+    /// The width of a column whose widest cell holds `text`.
+    int sizeHintForText(const QString& text) const;
     /// A cell whose text its column, narrower than `whole`, cuts shows it whole in its tool tip.
     void showCutCells(const QList<int>& whole);
 
     int m_textColumn = 0;
+    std::map<int, QString> m_columnRooms; ///< by column, the widest text it keeps room for
+    QPointer<Grid> m_followed;
     bool m_showsAllColumns = false;
     int m_columnsWidth = 0; ///< of the columns at the width of their texts
 };

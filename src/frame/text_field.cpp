@@ -2,6 +2,8 @@
 
 #include "base/line_file.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -66,6 +68,40 @@ void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda, int l
             return;
         QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), letrasDeFora(fora, guarda, idioma),
                            line);
+    });
+}
+
+namespace {
+
+/// Brings the start of its line's text into view as the focus leaves the line, or the list whose line it is
+/// (which hands the line its focus events itself, past the line's filters).
+class InicioAoSair : public QObject {
+public:
+    explicit InicioAoSair(QLineEdit* line) : QObject(line), m_line(line) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_line->setCursorPosition(0);
+        return false;
+    }
+
+private:
+    QLineEdit* m_line;
+};
+
+} // namespace
+
+void mostrarInicio(QLineEdit* line)
+{
+    auto* filtro = new InicioAoSair(line);
+    line->installEventFilter(filtro);
+    if (auto* lista = qobject_cast<QComboBox*>(line->parentWidget()); lista && lista->lineEdit() == line)
+        lista->installEventFilter(filtro);
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+        if (!line->hasFocus())
+            line->setCursorPosition(0);
     });
 }
 

@@ -31,4 +31,8 @@ inline constexpr Texto textoForaDoArquivo{
 void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda = GuardaTexto::Arquivo,
                        int limite = 0);
 
+/// Makes `line` show the start of a text longer than its room whenever it is not being typed in: once the
+/// focus leaves it, and as the program puts a text there. Typing shows the place typed at, as ever.
+void mostrarInicio(QLineEdit* line);
+
 } // namespace zirn

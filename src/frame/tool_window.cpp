@@ -49,7 +49,15 @@ QMenu* ToolWindow::addWindowMenu()
 
 void ToolWindow::setStatus(int panel, const QString& text, const QString& toolTip)
 {
-    m_status.at(static_cast<std::size_t>(panel - 1)) = {text, toolTip};
+    StatusPanel& status = m_status.at(static_cast<std::size_t>(panel - 1));
+    status.text = text;
+    status.toolTip = toolTip;
+    emit statusChanged();
+}
+
+void ToolWindow::setStatusRoom(int panel, const QStringList& texts)
+{
+    m_status.at(static_cast<std::size_t>(panel - 1)).room = texts;
     emit statusChanged();
 }
 

@@ -20,6 +20,9 @@ public:
     struct StatusPanel {
         QString text;
         QString toolTip;
+        /// The texts the panel may come to show: it keeps the room of the widest, so that the panels stand
+        /// still as their texts change.
+        QStringList room = {};
     };
     static constexpr int statusPanelCount = 7;
 
@@ -45,6 +48,8 @@ protected:
 
     /// Panels are numbered from 1.
     void setStatus(int panel, const QString& text, const QString& toolTip = {});
+    /// The texts that panel may show, whose widest it keeps the room of.
+    void setStatusRoom(int panel, const QStringList& texts);
 
     /// Closes the window from one of its own commands; `mayClose` is then asked with `byCommand` set.
     void closeByCommand();

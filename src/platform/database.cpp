@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,7 +11,10 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace zirn {
 
@@ -25,6 +29,75 @@ constexpr Texto semRegistro{"O registro não existe mais no Banco de Dados.",
                             "El registro ya no existe en el Banco de Datos."};
 constexpr Texto semTabela{"Falta no Banco de Dados uma tabela que o programa lê.",
                           "Falta en el Banco de Datos una tabla que el programa lee."};
+constexpr Texto comoCorrigirCampo{
+    "Corrija o registro no editor da sua tabela, ou ponha no lugar do Banco de Dados o do programa.",
+    "Corrija el registro en el editor de su tabla, o ponga en lugar del Banco de Datos el del programa."};
+constexpr Texto comoReverRegistros{
+    "Outra janela ou outro programa o apagou: feche o editor e abra-o de novo para ver os registros que "
+    "ficaram.",
+    "Otra ventana u otro programa lo borró: cierre el editor y ábralo de nuevo para ver los registros que "
+    "quedaron."};
+
+/// A cause that the state of the database's file, its folder or its disk tells, and what to do about it.
+struct CausaNoCaminho {
+    Texto cause;
+    Texto remedy;
+};
+constexpr Texto ehPasta{"O nome do Banco de Dados é de uma pasta, não de um arquivo.",
+                        "El nombre del Banco de Datos es de una carpeta, no de un archivo."};
+constexpr CausaNoCaminho arquivoAusente{
+    {"O arquivo do Banco de Dados não existe.", "El archivo del Banco de Datos no existe."},
+    bancoComoRecuperar};
+constexpr CausaNoCaminho pastaAusente{
+    {"A pasta do Banco de Dados não existe.", "La carpeta del Banco de Datos no existe."},
+    {"Abra o programa de novo: ele cria a pasta de dados com os dados de exemplo.",
+     "Abra el programa de nuevo: este crea la carpeta de datos con los datos de ejemplo."}};
+constexpr CausaNoCaminho discoSomenteLeitura{
+    {"O disco do Banco de Dados é somente para leitura.", "El disco del Banco de Datos es solo de lectura."},
+    {"Use o programa com a pasta de trabalho num disco que aceite gravação.",
+     "Use el programa con la carpeta de trabajo en un disco que acepte grabación."}};
+constexpr CausaNoCaminho arquivoSomenteLeitura{
+    {"O arquivo do Banco de Dados é somente para leitura.",
+     "El archivo del Banco de Datos es solo de lectura."},
+    {"Tire do arquivo a marca de somente leitura, ou dê ao usuário permissão de gravação nele, e tente outra "
+     "vez.",
+     "Quite del archivo la marca de solo lectura, o dé al usuario permiso de grabación en él, e intente otra "
+     "vez."}};
+constexpr CausaNoCaminho pastaSomenteLeitura{
+    {"A pasta do Banco de Dados não permite gravação, e cada alteração do Banco de Dados grava nela um "
+     "arquivo de apoio.",
+     "La carpeta del Banco de Datos no permite grabación, y cada modificación del Banco de Datos graba en "
+     "ella un archivo de apoyo."},
+    {"Dê ao usuário permissão de gravação na pasta e tente outra vez.",
+     "Dé al usuario permiso de grabación en la carpeta e intente otra vez."}};
+
+/// Whether the system lets `path` be written, and if not, why: its error number, or 0.
+int writeDenial(const QString& path)
+{
+    errno = 0;
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno;
+}
+
+/// What keeps the database at `path` from being opened or changed, as the file system tells it: the
+/// library says only that it could not open a file (its journal, beside it) or that the file is read-only.
+std::optional<CausaNoCaminho> causaNoCaminho(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return pastaAusente;
+    if (!file.exists())
+        return arquivoAusente;
+    const int fileDenial = writeDenial(path);
+    const int folderDenial = writeDenial(folder);
+    if (fileDenial == EROFS || folderDenial == EROFS)
+        return discoSomenteLeitura;
+    if (fileDenial != 0)
+        return arquivoSomenteLeitura;
+    if (folderDenial != 0)
+        return pastaSomenteLeitura;
+    return std::nullopt;
+}
 
 /// What the commonest failures of the database library mean to the user, by their primary result code, and
 /// what the user can do about them.
@@ -68,6 +141,11 @@ Error failure(Texto message, const QSqlError& error, const QString& path)
     bool number = false;
     const int primary = code.toInt(&number) & 0xff; // an extended code keeps the primary one in its low byte
     const QString detail = code.isEmpty() ? path : path + "\nSQLite " + code;
+    constexpr int somenteLeitura = 8;
+    constexpr int naoAbriu = 14;
+    if (number && (primary == somenteLeitura || primary == naoAbriu))
+        if (const std::optional<CausaNoCaminho> causa = causaNoCaminho(path))
+            return {message, detail, causa->cause, causa->remedy};
     for (const auto& causa : causas)
         if (number && causa.value == primary)
             return {message, detail, causa.name, causa.remedy};
@@ -163,8 +241,12 @@ struct Database::Connection {
 
 Result<Database> Database::open(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return Error{naoAberto, path};
+    if (!QFileInfo(path).isFile()) {
+        if (QFileInfo(path).isDir())
+            return Error{naoAberto, path, ehPasta, bancoComoRecuperar};
+        const std::optional<CausaNoCaminho> causa = causaNoCaminho(path);
+        return causa ? Error{naoAberto, path, causa->cause, causa->remedy} : Error{naoAberto, path};
+    }
     return create(path);
 }
 
@@ -194,8 +276,11 @@ Status Database::forEach(const QString& table, const std::function<void(const Ro
     for (int count = 1; query.next(); ++count) {
         visit(row);
         if (!row.m_badField.isEmpty())
-            return Error{campoInvalido,
-                         QString("%1 (%2): %3").arg(table, QString::number(count), row.m_badField)};
+            return Error{
+                campoInvalido,
+                QString("%1\n%2 (%3): %4")
+                    .arg(m_connection->sql.databaseName(), table, QString::number(count), row.m_badField),
+                std::nullopt, comoCorrigirCampo};
     }
     if (query.lastError().isValid())
         return failure(falhou, query.lastError(), m_connection->sql.databaseName());
@@ -303,7 +388,7 @@ Result<QString> Database::kindOf(const QString& table) const
     if (query.lastError().isValid())
         return failure(falhou, query.lastError(), m_connection->sql.databaseName());
     // The library would name the table in English.
-    return Error{falhou, table, semTabela};
+    return Error{falhou, m_connection->sql.databaseName() + "\n" + table, semTabela, bancoComoRecuperar};
 }
 
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const
@@ -326,7 +411,7 @@ Status Database::changeRow(const QString& sql, QVariantList values, qint64 rowId
     if (Status status = run(query, sql + " WHERE rowid = ?", values << rowId); !status)
         return status;
     if (query.numRowsAffected() == 0)
-        return Error{semRegistro};
+        return Error{semRegistro, m_connection->sql.databaseName(), std::nullopt, comoReverRegistros};
     return {};
 }
 

@@ -145,15 +145,27 @@ double lineHeight(Font font)
     return QFontMetricsF(reportFont(font)).height();
 }
 
+/// How two lines are set within their band: `passo` twips from the top of one to the top of the next,
+/// moved down by `desvio` twips (up, below 0) to keep clear of the rules across.
+struct DuasLinhas {
+    double desvio = 0;
+    double passo = 0;
+};
+
 /// `cell` set at `font` as line `k` of `linhas` about the middle of its own line, so that it stays level
-/// with its neighbours, moved down by `desvio` twips to keep clear of the rules across.
-Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas, int k, double desvio = 0)
+/// with its neighbours, the lines `passo` twips apart (by default the font's line height), moved as
+/// `desvio` says.
+Cell linhaCentrada(const Cell& cell, const QString& texto, Font font, int linhas, int k,
+                   std::optional<DuasLinhas> disposicao = std::nullopt)
 {
     Cell linha = cell;
     linha.text = texto;
     linha.font = font;
+    const double altura = lineHeight(font);
+    const double passo = disposicao ? disposicao->passo : altura;
     const double meio = cell.top + lineHeight(cell.font) / 2;
-    linha.top = meio - linhas * lineHeight(font) / 2 + k * lineHeight(font) + desvio;
+    linha.top =
+        meio - ((linhas - 1) * passo + altura) / 2 + k * passo + (disposicao ? disposicao->desvio : 0);
     if (k > 0) { // the first line's cell has drawn the box
         linha.fill.reset();
         linha.outlined = false;
@@ -194,20 +206,44 @@ qsizetype pontoDeQuebra(const QString& texto, Font font)
     return melhor;
 }
 
-/// How far two lines of `font` about the middle of `cell`'s own line move down (up, below 0) to keep
-/// `folgaRegra` from the rules across above and below them, at `acima` and `abaixo`; nothing where the
-/// band has no room for them. Their letters reach from the top of a capital of the first line to the foot
-/// of a descender of the second; a figure's second line, digits alone, to its baseline.
-std::optional<double> desvioDuasLinhas(const Cell& cell, Font font, bool figura, double acima, double abaixo)
+/// How far two lines of `font`, `passo` twips apart, about the middle of `cell`'s own line move down (up,
+/// below 0) to keep `folgaRegra` from the rules across above and below them, at `acima` and `abaixo`;
+/// nothing where the band has no room for them. Their letters reach from the top of a capital of the first
+/// line to the foot of a descender of the second; a figure's second line, digits alone, to its baseline.
+std::optional<double> desvioDuasLinhas(const Cell& cell, Font font, double passo, bool figura, double acima,
+                                       double abaixo)
 {
     const QFontMetricsF medida(reportFont(font));
-    const double primeira = cell.top + lineHeight(cell.font) / 2 - lineHeight(font);
+    const double primeira = cell.top + lineHeight(cell.font) / 2 - (passo + lineHeight(font)) / 2;
     const double topo = primeira + medida.ascent() - medida.capHeight();
-    const double pe = primeira + lineHeight(font) + medida.ascent() + (figura ? 0 : medida.descent());
+    const double pe = primeira + passo + medida.ascent() + (figura ? 0 : medida.descent());
     const double livre = (abaixo - folgaRegra) - (acima + folgaRegra);
     if (pe - topo > livre)
         return std::nullopt;
     return std::max(0.0, acima + folgaRegra - topo) - std::max(0.0, pe - (abaixo - folgaRegra));
+}
+
+/// The least room between the letters of two lines set closer than their font's line height, twips: a
+/// quarter of a point.
+constexpr double folgaEntreLinhas = 5;
+
+/// How two lines of `texto`, parted anywhere, sit in their band at `font`: a line height apart where the
+/// band has room for that, else set solid (a font size apart, as a 300-twip row holds two lines at 6 pt)
+/// where the descenders of the one keep clear of the tallest letters of the other. Nothing where neither
+/// fits.
+std::optional<DuasLinhas> duasLinhas(const Cell& cell, const QString& texto, Font font, bool figura,
+                                     double acima, double abaixo)
+{
+    const double altura = lineHeight(font);
+    const QRectF tinta = QFontMetricsF(reportFont(font)).tightBoundingRect(texto.trimmed());
+    const double solido =
+        std::max(font.points * twipsPerPoint, tinta.bottom() - tinta.top() + folgaEntreLinhas);
+    for (const double passo : {altura, solido})
+        if (passo <= altura)
+            if (const std::optional<double> desvio =
+                    desvioDuasLinhas(cell, font, passo, figura, acima, abaixo))
+                return DuasLinhas{*desvio, passo};
+    return std::nullopt;
 }
 
 /// A text too wide for `largura` twips is set smaller by tenths of a point, down to `menorLegivel`; one
@@ -222,8 +258,9 @@ std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double
         return {linhaCentrada(cell, cell.text, font, 1, 0)};
     const qsizetype quebra = pontoDeQuebra(medido, menor);
     const QString partes[]{medido.left(quebra).trimmed(), medido.mid(quebra).trimmed()};
-    const std::optional<double> desvio = desvioDuasLinhas(cell, menor, ehNumero(medido), acima, abaixo);
-    const bool duas = desvio.has_value();
+    const std::optional<DuasLinhas> disposicao =
+        duasLinhas(cell, medido, menor, ehNumero(medido), acima, abaixo);
+    const bool duas = disposicao.has_value();
     if (!duas && !ehNumero(medido))
         return {linhaCentrada(
             cell, QFontMetricsF(reportFont(menor)).elidedText(medido.trimmed(), Qt::ElideMiddle, largura),
@@ -250,14 +287,14 @@ std::vector<Cell> linhasQueCabem(const Cell& cell, const QString& medido, double
         const QString primeira = medido.left(cabe).trimmed();
         const QString resto =
             QFontMetricsF(reportFont(menor)).elidedText(medido.mid(cabe).trimmed(), Qt::ElideRight, largura);
-        return {linhaCentrada(cell, primeira, menor, 2, 0, *desvio),
-                linhaCentrada(cell, resto, menor, 2, 1, *desvio)};
+        return {linhaCentrada(cell, primeira, menor, 2, 0, disposicao),
+                linhaCentrada(cell, resto, menor, 2, 1, disposicao)};
     }
     Font font = menor;
     for (const QString& parte : partes)
         font = fittedFont(parte, largura, font);
-    return {linhaCentrada(cell, partes[0], font, 2, 0, *desvio),
-            linhaCentrada(cell, partes[1], font, 2, 1, *desvio)};
+    return {linhaCentrada(cell, partes[0], font, 2, 0, disposicao),
+            linhaCentrada(cell, partes[1], font, 2, 1, disposicao)};
 }
 
 } // namespace

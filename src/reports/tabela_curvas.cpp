@@ -35,7 +35,7 @@ const QString unidades[]{"m3/h", "gal/min", "m c.a.", "ft",  "PSI",     "kgf/cm2
 
 using Linha = std::array<QString, 13>;
 
-std::vector<Linha> linhas(const std::vector<PontoCurva>& pontos, bool jato, bool comPotencia)
+std::vector<Linha> linhas(const std::vector<PontoCurva>& pontos, bool jato, bool comPotencia, bool comNpsh)
 {
     std::vector<Linha> result;
     double anterior = 0; // a first point at flow 0 is left out, as the charts leave it
@@ -56,10 +56,11 @@ std::vector<Linha> linhas(const std::vector<PontoCurva>& pontos, bool jato, bool
         } else {
             linha[6] = comPotencia ? f(p.potencia) : "-";
             linha[7] = comPotencia ? f(p.potencia * kwPorCv) : "-";
-            linha[8] = f(p.npsh);
-            linha[9] = f(p.npsh * pesPorMetro);
-            linha[10] = f(p.npsh * psiPorMetro);
-            linha[11] = f(p.npsh * kgfCm2PorMetro);
+            // A model without an NPSH curve has no required NPSH: a zero there would read as a figure.
+            linha[8] = comNpsh ? f(p.npsh) : "-";
+            linha[9] = comNpsh ? f(p.npsh * pesPorMetro) : "-";
+            linha[10] = comNpsh ? f(p.npsh * psiPorMetro) : "-";
+            linha[11] = comNpsh ? f(p.npsh * kgfCm2PorMetro) : "-";
             linha[12] = comPotencia ? f(p.rendimento) : "-";
         }
         result.push_back(linha);
@@ -98,6 +99,9 @@ void identificacao(Page& page, const DadosTabelaCurvas& d, Idioma idioma, const 
             {Texto{"Sucção [pol]", "Succión [pulg]"}, Texto{"Recalque [pol]", "Descarga [pulg]"},
              Texto{"Retorno [pol]", "Retorno [pulg]"}, Texto{"Submergência [m]", "Inmersión [m]"}},
             {d.bocalSuccao, d.bocalRecalque, d.bocalRetorno, submergencia});
+    // Between the nozzle row (to 3100) and the table's title band (from 3450).
+    if (!d.temCurvaNpsh && d.profundidades.empty())
+        page.centre(a4::left, a4::right, 3190, catalogoSemCurvaNpsh(idioma), bold(8));
 }
 
 /// Title, column heads and column rules of a table page whose title band starts at `topo`.
@@ -178,8 +182,9 @@ Document tabelaCurvas(const DadosTabelaCurvas& dados)
         identificacao(primeira, dados, idioma, jato ? QString::number(2 * (k + 1)) : dados.submergencia);
         cabecalhoTabela(primeira, 3450, idioma);
         tabelas(document, std::move(primeira),
-                linhas(jato ? dados.profundidades[k] : dados.pontos, jato, dados.temCurvaPotencia), idioma,
-                numero);
+                linhas(jato ? dados.profundidades[k] : dados.pontos, jato, dados.temCurvaPotencia,
+                       dados.temCurvaNpsh),
+                idioma, numero);
     }
     return document;
 }

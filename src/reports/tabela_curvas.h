@@ -25,6 +25,7 @@ struct DadosTabelaCurvas {
     QString bocalRetorno;
     QString submergencia;
     bool temCurvaPotencia = true;
+    bool temCurvaNpsh = true; ///< else the NPSH columns hold no figure, and the first page says why
     std::vector<PontoCurva> pontos;
     /// A jet pump's head curves at 2, 4, 6, 8 and 10 m; empty for any other pump.
     std::vector<std::vector<PontoCurva>> profundidades;

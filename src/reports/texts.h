@@ -30,6 +30,11 @@ inline constexpr Texto confirmacaoPorTecnico{
     "A confirmação do projeto de instalação deverá ser efetuada por técnico devidamente habilitado.",
     "La confirmación del proyecto de instalación deberá ser realizado por técnico debidamente habilitado."};
 
+/// Said where the catalogue gives a model no NPSH curve: on the curves window's NPSH page and above the
+/// curve table, whose NPSH columns then hold no figure.
+inline constexpr Texto catalogoSemCurvaNpsh{"O catálogo não traz a curva de NPSH deste modelo.",
+                                            "El catálogo no trae la curva de NPSH de este modelo."};
+
 inline constexpr Texto naoFoiPossivelGerarPdf{"Não foi possível gerar o arquivo PDF.",
                                               "No fue posible generar el archivo PDF."};
 

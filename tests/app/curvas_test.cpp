@@ -49,6 +49,44 @@ TEST_F(CurvasTest, TheCurvesWindowOpensOnceFromMenuAndToolbarAndLendsItsMenusAnd
     EXPECT_EQ(principal().findChildren<QWidget*>("GraficosP").size(), 0);
 }
 
+/// The status panels of the curves window keep the room of the widest text each may show: choosing a
+/// type, a model, the other side or a frequency moves none of them, and each shows its text whole.
+TEST_F(CurvasTest, TheStatusPanelsStandStillAsTheirTextsChange)
+{
+    for (const auto& [idioma, tamanho] :
+         {std::pair{Idioma::Portugues, QSize{1024, 720}}, std::pair{Idioma::Espanhol, QSize{1920, 1050}}}) {
+        ASSERT_TRUE(start());
+        speak(idioma);
+        show(principal(), tamanho);
+        trigger(principal(), "mnuCurvas");
+        QWidget& curvas = window("GraficosP");
+        const QList<QLabel*> paineis = principal().statusBar()->findChildren<QLabel*>();
+        const auto lugares = [&] {
+            QApplication::processEvents();
+            QList<int> xs;
+            for (const QLabel* painel : paineis) {
+                xs << painel->mapTo(&principal(), QPoint()).x();
+                EXPECT_LE(painel->fontMetrics().horizontalAdvance(painel->text()) + 2 * painel->indent(),
+                          painel->width())
+                    << painel->text().toStdString();
+            }
+            return xs;
+        };
+        const QList<int> inicio = lugares();
+        choose(curvas, "cmbTipoP", idioma == Idioma::Portugues ? "Autoaspirantes" : "Autocebantes");
+        choose(curvas, "cmbModeloP", "AE-11");
+        ASSERT_TRUE(statusTexts(principal()).contains("COD: AE-11"));
+        EXPECT_EQ(lugares(), inicio) << "a model";
+        trigger(curvas, "mnu50");
+        EXPECT_EQ(lugares(), inicio) << "50 Hz";
+        turnTab(curvas, "SSTab2", 1);
+        EXPECT_EQ(lugares(), inicio) << "the simulator";
+        screenshot(principal(), QString("curvas_status_%1").arg(tamanho.width()));
+        trigger(curvas, "mnuFecharCurvas");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CurvasTest, AModelAndADutyChosenFromTheMenuPrintTheCurveSheetInEitherLanguage)
 {
     for (const auto& [idioma, monoestagio] :

@@ -104,7 +104,9 @@ TEST_F(DamagedDatabase, StopsTheStartWithAMessageInTheStoredLanguageAndLeavesThe
         // Without one of its tables the database is still the program's: the start names the table.
         {"no user table", [&] { execute(path, R"(DROP TABLE "CADASTRO USUARIO")"); }, "3",
          "Error al acceder al Banco de Datos.\n\nFalta en el Banco de Datos una tabla que el programa "
-         "lee.\n\nCADASTRO USUARIO"},
+         "lee. Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la carpeta de datos y "
+         "abra el programa de nuevo: este crea otra con los datos de ejemplo.\n\n" +
+             path + "\nCADASTRO USUARIO"},
         {"no pump table", [&] { execute(path, R"(DROP TABLE "TABELA NOVOS COEFICIENTES")"); }, "3",
          "Error al acceder al Banco de Datos."},
         {"a column renamed",

@@ -158,6 +158,22 @@ void restoreSprinklers(Program& program, const QString& message)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+/// Gravar in the sprinkler editor's edit window of the table's first row, which must fail with `message`
+/// and leave the window open.
+void saveSprinklerInItsEditor(Program& program, const QString& message)
+{
+    const qint64 id = must(editores::descricao<Aspersor>().carregar(program.estado.database)).front().id;
+    Dialogs dialogs;
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& editor) {
+        dialogs.expectMessage(message);
+        click(editor, "cmdGravar");
+        EXPECT_TRUE(editor.isVisible());
+        click(editor, editores::descricao<Aspersor>().botaoCancelarEdicao);
+    });
+    EXPECT_EQ(editores::editarRegistro<Aspersor>(nullptr, program.estado, id, {}).fim, editores::Fim::Nada);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 std::vector<Aspersor> sprinklers(const Database& database)
 {
     return must(editores::descricao<Aspersor>().carregar(database));
@@ -217,12 +233,59 @@ TEST(ReadOnlyFolder, ProjectsAndTablesAreReadAndEveryWriteIsRefusedWithAMessage)
     }
     EXPECT_EQ(filesIn(program.path("")), files);
 
-    restoreSprinklers(program,
-                      "Erro ao acessar o Banco de Dados.\n\nO Banco de Dados não pode ser alterado: o "
-                      "arquivo ou a pasta de trabalho é somente para leitura. Dê ao usuário permissão de "
-                      "gravação no arquivo e na sua pasta e tente outra vez.\n\n" +
-                          program.databasePath() + "\nSQLite 8");
+    restoreSprinklers(
+        program, "Erro ao acessar o Banco de Dados.\n\nO arquivo do Banco de Dados é somente para leitura. "
+                 "Tire do arquivo a marca de somente leitura, ou dê ao usuário permissão de gravação nele, "
+                 "e tente outra vez.\n\n" +
+                     program.databasePath() + "\nSQLite 8");
     EXPECT_EQ(sprinklers(program.estado.database).size(), rows.size());
+}
+
+TEST(ReadOnlyFolder, ADatabaseWriteSaysWhetherItsFileOrItsFolderRefusesIt)
+{
+    const OrdinaryUser user;
+    if (!OrdinaryUser::here())
+        return;
+    const QFile::Permissions leitura = QFile::ReadOwner | QFile::ReadOther;
+    const QFile::Permissions pasta = leitura | QFile::ExeOwner | QFile::ExeOther;
+    const struct {
+        const char* refuses;
+        Idioma idioma;
+        bool pastaGravavel, arquivoGravavel;
+        QString cause;
+    } cases[]{
+        // The library cannot make its journal beside the file, and says that it cannot open a file.
+        {"the folder", Idioma::Portugues, false, true,
+         "A pasta do Banco de Dados não permite gravação, e cada alteração do Banco de Dados grava nela um "
+         "arquivo de apoio. Dê ao usuário permissão de gravação na pasta e tente outra vez."},
+        {"the folder", Idioma::Espanhol, false, true,
+         "La carpeta del Banco de Datos no permite grabación, y cada modificación del Banco de Datos graba "
+         "en ella un archivo de apoyo. Dé al usuario permiso de grabación en la carpeta e intente otra vez."},
+        {"the file", Idioma::Espanhol, true, false,
+         "El archivo del Banco de Datos es solo de lectura. Quite del archivo la marca de solo lectura, o dé "
+         "al usuario permiso de grabación en él, e intente otra vez."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refuses);
+        Program program(c.idioma);
+        const std::vector<Aspersor> rows = sprinklers(program.database);
+        const QString folder = QFileInfo(program.databasePath()).absolutePath();
+        QFile::setPermissions(program.databasePath(),
+                              leitura | (c.arquivoGravavel ? QFile::WriteOwner : QFile::Permissions()));
+        QFile::setPermissions(folder, pasta | (c.pastaGravavel ? QFile::WriteOwner : QFile::Permissions()));
+        // A connection opened before keeps writing its file whatever its rights became.
+        if (!c.arquivoGravavel)
+            program.estado.database = must(Database::open(program.databasePath()));
+        const QString message = (c.idioma == Idioma::Portugues ? "Erro ao acessar o Banco de Dados.\n\n"
+                                                               : "Error al acceder al Banco de Datos.\n\n") +
+                                c.cause + "\n\n" + program.databasePath() + "\nSQLite ";
+        // At an editor's Gravar, and at the factory restore.
+        saveSprinklerInItsEditor(program, message);
+        restoreSprinklers(program, message);
+        QFile::setPermissions(folder, pasta | QFile::WriteOwner);
+        QFile::setPermissions(program.databasePath(), leitura | QFile::WriteOwner);
+        EXPECT_EQ(sprinklers(program.estado.database).size(), rows.size());
+    }
 }
 
 struct ReadOnlyEmptyFolder : OrdinaryUser, RunningProgram {};

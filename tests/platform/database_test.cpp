@@ -32,7 +32,7 @@ TEST_F(DatabaseTest, AFieldThatIsNoNumberFailsTheWholeRead)
     for (const QVariant& bad : {QVariant(), QVariant("x")}) {
         must(database.update(table, key, {{"Vazão (m)", bad}}));
         ASSERT_FALSE(flows());
-        EXPECT_EQ(flows().error().detail, QString("a \"b (2): VAZÃO (M)"));
+        EXPECT_EQ(flows().error().detail, root.filePath("test.sqlite") + "\na \"b (2): VAZÃO (M)");
     }
 }
 
@@ -116,13 +116,6 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
          "não é um Banco de Dados", "no es un Banco de Datos", "SQLite 26",
          "Ponha no lugar dele o Banco de Dados do programa",
          "Ponga en su lugar el Banco de Datos del programa"},
-        // The library would name the missing table in English; the table's own name is kept.
-        {"no such table",
-         [](const QString& path) {
-             return must(Database::create(path)).forEach("CADASTRO USUARIO", [](const Row&) {});
-         },
-         "Falta no Banco de Dados uma tabela que o programa lê.",
-         "Falta en el Banco de Datos una tabla que el programa lee.", "\n\nCADASTRO USUARIO"},
         {"a failure of no known cause",
          [](const QString& path) { return must(Database::create(path)).execute("SELECT x FROM"); }, "", "",
          "SQLite 1"},
@@ -148,6 +141,90 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
                 << text.toStdString();
         }
     }
+}
+
+TEST(DatabaseFailure, NamesTheFileAndWhatToDoWhereTheLibrarySaysNoCause)
+{
+    QTemporaryDir root;
+    const QString banco = root.filePath("banco.sqlite");
+    {
+        Database database = must(Database::create(banco));
+        must(database.execute("CREATE TABLE t (x)"));
+        must(database.insert("t", {{"x", "abc"}}));
+    }
+    const Texto naoAberto{"Não foi possível abrir o Banco de Dados.",
+                          "No fue posible abrir el Banco de Datos."};
+    const Texto falhou{"Erro ao acessar o Banco de Dados.", "Error al acceder al Banco de Datos."};
+    const Texto recuperar{"Ponha no lugar dele o Banco de Dados do programa, ou mude o nome da pasta de "
+                          "dados e abra o programa "
+                          "de novo: ele cria outra com os dados de exemplo.",
+                          "Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la "
+                          "carpeta de datos y abra el "
+                          "programa de nuevo: este crea otra con los datos de ejemplo."};
+    const auto aberto = [&] { return must(Database::open(banco)); };
+    const struct {
+        const char* failure;
+        Error error;
+        Texto message;
+        Texto cause;
+        Texto remedy;
+        QString detail;
+    } cases[]{
+        {"no file",
+         Database::open(root.filePath("nada.sqlite")).error(),
+         naoAberto,
+         {"O arquivo do Banco de Dados não existe.", "El archivo del Banco de Datos no existe."},
+         recuperar,
+         root.filePath("nada.sqlite")},
+        {"no folder",
+         Database::open(root.filePath("nada/banco.sqlite")).error(),
+         naoAberto,
+         {"A pasta do Banco de Dados não existe.", "La carpeta del Banco de Datos no existe."},
+         {"Abra o programa de novo: ele cria a pasta de dados com os dados de exemplo.",
+          "Abra el programa de nuevo: este crea la carpeta de datos con los datos de ejemplo."},
+         root.filePath("nada/banco.sqlite")},
+        {"a folder",
+         Database::open(root.path()).error(),
+         naoAberto,
+         {"O nome do Banco de Dados é de uma pasta, não de um arquivo.",
+          "El nombre del Banco de Datos es de una carpeta, no de un archivo."},
+         recuperar,
+         root.path()},
+        // The library would name the missing table in English; the table's own name is kept.
+        {"no such table",
+         aberto().forEach("CADASTRO USUARIO", [](const Row&) {}).error(),
+         falhou,
+         {"Falta no Banco de Dados uma tabela que o programa lê.",
+          "Falta en el Banco de Datos una tabla que el programa lee."},
+         recuperar,
+         banco + "\nCADASTRO USUARIO"},
+        {"a field that is no number",
+         aberto().forEach("t", [](const Row& row) { (void)row.number("x"); }).error(),
+         {"Um campo do Banco de Dados está ausente, vazio ou inválido.",
+          "Un campo del Banco de Datos está ausente, vacío o no es válido."},
+         {"", ""},
+         {"Corrija o registro no editor da sua tabela, ou ponha no lugar do Banco de Dados o do programa.",
+          "Corrija el registro en el editor de su tabla, o ponga en lugar del Banco de Datos el del "
+          "programa."},
+         banco + "\nt (1): x"},
+        {"a row gone",
+         aberto().remove("t", 99).error(),
+         {"O registro não existe mais no Banco de Dados.", "El registro ya no existe en el Banco de Datos."},
+         {"", ""},
+         {"Outra janela ou outro programa o apagou: feche o editor e abra-o de novo para ver os registros "
+          "que "
+          "ficaram.",
+          "Otra ventana u otro programa lo borró: cierre el editor y ábralo de nuevo para ver los registros "
+          "que quedaron."},
+         banco},
+    };
+    for (const auto& c : cases)
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            const QString cause = c.cause(idioma).isEmpty() ? QString() : c.cause(idioma) + " ";
+            EXPECT_EQ(c.error.text(idioma),
+                      c.message(idioma) + "\n\n" + cause + c.remedy(idioma) + "\n\n" + c.detail)
+                << c.failure;
+        }
 }
 
 } // namespace zirn::test

@@ -475,4 +475,64 @@ TEST(Celulas, AFigureTooLongForTwoLinesIsCutAtTheSmallestSize)
     }
 }
 
+/// A text that one line at 6 pt cannot hold but two can is printed whole on two lines at 6 pt, clear of the
+/// rules of its 300-twip row: a user's long model, and the fixed label of a fittings row, which a suction
+/// column 3.5 twips narrower than its discharge one would otherwise cut.
+TEST(Celulas, ATextThatTwoLinesAtTheSmallestSizeHoldIsPrintedWhole)
+{
+    struct Caso {
+        const char* onde;
+        std::vector<Page> paginas;
+        QString texto;
+        std::size_t vezes;  ///< the cells in which it prints
+        QString outro = {}; ///< a whole text of the page that starts alike
+    };
+    const auto comModelo = [](Idioma idioma, const QString& modelo) {
+        RelatorioAspersao r = aspersao(idioma, unidadesIrrigacao(idioma)[0], EmissorRelatorio::Aspersor);
+        r.modeloEmissor = modelo;
+        return relatorioAspersao(r);
+    };
+    const auto daSelecao = [](Idioma idioma) {
+        return relatorioSelecao(
+            selecao(idioma, SistemaRelatorio::Horizontal, ModoRelatorio::Calculada, false, 0));
+    };
+    const Caso casos[]{
+        {"model, pt", comModelo(Idioma::Portugues, "Aspersor Experimental Muito Longo Modelo (Usuário)"),
+         "Aspersor Experimental Muito Longo Modelo (Usuário)", 1},
+        {"model, es", comModelo(Idioma::Espanhol, "Aspersor Experimental Muy Largo Modelo AB (Usuario)"),
+         "Aspersor Experimental Muy Largo Modelo AB (Usuario)", 1},
+        // Suction and discharge alike.
+        {"fittings, es", daSelecao(Idioma::Espanhol), "Válvula de Retención Horizontal", 2,
+         "Válvula de Retención Vertical"},
+        {"fittings, pt", daSelecao(Idioma::Portugues), "Válvula de Retenção Horizontal", 2,
+         "Válvula de Retenção Vertical"},
+    };
+    for (const Caso& caso : casos) {
+        // The texts of the cells that start it, each with the line under it in the same cell.
+        QStringList impressos;
+        for (const Page& page : caso.paginas) {
+            legivelEntreRegras(page, caso.onde);
+            std::vector<Cell> textos;
+            for (const PageItem& item : page.items())
+                if (const auto* cell = std::get_if<Cell>(&item); cell && !cell->text.trimmed().isEmpty())
+                    textos.push_back(*cell);
+            for (std::size_t i = 0; i < textos.size(); ++i) {
+                const QString inicio = textos[i].text.section(u'…', 0, 0);
+                if (inicio.size() < 7 || !caso.texto.startsWith(inicio))
+                    continue;
+                QString texto = textos[i].text;
+                EXPECT_GE(textos[i].font.points, menorLegivel) << caso.onde;
+                if (i + 1 < textos.size() && textos[i + 1].box == textos[i].box &&
+                    textos[i + 1].top > textos[i].top) {
+                    texto += " " + textos[i + 1].text;
+                    EXPECT_EQ(textos[i + 1].font, textos[i].font) << caso.onde;
+                }
+                if (texto != caso.outro)
+                    impressos << texto;
+            }
+        }
+        EXPECT_EQ(impressos, QStringList(qsizetype(caso.vezes), caso.texto)) << caso.onde;
+    }
+}
+
 } // namespace zirn::test

@@ -98,7 +98,49 @@ TEST(TabelaCurvas, APumpWithoutPowerCurvesPrintsDashes)
     EXPECT_EQ(document[0].cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").front().font,
               bold(12));
     EXPECT_EQ(document[0].cellsWith("-").size(), 3u + 1); // columns 7, 8, 13, and the return nozzle
-    EXPECT_EQ(document[0].cellsWith("0,00").size(), 4u);  // no NPSH curve: zeros, as the rule says
+}
+
+TEST(TabelaCurvas, AModelWithoutAnNpshCurvePrintsNoNpshAndSaysWhyAboveTheTable)
+{
+    struct Caso {
+        Idioma idioma;
+        QString aviso;
+    };
+    const Caso casos[]{{Idioma::Portugues, "O catálogo não traz a curva de NPSH deste modelo."},
+                       {Idioma::Espanhol, "El catálogo no trae la curva de NPSH de este modelo."}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.aviso.toStdString());
+        DadosTabelaCurvas d = dados();
+        d.capa = false;
+        d.moldura.idioma = caso.idioma;
+        d.temCurvaNpsh = false;
+        // The sampling leaves a required NPSH of 0 where the catalogue gives no curve; 45 rows, two pages.
+        d.pontos = pontos(46);
+        for (PontoCurva& p : d.pontos)
+            p.npsh = 0;
+        const Document document = tabelaCurvas(d);
+        ASSERT_EQ(document.size(), 2u);
+        for (const Page& page : document) {
+            EXPECT_TRUE(page.cellsWith("0,00").empty());
+            for (const Cell& cell : page.cellsWith("2,00")) // each row's power, in 7490..10690 nowhere
+                EXPECT_LT(cell.box.center().x(), 7490);
+        }
+        // Four dashes in a row's NPSH columns, one in the return nozzle's cell: 39 rows, then 6.
+        EXPECT_EQ(document[0].cellsWith("-").size(), 4u * 39 + 1);
+        EXPECT_EQ(document[1].cellsWith("-").size(), 4u * 6);
+        for (const Cell& dash : document[1].cellsWith("-")) {
+            EXPECT_GT(dash.box.center().x(), 7490);
+            EXPECT_LT(dash.box.center().x(), 10690);
+        }
+        // The window's words, once, between the nozzle row (to 3100) and the title band (from 3450).
+        const std::vector<Cell> avisos = document[0].cellsWith(caso.aviso);
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_GT(avisos.front().box.top(), 3100);
+        EXPECT_LT(avisos.front().box.bottom(), 3450);
+        EXPECT_GE(avisos.front().box.left(), 1000);
+        EXPECT_LE(avisos.front().box.right(), 11600);
+        EXPECT_TRUE(document[1].cellsWith(caso.aviso).empty());
+    }
 }
 
 TEST(TabelaCurvas, AJetPumpGetsARunForEachDepth)

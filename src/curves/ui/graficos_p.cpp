@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zirn::curves {
 
 namespace {
@@ -45,6 +47,7 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
     reservarLarguras(m_catalogo, Lado::Catalogo);
     reservarLarguras(m_simulador, Lado::Simulador);
     reiniciarSimulador();
+    reservarStatus();
     atualizarStatus();
     setFocusProxy(m_catalogo.frequencia);
 }
@@ -148,6 +151,37 @@ void GraficosP::atualizarTitulo()
                   m_simulador.legendaPotencia->text() + ": " + m_simulador.potencia->currentText();
     }
     setWindowTitle(titulo);
+}
+
+void GraficosP::reservarStatus()
+{
+    QStringList paginas;
+    for (int lado = 0; lado < m_lados->count(); ++lado) {
+        paginas << m_lados->tabText(lado);
+        for (const auto& tipo : tabelaTiposBomba)
+            paginas << m_lados->tabText(lado) + " / " + text(tipo.name);
+    }
+    setStatusRoom(2, paginas);
+    QStringList hz;
+    for (const int f : frequencias)
+        hz << textoHz(f);
+    setStatusRoom(3, hz);
+    // Speeds of four digits and impellers of three; the codes are the catalogue's.
+    setStatusRoom(4, {"0000 rpm"});
+    // The codes are capitals, digits and dashes of like widths, so the widest is among the longest: only
+    // those of the catalogue's many codes are measured.
+    qsizetype letras = 0;
+    for (const ModeloBomba& bomba : bombas())
+        letras = std::max({letras, bomba.codigoProduto.size(), bomba.codigoFamilia.size()});
+    QString codigo;
+    int largura = 0;
+    for (const ModeloBomba& bomba : bombas())
+        for (const QString* c : {&bomba.codigoProduto, &bomba.codigoFamilia})
+            if (c->size() + 2 >= letras && *c != codigo)
+                if (const int l = fontMetrics().horizontalAdvance(*c); l > largura)
+                    codigo = *c, largura = l;
+    setStatusRoom(5, {"COD: " + codigo});
+    setStatusRoom(6, {"000 mm"});
 }
 
 void GraficosP::atualizarStatus()

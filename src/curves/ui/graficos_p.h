@@ -86,6 +86,8 @@ private:
     void marcarFrequencia(int hz);
     void trocarLado(int lado);
     void atualizarTitulo();
+    /// Each status panel keeps the room of the widest text it may show.
+    void reservarStatus();
     void atualizarStatus();
     /// The printing entries serve the simulator side's pump alone.
     void atualizarMenus();

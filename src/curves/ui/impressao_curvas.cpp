@@ -83,7 +83,8 @@ void BotoesImpressaoCurvas::imprimirTabelas()
                             .bocalSuccao = folha.bocalSuccao,
                             .bocalRecalque = folha.bocalRecalque,
                             .bocalRetorno = folha.bocalRetorno,
-                            .temCurvaPotencia = curvas.temPotencia()};
+                            .temCurvaPotencia = curvas.temPotencia(),
+                            .temCurvaNpsh = curvas.temNpsh()};
     if (curvas.jato()) {
         for (int k = 0; k < numeroProfundidades; ++k) {
             std::vector<PontoCurva>& pontos = dados.profundidades.emplace_back();

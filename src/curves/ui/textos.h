@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/texto.h"
+#include "reports/texts.h"
 
 #include <array>
 
@@ -33,9 +34,7 @@ inline constexpr Texto abaPotencia{"Potência", "Potencia"};
 inline constexpr Texto abaEficiencia{"Eficiência da Bomba", "Eficiencia de la Bomba"};
 /// Said on a chart's page where the catalogue gives the model no such curve, by the order of the pages.
 inline constexpr std::array<Texto, 4> semCurva{
-    Texto{"", ""},
-    Texto{"O catálogo não traz a curva de NPSH deste modelo.",
-          "El catálogo no trae la curva de NPSH de este modelo."},
+    Texto{"", ""}, catalogoSemCurvaNpsh,
     Texto{"O catálogo não traz a curva de potência deste modelo.",
           "El catálogo no trae la curva de potencia de este modelo."},
     Texto{"O catálogo não traz a curva de eficiência deste modelo.",

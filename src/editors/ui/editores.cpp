@@ -76,6 +76,7 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         caixa = linha = new QLineEdit;
     linha->setObjectName(nome); // where the name is typed
     soLetrasDoArquivo(linha, idioma, GuardaTexto::BancoDeDados, std::max(tamanho, 0));
+    mostrarInicio(linha);
     QObject::connect(linha, &QLineEdit::textEdited, linha, [linha] {
         if (const QString texto = linha->text(); texto.contains(',')) {
             const int cursor = linha->cursorPosition();

@@ -55,6 +55,7 @@ ResultadoSelecaoView::ResultadoSelecaoView(const EstadoPrograma& estado, QWidget
     m_status->setAlignment(Qt::AlignCenter);
 
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grade->keepColumnRoom(0, marcaRelatorio);
     m_grade->setMinimumHeight(m_grade->verticalHeader()->defaultSectionSize() * 7);
     connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { marcar(row); });
     connect(m_grade, &QWidget::customContextMenuRequested, this, &ResultadoSelecaoView::abrirMenu);

@@ -5,6 +5,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -131,6 +132,32 @@ TEST(ImpressaoCurvas, AJetPumpsTablesRunOncePerDepth)
     const QString texto = textOfPdf(folha);
     EXPECT_TRUE(texto.contains("Submergência / Inmersión / Depth [m]"));
     EXPECT_TRUE(texto.contains("2100 rpm"));
+}
+
+TEST(ImpressaoCurvas, TheTablesOfAModelWithoutAnNpshCurveSayWhatItsNpshPageSays)
+{
+    struct Caso {
+        Idioma idioma;
+        QString tipo;
+    };
+    for (const Caso& caso :
+         {Caso{Idioma::Portugues, "Submersíveis"}, Caso{Idioma::Espanhol, "Sumergibles"}}) {
+        Program program(caso.idioma);
+        program.estado.pastaRelatorios = program.path("");
+        GraficosP window(program.estado);
+        show(window, {1280, 800});
+        choosePump(window, caso.tipo, "DR Drenagem", "DR20-48", "7,5");
+        ASSERT_NE(window.bomba(), nullptr);
+        Dialogs dialogs;
+        const QString tabelas = program.path("tabelas.pdf");
+        salvar(dialogs, "Print_Grafico_DG", tabelas);
+        click(window, "B_Tabular");
+        ASSERT_TRUE(dialogs.allSeen());
+        keepPdf(tabelas, caso.idioma == Idioma::Portugues ? "tabelas_sem_npsh" : "tablas_sin_npsh");
+        const QString aviso = child<QLabel>(window, "Aviso_Sem_Curva_N")->text();
+        ASSERT_FALSE(aviso.isEmpty());
+        EXPECT_EQ(textOfPdf(tabelas).simplified().count(aviso), 1);
+    }
 }
 
 TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -439,6 +441,38 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
     EXPECT_DOUBLE_EQ(fim.registro->vazao, 2.271);     // 10 / 4.4027
     EXPECT_DOUBLE_EQ(fim.registro->espacamentoA, 12); // 40 / 3.281 = 12.19
     EXPECT_DOUBLE_EQ(fim.registro->areaIrrigada, 9);  // 100.46 / 10.76 = 9.34
+}
+
+/// A name longer than its field shows its start once the field is left, typed or loaded.
+TEST(Editores, ALongModelShowsItsStartOnceLeft)
+{
+    const QString modelo = "Aspersor setorial de impacto com bocal duplo e haste longa";
+    test::Program program(Idioma::Espanhol);
+    const qint64 id = must(TabelaCatalogo<Aspersor>::inserir(
+        program.estado.database, {.marca = "Aguaril", .modelo = modelo, .tipo = TipoAspersor::Aspersor}));
+    const auto inicioVisivel = [](QWidget& w) {
+        const auto* linha = test::child<QLineEdit>(w, "V_Modelo_Gen");
+        EXPECT_GT(linha->fontMetrics().horizontalAdvance(linha->text()), linha->width())
+            << "a name too short";
+        EXPECT_EQ(linha->cursorPosition(), 0);
+        EXPECT_LT(linha->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  linha->fontMetrics().averageCharWidth() * 2);
+    };
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_ASP", [&](QWidget& w) {
+        test::type(w, "V_Modelo_Gen", modelo + " e regulador");
+        QTest::keyClick(test::child<QLineEdit>(w, "V_Modelo_Gen"), Qt::Key_Tab);
+        inicioVisivel(w);
+        test::click(w, descricao<Aspersor>().botaoCancelarNovo);
+    });
+    (void)novoRegistro<Aspersor>(nullptr, program.estado);
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& w) {
+        test::child<QWidget>(w, "Tipo_Asp")->setFocus(); // the first field, which took the focus, left
+        inicioVisivel(w);
+        test::click(w, descricao<Aspersor>().botaoCancelarEdicao);
+    });
+    (void)editarRegistro<Aspersor>(nullptr, program.estado, id, {});
+    EXPECT_TRUE(dialogs.allSeen());
 }
 
 TEST(Editores, ATubesSpacingShowsTwoDecimals)

@@ -72,6 +72,30 @@ TEST(ResultadoSelecaoView, ListsPumpsWithTheirPicturesAndMarksThemForTheReport)
     EXPECT_EQ(marcadas[1].modelo, linhas[1][1]);
 }
 
+/// The mark column keeps the room of its mark from the start: marking a pump moves no column of the grid.
+TEST(ResultadoSelecaoView, AMarkMovesNoColumn)
+{
+    for (const auto& [idioma, largura] :
+         {std::pair{Idioma::Portugues, 1024}, std::pair{Idioma::Espanhol, 1920}}) {
+        Program programa(idioma);
+        ResultadoSelecaoView view(programa.estado);
+        show(view, {largura, 400});
+        const Entradas entradas = direta(20, 30);
+        view.mostrar(selecionar(programa.estado.catalogo.bombas, entradas, {}, {}), entradas, {});
+        const auto* grade = child<QTableWidget>(view, "Grade_Selecao");
+        const auto colunas = [grade] {
+            QList<std::pair<int, int>> result;
+            for (int c = 0; c < grade->columnCount(); ++c)
+                result << std::pair{grade->columnViewportPosition(c), grade->columnWidth(c)};
+            return result;
+        };
+        const auto antes = colunas();
+        doubleClickCell(view, "Grade_Selecao", 2, 1);
+        ASSERT_EQ(cellsOf(view, "Grade_Selecao")[2][0], "  X");
+        EXPECT_EQ(colunas(), antes) << largura;
+    }
+}
+
 TEST(ResultadoSelecaoView, TheSheetCommandsOfferAMissingReaderFirstThenOpenTheSheetOfTheRowsPump)
 {
     Program programa;

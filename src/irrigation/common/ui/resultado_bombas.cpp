@@ -68,6 +68,7 @@ ResultadoBombas::ResultadoBombas(const EstadoPrograma& estado, Projeto projeto, 
     layout->addWidget(m_selecao, 3);
     layout->addWidget(m_pontos, 2);
 
+    m_selecao->keepColumnRoom(0, marcaAutomatica); // the wider of the two marks
     m_selecao->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_selecao->setSelectionMode(QAbstractItemView::SingleSelection);
     m_selecao->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -202,6 +202,8 @@ QWidget* Gotejo::abaEmissores()
     tabela->addTab(m_gradeEmissores, text(tj::tabelaGotejadores));
     m_gradeEscolhido = new Grid("GradeAspersor_Escolhido");
     m_gradeEscolhido->setMaximumHeight(80);
+    m_gradeEscolhido->followColumnsOf(*m_gradeEmissores);
+    m_gradeEmissores->keepColumnRoom(0, " X");
     m_quadro->setWordWrap(true);
     m_painelEspacamento = quadro(
         text(tj::espacamento), {m_espacamentoGotejadores, keepingRoomWhenHidden(label({}, "U_Espacamento"))},

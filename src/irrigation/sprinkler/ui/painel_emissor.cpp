@@ -88,6 +88,8 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     // The assembly's picture keeps its size beside a list of long names, which is cut first.
     m_montagemFigura->setMinimumSize(m_montagemFigura->sizeHint());
     m_gradeEscolhido->setMaximumHeight(90);
+    m_gradeEscolhido->followColumnsOf(*m_grade);
+    m_grade->keepColumnRoom(0, " X");
     m_linhaEditada = new LinhaEditada(m_grade, {m_editar});
     m_anel->setChecked(true);
     m_quadrado->setChecked(true);

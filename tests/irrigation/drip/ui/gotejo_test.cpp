@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -1100,6 +1102,57 @@ TEST(JanelaGotejo, AModelListedWithNoRowMarkedReopensListedWithNoneMarked)
         click(reaberta, "cmdSalvar");
         EXPECT_TRUE(dialogs.allSeen());
         EXPECT_EQ(must(readLines(outra)), must(readLines(arquivo)));
+    }
+}
+
+} // namespace zirn::irrigation::gotejo
+
+namespace zirn::irrigation::gotejo {
+
+/// The chosen tube's one-row grid shows each value under the heading of its column in the list above:
+/// both grids' columns start and end at the same x, at either size of the window and as a mark appears.
+TEST(JanelaGotejo, TheChosenTubeStandsUnderTheColumnsOfTheList)
+{
+    struct Caso {
+        Idioma idioma;
+        QSize tamanho;
+        bool externo;
+    };
+    for (const Caso& caso :
+         {Caso{Idioma::Portugues, {1024, 740}, false}, Caso{Idioma::Espanhol, {1920, 1050}, false},
+          Caso{Idioma::Espanhol, {1024, 740}, true}, Caso{Idioma::Portugues, {1920, 1050}, true}}) {
+        const std::string onde =
+            std::to_string(caso.tamanho.width()) + (caso.externo ? " externo" : " interno");
+        Program program(caso.idioma);
+        Gotejo janela(program.estado);
+        show(janela, caso.tamanho);
+        turnTab(janela, "TabSecundario", 3);
+        if (caso.externo) {
+            choose(janela, "TIPO_GOTEJADOR", "Externo");
+            type(janela, "Espacamento_GOT", "0,5");
+            choose(janela, "Gotejador", "Botão 2");
+        } else {
+            choose(janela, "ASPERSOR", "Linha 16/2");
+        }
+        const auto* lista = child<QTableWidget>(janela, "GradeAspersor");
+        const int linha = caso.externo ? 3 : 2;
+        ASSERT_GT(lista->rowCount(), linha) << onde;
+        const auto larguras = [](const QTableWidget* grade) {
+            QList<std::pair<int, int>> colunas;
+            for (int c = 0; c < grade->columnCount(); ++c)
+                colunas << std::pair{grade->columnViewportPosition(c), grade->columnWidth(c)};
+            return colunas;
+        };
+        const auto antes = larguras(lista);
+        doubleClickCell(janela, "GradeAspersor", linha);
+        QCoreApplication::processEvents();
+        const auto* escolhido = child<QTableWidget>(janela, "GradeAspersor_Escolhido");
+        ASSERT_EQ(escolhido->rowCount(), 1) << onde;
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor")[linha][0], " X") << onde;
+        // The mark's column kept its room.
+        EXPECT_EQ(larguras(lista), antes) << onde;
+        EXPECT_EQ(larguras(escolhido), larguras(lista)) << onde;
+        screenshot(janela, QString::fromStdString("gotejo_escolhido_" + onde));
     }
 }
 

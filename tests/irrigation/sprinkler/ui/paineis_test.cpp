@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,57 @@ TEST_F(Paineis, AModelListedThatTheCatalogueLacksIsToldAndStaysShownToBeWrittenA
         choose(painel, lista, modelos.front());
         painel.reiniciar();
         EXPECT_EQ(entriesOf(painel, lista), modelos);
+    }
+}
+
+/// The chosen emitter's one-row grid shows each value under the heading of its column in the list above,
+/// at either size of the window and in either language; the list's mark column keeps its room as the mark
+/// appears.
+TEST_F(Paineis, TheChosenEmitterStandsUnderTheColumnsOfTheList)
+{
+    struct Caso {
+        Idioma idioma;
+        QSize tamanho;
+        Sistema sistema;
+    };
+    const auto colunas = [](const QTableWidget* grade) {
+        QList<std::pair<int, int>> result;
+        for (int c = 0; c < grade->columnCount(); ++c)
+            result << std::pair{grade->columnViewportPosition(c), grade->columnWidth(c)};
+        return result;
+    };
+    for (const Caso& caso : {Caso{Idioma::Portugues, {1020, 620}, Sistema::Aspersao},
+                             Caso{Idioma::Espanhol, {1916, 1000}, Sistema::Aspersao},
+                             Caso{Idioma::Espanhol, {1020, 620}, Sistema::Microaspersao},
+                             Caso{Idioma::Portugues, {1916, 1000}, Sistema::Microaspersao}}) {
+        const std::string onde =
+            std::to_string(caso.tamanho.width()) + " " + std::to_string(int(caso.sistema));
+        program.estado.idioma = caso.idioma;
+        PainelEmissor painel(program.estado);
+        painel.setCatalogo(aspersores, micros);
+        entradas.sistema = caso.sistema;
+        entradas.tipoEmissor =
+            caso.sistema == Sistema::Aspersao ? TipoEmissor::Aspersor : TipoEmissor::Microaspersor;
+        painel.mostrar(entradas);
+        show(painel, caso.tamanho);
+        const QString lista = caso.sistema == Sistema::Aspersao ? "ASPERSOR" : "MICROASPERSOR";
+        choose(painel, lista, entriesOf(painel, lista).front());
+        const auto* grade = child<QTableWidget>(painel, "GradeAspersor");
+        ASSERT_GT(grade->rowCount(), 1) << onde;
+        const auto antes = colunas(grade);
+        doubleClickCell(painel, "GradeAspersor", 1, 1);
+        painel.confirmar();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cellsOf(painel, "GradeAspersor")[1][0], " X") << onde;
+        EXPECT_EQ(colunas(grade), antes) << onde;
+        EXPECT_EQ(colunas(child<QTableWidget>(painel, "GradeAspersor_Escolhido")), colunas(grade)) << onde;
+        // As the interface texts write it: "ítem", "íten".
+        EXPECT_TRUE(child<QLabel>(painel, "Quadro1")
+                        ->text()
+                        .startsWith(caso.idioma == Idioma::Portugues
+                                        ? QString("Duplo-Clique no ítem da tabela")
+                                        : QString("Doble clique en el íten de la tabla")))
+            << onde;
     }
 }
 
