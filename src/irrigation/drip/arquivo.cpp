@@ -160,8 +160,8 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
     const long long n = numero.trimmed().toLongLong(&ok);
     if (!ok || n < 1 || lados.size() != 2)
         return std::nullopt;
-    const auto c = strictNumber(lados[0].trimmed());
-    const auto w = strictNumber(lados[1].trimmed());
+    const auto c = numeroDigitado(lados[0].trimmed());
+    const auto w = numeroDigitado(lados[1].trimmed());
     if (!c || !w)
         return std::nullopt;
     return Setores{n, std::round(*c / fator), std::round(*w / fator)};

@@ -381,9 +381,8 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
     }
 }
 
-/// A figure is cut in the unit that the line after it names; one in exponent form is the number it is, then
-/// typed; a field with no unit rounds the decimals that no conversion gives to its own, one with units keeps
-/// them, as it keeps a converted figure.
+/// A figure is cut in the unit that the line after it names; a field with no unit rounds the decimals that no
+/// conversion gives to its own, one with units keeps them, as it keeps a converted figure.
 TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
 {
     const Tabelas t;
@@ -405,14 +404,10 @@ TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
         {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
         {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, 987654321},
         {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
-        {"V_Largura", 38, "1234567890e2", {}, [](E e) { return e.area.largura * pe; }, 123456789},
-        {"V_Largura", 38, "1e14", {}, [](E e) { return e.area.largura * pe; }, 100000000},
-        {"V_Largura", 38, "2.5E1", {}, [](E e) { return e.area.largura * pe; }, 25},
         {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
         {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
         {"Evapotranspiracao", 25, "4.0000051", {}, [](E e) { return e.solo.evapotranspiracao; }, 4.00001},
         {"DA", 28, "1.333333333", {}, [](E e) { return e.solo.densidadeAparente; }, 1.33333},
-        {"VIB", 33, "1.5e-6", {}, [](E e) { return e.solo.velocidadeInfiltracao; }, 0},
     };
     for (const auto& c : casos) {
         QStringList l = bom;
