@@ -210,6 +210,16 @@ bool LineReader::atEnd() const
                        [](const QString& line) { return line.trimmed().isEmpty(); });
 }
 
+void LineReader::rejectWhatFollows(const Texto& why)
+{
+    if (atEnd())
+        return;
+    while (m_lines.value(m_next).trimmed().isEmpty())
+        ++m_next;
+    ++m_next;
+    reject(why);
+}
+
 void LineReader::reject()
 {
     reject(linhaInvalida);

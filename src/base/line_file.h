@@ -130,6 +130,9 @@ public:
     /// Nothing but blank lines follows the line last read: a text editor may leave them at the end of a
     /// file, and they say nothing.
     bool atEnd() const;
+    /// Unless the file is `atEnd`, refuses it for `why` at the first line past the last value that is not
+    /// blank, which the refusal names.
+    void rejectWhatFollows(const Texto& why);
     Status status() const;
 
 private:

@@ -365,6 +365,18 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
     };
     for (const auto& [caso, linhas] : casos)
         EXPECT_FALSE(lerArquivo(linhas, catalogo)) << caso;
+    // A line past the last fitting is named, after any blank ones.
+    for (const auto& [depois, linha] : {std::pair{QStringList{"x"}, boas.size() + 1},
+                                        std::pair{QStringList{" ", "", "x", "y"}, boas.size() + 3}}) {
+        const Result<Entradas> lidas = lerArquivo(boas + depois, catalogo);
+        ASSERT_FALSE(lidas);
+        const QString texto = QString("\n\n%1: \"x\"").arg(linha);
+        EXPECT_EQ(lidas.error().text(Idioma::Portugues),
+                  "O arquivo continua depois da última conexão: não é um arquivo de seleção." + texto);
+        EXPECT_EQ(lidas.error().text(Idioma::Espanhol),
+                  "El archivo continúa después de la última conexión: no es un archivo de selección." +
+                      texto);
+    }
     // A minus where its field's keys take none reads as typing it gives: without it.
     for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
         const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);

@@ -328,10 +328,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         manual.diametroLateral = r.number(0, maximo);
         e.tubulacaoManual = manual;
     }
+    r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
-    if (!r.atEnd())
-        return Error{sobra};
     return projeto;
 }
 

@@ -372,9 +372,21 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 
     for (TipoLinha trecho : tiposLinha) {
+        // The header names a material, and the class and nominal diameter of blue PVC, which a pipe of
+        // another material keeps for a change back; each is refused at its line.
         const QString material = r.text();
+        const auto escolhido = valueNamed(materiaisTubo, material);
+        if (!escolhido)
+            r.reject(tuboDesconhecido);
         const QString classe = r.text();
+        const auto pn = valueNamed(classesPressao, classe);
+        if (!pn)
+            r.reject(tuboDesconhecido);
         const QString dn = r.text();
+        const auto nominal = valueNamed(diametrosNominais, dn);
+        if (!nominal ||
+            (escolhido && pn && Tubo{.material = *escolhido}.azul() && !findTuboAzul(*pn, *nominal)))
+            r.reject(tuboDesconhecido);
         // Rows after the last that a line may hold are read and dropped.
         const int n = r.integer(0, 100000);
         Linha linha;
@@ -382,8 +394,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         for (int i = 0; i < n && r.status(); ++i) {
             const QString descricao = r.text();
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
-            if (!codigo && r.status())
-                return Error{conexaoDesconhecida, descricao};
+            if (!codigo)
+                r.reject(conexaoDesconhecida);
             Conexao conexao;
             // Its equivalent length is looked up by this diameter: one that the line's pipe cannot have, or
             // that differs from the rows before it, is refused at its line rather than counted as no loss.
@@ -409,17 +421,16 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);
         }
+        // Its header and its rows' diameter were checked at their lines.
         const auto tubo = lerTubo(material, classe, dn, diametroLinhas);
-        if (!tubo && r.status())
-            return Error{tuboDesconhecido,
-                         material + " " + (diametroLinhas ? *diametroLinhas : classe + "/" + dn)};
+        if (!tubo)
+            r.reject(tuboDesconhecido);
         linha.tubo = tubo.value_or(Tubo{});
         e.linha(trecho) = std::move(linha);
     }
+    r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
-    if (!r.atEnd())
-        return Error{sobra};
     return e;
 }
 

@@ -368,7 +368,17 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     QStringList numero = bom;
     numero[27] = "cem";
     EXPECT_FALSE(lerArquivo(numero, t));
-    EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
+    // A line past the last is named, after any blank ones.
+    for (const auto& [depois, linha] : {std::pair{QStringList{"a mais"}, bom.size() + 1},
+                                        std::pair{QStringList{"", "\t", "a mais", "b"}, bom.size() + 3}}) {
+        const Result<DadosProjeto> lido = lerArquivo(bom + depois, t);
+        ASSERT_FALSE(lido);
+        const QString texto = QString("\n\n%1: \"a mais\"").arg(linha);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo continua depois da última linha: não é um projeto de gotejamento." + texto);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo continúa después de la última línea: no es un proyecto de goteo." + texto);
+    }
 }
 
 /// An efficiency, a pipe, a diameter or a fittings' share that its grid or list would not show refuses the

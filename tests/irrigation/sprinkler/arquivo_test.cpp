@@ -467,6 +467,48 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
     }
 }
 
+/// A pipe's header, a fitting's name and a line past the last are refused naming the line and its text, as
+/// every other refusal does.
+TEST(ArquivoAspersao, APipeAFittingOrALineTooManyIsRefusedAtItsLine)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(bom.mid(61, 5), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 ", "Tubo (METAL)"}));
+    const Texto tubo{"O arquivo nomeia um material ou um diâmetro de tubulação desconhecido.",
+                     "El archivo nombra un material o un diámetro de tubería desconocido."};
+    const Texto conexao{"O arquivo nomeia uma conexão que o catálogo não tem.",
+                        "El archivo nombra una conexión que el catálogo no tiene."};
+    const Texto sobra{"O arquivo continua depois da última linha: não é um projeto de aspersão.",
+                      "El archivo continúa después de la última línea: no es un proyecto de aspersión."};
+    const auto com = [&](qsizetype linha, const QString& texto) {
+        QStringList l = bom;
+        l[linha] = texto;
+        return l;
+    };
+    const struct {
+        QStringList linhas;
+        Texto mensagem;
+        qsizetype linha; // 1-based
+        QString texto;
+    } casos[]{
+        {com(61, "Madeira"), tubo, 62, "Madeira"},
+        // A pipe of another material keeps blue PVC's class and nominal diameter for a change back.
+        {com(62, "Xyzzy"), tubo, 63, "Xyzzy"},
+        {com(63, "DN 7"), tubo, 64, "DN 7"},
+        {com(78, "PN 60"), tubo, 79, "PN 60"},
+        {com(65, "Xyzzy"), conexao, 66, "Xyzzy"},
+        {bom + QStringList{"a mais"}, sobra, bom.size() + 1, "a mais"},
+        {bom + QStringList{"", " ", "a mais", "b"}, sobra, bom.size() + 3, "a mais"},
+    };
+    for (const auto& c : casos) {
+        const Result<EntradasAspersao> lido = lerArquivo(c.linhas, t.arquivo);
+        ASSERT_FALSE(lido) << c.texto.toStdString();
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+            EXPECT_EQ(lido.error().text(idioma),
+                      c.mensagem(idioma) + QString("\n\n%1: \"%2\"").arg(c.linha).arg(c.texto));
+    }
+}
+
 TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRefusesIsRefusedAtItsLine)
 {
     const Tabelas t;
