@@ -228,7 +228,12 @@ void LineReader::reject()
 void LineReader::reject(const Texto& why)
 {
     if (!m_error)
-        m_error = Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
+        m_error = errorAtLine(why);
+}
+
+Error LineReader::errorAtLine(const Texto& why) const
+{
+    return Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
 }
 
 Status LineReader::status() const

@@ -121,6 +121,9 @@ public:
     void reject();
     /// The same, saying why: the file asks for what its field does not take.
     void reject(const Texto& why);
+    /// The refusal that `reject(why)` would give, naming the line last read and its text, for a line that
+    /// the file is read past and the user is told of.
+    Error errorAtLine(const Texto& why) const;
     /// The line last read, as the file holds it.
     QString lastLine() const
     {

@@ -18,6 +18,17 @@ constexpr Texto materialInvalido{
 constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de gotejamento.",
                       "El archivo continúa después de la última línea: no es un proyecto de goteo."};
 
+constexpr Texto culturaAusente{
+    "O catálogo não tem a cultura que o arquivo nomeia: o projeto abre sem cultura. Escolha uma na aba "
+    "Cultura e Solo. Linha:",
+    "El catálogo no tiene la plantación que el archivo nombra: el proyecto abre sin plantación. Elija una en "
+    "la pestaña Plantación y Suelo. Línea:"};
+constexpr Texto soloAusente{
+    "O catálogo não tem o solo que o arquivo nomeia: o projeto abre sem solo. Escolha um na aba Cultura e "
+    "Solo. Linha:",
+    "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
+    "pestaña Plantación y Suelo. Línea:"};
+
 constexpr double maximo = maiorNumeroArquivo;
 
 inline constexpr Named<Orientacao> orientacoes[]{{Orientacao::Horizontal, same("H")},
@@ -195,7 +206,14 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     r.keepDecimals(casas, "C_Temperatura");
 
-    e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
+    // A crop or a soil that the catalogue lacks is none chosen, and its line is told: the design opens.
+    const auto doCatalogo = [&](const auto* achado, const Texto& nenhum, const Texto& ausente) {
+        const QString nome = r.lastLine().trimmed();
+        if (!achado && !nome.isEmpty() && !nenhum.matches(nome))
+            projeto.avisos.push_back(r.errorAtLine(ausente));
+        return achado;
+    };
+    e.cultura.selecionarCultura(doCatalogo(tabelas.findCultura(r.text()), selecioneCultura, culturaAusente));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "FRC");
@@ -210,7 +228,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     if (std::ranges::find(eficienciasAplicacao, e.cultura.eficiencia) == std::end(eficienciasAplicacao))
         r.reject();
 
-    e.solo.selecionarSolo(tabelas.findSolo(r.text()));
+    e.solo.selecionarSolo(doCatalogo(tabelas.findSolo(r.text()), selecioneSolo, soloAusente));
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();

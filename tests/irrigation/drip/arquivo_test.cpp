@@ -381,6 +381,37 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     }
 }
 
+/// A crop or a soil that the catalogue lacks reads as none chosen, and is told naming its line; the line of
+/// none chosen, in either language, says nothing.
+TEST(ArquivoGotejo, ACropOrSoilThatTheCatalogueLacksReadsAsNoneAndItsLineIsTold)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Espanhol);
+    QStringList l = bom;
+    l[11] = "Xyzzy";
+    l[18] = " Nada ";
+    const Result<DadosProjeto> lido = lerArquivo(l, t);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Espanhol).toStdString();
+    EXPECT_FALSE(lido->entradas.cultura.escolhida);
+    EXPECT_FALSE(lido->entradas.solo.escolhido);
+    ASSERT_EQ(lido->avisos.size(), 2u);
+    EXPECT_EQ(
+        lido->avisos[0].text(Idioma::Espanhol),
+        "El catálogo no tiene la plantación que el archivo nombra: el proyecto abre sin plantación. Elija "
+        "una en la pestaña Plantación y Suelo. Línea:\n\n12: \"Xyzzy\"");
+    EXPECT_EQ(
+        lido->avisos[1].text(Idioma::Espanhol),
+        "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
+        "pestaña Plantación y Suelo. Línea:\n\n19: \" Nada \"");
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        l[11] = selecioneCultura(idioma);
+        l[18] = selecioneSolo(idioma);
+        const Result<DadosProjeto> nenhum = lerArquivo(l, t);
+        ASSERT_TRUE(nenhum);
+        EXPECT_TRUE(nenhum->avisos.empty());
+    }
+}
+
 /// An efficiency, a pipe, a diameter or a fittings' share that its grid or list would not show refuses the
 /// file, naming its line: none is taken for a pipe of no loss, nor used unseen.
 TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
