@@ -121,6 +121,12 @@ public:
     void reject();
     /// The same, saying why: the file asks for what its field does not take.
     void reject(const Texto& why);
+    /// Refuses the file with `error`, which `errorAtLine` gave of a line already read.
+    void reject(const Error& error)
+    {
+        if (!m_error)
+            m_error = error;
+    }
     /// The refusal that `reject(why)` would give, naming the line last read and its text, for a line that
     /// the file is read past and the user is told of.
     Error errorAtLine(const Texto& why) const;

@@ -360,8 +360,8 @@ private:
     {
         NumberField::commitAll(this);
         for (const Numero& n : m_numeros)
-            if (n.campo->exigido && !(n.base > 0)) {
-                inform(this, text(tituloFaltaGotejo), text(*n.campo->exigido));
+            if (const Texto* recusa = n.campo->recusa(n.base)) {
+                inform(this, text(tituloFaltaGotejo), text(*recusa));
                 n.caixa->setFocus();
                 return;
             }

@@ -1,6 +1,8 @@
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/correcoes.h"
 
+#include "irrigation/common/emissor_lido.h"
+
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
@@ -268,45 +270,57 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
-        TuboGotejador t;
+        using T = TuboGotejador;
+        T t;
+        FigurasDoEditor<T> editor(r);
         t.modelo = r.text();
         t.marca = r.text();
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
-        t.diametroNominal = r.number(0, maximo, diametro) / fatorDiametro;
-        t.diametroInterno = r.number(0, maximo, diametro) / fatorDiametro;
-        t.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao;
-        t.espacamento = r.number(0, maximo, formaCampo(h)) / h;
-        t.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
-        t.comprimentoMaximo = r.number(0, maximo, formaCampo(h)) / h;
+        t.diametroNominal = editor(&T::diametroNominal, r.number(0, maximo, diametro) / fatorDiametro);
+        t.diametroInterno = editor(&T::diametroInterno, r.number(0, maximo, diametro) / fatorDiametro);
+        t.vazao =
+            editor(&T::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao);
+        t.espacamento = editor(&T::espacamento, r.number(0, maximo, formaCampo(h)) / h);
+        t.pressao = editor(&T::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
+        t.comprimentoMaximo = editor(&T::comprimentoMaximo, r.number(0, maximo, formaCampo(h)) / h);
         const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
                                 t.espacamento == 0 && t.comprimentoMaximo == 0;
+        editor.conferir(!t.modelo.trimmed().isEmpty() && !semFiguras);
         if (!t.modelo.trimmed().isEmpty() && semFiguras)
             projeto.listado = ModeloListado{t.modelo, t.marca, t.pressao};
         else if (!t.modelo.trimmed().isEmpty())
             e.tubo = t;
     } else {
+        using G = Gotejador;
+        using L = TuboLateral;
         EscolhaExterna x;
+        FigurasDoEditor<G> editorGotejador(r);
+        FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
-        x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
+        x.gotejador.vazao = editorGotejador(&G::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
+        x.gotejador.pressao =
+            editorGotejador(&G::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
-        x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
-        x.tubo.diametroInterno = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
-        x.tubo.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        const FormaCampo diametro = formaCampo(vezesDiametroCatalogo);
+        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, r.number(0, maximo, diametro));
+        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, r.number(0, maximo, diametro));
+        x.tubo.vazao = editorTubo(&L::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
         const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
-        x.tubo.pressao = r.number(0, maximo, pressao);
-        x.tubo.pressaoMinima = r.number(0, maximo, pressao);
-        x.tubo.pressaoMaxima = r.number(0, maximo, pressao);
+        x.tubo.pressao = editorTubo(&L::pressao, r.number(0, maximo, pressao));
+        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, r.number(0, maximo, pressao));
+        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, r.number(0, maximo, pressao));
         // A dripper listed with no tube marked comes without a flow and without a tube.
         const bool semFiguras = x.gotejador.vazao == 0 && x.tubo.modelo.trimmed().isEmpty() &&
                                 x.tubo.marca.trimmed().isEmpty() && x.tubo.diametroNominal == 0 &&
                                 x.tubo.diametroInterno == 0 && x.tubo.vazao == 0 && x.tubo.pressao == 0 &&
                                 x.tubo.pressaoMinima == 0 && x.tubo.pressaoMaxima == 0;
+        editorGotejador.conferir(!x.gotejador.modelo.trimmed().isEmpty() && !semFiguras);
+        editorTubo.conferir(!x.gotejador.modelo.trimmed().isEmpty() && !semFiguras);
         if (!x.gotejador.modelo.trimmed().isEmpty() && semFiguras)
             projeto.listado = ModeloListado{x.gotejador.modelo, x.gotejador.marca, x.gotejador.pressao};
         else if (!x.gotejador.modelo.trimmed().isEmpty())

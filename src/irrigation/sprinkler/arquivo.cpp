@@ -4,6 +4,8 @@
 #include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/tubulacao.h"
 
+#include "irrigation/common/emissor_lido.h"
+
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
@@ -320,42 +322,50 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
-            MicroAspersor m;
+            using M = MicroAspersor;
+            M m;
+            FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
+            m.pressao = editor(&M::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
-            m.diametroBocal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+            m.vazao = editor(&M::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) /
+                                            porLitroHora);
+            m.diametroBocal =
+                editor(&M::diametroBocal, r.number(0, maximo, formaCampo(vezesDiametroCatalogo)));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = r.number(0, maximo, formaCampo());
+            m.diametroMolhado = editor(&M::diametroMolhado, r.number(0, maximo, formaCampo()));
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
                 m.pressao == 0 && m.vazao == 0 && m.diametroBocal == 0 && m.diametroMolhado == 0;
+            editor.conferir(!m.modelo.trimmed().isEmpty() && !semFiguras);
             if (!m.modelo.trimmed().isEmpty() && !semFiguras)
                 e.microaspersor = m;
         } else {
-            Aspersor x;
+            using A = Aspersor;
+            A x;
+            FigurasDoEditor<A> editor(r);
             x.modelo = r.text();
             x.marca = r.text();
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
-            x.alcance = r.number(0, maximo, formaCampo());
-            x.vazao = r.number(0, maximo, formaCampo());
-            x.precipitacao = r.number(0, maximo, formaCampo());
-            x.espacamentoA = r.number(0, maximo, formaCampo());
-            x.espacamentoL = r.number(0, maximo, formaCampo());
-            x.areaIrrigada = r.number(0, maximo, formaCampo());
+            x.pressao = editor(&A::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
+            x.alcance = editor(&A::alcance, r.number(0, maximo, formaCampo()));
+            x.vazao = editor(&A::vazao, r.number(0, maximo, formaCampo()));
+            x.precipitacao = editor(&A::precipitacao, r.number(0, maximo, formaCampo()));
+            x.espacamentoA = editor(&A::espacamentoA, r.number(0, maximo, formaCampo()));
+            x.espacamentoL = editor(&A::espacamentoL, r.number(0, maximo, formaCampo()));
+            x.areaIrrigada = editor(&A::areaIrrigada, r.number(0, maximo, formaCampo()));
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
             e.listado = {x.modelo, x.marca, x.bocal, x.montagem};
             const bool semFiguras = x.pressao == 0 && x.alcance == 0 && x.vazao == 0 && x.precipitacao == 0 &&
                                     x.espacamentoA == 0 && x.espacamentoL == 0 && x.areaIrrigada == 0;
+            editor.conferir(!x.modelo.trimmed().isEmpty() && !semFiguras);
             if (!x.modelo.trimmed().isEmpty() && !semFiguras)
                 e.aspersor = x;
         }

@@ -246,7 +246,7 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
 }
 
-/// Saves the window again and again: each figure that a drip design cannot do without is asked for in turn,
+/// Saves the window again and again: each figure that a design cannot do without is asked for in turn,
 /// in its order, the focus in its box, until the last is typed and the row is written.
 template <class R>
 void pedeCadaFiguraExigida(test::Program& program, const char* janela, std::optional<qint64> editado,
@@ -272,7 +272,7 @@ void pedeCadaFiguraExigida(test::Program& program, const char* janela, std::opti
     EXPECT_EQ(tabela<R>(program).size(), antes + (editado ? 0 : 1)) << janela;
 }
 
-TEST(Editores, AZeroThatADripDesignCannotUseIsAskedForBeforeTheRowIsWritten)
+TEST(Editores, AZeroThatADesignCannotUseIsAskedForBeforeTheRowIsWritten)
 {
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
         test::Program program(idioma);
@@ -284,9 +284,24 @@ TEST(Editores, AZeroThatADripDesignCannotUseIsAskedForBeforeTheRowIsWritten)
             pedido({" É preciso informar a Pressão.", " Es preciso informar la Presión."});
         pedeCadaFiguraExigida<Gotejador>(program, "Gravar_GOT", {},
                                          {{"V_VazaoGOT", vazao}, {"V_PressaoGOT", pressao}});
+        // The design spaces a tube's emitters by its Se.
+        const QString se = pedido(
+            {" É preciso informar o Espaçamento (Se).", " Es preciso informar el Espaciamiento (Se)."});
         pedeCadaFiguraExigida<TuboGotejador>(
             program, "Gravar_Tubo_GOT", {},
-            {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Pressao", pressao}});
+            {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Espacamento", se}, {"V_Pressao", pressao}});
+        // A sprinkler design divides by a sprinkler's flow, precipitation and spacings, a micro-sprinkler
+        // design by its flow.
+        pedeCadaFiguraExigida<Aspersor>(
+            program, "Gravar_ASP", {},
+            {{"Vazao_Asper", vazao},
+             {"Espaca_Asper", pedido({" É preciso informar o Espaçamento entre Aspersores (A).",
+                                      " Es preciso informar el Espacio entre Aspersores (A)."})},
+             {"Espaca_Asper_L", pedido({" É preciso informar o Espaçamento entre Linhas (L).",
+                                        " Es preciso informar el Espacio entre Líneas (L)."})},
+             {"Precipitacao",
+              pedido({" É preciso informar a Precipitação.", " Es preciso informar la Precipitación."})}});
+        pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC", {}, {{"Vazao_Asper", vazao}});
         // A lateral tube's rated pressure of 0 says that its range holds.
         pedeCadaFiguraExigida<TuboLateral>(program, "Gravar_Tubo_GOT_EXT", {},
                                            {{"V_Diametro_IN", diametro}, {"V_VazaoTGOT", vazao}});
@@ -339,8 +354,13 @@ TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
 TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
 {
     test::Program program(Idioma::Espanhol);
-    Aspersor aspersor{
-        .marca = "Marca", .modelo = "M", .tipo = TipoAspersor::Canhao, .vazao = 1.234, .espacamentoA = 12.5};
+    Aspersor aspersor{.marca = "Marca",
+                      .modelo = "M",
+                      .tipo = TipoAspersor::Canhao,
+                      .vazao = 1.234,
+                      .precipitacao = 5.5,
+                      .espacamentoA = 12.5,
+                      .espacamentoL = 18};
     aspersor.id = must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
     test::Dialogs dialogs;
     dialogs.expect("Gravar_ASP_Edit", [](QWidget& w) {
@@ -365,7 +385,7 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
 TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Millimetres)
 {
     test::Program program;
-    MicroAspersor micro{.marca = "Marca", .modelo = "M", .diametroBocal = 254};
+    MicroAspersor micro{.marca = "Marca", .modelo = "M", .vazao = 40, .diametroBocal = 254};
     micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
     test::Dialogs dialogs;
     dialogs.expect("Gravar_MIC_Edit", [](QWidget& w) {
@@ -384,6 +404,7 @@ TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Mi
                        .diametroNominal = 254,
                        .diametroInterno = 127,
                        .vazao = 2,
+                       .espacamento = 0.3,
                        .pressao = 10};
     tubo.id = must(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, tubo));
     dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) {
@@ -424,6 +445,8 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
         test::choose(w, "Vazao_Direto", "Vazão (gal/min)");
         test::type(w, "Vazao_Asper", "10");
         test::type(w, "Espaca_Asper", "40");
+        test::type(w, "Espaca_Asper_L", "60");
+        test::type(w, "Precipitacao", "4.5");
         test::type(w, "Area_Asper", "100.456");
         EXPECT_EQ(test::textOf(w, "Area_Asper"), "100,46");
         test::click(w, "cmdGravar");
@@ -438,6 +461,7 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
     EXPECT_DOUBLE_EQ(fim.registro->pressao, 20);
     EXPECT_DOUBLE_EQ(fim.registro->vazao, 2.271);     // 10 / 4.4027
     EXPECT_DOUBLE_EQ(fim.registro->espacamentoA, 12); // 40 / 3.281 = 12.19
+    EXPECT_DOUBLE_EQ(fim.registro->espacamentoL, 18); // 60 / 3.281 = 18.29
     EXPECT_DOUBLE_EQ(fim.registro->areaIrrigada, 9);  // 100.46 / 10.76 = 9.34
 }
 

@@ -227,7 +227,13 @@ TEST(ArquivoGotejo, AModelListedWithNoRowMarkedIsWrittenByItsModelMakerAndPressu
     // A row marked is written as its row, whatever the list showed beside it.
     DadosProjeto marcado;
     marcado.listado = ModeloListado{"Linha 16/2", "Gotavia", 10};
-    marcado.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Linha 16/2", .diametroNominal = 16};
+    marcado.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                          .modelo = "Linha 16/2",
+                                          .diametroNominal = 16,
+                                          .diametroInterno = 13.8,
+                                          .vazao = 1.6,
+                                          .espacamento = 0.3,
+                                          .pressao = 10};
     const DadosProjeto lido = test::must(lerArquivo(linhasArquivo(marcado, Idioma::Portugues), t));
     EXPECT_FALSE(lido.listado);
     ASSERT_TRUE(lido.entradas.tubo);
@@ -260,7 +266,12 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
     const TabelasAgronomicas t = tabelas();
     DadosProjeto interno = projetoExterno(t);
     interno.entradas.tipoEmissor = TipoEmissor::Interno;
-    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Tubo 16", .vazao = 2};
+    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                          .modelo = "Tubo 16",
+                                          .diametroInterno = 13.8,
+                                          .vazao = 2,
+                                          .espacamento = 0.5,
+                                          .pressao = 10};
     const QStringList arquivos[]{linhasArquivo(projetoExterno(t), Idioma::Portugues),
                                  linhasArquivo(interno, Idioma::Portugues)};
     constexpr double pe = 3.281;
@@ -379,6 +390,65 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
         EXPECT_EQ(lido.error().text(Idioma::Espanhol),
                   "El archivo continúa después de la última línea: no es un proyecto de goteo." + texto);
     }
+}
+
+/// An emitter's figure that the catalogue's editor would not write refuses the file at its line, so that the
+/// catalogue is never offered a row that its editor refuses: a dripper needs a flow and a pressure, its
+/// lateral tube an internal diameter and a flow, an in-line tube those and its spacing Se.
+TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList externo = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    DadosProjeto i = projetoExterno(t);
+    i.entradas.tipoEmissor = TipoEmissor::Interno;
+    i.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                    .modelo = "Tubo 16",
+                                    .diametroNominal = 16,
+                                    .diametroInterno = 13.8,
+                                    .vazao = 1.6,
+                                    .espacamento = 0.3,
+                                    .pressao = 10,
+                                    .comprimentoMaximo = 90};
+    i.entradas.unidades.altura = UnidadeAltura::Metros;
+    const QStringList interno = linhasArquivo(i, Idioma::Portugues);
+    ASSERT_EQ(interno.mid(34, 8),
+              (QStringList{"Tubo 16", "Gotavia", "16", "13.8", "0.007", "0.3", "10", "90"}));
+    const Texto vazao{"É preciso informar a Vazão.", "Es preciso informar el Caudal."};
+    const Texto diametro{"É preciso informar o Diâmetro Interno.",
+                         "Es preciso informar el Diámetro Interno."};
+    const struct {
+        const QStringList& arquivo;
+        qsizetype linha; // 0-based
+        const char* texto;
+        Texto causa;
+    } casos[]{
+        {externo, 36, "-0", vazao},
+        {externo, 37, "0", {"É preciso informar a Pressão.", "Es preciso informar la Presión."}},
+        {externo, 42, " 0", diametro},
+        {externo, 43, "0.00", vazao},
+        {interno, 37, "0", diametro},
+        {interno,
+         39,
+         "0.00000",
+         {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
+    };
+    for (const auto& c : casos) {
+        QStringList l = c.arquivo;
+        l[c.linha] = c.texto;
+        const Result<DadosProjeto> lido = lerArquivo(l, t);
+        ASSERT_FALSE(lido) << c.linha;
+        const QString linha = QString("\n\n%1: \"%2\"").arg(c.linha + 1).arg(c.texto);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo descreve um emissor que o editor do catálogo não grava:\n\n" +
+                      c.causa(Idioma::Portugues) + linha);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo describe un emisor que el editor del catálogo no graba:\n\n" +
+                      c.causa(Idioma::Espanhol) + linha);
+    }
+    // A lateral tube's rated pressure of 0 says that its range holds, and its editor writes it.
+    QStringList semPressao = externo;
+    semPressao[44] = " 0";
+    EXPECT_TRUE(lerArquivo(semPressao, t));
 }
 
 /// A crop or a soil that the catalogue lacks reads as none chosen, and is told naming its line; the line of

@@ -467,6 +467,69 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
     }
 }
 
+/// An emitter's figure that the catalogue's editor would not write refuses the file at its line, so that the
+/// catalogue is never offered a row that the design then refuses: a sprinkler needs a flow, a precipitation
+/// and both spacings, a micro-sprinkler a flow. "-0" reads as 0, as typing it gives.
+TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
+{
+    const Tabelas t;
+    const QStringList conv = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(conv.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
+                                             "2.125", "10", "12", "18", "216"}));
+    EntradasAspersao m = convencional(t);
+    m.sistema = Sistema::Microaspersao;
+    m.tipoEmissor = TipoEmissor::Microaspersor;
+    m.aspersor.reset();
+    m.microaspersor = MicroAspersor{.marca = "Fabrimar", .modelo = "M-1", .pressao = 15, .vazao = 0.04};
+    const QStringList micro = linhasArquivo(m, t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(micro.mid(49, 4), (QStringList{"M-1", "Fabrimar", "15", "0.000176"})); // gal/min
+    const Texto vazao{"É preciso informar a Vazão.", "Es preciso informar el Caudal."};
+    const struct {
+        const QStringList& arquivo;
+        qsizetype linha; // 0-based
+        const char* texto;
+        Texto causa;
+    } casos[]{
+        {conv, 54, "-0", vazao},
+        {conv, 55, "0", {"É preciso informar a Precipitação.", "Es preciso informar la Precipitación."}},
+        {conv,
+         56,
+         "0.00",
+         {"É preciso informar o Espaçamento entre Aspersores (A).",
+          "Es preciso informar el Espacio entre Aspersores (A)."}},
+        {conv,
+         57,
+         "",
+         {"É preciso informar o Espaçamento entre Linhas (L).",
+          "Es preciso informar el Espacio entre Líneas (L)."}},
+        {micro, 52, "-0", vazao},
+    };
+    for (const auto& c : casos) {
+        QStringList l = c.arquivo;
+        l[c.linha] = c.texto;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_FALSE(lido) << c.linha;
+        const QString linha = QString("\n\n%1: \"%2\"").arg(c.linha + 1).arg(c.texto);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo descreve um emissor que o editor do catálogo não grava:\n\n" +
+                      c.causa(Idioma::Portugues) + linha);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo describe un emisor que el editor del catálogo no graba:\n\n" +
+                      c.causa(Idioma::Espanhol) + linha);
+    }
+    // The largest figure that the editor's field takes is one it writes; a model listed with no row
+    // marked comes without figures, and asks nothing of the catalogue.
+    QStringList grande = conv;
+    grande[56] = "999999999";
+    ASSERT_TRUE(lerArquivo(grande, t.arquivo));
+    EXPECT_EQ(lerArquivo(grande, t.arquivo)->aspersor->espacamentoA, 999999999);
+    QStringList listado = conv;
+    for (qsizetype i = 52; i <= 58; ++i)
+        listado[i] = "0";
+    ASSERT_TRUE(lerArquivo(listado, t.arquivo));
+    EXPECT_FALSE(lerArquivo(listado, t.arquivo)->aspersor);
+}
+
 /// A pipe's header, a fitting's name and a line past the last are refused naming the line and its text, as
 /// every other refusal does.
 TEST(ArquivoAspersao, APipeAFittingOrALineTooManyIsRefusedAtItsLine)
