@@ -64,6 +64,9 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         auto* lista = new QComboBox;
         lista->setObjectName(nome);
         lista->setEditable(true);
+        // Any name may be typed, or one chosen: a name typed is not completed into the catalogue's name that
+        // begins with it.
+        lista->setCompleter(nullptr);
         lista->setInsertPolicy(QComboBox::NoInsert);
         lista->addItems(*conhecidos);
         lista->setMinimumContentsLength(18);

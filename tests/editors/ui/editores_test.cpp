@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -463,6 +464,75 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
     EXPECT_DOUBLE_EQ(fim.registro->espacamentoA, 12); // 40 / 3.281 = 12.19
     EXPECT_DOUBLE_EQ(fim.registro->espacamentoL, 18); // 60 / 3.281 = 18.29
     EXPECT_DOUBLE_EQ(fim.registro->areaIrrigada, 9);  // 100.46 / 10.76 = 9.34
+}
+
+/// A name list offers the catalogue's names and takes any text typed: "MA" is stored as typed, not as the
+/// "MA-10" that begins with it, whether the user leaves by Enter, Tab or a click elsewhere, in either
+/// language.
+TEST(Editores, ANameTypedIntoAListOfNamesIsKeptAsTyped)
+{
+    enum class Saida { Enter, Tab, Clique };
+    const struct {
+        const char* janela;
+        const char* campo;
+        const char* digitado;
+        const char* outro; // a field to click
+        const char* cancelar;
+    } casos[]{
+        {"Gravar_MIC", "V_Modelo_Gen", "MA", "Vazao_Asper", "SSCommand2"},
+        {"Gravar_Tubo_GOT", "V_Marca_GOT", "Gota", "V_VAZAO", "SSCommand4"},
+        {"Gravar_Tubo_GOT", "V_Modelo_GOT", "Lin", "V_VAZAO", "SSCommand4"},
+        {"Gravar_GOT", "V_Marca_GOT", "Gota", "V_VazaoGOT", "SSCommand2"},
+        {"Gravar_GOT", "V_Modelo_GOT", "Bot", "V_VazaoGOT", "SSCommand2"},
+    };
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const auto& c : casos)
+            for (const Saida saida : {Saida::Enter, Saida::Tab, Saida::Clique}) {
+                SCOPED_TRACE(std::string(c.janela) + " " + c.campo + " " + std::to_string(int(saida)));
+                test::Program program(idioma);
+                test::Dialogs dialogs;
+                QString mostrado;
+                dialogs.expect(c.janela, [&](QWidget& w) {
+                    auto* linha = test::child<QLineEdit>(w, c.campo);
+                    linha->setFocus();
+                    linha->selectAll();
+                    QTest::keyClick(linha, Qt::Key_Backspace);
+                    for (const QChar letra : QString(c.digitado))
+                        QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra),
+                                            Qt::NoModifier);
+                    if (saida == Saida::Enter)
+                        QTest::keyClick(linha, Qt::Key_Return);
+                    else if (saida == Saida::Tab)
+                        QTest::keyClick(linha, Qt::Key_Tab);
+                    else
+                        QTest::mouseClick(test::child<QWidget>(w, c.outro), Qt::LeftButton);
+                    mostrado = linha->text();
+                    test::click(w, c.cancelar);
+                });
+                if (QString(c.janela) == "Gravar_MIC")
+                    (void)novoRegistro<MicroAspersor>(nullptr, program.estado);
+                else if (QString(c.janela) == "Gravar_GOT")
+                    (void)novoRegistro<Gotejador>(nullptr, program.estado);
+                else
+                    (void)novoRegistro<TuboGotejador>(nullptr, program.estado);
+                EXPECT_TRUE(dialogs.allSeen());
+                EXPECT_EQ(mostrado, QString(c.digitado));
+            }
+    // Written as typed, with the user's suffix.
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& w) {
+        auto* linha = test::child<QLineEdit>(w, "V_Modelo_Gen");
+        linha->setFocus();
+        for (const QChar letra : QString("MA"))
+            QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+        QTest::keyClick(linha, Qt::Key_Return);
+        test::type(w, "Vazao_Asper", "40");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_EQ(fim.registro->modelo, "MA (Usuário)");
 }
 
 TEST(Editores, ATubesSpacingShowsTwoDecimals)
