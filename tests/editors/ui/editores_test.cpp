@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,59 @@ TEST(Editores, ANameTypedIntoAListOfNamesIsKeptAsTyped)
     const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
     ASSERT_EQ(fim.fim, Fim::Gravado);
     EXPECT_EQ(fim.registro->modelo, "MA (Usuário)");
+}
+
+/// A value field takes nine whole digits: a tenth typed or pasted is refused and the field says its limit; a
+/// figure that its decimals round up past them is refused at Gravar with its limit, and nothing is written.
+TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        const auto pt = idioma == Idioma::Portugues;
+        const QString limite = pt ? "Este campo aceita no máximo 9 algarismos antes da vírgula."
+                                  : "Este campo acepta como máximo 9 dígitos antes de la coma.";
+        test::Dialogs dialogs;
+        dialogs.expect("Gravar_Tubo_GOT", [&](QWidget& w) {
+            auto* dn = test::child<QLineEdit>(w, "V_Diametro_DN");
+            dn->setFocus();
+            dn->selectAll();
+            QTest::keyClick(dn, Qt::Key_Backspace);
+            for (const QChar c : QString("1234567890"))
+                QTest::sendKeyEvent(QTest::Click, dn, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            EXPECT_EQ(dn->text(), "123456789");
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), limite);
+            QToolTip::hideText();
+            // A paste of a longer figure leaves the field as it was.
+            dn->selectAll();
+            QGuiApplication::clipboard()->setText("12345678901234.56");
+            QTest::keyClick(dn, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(dn->text(), "123456789");
+            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), limite);
+            test::click(w, "SSCommand4");
+        });
+        (void)novoRegistro<TuboGotejador>(nullptr, program.estado);
+        EXPECT_TRUE(dialogs.allSeen());
+
+        // 999999999.99 m c.a. kept to one decimal would be written as 1000000000.
+        const std::size_t antes = tabela<MicroAspersor>(program).size();
+        dialogs.expect("Gravar_MIC", [&](QWidget& w) {
+            test::type(w, "Vazao_Asper", "40");
+            test::type(w, "Pressao_Asper", "999999999.99");
+            dialogs.expectMessage(pt ? "O campo Pressão (m c.a.) aceita no máximo 999999999,9."
+                                     : "El campo Presión (m c.a.) acepta como máximo 999999999,9.");
+            test::click(w, "cmdGravar");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(test::focusOf(w), "Pressao_Asper");
+            test::type(w, "Pressao_Asper", "999999999.9");
+            test::click(w, "cmdGravar");
+        });
+        const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+        EXPECT_TRUE(dialogs.allSeen());
+        ASSERT_EQ(fim.fim, Fim::Gravado);
+        EXPECT_EQ(fim.registro->pressao, 999999999.9);
+        EXPECT_EQ(tabela<MicroAspersor>(program).size(), antes + 1);
+    }
 }
 
 TEST(Editores, ATubesSpacingShowsTwoDecimals)
