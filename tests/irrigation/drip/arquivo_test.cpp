@@ -445,6 +445,13 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
                   "El archivo describe un emisor que el editor del catálogo no graba:\n\n" +
                       c.causa(Idioma::Espanhol) + linha);
     }
+    // A flow in exponent form is no figure that the editor's keys type.
+    QStringList expoente = externo;
+    expoente[36] = "1e308";
+    const Result<DadosProjeto> recusado = lerArquivo(expoente, t);
+    ASSERT_FALSE(recusado);
+    EXPECT_EQ(recusado.error().text(Idioma::Portugues),
+              "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n37: \"1e308\"");
     // A lateral tube's rated pressure of 0 says that its range holds, and its editor writes it.
     QStringList semPressao = externo;
     semPressao[44] = " 0";
