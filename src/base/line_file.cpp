@@ -141,7 +141,7 @@ CasasMostradas casasDe(const FigurasLidas& lidas)
 
 double LineReader::figureRead() const
 {
-    return m_numberLine == m_next ? m_lastNumber : strictNumber(comoDigitado(lastLine())).value_or(0);
+    return m_numberLine == m_next ? m_lastNumber : numeroDigitado(lastLine()).value_or(0);
 }
 
 int LineReader::decimalsRead() const
@@ -179,9 +179,9 @@ double LineReader::number(double min, double max, FormaCampo forma)
 {
     // A minus that the field's keys refuse is dropped, as typing drops it.
     const QString line = forma.sinal ? text() : semSinal(text());
-    std::optional<double> value = line.trimmed().isEmpty() ? 0 : strictNumber(comoDigitado(line));
+    std::optional<double> value = line.trimmed().isEmpty() ? 0 : numeroDigitado(line);
     if (value && *value != 0 && std::abs(*value) >= forma.alcance)
-        value = strictNumber(comoDigitado(line, forma.inteiros));
+        value = numeroDigitado(line, forma.inteiros);
     if (value && forma.casas != FormaCampo::casasTodas)
         value = roundTo(*value, forma.casas);
     m_numberLine = m_next;
@@ -210,6 +210,16 @@ bool LineReader::atEnd() const
                        [](const QString& line) { return line.trimmed().isEmpty(); });
 }
 
+void LineReader::rejectWhatFollows(const Texto& why)
+{
+    if (atEnd())
+        return;
+    while (m_lines.value(m_next).trimmed().isEmpty())
+        ++m_next;
+    ++m_next;
+    reject(why);
+}
+
 void LineReader::reject()
 {
     reject(linhaInvalida);
@@ -218,7 +228,12 @@ void LineReader::reject()
 void LineReader::reject(const Texto& why)
 {
     if (!m_error)
-        m_error = Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
+        m_error = errorAtLine(why);
+}
+
+Error LineReader::errorAtLine(const Texto& why) const
+{
+    return Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
 }
 
 Status LineReader::status() const

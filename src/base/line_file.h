@@ -121,6 +121,15 @@ public:
     void reject();
     /// The same, saying why: the file asks for what its field does not take.
     void reject(const Texto& why);
+    /// Refuses the file with `error`, which `errorAtLine` gave of a line already read.
+    void reject(const Error& error)
+    {
+        if (!m_error)
+            m_error = error;
+    }
+    /// The refusal that `reject(why)` would give, naming the line last read and its text, for a line that
+    /// the file is read past and the user is told of.
+    Error errorAtLine(const Texto& why) const;
     /// The line last read, as the file holds it.
     QString lastLine() const
     {
@@ -130,6 +139,9 @@ public:
     /// Nothing but blank lines follows the line last read: a text editor may leave them at the end of a
     /// file, and they say nothing.
     bool atEnd() const;
+    /// Unless the file is `atEnd`, refuses it for `why` at the first line past the last value that is not
+    /// blank, which the refusal names.
+    void rejectWhatFollows(const Texto& why);
     Status status() const;
 
 private:

@@ -78,10 +78,6 @@ int contarDigitosSignificativos(const QString& text)
 
 QString comoDigitado(const QString& text, int wholeDigits)
 {
-    // The digits after an exponent say where the separator stands, and are no digits of the figure.
-    if (text.contains('e', Qt::CaseInsensitive))
-        if (const std::optional<double> value = strictNumber(text))
-            return comoDigitado(formatInFull(*value), wholeDigits);
     QString kept;
     bool separator = false;
     int whole = 0;
@@ -106,10 +102,15 @@ QString comoDigitado(const QString& text, int wholeDigits)
 
 QString semSinal(const QString& text)
 {
-    if (text.contains('e', Qt::CaseInsensitive))
-        if (const std::optional<double> value = strictNumber(text))
-            return formatInFull(std::abs(*value));
     return QString(text).remove('-');
+}
+
+std::optional<double> numeroDigitado(const QString& text, int wholeDigits)
+{
+    // The keys of a number field take no letter, so a figure in exponent form is none that one holds.
+    if (std::ranges::any_of(text, [](QChar c) { return c.isLetter(); }))
+        return std::nullopt;
+    return strictNumber(comoDigitado(text, wholeDigits));
 }
 
 double leadingNumber(const QString& text)

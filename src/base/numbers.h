@@ -50,12 +50,14 @@ inline constexpr FormaCampo formaSemCampo{digitosSignificativos, FormaCampo::cas
 /// What a number field keeps of `text` typed into it key by key: no more than `wholeDigits` digits before
 /// the separator (leading zeros aside) and `digitosSignificativos` significant digits in all. The digits
 /// past those are refused as they are typed, and the rest stays: "1234567890123456" keeps its first fifteen.
-/// A figure in exponent form is the number it is, whose digits are typed: "1234567890e2" is 123456789000.
 QString comoDigitado(const QString& text, int wholeDigits = digitosSignificativos);
 
-/// What a field whose keys take no minus keeps of `text` typed into it: the text without its minus signs. A
-/// figure in exponent form is the number it is, whose digits are typed: "-1e3" gives "1000".
+/// What a field whose keys take no minus keeps of `text` typed into it: the text without its minus signs.
 QString semSinal(const QString& text);
+
+/// The figure that `text` gives typed into a number field (`comoDigitado`), when it is one: a letter, as the
+/// "e" of an exponent form, is no key of such a field, and "1e3" is no figure of one.
+std::optional<double> numeroDigitado(const QString& text, int wholeDigits = digitosSignificativos);
 
 /// Keeps the rightmost separator, as a point, and drops the others: "1.234,5" gives "1234.5" and
 /// "12," gives "12.0".

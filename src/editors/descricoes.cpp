@@ -67,6 +67,16 @@ CampoNumero<R> mostrando(CampoNumero<R> campo, int casas)
     return campo;
 }
 
+// What the design cannot do without, besides the drip editors' diameters, flows and pressures.
+constexpr Texto faltaPrecipitacao{" É preciso informar a Precipitação.",
+                                  " Es preciso informar la Precipitación."};
+constexpr Texto faltaEspacamentoA{" É preciso informar o Espaçamento entre Aspersores (A).",
+                                  " Es preciso informar el Espacio entre Aspersores (A)."};
+constexpr Texto faltaEspacamentoL{" É preciso informar o Espaçamento entre Linhas (L).",
+                                  " Es preciso informar el Espacio entre Líneas (L)."};
+constexpr Texto faltaEspacamentoSe{" É preciso informar o Espaçamento (Se).",
+                                   " Es preciso informar el Espaciamiento (Se)."};
+
 template <class R>
 CampoNumero<R> exigindo(CampoNumero<R> campo, const Texto& falta)
 {
@@ -186,38 +196,45 @@ Descricao<Aspersor> aspersores()
                       Texto{" Bocal x Bico (mm):", " Boquilla x Pico (mm):"}},
         CampoNumero<A>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<A, &A::pressao>, pressao, 1, 1,
                        comprimentoDoDesenho},
-        CampoNumero<A>{&qDados,
-                       "Vazao_Asper",
-                       "Vazao_Direto",
-                       numero<A, &A::vazao>,
-                       {{{"Vazão (m³/h)", "Caudal (m³/h)"}, 1},
-                        {{"Vazão (gal/min)", "Caudal (gal/min)"}, galoesPorMetroCubico},
-                        {{"Vazão (l/h)", "Caudal (l/h)"}, 1000}},
-                       3,
-                       2, // in the edit window, two decimals
-                       vazaoDoDesenho},
-        mostrando(CampoNumero<A>{&qDados, "Espaca_Asper", "Espacamento_A_Direto", numero<A, &A::espacamentoA>,
-                                 comprimentos({"Espaçamento entre Aspersores (A) (m)",
-                                               "Espacio entre Aspersores (A) (m)"},
-                                              {"Espaçamento entre Aspersores (A) (pés)",
-                                               "Espacio entre Aspersores (A) (pies)"}),
-                                 0, 0, comprimentoDoDesenho, true},
-                  0),
-        mostrando(
-            CampoNumero<A>{
-                &qDados, "Espaca_Asper_L", "Espacamento_L_Direto", numero<A, &A::espacamentoL>,
-                comprimentos({"Espaçamento entre Linhas (L) (m)", "Espacio entre Líneas (L) (m)"},
-                             {"Espaçamento entre Linhas (L) (pés)", "Espacio entre Líneas (L) (pies)"}),
-                0, 0, comprimentoDoDesenho, true},
-            0),
-        CampoNumero<A>{&qDados,
-                       "Precipitacao",
-                       "Precipitacao_Direto",
-                       numero<A, &A::precipitacao>,
-                       {{{"Precipitação (mm/h)", "Precipitación (mm/h)"}, 1}},
-                       2,
-                       2,
-                       primeira},
+        // The design needs a flow, a precipitation and both spacings above 0.
+        exigindo(CampoNumero<A>{&qDados,
+                                "Vazao_Asper",
+                                "Vazao_Direto",
+                                numero<A, &A::vazao>,
+                                {{{"Vazão (m³/h)", "Caudal (m³/h)"}, 1},
+                                 {{"Vazão (gal/min)", "Caudal (gal/min)"}, galoesPorMetroCubico},
+                                 {{"Vazão (l/h)", "Caudal (l/h)"}, 1000}},
+                                3,
+                                2, // in the edit window, two decimals
+                                vazaoDoDesenho},
+                 faltaVazaoGotejo),
+        exigindo(mostrando(CampoNumero<A>{&qDados, "Espaca_Asper", "Espacamento_A_Direto",
+                                          numero<A, &A::espacamentoA>,
+                                          comprimentos({"Espaçamento entre Aspersores (A) (m)",
+                                                        "Espacio entre Aspersores (A) (m)"},
+                                                       {"Espaçamento entre Aspersores (A) (pés)",
+                                                        "Espacio entre Aspersores (A) (pies)"}),
+                                          0, 0, comprimentoDoDesenho, true},
+                           0),
+                 faltaEspacamentoA),
+        exigindo(
+            mostrando(
+                CampoNumero<A>{
+                    &qDados, "Espaca_Asper_L", "Espacamento_L_Direto", numero<A, &A::espacamentoL>,
+                    comprimentos({"Espaçamento entre Linhas (L) (m)", "Espacio entre Líneas (L) (m)"},
+                                 {"Espaçamento entre Linhas (L) (pés)", "Espacio entre Líneas (L) (pies)"}),
+                    0, 0, comprimentoDoDesenho, true},
+                0),
+            faltaEspacamentoL),
+        exigindo(CampoNumero<A>{&qDados,
+                                "Precipitacao",
+                                "Precipitacao_Direto",
+                                numero<A, &A::precipitacao>,
+                                {{{"Precipitação (mm/h)", "Precipitación (mm/h)"}, 1}},
+                                2,
+                                2,
+                                primeira},
+                 faltaPrecipitacao),
         CampoNumero<A>{&qDados, "Alcance_Asper", "Alcance_Direto", numero<A, &A::alcance>,
                        comprimentos({"Alcance ou Raio (m)", "Alcance o Rayo (m)"},
                                     {"Alcance ou Raio (pés)", "Alcance o Rayo (pies)"}),
@@ -264,8 +281,10 @@ Descricao<MicroAspersor> microaspersores()
         CampoTexto<M>{&qModelo, "V_Modelo_Gen", texto<M, &M::modelo>, modelos<M>, "GENÉRICO", true},
         CampoTexto<M>{&qFabricante, "V_Marca_Gen", texto<M, &M::marca>, marcas<M>},
         cor,
-        CampoNumero<M>{&qDados, "Vazao_Asper", "Vazao_Direto", numero<M, &M::vazao>, vazaoEmissor, 2, 2,
-                       vazaoDoDesenho},
+        // The design needs a flow above 0.
+        exigindo(CampoNumero<M>{&qDados, "Vazao_Asper", "Vazao_Direto", numero<M, &M::vazao>, vazaoEmissor, 2,
+                                2, vazaoDoDesenho},
+                 faltaVazaoGotejo),
         CampoNumero<M>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<M, &M::pressao>, pressao, 1, 2,
                        comprimentoDoDesenho},
         CampoNumero<M>{
@@ -346,11 +365,14 @@ Descricao<TuboGotejador> tubosGotejadores()
         exigindo(CampoNumero<T>{&qDados, "V_VAZAO", "U_Vazao", numero<T, &T::vazao>, vazaoEmissor, 4, 4,
                                 vazaoDoDesenho},
                  faltaVazaoGotejo),
-        mostrando(CampoNumero<T>{&qDados, "V_Espacamento", "U_Espacamento", numero<T, &T::espacamento>,
-                                 comprimentos({"Espaçamento (Se) (m)", "Espaciamiento (Se) (m)"},
-                                              {"Espaçamento (Se) (pés)", "Espaciamiento (Se) (pies)"}),
-                                 2, 2, comprimentoDoDesenho},
-                  2),
+        // The design spaces the emitters by it.
+        exigindo(
+            mostrando(CampoNumero<T>{&qDados, "V_Espacamento", "U_Espacamento", numero<T, &T::espacamento>,
+                                     comprimentos({"Espaçamento (Se) (m)", "Espaciamiento (Se) (m)"},
+                                                  {"Espaçamento (Se) (pés)", "Espaciamiento (Se) (pies)"}),
+                                     2, 2, comprimentoDoDesenho},
+                      2),
+            faltaEspacamentoSe),
         exigindo(CampoNumero<T>{&qDados, "V_Pressao", "U_Pressao", numero<T, &T::pressao>, pressao, 1, 1,
                                 comprimentoDoDesenho},
                  faltaPressaoGotejo),
@@ -595,6 +617,24 @@ const Descricao<Cultura>& descricao()
     }();
     return d;
 }
+
+template <class R>
+const Texto* recusaDoEditor(double R::*membro, double valor)
+{
+    for (const Controle<R>& controle : descricao<R>().controles)
+        if (const auto* campo = std::get_if<CampoNumero<R>>(&controle)) {
+            R registro{};
+            if (&campo->membro(registro) == &(registro.*membro))
+                return campo->recusa(valor);
+        }
+    return nullptr;
+}
+
+template const Texto* recusaDoEditor(double Aspersor::*, double);
+template const Texto* recusaDoEditor(double MicroAspersor::*, double);
+template const Texto* recusaDoEditor(double Gotejador::*, double);
+template const Texto* recusaDoEditor(double TuboGotejador::*, double);
+template const Texto* recusaDoEditor(double TuboLateral::*, double);
 
 QString comSufixoUsuario(const QString& modelo, Idioma idioma)
 {

@@ -79,6 +79,8 @@ struct CampoNumero {
     const Texto* exigido = nullptr;
 
     int casas(Modo modo) const { return modo == Modo::Novo ? casasNovo : casasEdicao; }
+    /// The sentence with which the editor refuses to write `valor` (in the base unit), or null.
+    const Texto* recusa(double valor) const { return exigido && !(valor > 0) ? exigido : nullptr; }
     std::vector<UnidadeCampo> unidadesDe(Modo modo) const;
     int inicial(Modo modo, UnidadesIniciais unidades) const;
 };
@@ -118,6 +120,11 @@ struct Descricao {
 
 template <class R>
 const Descricao<R>& descricao();
+
+/// The sentence with which the editor of `R` refuses to write a record whose figure `membro` is `valor`, in
+/// the base unit, or null: a design file's emitter is checked so before the catalogue is offered it.
+template <class R>
+const Texto* recusaDoEditor(double R::*membro, double valor);
 
 /// The record's key in its table; crops have none.
 template <class R>

@@ -4,8 +4,11 @@
 #include "base/rounding.h"
 #include "frame/widgets.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -18,6 +21,9 @@ constexpr int maxCharacters = 20;
 // How a computed value is shown when the window does not say.
 constexpr int usualDecimals = 4;
 constexpr int usualDigits = 4;
+
+constexpr Texto digitosDemais{"Este campo aceita no máximo %1 algarismos antes da vírgula.",
+                              "Este campo acepta como máximo %1 dígitos antes de la coma."};
 
 /// What a paste may leave in the field: `whole` digits before the separator at most.
 QRegularExpression patternOf(NumberField::Keys keys, int whole)
@@ -260,10 +266,36 @@ void NumberField::keyPressEvent(QKeyEvent* event)
         setText(text().replace(',', '.'));
         selectAll();
     }
+    const QString typed =
+        event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : event->text();
+    if (!isReadOnly() && refusesWholeDigits(typed))
+        return;
     if (event->text() != "," && event->text() != ".")
         QLineEdit::keyPressEvent(event);
     else if (acceptsSeparator())
         insert(".");
+}
+
+bool NumberField::refusesWholeDigits(const QString& typed)
+{
+    if (!std::ranges::any_of(typed, [](QChar c) { return c.isDigit(); }))
+        return false;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    QString after = text();
+    after.replace(start, selectionLength(), typed.trimmed());
+    const qsizetype separator = after.indexOf(QRegularExpression("[.,]"));
+    const QString whole = after.left(separator < 0 ? after.size() : separator);
+    int digits = 0;
+    for (const QChar c : whole)
+        if (c.isDigit() && (digits > 0 || c != '0'))
+            ++digits;
+    if (digits <= m_options.wholeDigits)
+        return false;
+    // Said where the field stands, in the program's language, which its locale follows.
+    const Idioma idioma = QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), digitosDemais(idioma).arg(m_options.wholeDigits),
+                       this);
+    return true;
 }
 
 bool NumberField::acceptsSeparator() const

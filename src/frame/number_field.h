@@ -96,6 +96,9 @@ protected:
 
 private:
     bool acceptsSeparator() const;
+    /// Whether putting `typed` in place of the selection would give more whole digits than the field takes,
+    /// which it then says, naming its limit.
+    bool refusesWholeDigits(const QString& typed);
     bool wasWrittenFor(double value) const;
     bool saysOrWasWrittenFor(double value) const;
     void display(const QString& number, double shownValue);

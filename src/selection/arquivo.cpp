@@ -354,8 +354,8 @@ public:
 
     Status status()
     {
-        if (!m_linhas.atEnd() && !m_erro)
-            m_erro = Error{sobra};
+        if (!m_erro)
+            m_linhas.rejectWhatFollows(sobra);
         const Status lidas = m_linhas.status();
         return !lidas ? lidas : m_erro ? Status(*m_erro) : Status();
     }

@@ -92,6 +92,30 @@ TEST_F(Arquivos, ASaveWritesTheNameTypedOrRefusesItWithTheDialogStillOpen)
     }
 }
 
+/// A new design's save proposes its name in the window's language: after a design worked in Portuguese,
+/// the language switched, a new drip design proposes the name that its title shows.
+TEST_F(Arquivos, ANewDesignsSaveProposesItsNameInTheWindowsLanguage)
+{
+    ASSERT_TRUE(start());
+    QWidget& aspersao = openDesign("SSCommand2", "Irrigacao");
+    turnTabsTo(aspersao, "V_Largura");
+    type(aspersao, "V_Largura", "120");
+    dialogs.expectMessage("Deseja continuar?", QMessageBox::Yes);
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (Arquivo_Novo.ip5) ?", QMessageBox::No);
+    speak(Idioma::Espanhol);
+    ASSERT_TRUE(dialogs.allSeen());
+    QWidget& gotejo = openDesign("SSCommand3", "Gotejo");
+    EXPECT_TRUE(gotejo.windowTitle().contains("Archivo_Nuevo.ge5")) << gotejo.windowTitle().toStdString();
+    QString proposto;
+    dialogs.expect("cmdDialog1", [&](QWidget& dialogo) {
+        proposto = child<QLineEdit>(dialogo, "fileNameEdit")->text();
+        static_cast<QFileDialog&>(dialogo).reject();
+    });
+    click(gotejo, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(proposto, "Archivo_Nuevo.ge5");
+}
+
 /// A file dialog opens where the last one of its kind of file left off, saved, opened or cancelled; the
 /// first of a kind, at every start, in the working folder, whatever folder the program was started from.
 /// The toolkit keeps its own state in the working folder.

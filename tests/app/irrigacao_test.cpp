@@ -188,6 +188,8 @@ TEST_F(IrrigacaoTest, ASprinklerAddedInTheEditorOfASpanishDesignIsListedAndStays
         choose(editor, "Vazao_Direto", "Caudal (l/h)");
         type(editor, "Vazao_Asper", "1500");
         type(editor, "Espaca_Asper", "18");
+        type(editor, "Espaca_Asper_L", "24");
+        type(editor, "Precipitacao", "3.5");
         click(editor, "cmdGravar");
     });
     click(*janela, "Novo_ASP");

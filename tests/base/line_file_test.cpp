@@ -80,20 +80,39 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
         {"-0.125", {9, 2}, 0.13},
         {"-999", {9, todas}, 999},
         {"9-9", {9, todas}, 99},
-        {"-1e3", {9, todas}, 1000},
-        {"-2.5E-3", {9, todas}, 0.0025},
         {"12,34567", {9, 3}, 12.346},
-        // In exponent form, the number it is, typed.
-        {"1234567890e2", {9, todas}, 123456789},
-        {"1e14", {9, todas}, 100000000},
-        {"1e14", {9, todas, 1e15}, 1e14},
-        {"-2.5E+3", formaSemCampo, -2500},
-        {"1.23456789e-3", {9, 5}, 0.00123},
     };
     for (const auto& c : cases) {
         LineReader reader({c.line});
         EXPECT_EQ(reader.number(-1e15, 1e15, c.forma), c.value) << c.line;
         EXPECT_TRUE(reader.status()) << c.line;
+    }
+}
+
+/// A field's keys take no letter: typed, "1e308" would be 1308, which nobody wrote. A figure in exponent
+/// form is refused at its line, whatever the field, its unit or its sign.
+TEST(LineFile, AFigureInExponentFormIsRefusedAtItsLine)
+{
+    constexpr int todas = FormaCampo::casasTodas;
+    const struct {
+        const char* line;
+        FormaCampo forma;
+    } cases[]{
+        {"1e308", {9, todas}},     {"1234567890e2", {9, todas}}, {"1e14", {9, todas, 1e15}},
+        {"-1e3", {9, todas}},      {"-2.5E-3", {9, 5}},          {"-2.5E+3", formaSemCampo},
+        {"1.23456789e-3", {9, 5}}, {" 2E1 ", formaSemCampo},
+    };
+    for (const auto& c : cases) {
+        LineReader reader({"1", c.line, "2"});
+        EXPECT_EQ(reader.number(0, 1e15), 1);
+        reader.number(-1e15, 1e15, c.forma);
+        EXPECT_EQ(reader.number(0, 1e15), 2);
+        ASSERT_FALSE(reader.status()) << c.line;
+        EXPECT_EQ(
+            reader.status().error().text(Idioma::Portugues),
+            QString("O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n2: \"%1\"")
+                .arg(c.line))
+            << c.line;
     }
 }
 

@@ -306,14 +306,11 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
             std::vector<Correcao> correcoes;
             const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes);
             if (lidas) {
-                // Only what typing the figure gives may stand: a bore of its first four digits, a length
-                // beyond what its field takes refused with the field's message, and a bore or length without
-                // the minus that their keys refuse.
-                const bool comprimento = linha == 18 || linha == 39;
-                const bool medida = linha == 17 || linha == 31 || comprimento;
-                const bool semSinal = QString(texto) == "-1";
-                EXPECT_TRUE((QString(texto) == "1e308" || semSinal) && medida);
-                EXPECT_EQ(correcoes.size(), comprimento && !semSinal ? 1u : 0u);
+                // Only what typing the figure gives may stand: a bore or length without the minus that their
+                // keys refuse.
+                const bool medida = linha == 17 || linha == 31 || linha == 18 || linha == 39;
+                EXPECT_TRUE(QString(texto) == "-1" && medida);
+                EXPECT_TRUE(correcoes.empty());
                 continue;
             }
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
@@ -368,6 +365,18 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
     };
     for (const auto& [caso, linhas] : casos)
         EXPECT_FALSE(lerArquivo(linhas, catalogo)) << caso;
+    // A line past the last fitting is named, after any blank ones.
+    for (const auto& [depois, linha] : {std::pair{QStringList{"x"}, boas.size() + 1},
+                                        std::pair{QStringList{" ", "", "x", "y"}, boas.size() + 3}}) {
+        const Result<Entradas> lidas = lerArquivo(boas + depois, catalogo);
+        ASSERT_FALSE(lidas);
+        const QString texto = QString("\n\n%1: \"x\"").arg(linha);
+        EXPECT_EQ(lidas.error().text(Idioma::Portugues),
+                  "O arquivo continua depois da última conexão: não é um arquivo de seleção." + texto);
+        EXPECT_EQ(lidas.error().text(Idioma::Espanhol),
+                  "El archivo continúa después de la última conexión: no es un archivo de selección." +
+                      texto);
+    }
     // A minus where its field's keys take none reads as typing it gives: without it.
     for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
         const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);
@@ -377,6 +386,28 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
         EXPECT_EQ(linhasArquivo(*comSinal, catalogo, Idioma::Portugues),
                   linhasArquivo(*semSinal, catalogo, Idioma::Portugues))
             << linha;
+    }
+}
+
+/// A field's keys take no letter, so a figure in exponent form is no figure that typing gives: "1e308" typed
+/// into the discharge height would be 1308. The file is refused at that line, in either language.
+TEST(ArquivoSelecao, AFigureInExponentFormRefusesTheFileAtItsLine)
+{
+    Entradas e = horizontal();
+    e.alturaRecalque = 31.7;
+    const QStringList boas = linhasArquivo(e, catalogo, Idioma::Portugues);
+    const qsizetype altura = boas.indexOf("31.7");
+    ASSERT_GE(altura, 0);
+    for (const char* texto : {"1e308", "3.17E1", "1e2"}) {
+        QStringList linhas = boas;
+        linhas[altura] = texto;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+        ASSERT_FALSE(lidas) << texto;
+        const QString linha = QString("\n\n%1: \"%2\"").arg(altura + 1).arg(texto);
+        EXPECT_EQ(lidas.error().text(Idioma::Portugues),
+                  "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:" + linha);
+        EXPECT_EQ(lidas.error().text(Idioma::Espanhol),
+                  "El archivo está dañado o es de otro tipo. Línea con valor no válido:" + linha);
     }
 }
 

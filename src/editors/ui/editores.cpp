@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -38,6 +39,9 @@ constexpr Texto editar{"Editar ", "Editar "};
 constexpr Texto registroAusente{"O registro escolhido não está mais no catálogo.",
                                 "El registro elegido ya no está en el catálogo."};
 constexpr int casasMostradas = 5; ///< of a stored number shown in another unit
+constexpr Texto acimaDoLimite{"O campo %1 aceita no máximo %2.", "El campo %1 acepta como máximo %2."};
+/// A field takes nine whole digits in the unit it shows.
+constexpr double limiteMostrado = 1e9;
 
 /// A list that only offers its entries: typing picks none.
 class ListaFechada : public Choice<int> {
@@ -64,6 +68,9 @@ QWidget* caixaDeNome(const QString& nome, const QStringList* conhecidos, const Q
         auto* lista = new QComboBox;
         lista->setObjectName(nome);
         lista->setEditable(true);
+        // Any name may be typed, or one chosen: a name typed is not completed into the catalogue's name that
+        // begins with it.
+        lista->setCompleter(nullptr);
         lista->setInsertPolicy(QComboBox::NoInsert);
         lista->addItems(*conhecidos);
         lista->setMinimumContentsLength(18);
@@ -128,6 +135,23 @@ private:
                        : nullptr;
         }
         double fator() const { return unidade() ? unidade()->fator : 1; }
+
+        /// The largest figure that the field writes, in the unit it shows: one that its decimals round up
+        /// past the nine whole digits that the field takes would be written otherwise than it shows.
+        double maior(Modo modo) const
+        {
+            const double passo = std::pow(10.0, -campo->casas(modo));
+            double base = std::floor(limiteMostrado / fator() / passo) * passo;
+            while (base * fator() >= limiteMostrado)
+                base -= passo;
+            return base * fator();
+        }
+        QString nome(Idioma idioma) const
+        {
+            if (lista)
+                return lista->currentText();
+            return campo->rotulo ? (*campo->rotulo)(idioma).trimmed() : QString(campo->nome);
+        }
     };
 
     Idioma idioma() const { return m_estado.idioma; }
@@ -361,8 +385,14 @@ private:
     {
         NumberField::commitAll(this);
         for (const Numero& n : m_numeros)
-            if (n.campo->exigido && !(n.base > 0)) {
-                inform(this, text(tituloFaltaGotejo), text(*n.campo->exigido));
+            if (const Texto* recusa = n.campo->recusa(n.base)) {
+                inform(this, text(tituloFaltaGotejo), text(*recusa));
+                n.caixa->setFocus();
+                return;
+            } else if (const double maior = n.maior(m_modo); std::abs(n.base * n.fator()) > maior) {
+                inform(
+                    this, text(tituloFaltaGotejo),
+                    text(acimaDoLimite).arg(n.nome(idioma()), formatTrimmed(maior, n.campo->casasVisiveis)));
                 n.caixa->setFocus();
                 return;
             }

@@ -213,7 +213,7 @@ double lerHorasPorDia(LineReader& linhas)
     QString linha = semSinal(linhas.text().trimmed());
     if (linha.isEmpty() || linha == "0")
         linha = horasEmBranco;
-    const std::optional<double> horas = strictNumber(comoDigitado(linha, digitosInteirosCampo));
+    const std::optional<double> horas = numeroDigitado(linha, digitosInteirosCampo);
     if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
         linhas.reject();
         return 0;

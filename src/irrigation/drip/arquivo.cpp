@@ -1,6 +1,8 @@
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/correcoes.h"
 
+#include "irrigation/common/emissor_lido.h"
+
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
@@ -17,6 +19,17 @@ constexpr Texto materialInvalido{
     "El archivo nombra un material o un diámetro de tubería desconocido, en la línea:"};
 constexpr Texto sobra{"O arquivo continua depois da última linha: não é um projeto de gotejamento.",
                       "El archivo continúa después de la última línea: no es un proyecto de goteo."};
+
+constexpr Texto culturaAusente{
+    "O catálogo não tem a cultura que o arquivo nomeia: o projeto abre sem cultura. Escolha uma na aba "
+    "Cultura e Solo. Linha:",
+    "El catálogo no tiene la plantación que el archivo nombra: el proyecto abre sin plantación. Elija una en "
+    "la pestaña Plantación y Suelo. Línea:"};
+constexpr Texto soloAusente{
+    "O catálogo não tem o solo que o arquivo nomeia: o projeto abre sem solo. Escolha um na aba Cultura e "
+    "Solo. Linha:",
+    "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
+    "pestaña Plantación y Suelo. Línea:"};
 
 constexpr double maximo = maiorNumeroArquivo;
 
@@ -160,8 +173,8 @@ std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoe
     const long long n = numero.trimmed().toLongLong(&ok);
     if (!ok || n < 1 || lados.size() != 2)
         return std::nullopt;
-    const auto c = strictNumber(lados[0].trimmed());
-    const auto w = strictNumber(lados[1].trimmed());
+    const auto c = numeroDigitado(lados[0].trimmed());
+    const auto w = numeroDigitado(lados[1].trimmed());
     if (!c || !w)
         return std::nullopt;
     return Setores{n, std::round(*c / fator), std::round(*w / fator)};
@@ -195,7 +208,14 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.local.temperatura = temperaturaEmCelsius(r.number(0, maximo, temperatura), e.unidades.temperatura);
     r.keepDecimals(casas, "C_Temperatura");
 
-    e.cultura.selecionarCultura(tabelas.findCultura(r.text()));
+    // A crop or a soil that the catalogue lacks is none chosen, and its line is told: the design opens.
+    const auto doCatalogo = [&](const auto* achado, const Texto& nenhum, const Texto& ausente) {
+        const QString nome = r.lastLine().trimmed();
+        if (!achado && !nome.isEmpty() && !nenhum.matches(nome))
+            projeto.avisos.push_back(r.errorAtLine(ausente));
+        return achado;
+    };
+    e.cultura.selecionarCultura(doCatalogo(tabelas.findCultura(r.text()), selecioneCultura, culturaAusente));
     e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "FRC");
@@ -210,7 +230,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     if (std::ranges::find(eficienciasAplicacao, e.cultura.eficiencia) == std::end(eficienciasAplicacao))
         r.reject();
 
-    e.solo.selecionarSolo(tabelas.findSolo(r.text()));
+    e.solo.selecionarSolo(doCatalogo(tabelas.findSolo(r.text()), selecioneSolo, soloAusente));
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
     const QString fonte = r.text();
@@ -250,45 +270,57 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
 
     e.tipoEmissor = r.choice(tiposEmissor);
     if (e.tipoEmissor == TipoEmissor::Interno) {
-        TuboGotejador t;
+        using T = TuboGotejador;
+        T t;
+        FigurasDoEditor<T> editor(r);
         t.modelo = r.text();
         t.marca = r.text();
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
-        t.diametroNominal = r.number(0, maximo, diametro) / fatorDiametro;
-        t.diametroInterno = r.number(0, maximo, diametro) / fatorDiametro;
-        t.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao;
-        t.espacamento = r.number(0, maximo, formaCampo(h)) / h;
-        t.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
-        t.comprimentoMaximo = r.number(0, maximo, formaCampo(h)) / h;
+        t.diametroNominal = editor(&T::diametroNominal, r.number(0, maximo, diametro) / fatorDiametro);
+        t.diametroInterno = editor(&T::diametroInterno, r.number(0, maximo, diametro) / fatorDiametro);
+        t.vazao =
+            editor(&T::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao);
+        t.espacamento = editor(&T::espacamento, r.number(0, maximo, formaCampo(h)) / h);
+        t.pressao = editor(&T::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
+        t.comprimentoMaximo = editor(&T::comprimentoMaximo, r.number(0, maximo, formaCampo(h)) / h);
         const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
                                 t.espacamento == 0 && t.comprimentoMaximo == 0;
+        editor.conferir(!t.modelo.trimmed().isEmpty() && !semFiguras);
         if (!t.modelo.trimmed().isEmpty() && semFiguras)
             projeto.listado = ModeloListado{t.modelo, t.marca, t.pressao};
         else if (!t.modelo.trimmed().isEmpty())
             e.tubo = t;
     } else {
+        using G = Gotejador;
+        using L = TuboLateral;
         EscolhaExterna x;
+        FigurasDoEditor<G> editorGotejador(r);
+        FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
-        x.gotejador.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h;
+        x.gotejador.vazao = editorGotejador(&G::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
+        x.gotejador.pressao =
+            editorGotejador(&G::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
-        x.tubo.diametroNominal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
-        x.tubo.diametroInterno = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
-        x.tubo.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo));
+        const FormaCampo diametro = formaCampo(vezesDiametroCatalogo);
+        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, r.number(0, maximo, diametro));
+        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, r.number(0, maximo, diametro));
+        x.tubo.vazao = editorTubo(&L::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
         const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
-        x.tubo.pressao = r.number(0, maximo, pressao);
-        x.tubo.pressaoMinima = r.number(0, maximo, pressao);
-        x.tubo.pressaoMaxima = r.number(0, maximo, pressao);
+        x.tubo.pressao = editorTubo(&L::pressao, r.number(0, maximo, pressao));
+        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, r.number(0, maximo, pressao));
+        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, r.number(0, maximo, pressao));
         // A dripper listed with no tube marked comes without a flow and without a tube.
         const bool semFiguras = x.gotejador.vazao == 0 && x.tubo.modelo.trimmed().isEmpty() &&
                                 x.tubo.marca.trimmed().isEmpty() && x.tubo.diametroNominal == 0 &&
                                 x.tubo.diametroInterno == 0 && x.tubo.vazao == 0 && x.tubo.pressao == 0 &&
                                 x.tubo.pressaoMinima == 0 && x.tubo.pressaoMaxima == 0;
+        editorGotejador.conferir(!x.gotejador.modelo.trimmed().isEmpty() && !semFiguras);
+        editorTubo.conferir(!x.gotejador.modelo.trimmed().isEmpty() && !semFiguras);
         if (!x.gotejador.modelo.trimmed().isEmpty() && semFiguras)
             projeto.listado = ModeloListado{x.gotejador.modelo, x.gotejador.marca, x.gotejador.pressao};
         else if (!x.gotejador.modelo.trimmed().isEmpty())
@@ -328,10 +360,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         manual.diametroLateral = r.number(0, maximo);
         e.tubulacaoManual = manual;
     }
+    r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
-    if (!r.atEnd())
-        return Error{sobra};
     return projeto;
 }
 

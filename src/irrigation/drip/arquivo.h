@@ -31,6 +31,9 @@ struct DadosProjeto {
     std::optional<Setores> setores{};
     double vazaoTubo = 0;   ///< m³/h; written, never read back
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
+    /// What the opening tells of the lines that it reads as nothing chosen, each naming its line: a crop or a
+    /// soil that the catalogue lacks.
+    std::vector<Error> avisos{};
 };
 
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the

@@ -4,6 +4,8 @@
 #include "irrigation/sprinkler/sistema.h"
 #include "irrigation/sprinkler/tubulacao.h"
 
+#include "irrigation/common/emissor_lido.h"
+
 #include "base/line_file.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
@@ -308,42 +310,50 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
-            MicroAspersor m;
+            using M = MicroAspersor;
+            M m;
+            FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
+            m.pressao = editor(&M::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) / porLitroHora;
-            m.diametroBocal = r.number(0, maximo, formaCampo(vezesDiametroCatalogo));
+            m.vazao = editor(&M::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) /
+                                            porLitroHora);
+            m.diametroBocal =
+                editor(&M::diametroBocal, r.number(0, maximo, formaCampo(vezesDiametroCatalogo)));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = r.number(0, maximo, formaCampo());
+            m.diametroMolhado = editor(&M::diametroMolhado, r.number(0, maximo, formaCampo()));
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
                 m.pressao == 0 && m.vazao == 0 && m.diametroBocal == 0 && m.diametroMolhado == 0;
+            editor.conferir(!m.modelo.trimmed().isEmpty() && !semFiguras);
             if (!m.modelo.trimmed().isEmpty() && !semFiguras)
                 e.microaspersor = m;
         } else {
-            Aspersor x;
+            using A = Aspersor;
+            A x;
+            FigurasDoEditor<A> editor(r);
             x.modelo = r.text();
             x.marca = r.text();
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = r.number(0, maximo, formaCampo(vezesPressaoCatalogo));
-            x.alcance = r.number(0, maximo, formaCampo());
-            x.vazao = r.number(0, maximo, formaCampo());
-            x.precipitacao = r.number(0, maximo, formaCampo());
-            x.espacamentoA = r.number(0, maximo, formaCampo());
-            x.espacamentoL = r.number(0, maximo, formaCampo());
-            x.areaIrrigada = r.number(0, maximo, formaCampo());
+            x.pressao = editor(&A::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
+            x.alcance = editor(&A::alcance, r.number(0, maximo, formaCampo()));
+            x.vazao = editor(&A::vazao, r.number(0, maximo, formaCampo()));
+            x.precipitacao = editor(&A::precipitacao, r.number(0, maximo, formaCampo()));
+            x.espacamentoA = editor(&A::espacamentoA, r.number(0, maximo, formaCampo()));
+            x.espacamentoL = editor(&A::espacamentoL, r.number(0, maximo, formaCampo()));
+            x.areaIrrigada = editor(&A::areaIrrigada, r.number(0, maximo, formaCampo()));
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
             e.listado = {x.modelo, x.marca, x.bocal, x.montagem};
             const bool semFiguras = x.pressao == 0 && x.alcance == 0 && x.vazao == 0 && x.precipitacao == 0 &&
                                     x.espacamentoA == 0 && x.espacamentoL == 0 && x.areaIrrigada == 0;
+            editor.conferir(!x.modelo.trimmed().isEmpty() && !semFiguras);
             if (!x.modelo.trimmed().isEmpty() && !semFiguras)
                 e.aspersor = x;
         }
@@ -360,9 +370,21 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.pressaoDisponivel = pressaoEmMetros(pressao, e.unidadePressao);
 
     for (TipoLinha trecho : tiposLinha) {
+        // The header names a material, and the class and nominal diameter of blue PVC, which a pipe of
+        // another material keeps for a change back; each is refused at its line.
         const QString material = r.text();
+        const auto escolhido = valueNamed(materiaisTubo, material);
+        if (!escolhido)
+            r.reject(tuboDesconhecido);
         const QString classe = r.text();
+        const auto pn = valueNamed(classesPressao, classe);
+        if (!pn)
+            r.reject(tuboDesconhecido);
         const QString dn = r.text();
+        const auto nominal = valueNamed(diametrosNominais, dn);
+        if (!nominal ||
+            (escolhido && pn && Tubo{.material = *escolhido}.azul() && !findTuboAzul(*pn, *nominal)))
+            r.reject(tuboDesconhecido);
         // Rows after the last that a line may hold are read and dropped.
         const int n = r.integer(0, 100000);
         Linha linha;
@@ -370,8 +392,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         for (int i = 0; i < n && r.status(); ++i) {
             const QString descricao = r.text();
             const auto codigo = codigoPorDescricao(descricao, tabelas.conexoes.catalogo);
-            if (!codigo && r.status())
-                return Error{conexaoDesconhecida, descricao};
+            if (!codigo)
+                r.reject(conexaoDesconhecida);
             Conexao conexao;
             // Its equivalent length is looked up by this diameter: one that the line's pipe cannot have, or
             // that differs from the rows before it, is refused at its line rather than counted as no loss.
@@ -397,17 +419,16 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (linha.conexoes.size() < maximoConexoesLinha)
                 linha.conexoes.push_back(conexao);
         }
+        // Its header and its rows' diameter were checked at their lines.
         const auto tubo = lerTubo(material, classe, dn, diametroLinhas);
-        if (!tubo && r.status())
-            return Error{tuboDesconhecido,
-                         material + " " + (diametroLinhas ? *diametroLinhas : classe + "/" + dn)};
+        if (!tubo)
+            r.reject(tuboDesconhecido);
         linha.tubo = tubo.value_or(Tubo{});
         e.linha(trecho) = std::move(linha);
     }
+    r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
-    if (!r.atEnd())
-        return Error{sobra};
     return e;
 }
 

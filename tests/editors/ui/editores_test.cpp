@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -248,7 +249,7 @@ TEST(Editores, AnEditDuplicatesAndDeletesOnlyItsRowAndAFailedWriteKeepsTheWindow
     EXPECT_EQ(editarRegistro<TuboGotejador>(nullptr, program.estado, 999999).fim, Fim::Nada);
 }
 
-/// Saves the window again and again: each figure that a drip design cannot do without is asked for in turn,
+/// Saves the window again and again: each figure that a design cannot do without is asked for in turn,
 /// in its order, the focus in its box, until the last is typed and the row is written.
 template <class R>
 void pedeCadaFiguraExigida(test::Program& program, const char* janela, std::optional<qint64> editado,
@@ -274,7 +275,7 @@ void pedeCadaFiguraExigida(test::Program& program, const char* janela, std::opti
     EXPECT_EQ(tabela<R>(program).size(), antes + (editado ? 0 : 1)) << janela;
 }
 
-TEST(Editores, AZeroThatADripDesignCannotUseIsAskedForBeforeTheRowIsWritten)
+TEST(Editores, AZeroThatADesignCannotUseIsAskedForBeforeTheRowIsWritten)
 {
     for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
         test::Program program(idioma);
@@ -286,9 +287,24 @@ TEST(Editores, AZeroThatADripDesignCannotUseIsAskedForBeforeTheRowIsWritten)
             pedido({" É preciso informar a Pressão.", " Es preciso informar la Presión."});
         pedeCadaFiguraExigida<Gotejador>(program, "Gravar_GOT", {},
                                          {{"V_VazaoGOT", vazao}, {"V_PressaoGOT", pressao}});
+        // The design spaces a tube's emitters by its Se.
+        const QString se = pedido(
+            {" É preciso informar o Espaçamento (Se).", " Es preciso informar el Espaciamiento (Se)."});
         pedeCadaFiguraExigida<TuboGotejador>(
             program, "Gravar_Tubo_GOT", {},
-            {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Pressao", pressao}});
+            {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Espacamento", se}, {"V_Pressao", pressao}});
+        // A sprinkler design divides by a sprinkler's flow, precipitation and spacings, a micro-sprinkler
+        // design by its flow.
+        pedeCadaFiguraExigida<Aspersor>(
+            program, "Gravar_ASP", {},
+            {{"Vazao_Asper", vazao},
+             {"Espaca_Asper", pedido({" É preciso informar o Espaçamento entre Aspersores (A).",
+                                      " Es preciso informar el Espacio entre Aspersores (A)."})},
+             {"Espaca_Asper_L", pedido({" É preciso informar o Espaçamento entre Linhas (L).",
+                                        " Es preciso informar el Espacio entre Líneas (L)."})},
+             {"Precipitacao",
+              pedido({" É preciso informar a Precipitação.", " Es preciso informar la Precipitación."})}});
+        pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC", {}, {{"Vazao_Asper", vazao}});
         // A lateral tube's rated pressure of 0 says that its range holds.
         pedeCadaFiguraExigida<TuboLateral>(program, "Gravar_Tubo_GOT_EXT", {},
                                            {{"V_Diametro_IN", diametro}, {"V_VazaoTGOT", vazao}});
@@ -341,8 +357,13 @@ TEST(Editores, TheRestoreLeavesOnlyTheFactoryRows)
 TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
 {
     test::Program program(Idioma::Espanhol);
-    Aspersor aspersor{
-        .marca = "Marca", .modelo = "M", .tipo = TipoAspersor::Canhao, .vazao = 1.234, .espacamentoA = 12.5};
+    Aspersor aspersor{.marca = "Marca",
+                      .modelo = "M",
+                      .tipo = TipoAspersor::Canhao,
+                      .vazao = 1.234,
+                      .precipitacao = 5.5,
+                      .espacamentoA = 12.5,
+                      .espacamentoL = 18};
     aspersor.id = must(TabelaCatalogo<Aspersor>::inserir(program.estado.database, aspersor));
     test::Dialogs dialogs;
     dialogs.expect("Gravar_ASP_Edit", [](QWidget& w) {
@@ -367,7 +388,7 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
 TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Millimetres)
 {
     test::Program program;
-    MicroAspersor micro{.marca = "Marca", .modelo = "M", .diametroBocal = 254};
+    MicroAspersor micro{.marca = "Marca", .modelo = "M", .vazao = 40, .diametroBocal = 254};
     micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
     test::Dialogs dialogs;
     dialogs.expect("Gravar_MIC_Edit", [](QWidget& w) {
@@ -386,6 +407,7 @@ TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Mi
                        .diametroNominal = 254,
                        .diametroInterno = 127,
                        .vazao = 2,
+                       .espacamento = 0.3,
                        .pressao = 10};
     tubo.id = must(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, tubo));
     dialogs.expect("Gravar_Tubo_GOT_Edit", [](QWidget& w) {
@@ -426,6 +448,8 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
         test::choose(w, "Vazao_Direto", "Vazão (gal/min)");
         test::type(w, "Vazao_Asper", "10");
         test::type(w, "Espaca_Asper", "40");
+        test::type(w, "Espaca_Asper_L", "60");
+        test::type(w, "Precipitacao", "4.5");
         test::type(w, "Area_Asper", "100.456");
         EXPECT_EQ(test::textOf(w, "Area_Asper"), "100,46");
         test::click(w, "cmdGravar");
@@ -440,6 +464,7 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
     EXPECT_DOUBLE_EQ(fim.registro->pressao, 20);
     EXPECT_DOUBLE_EQ(fim.registro->vazao, 2.271);     // 10 / 4.4027
     EXPECT_DOUBLE_EQ(fim.registro->espacamentoA, 12); // 40 / 3.281 = 12.19
+    EXPECT_DOUBLE_EQ(fim.registro->espacamentoL, 18); // 60 / 3.281 = 18.29
     EXPECT_DOUBLE_EQ(fim.registro->areaIrrigada, 9);  // 100.46 / 10.76 = 9.34
 }
 
@@ -473,6 +498,128 @@ TEST(Editores, ALongModelShowsItsStartOnceLeft)
     });
     (void)editarRegistro<Aspersor>(nullptr, program.estado, id, {});
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+/// A name list offers the catalogue's names and takes any text typed: "MA" is stored as typed, not as the
+/// "MA-10" that begins with it, whether the user leaves by Enter, Tab or a click elsewhere, in either
+/// language.
+TEST(Editores, ANameTypedIntoAListOfNamesIsKeptAsTyped)
+{
+    enum class Saida { Enter, Tab, Clique };
+    const struct {
+        const char* janela;
+        const char* campo;
+        const char* digitado;
+        const char* outro; // a field to click
+        const char* cancelar;
+    } casos[]{
+        {"Gravar_MIC", "V_Modelo_Gen", "MA", "Vazao_Asper", "SSCommand2"},
+        {"Gravar_Tubo_GOT", "V_Marca_GOT", "Gota", "V_VAZAO", "SSCommand4"},
+        {"Gravar_Tubo_GOT", "V_Modelo_GOT", "Lin", "V_VAZAO", "SSCommand4"},
+        {"Gravar_GOT", "V_Marca_GOT", "Gota", "V_VazaoGOT", "SSCommand2"},
+        {"Gravar_GOT", "V_Modelo_GOT", "Bot", "V_VazaoGOT", "SSCommand2"},
+    };
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+        for (const auto& c : casos)
+            for (const Saida saida : {Saida::Enter, Saida::Tab, Saida::Clique}) {
+                SCOPED_TRACE(std::string(c.janela) + " " + c.campo + " " + std::to_string(int(saida)));
+                test::Program program(idioma);
+                test::Dialogs dialogs;
+                QString mostrado;
+                dialogs.expect(c.janela, [&](QWidget& w) {
+                    auto* linha = test::child<QLineEdit>(w, c.campo);
+                    linha->setFocus();
+                    linha->selectAll();
+                    QTest::keyClick(linha, Qt::Key_Backspace);
+                    for (const QChar letra : QString(c.digitado))
+                        QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra),
+                                            Qt::NoModifier);
+                    if (saida == Saida::Enter)
+                        QTest::keyClick(linha, Qt::Key_Return);
+                    else if (saida == Saida::Tab)
+                        QTest::keyClick(linha, Qt::Key_Tab);
+                    else
+                        QTest::mouseClick(test::child<QWidget>(w, c.outro), Qt::LeftButton);
+                    mostrado = linha->text();
+                    test::click(w, c.cancelar);
+                });
+                if (QString(c.janela) == "Gravar_MIC")
+                    (void)novoRegistro<MicroAspersor>(nullptr, program.estado);
+                else if (QString(c.janela) == "Gravar_GOT")
+                    (void)novoRegistro<Gotejador>(nullptr, program.estado);
+                else
+                    (void)novoRegistro<TuboGotejador>(nullptr, program.estado);
+                EXPECT_TRUE(dialogs.allSeen());
+                EXPECT_EQ(mostrado, QString(c.digitado));
+            }
+    // Written as typed, with the user's suffix.
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [](QWidget& w) {
+        auto* linha = test::child<QLineEdit>(w, "V_Modelo_Gen");
+        linha->setFocus();
+        for (const QChar letra : QString("MA"))
+            QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+        QTest::keyClick(linha, Qt::Key_Return);
+        test::type(w, "Vazao_Asper", "40");
+        test::click(w, "cmdGravar");
+    });
+    const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+    ASSERT_EQ(fim.fim, Fim::Gravado);
+    EXPECT_EQ(fim.registro->modelo, "MA (Usuário)");
+}
+
+/// A value field takes nine whole digits: a tenth typed or pasted is refused and the field says its limit; a
+/// figure that its decimals round up past them is refused at Gravar with its limit, and nothing is written.
+TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        const auto pt = idioma == Idioma::Portugues;
+        const QString limite = pt ? "Este campo aceita no máximo 9 algarismos antes da vírgula."
+                                  : "Este campo acepta como máximo 9 dígitos antes de la coma.";
+        test::Dialogs dialogs;
+        dialogs.expect("Gravar_Tubo_GOT", [&](QWidget& w) {
+            auto* dn = test::child<QLineEdit>(w, "V_Diametro_DN");
+            dn->setFocus();
+            dn->selectAll();
+            QTest::keyClick(dn, Qt::Key_Backspace);
+            for (const QChar c : QString("1234567890"))
+                QTest::sendKeyEvent(QTest::Click, dn, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            EXPECT_EQ(dn->text(), "123456789");
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), limite);
+            QToolTip::hideText();
+            // A paste of a longer figure leaves the field as it was.
+            dn->selectAll();
+            QGuiApplication::clipboard()->setText("12345678901234.56");
+            QTest::keyClick(dn, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(dn->text(), "123456789");
+            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), limite);
+            test::click(w, "SSCommand4");
+        });
+        (void)novoRegistro<TuboGotejador>(nullptr, program.estado);
+        EXPECT_TRUE(dialogs.allSeen());
+
+        // 999999999.99 m c.a. kept to one decimal would be written as 1000000000.
+        const std::size_t antes = tabela<MicroAspersor>(program).size();
+        dialogs.expect("Gravar_MIC", [&](QWidget& w) {
+            test::type(w, "Vazao_Asper", "40");
+            test::type(w, "Pressao_Asper", "999999999.99");
+            dialogs.expectMessage(pt ? "O campo Pressão (m c.a.) aceita no máximo 999999999,9."
+                                     : "El campo Presión (m c.a.) acepta como máximo 999999999,9.");
+            test::click(w, "cmdGravar");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(test::focusOf(w), "Pressao_Asper");
+            test::type(w, "Pressao_Asper", "999999999.9");
+            test::click(w, "cmdGravar");
+        });
+        const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
+        EXPECT_TRUE(dialogs.allSeen());
+        ASSERT_EQ(fim.fim, Fim::Gravado);
+        EXPECT_EQ(fim.registro->pressao, 999999999.9);
+        EXPECT_EQ(tabela<MicroAspersor>(program).size(), antes + 1);
+    }
 }
 
 TEST(Editores, ATubesSpacingShowsTwoDecimals)

@@ -227,7 +227,13 @@ TEST(ArquivoGotejo, AModelListedWithNoRowMarkedIsWrittenByItsModelMakerAndPressu
     // A row marked is written as its row, whatever the list showed beside it.
     DadosProjeto marcado;
     marcado.listado = ModeloListado{"Linha 16/2", "Gotavia", 10};
-    marcado.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Linha 16/2", .diametroNominal = 16};
+    marcado.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                          .modelo = "Linha 16/2",
+                                          .diametroNominal = 16,
+                                          .diametroInterno = 13.8,
+                                          .vazao = 1.6,
+                                          .espacamento = 0.3,
+                                          .pressao = 10};
     const DadosProjeto lido = test::must(lerArquivo(linhasArquivo(marcado, Idioma::Portugues), t));
     EXPECT_FALSE(lido.listado);
     ASSERT_TRUE(lido.entradas.tubo);
@@ -260,7 +266,12 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
     const TabelasAgronomicas t = tabelas();
     DadosProjeto interno = projetoExterno(t);
     interno.entradas.tipoEmissor = TipoEmissor::Interno;
-    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Tubo 16", .vazao = 2};
+    interno.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                          .modelo = "Tubo 16",
+                                          .diametroInterno = 13.8,
+                                          .vazao = 2,
+                                          .espacamento = 0.5,
+                                          .pressao = 10};
     const QStringList arquivos[]{linhasArquivo(projetoExterno(t), Idioma::Portugues),
                                  linhasArquivo(interno, Idioma::Portugues)};
     constexpr double pe = 3.281;
@@ -368,7 +379,114 @@ TEST(ArquivoGotejo, ADamagedFileIsRefusedWhole)
     QStringList numero = bom;
     numero[27] = "cem";
     EXPECT_FALSE(lerArquivo(numero, t));
-    EXPECT_FALSE(lerArquivo(bom + QStringList{"a mais"}, t));
+    // A line past the last is named, after any blank ones.
+    for (const auto& [depois, linha] : {std::pair{QStringList{"a mais"}, bom.size() + 1},
+                                        std::pair{QStringList{"", "\t", "a mais", "b"}, bom.size() + 3}}) {
+        const Result<DadosProjeto> lido = lerArquivo(bom + depois, t);
+        ASSERT_FALSE(lido);
+        const QString texto = QString("\n\n%1: \"a mais\"").arg(linha);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo continua depois da última linha: não é um projeto de gotejamento." + texto);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo continúa después de la última línea: no es un proyecto de goteo." + texto);
+    }
+}
+
+/// An emitter's figure that the catalogue's editor would not write refuses the file at its line, so that the
+/// catalogue is never offered a row that its editor refuses: a dripper needs a flow and a pressure, its
+/// lateral tube an internal diameter and a flow, an in-line tube those and its spacing Se.
+TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList externo = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    DadosProjeto i = projetoExterno(t);
+    i.entradas.tipoEmissor = TipoEmissor::Interno;
+    i.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                    .modelo = "Tubo 16",
+                                    .diametroNominal = 16,
+                                    .diametroInterno = 13.8,
+                                    .vazao = 1.6,
+                                    .espacamento = 0.3,
+                                    .pressao = 10,
+                                    .comprimentoMaximo = 90};
+    i.entradas.unidades.altura = UnidadeAltura::Metros;
+    const QStringList interno = linhasArquivo(i, Idioma::Portugues);
+    ASSERT_EQ(interno.mid(34, 8),
+              (QStringList{"Tubo 16", "Gotavia", "16", "13.8", "0.007", "0.3", "10", "90"}));
+    const Texto vazao{"É preciso informar a Vazão.", "Es preciso informar el Caudal."};
+    const Texto diametro{"É preciso informar o Diâmetro Interno.",
+                         "Es preciso informar el Diámetro Interno."};
+    const struct {
+        const QStringList& arquivo;
+        qsizetype linha; // 0-based
+        const char* texto;
+        Texto causa;
+    } casos[]{
+        {externo, 36, "-0", vazao},
+        {externo, 37, "0", {"É preciso informar a Pressão.", "Es preciso informar la Presión."}},
+        {externo, 42, " 0", diametro},
+        {externo, 43, "0.00", vazao},
+        {interno, 37, "0", diametro},
+        {interno,
+         39,
+         "0.00000",
+         {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
+    };
+    for (const auto& c : casos) {
+        QStringList l = c.arquivo;
+        l[c.linha] = c.texto;
+        const Result<DadosProjeto> lido = lerArquivo(l, t);
+        ASSERT_FALSE(lido) << c.linha;
+        const QString linha = QString("\n\n%1: \"%2\"").arg(c.linha + 1).arg(c.texto);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo descreve um emissor que o editor do catálogo não grava:\n\n" +
+                      c.causa(Idioma::Portugues) + linha);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo describe un emisor que el editor del catálogo no graba:\n\n" +
+                      c.causa(Idioma::Espanhol) + linha);
+    }
+    // A flow in exponent form is no figure that the editor's keys type.
+    QStringList expoente = externo;
+    expoente[36] = "1e308";
+    const Result<DadosProjeto> recusado = lerArquivo(expoente, t);
+    ASSERT_FALSE(recusado);
+    EXPECT_EQ(recusado.error().text(Idioma::Portugues),
+              "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n37: \"1e308\"");
+    // A lateral tube's rated pressure of 0 says that its range holds, and its editor writes it.
+    QStringList semPressao = externo;
+    semPressao[44] = " 0";
+    EXPECT_TRUE(lerArquivo(semPressao, t));
+}
+
+/// A crop or a soil that the catalogue lacks reads as none chosen, and is told naming its line; the line of
+/// none chosen, in either language, says nothing.
+TEST(ArquivoGotejo, ACropOrSoilThatTheCatalogueLacksReadsAsNoneAndItsLineIsTold)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Espanhol);
+    QStringList l = bom;
+    l[11] = "Xyzzy";
+    l[18] = " Nada ";
+    const Result<DadosProjeto> lido = lerArquivo(l, t);
+    ASSERT_TRUE(lido) << lido.error().text(Idioma::Espanhol).toStdString();
+    EXPECT_FALSE(lido->entradas.cultura.escolhida);
+    EXPECT_FALSE(lido->entradas.solo.escolhido);
+    ASSERT_EQ(lido->avisos.size(), 2u);
+    EXPECT_EQ(
+        lido->avisos[0].text(Idioma::Espanhol),
+        "El catálogo no tiene la plantación que el archivo nombra: el proyecto abre sin plantación. Elija "
+        "una en la pestaña Plantación y Suelo. Línea:\n\n12: \"Xyzzy\"");
+    EXPECT_EQ(
+        lido->avisos[1].text(Idioma::Espanhol),
+        "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
+        "pestaña Plantación y Suelo. Línea:\n\n19: \" Nada \"");
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        l[11] = selecioneCultura(idioma);
+        l[18] = selecioneSolo(idioma);
+        const Result<DadosProjeto> nenhum = lerArquivo(l, t);
+        ASSERT_TRUE(nenhum);
+        EXPECT_TRUE(nenhum->avisos.empty());
+    }
 }
 
 /// An efficiency, a pipe, a diameter or a fittings' share that its grid or list would not show refuses the

@@ -392,9 +392,8 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
     }
 }
 
-/// A figure is cut in the unit that the line after it names; one in exponent form is the number it is, then
-/// typed; a field with no unit rounds the decimals that no conversion gives to its own, one with units keeps
-/// them, as it keeps a converted figure.
+/// A figure is cut in the unit that the line after it names; a field with no unit rounds the decimals that no
+/// conversion gives to its own, one with units keeps them, as it keeps a converted figure.
 TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
 {
     const Tabelas t;
@@ -416,14 +415,10 @@ TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
         {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
         {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, 987654321},
         {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
-        {"V_Largura", 38, "1234567890e2", {}, [](E e) { return e.area.largura * pe; }, 123456789},
-        {"V_Largura", 38, "1e14", {}, [](E e) { return e.area.largura * pe; }, 100000000},
-        {"V_Largura", 38, "2.5E1", {}, [](E e) { return e.area.largura * pe; }, 25},
         {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
         {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
         {"Evapotranspiracao", 25, "4.0000051", {}, [](E e) { return e.solo.evapotranspiracao; }, 4.00001},
         {"DA", 28, "1.333333333", {}, [](E e) { return e.solo.densidadeAparente; }, 1.33333},
-        {"VIB", 33, "1.5e-6", {}, [](E e) { return e.solo.velocidadeInfiltracao; }, 0},
     };
     for (const auto& c : casos) {
         QStringList l = bom;
@@ -480,6 +475,111 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
         QStringList l = bom;
         l[linha] = texto;
         EXPECT_FALSE(lerArquivo(l, t.arquivo)) << linha;
+    }
+}
+
+/// An emitter's figure that the catalogue's editor would not write refuses the file at its line, so that the
+/// catalogue is never offered a row that the design then refuses: a sprinkler needs a flow, a precipitation
+/// and both spacings, a micro-sprinkler a flow. "-0" reads as 0, as typing it gives.
+TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
+{
+    const Tabelas t;
+    const QStringList conv = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(conv.mid(47, 12), (QStringList{"A-1", "Fabrimar", "CÔNICO", "TRIÂNGULO", "5x3", "30", "14.5",
+                                             "2.125", "10", "12", "18", "216"}));
+    EntradasAspersao m = convencional(t);
+    m.sistema = Sistema::Microaspersao;
+    m.tipoEmissor = TipoEmissor::Microaspersor;
+    m.aspersor.reset();
+    m.microaspersor = MicroAspersor{.marca = "Fabrimar", .modelo = "M-1", .pressao = 15, .vazao = 0.04};
+    const QStringList micro = linhasArquivo(m, t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(micro.mid(49, 4), (QStringList{"M-1", "Fabrimar", "15", "0.000176"})); // gal/min
+    const Texto vazao{"É preciso informar a Vazão.", "Es preciso informar el Caudal."};
+    const struct {
+        const QStringList& arquivo;
+        qsizetype linha; // 0-based
+        const char* texto;
+        Texto causa;
+    } casos[]{
+        {conv, 54, "-0", vazao},
+        {conv, 55, "0", {"É preciso informar a Precipitação.", "Es preciso informar la Precipitación."}},
+        {conv,
+         56,
+         "0.00",
+         {"É preciso informar o Espaçamento entre Aspersores (A).",
+          "Es preciso informar el Espacio entre Aspersores (A)."}},
+        {conv,
+         57,
+         "",
+         {"É preciso informar o Espaçamento entre Linhas (L).",
+          "Es preciso informar el Espacio entre Líneas (L)."}},
+        {micro, 52, "-0", vazao},
+    };
+    for (const auto& c : casos) {
+        QStringList l = c.arquivo;
+        l[c.linha] = c.texto;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        ASSERT_FALSE(lido) << c.linha;
+        const QString linha = QString("\n\n%1: \"%2\"").arg(c.linha + 1).arg(c.texto);
+        EXPECT_EQ(lido.error().text(Idioma::Portugues),
+                  "O arquivo descreve um emissor que o editor do catálogo não grava:\n\n" +
+                      c.causa(Idioma::Portugues) + linha);
+        EXPECT_EQ(lido.error().text(Idioma::Espanhol),
+                  "El archivo describe un emisor que el editor del catálogo no graba:\n\n" +
+                      c.causa(Idioma::Espanhol) + linha);
+    }
+    // The largest figure that the editor's field takes is one it writes; a model listed with no row
+    // marked comes without figures, and asks nothing of the catalogue.
+    QStringList grande = conv;
+    grande[56] = "999999999";
+    ASSERT_TRUE(lerArquivo(grande, t.arquivo));
+    EXPECT_EQ(lerArquivo(grande, t.arquivo)->aspersor->espacamentoA, 999999999);
+    QStringList listado = conv;
+    for (qsizetype i = 52; i <= 58; ++i)
+        listado[i] = "0";
+    ASSERT_TRUE(lerArquivo(listado, t.arquivo));
+    EXPECT_FALSE(lerArquivo(listado, t.arquivo)->aspersor);
+}
+
+/// A pipe's header, a fitting's name and a line past the last are refused naming the line and its text, as
+/// every other refusal does.
+TEST(ArquivoAspersao, APipeAFittingOrALineTooManyIsRefusedAtItsLine)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(bom.mid(61, 5), (QStringList{"Ferro Fundido", "PN 80", "DN 50", " 3 ", "Tubo (METAL)"}));
+    const Texto tubo{"O arquivo nomeia um material ou um diâmetro de tubulação desconhecido.",
+                     "El archivo nombra un material o un diámetro de tubería desconocido."};
+    const Texto conexao{"O arquivo nomeia uma conexão que o catálogo não tem.",
+                        "El archivo nombra una conexión que el catálogo no tiene."};
+    const Texto sobra{"O arquivo continua depois da última linha: não é um projeto de aspersão.",
+                      "El archivo continúa después de la última línea: no es un proyecto de aspersión."};
+    const auto com = [&](qsizetype linha, const QString& texto) {
+        QStringList l = bom;
+        l[linha] = texto;
+        return l;
+    };
+    const struct {
+        QStringList linhas;
+        Texto mensagem;
+        qsizetype linha; // 1-based
+        QString texto;
+    } casos[]{
+        {com(61, "Madeira"), tubo, 62, "Madeira"},
+        // A pipe of another material keeps blue PVC's class and nominal diameter for a change back.
+        {com(62, "Xyzzy"), tubo, 63, "Xyzzy"},
+        {com(63, "DN 7"), tubo, 64, "DN 7"},
+        {com(78, "PN 60"), tubo, 79, "PN 60"},
+        {com(65, "Xyzzy"), conexao, 66, "Xyzzy"},
+        {bom + QStringList{"a mais"}, sobra, bom.size() + 1, "a mais"},
+        {bom + QStringList{"", " ", "a mais", "b"}, sobra, bom.size() + 3, "a mais"},
+    };
+    for (const auto& c : casos) {
+        const Result<EntradasAspersao> lido = lerArquivo(c.linhas, t.arquivo);
+        ASSERT_FALSE(lido) << c.texto.toStdString();
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+            EXPECT_EQ(lido.error().text(idioma),
+                      c.mensagem(idioma) + QString("\n\n%1: \"%2\"").arg(c.linha).arg(c.texto));
     }
 }
 

@@ -79,7 +79,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    if (!correcoes.empty())
+    // So is a crop or a soil that the catalogue lacks, which opens as none chosen.
+    for (const Error& aviso : lido->avisos)
+        showError(this, idioma(), aviso);
+    if (!correcoes.empty() || !lido->avisos.empty())
         correctedOnOpening();
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.

@@ -630,6 +630,51 @@ TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSour
     EXPECT_EQ(linhas.value(20), "VALOR PADRÃO");
 }
 
+/// A crop or a soil that the catalogue lacks opens as none chosen, and the opening says which line names it;
+/// the design then asks at the close, as a correction of the opening does.
+TEST(JanelaGotejo, ACropOrSoilThatTheCatalogueLacksOpensAsNoneAndItsLineIsTold)
+{
+    const struct {
+        int linha; // 0-based
+        const char* mensagem;
+        const char* campo;
+        const char* mostrado;
+    } casos[]{
+        {11,
+         "O catálogo não tem a cultura que o arquivo nomeia: o projeto abre sem cultura. Escolha uma na aba "
+         "Cultura e Solo. Linha:\n\n12: \"Xyzzy\"",
+         "Cultura", "Selecione o tipo de cultura ..."},
+        {18,
+         "O catálogo não tem o solo que o arquivo nomeia: o projeto abre sem solo. Escolha um na aba Cultura "
+         "e "
+         "Solo. Linha:\n\n19: \"Xyzzy\"",
+         "Solo", "Selecione o tipo de solo ..."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        Dialogs dialogs;
+        salvarPomarEmPes(program, dialogs, arquivo, false);
+        QStringList linhas = must(readLines(arquivo));
+        linhas[c.linha] = "Xyzzy";
+        ASSERT_TRUE(writeLines(arquivo, linhas));
+
+        Gotejo janela(program.estado);
+        show(janela);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(c.mensagem);
+        dialogs.expectMessage("É preciso informar o Tipo de");
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (" + arquivo + ')');
+        EXPECT_EQ(textOf(janela, c.campo), c.mostrado);
+        dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+}
+
 TEST(JanelaGotejo, ADamagedFileLeavesTheDesign)
 {
     Program program;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/line_file.h"
+#include "editors/descricoes.h"
+
+#include <optional>
+
+// A design file's emitter, checked as the catalogue's editor checks the row it names.
+
+namespace zirn::irrigation {
+
+/// The refusal of a file whose emitter holds a figure that the editor would not write, before its cause.
+inline constexpr Texto emissorRecusado{"O arquivo descreve um emissor que o editor do catálogo não grava:",
+                                       "El archivo describe un emisor que el editor del catálogo no graba:"};
+
+/// Checks the figures of a catalogue row of `R` that a file's emitter block gives as they are read, each as
+/// the row's editor checks it (`editores::recusaDoEditor`), so that the catalogue is offered only a row that
+/// its editor would write; the file is refused at the line of the first figure refused.
+template <class R>
+class FigurasDoEditor {
+public:
+    explicit FigurasDoEditor(LineReader& linhas) : m_linhas(linhas) {}
+
+    /// `valor`, the figure of the line last read, which the row holds as `membro` (in its base unit).
+    double operator()(double R::*membro, double valor)
+    {
+        if (const Texto* recusa = editores::recusaDoEditor(membro, valor); recusa && !m_recusa) {
+            m_recusa = m_linhas.errorAtLine(emissorRecusado);
+            m_recusa->cause = semBrancoInicial(*recusa);
+        }
+        return valor;
+    }
+
+    /// Refuses the file at the first figure refused, when the block names a row that the catalogue would be
+    /// offered: a model listed with no row marked comes without figures, and asks the catalogue for nothing.
+    void conferir(bool oferecido)
+    {
+        if (m_recusa && oferecido)
+            m_linhas.reject(*m_recusa);
+    }
+
+private:
+    static Texto semBrancoInicial(const Texto& texto)
+    {
+        const auto sem = [](std::string_view t) {
+            return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+        };
+        return {sem(texto.pt), sem(texto.es)};
+    }
+
+    LineReader& m_linhas;
+    std::optional<Error> m_recusa;
+};
+
+} // namespace zirn::irrigation
