@@ -1451,7 +1451,7 @@ namespace zirn::test {
 /// A calculated selection with a foot valve and two 90° bends in its 3" PVC suction (26,8 m and 2 × 1,5 m of
 /// the catalogue's table), typed once in metres and once in feet, lists the same pumps at the same points:
 /// every fitting of the suction counts in both.
-TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
+TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeetAboveTheSea)
 {
     struct Ponto {
         QString modelo;
@@ -1468,6 +1468,8 @@ TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
         if (pes)
             choose(window, "cmbUnidadeAltura", "pés");
         const auto altura = [pes](const char* metros, const char* emPes) { return pes ? emPes : metros; };
+        // A site above the sea, where the feet and the metres of its altitude differ: 731 × 3,281 ft.
+        type(window, "V_ARAM", altura("731", "2398,411"));
         type(window, "Vazao", "20");
         turnTab(window, "SSTab1", 1);
         type(window, "AlturaS", altura("2", "6,562"));
