@@ -104,6 +104,7 @@ TEST(Selecao, TheDirectModeTakesTheSuctionHeadAsTypedInTheUnitShown)
         double fator, digitada, succaoMostrada, npshMostrado;
     } casos[]{
         {UnidadeAltura::Metros, 1, 2.345, 2.3, 7.71},   // 10,0106 − 2,3
+        {UnidadeAltura::Metros, 1, 2.375, 2.4, 7.61},   // 10,0106 − 2,4: to the nearest tenth
         {UnidadeAltura::Pes, 3.281, 7.7, 7.7, 25.14},   // (10,0106 − 7,7 / 3,281) × 3,281 = 25,1448
         {UnidadeAltura::PSI, 1.42248, 3.3, 3.3, 10.94}, // (10,0106 − 3,3 / 1,42248) × 1,42248 = 10,9399
     };
@@ -164,11 +165,11 @@ const std::vector<PerdaConexao> conexoes{{"VPC", "2 1/2", "75", 25.0, 17.0}, {"C
 /// each pumping system, and the surface pump's NPSH the suction's. By hand, with Flamant for PVC (J = 0.00054
 /// V^1.75 / D^1.25, V = 4 q / (3.14 D²)) and Hazen-Williams for metal (J = 10.643 q^1.85 / (125^1.85
 /// D^4.87)), q in m³/s, bores of 50.6 mm (PVC 2"), 52.8 mm (metal 2") and 66.1 mm (PVC 2 1/2"):
-/// - surface pump, 13.6 m³/h: suction 7.3 + 25 + 1.4 m of PVC 2 1/2", 0.642996 m; discharge 61.2 m of PVC 2"
-///   with 2 × 0.6 + 4.2 m of metal fittings, 4.666513 m, and 15.5 m of metal 2" with 0.7 m of PVC,
-///   1.232188 m; the third stretch has fittings but no length. 18.7 + 5.898702 + 2.35 + 0.642996 + 4.6 =
-///   32.191698 m, fittings on both sides; NPSH at 812.5 m and 31.5 °C: 9.353773 − 0.472084 − 2.35 −
-///   0.642996 = 5.888693 m;
+/// - surface pump, 13.6 m³/h: the suction's 7.3006 m taken to the millimetre, 7.301 + 25 + 1.4 m of PVC
+///   2 1/2", 0.643015 m, its height of 2.3456 m taken as 2.346; discharge 61.2 m of PVC 2" with 2 × 0.6 +
+///   4.2 m of metal fittings and 15.5 m of metal 2" with 0.7 m of PVC, 4.666513 + 1.232188 m; the third
+///   stretch has fittings but no length. 18.7 + 5.898702 + 2.346 + 0.643015 + 4.6 = 32.187717 m, fittings
+///   on both sides; NPSH at 812.5 m and 31.5 °C: 9.353773 − 0.472084 − 2.346 − 0.643015 = 5.892674 m;
 /// - submersible pump, 11.2 m³/h: 27.4 + 2 × 1.3 m and 9.6 + 3 × 0.7 m of PVC 2", 1.450041 + 0.565516 m;
 ///   no suction fittings, so (9.85 + 2.015557) × 1.05 = 12.458835 m;
 /// - submerged motor pump, 7.35 m³/h: 42.6 m of metal 2" with a 6.4 m check valve, 1.208430 m; 118.4 +
@@ -182,9 +183,9 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
     horizontal.local.altitude = 812.5;
     horizontal.local.temperatura = 31.5;
     horizontal.succao = {.bitola = Bitola::Mm75,
-                         .comprimento = 7.3,
+                         .comprimento = 7.3006,
                          .conexoes = {item(Conexao::VPC, PVC, 1), item(Conexao::C90, PVC, 1)}};
-    horizontal.alturaSuccao = 2.35;
+    horizontal.alturaSuccao = 2.3456;
     horizontal.recalque = {
         zirn::Trecho{.bitola = Bitola::Mm60,
                      .comprimento = 61.2,
@@ -227,7 +228,7 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
         const Entradas& entradas;
         double perdaSuccao, perdaRecalque, alturaManometrica, npshDisponivel;
     } casos[]{
-        {horizontal, 0.6429964, 5.8987017, 32.1916981, 5.8886929},
+        {horizontal, 0.6430155, 5.8987017, 32.1877172, 5.8926738},
         {submersivel, 0, 2.0155572, 12.4588350, 0},
         {submersa, 0, 4.2121097, 65.5327152, 0},
     };
