@@ -171,7 +171,7 @@ const std::vector<PerdaConexao> conexoes{{"VPC", "2 1/2", "75", 25.0, 17.0}, {"C
 ///   stretch has fittings but no length. 18.7 + 5.898702 + 2.346 + 0.643015 + 4.6 = 32.187717 m, fittings
 ///   on both sides; NPSH at 812.5 m and 31.5 °C: 9.353773 − 0.472084 − 2.346 − 0.643015 = 5.892674 m;
 /// - submersible pump, 11.2 m³/h: 27.4 + 2 × 1.3 m and 9.6 + 3 × 0.7 m of PVC 2", 1.450041 + 0.565516 m;
-///   no suction fittings, so (9.85 + 2.015557) × 1.05 = 12.458835 m;
+///   no suction fittings, so (9.85 + 2.015557 + 3.85) × 1.05 = 16.501335 m;
 /// - submerged motor pump, 7.35 m³/h: 42.6 m of metal 2" with a 6.4 m check valve, 1.208430 m; 118.4 +
 ///   3 × 1.3 m of PVC 2", 2.828504 m; 23.7 + 2 × 0.8 m of PVC 2 1/2" and a 1.3 m metal tee, 0.175176 m.
 ///   (12.4 + 37.5 + 4.212110 + 8.3) × 1.05 = 65.532715 m; without the fittings it would be 65.250089.
@@ -207,6 +207,7 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
     submersivel.recalque[1] = {
         .bitola = Bitola::Mm60, .comprimento = 9.6, .conexoes = {item(Conexao::C45, PVC, 3)}};
     submersivel.alturaRecalque = 9.85;
+    submersivel.pressaoRequerida = 3.85;
 
     Entradas submersa;
     submersa.sistema = Sistema::Submersa;
@@ -229,7 +230,7 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
         double perdaSuccao, perdaRecalque, alturaManometrica, npshDisponivel;
     } casos[]{
         {horizontal, 0.6430155, 5.8987017, 32.1877172, 5.8926738},
-        {submersivel, 0, 2.0155572, 12.4588350, 0},
+        {submersivel, 0, 2.0155572, 16.5013350, 0},
         {submersa, 0, 4.2121097, 65.5327152, 0},
     };
     // The inputs are in metres whatever the units shown, which change nothing.
@@ -259,6 +260,9 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
                 EXPECT_NEAR(ponto.perdaRecalque, hidraulica.perdaRecalque(ponto.vazao, nullptr), 1e-12);
                 EXPECT_NEAR(ponto.alturaRecalque - ponto.perdaRecalque,
                             entradas.alturaRecalque + entradas.poco.nivelDinamico, 1e-9);
+                // With fittings listed the point's head takes no 5 % more.
+                EXPECT_NEAR(ponto.altura,
+                            ponto.alturaRecalque + entradas.pressaoRequerida + ponto.alturaSuccao, 1e-9);
             }
         }
 }
