@@ -260,6 +260,11 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
                 EXPECT_NEAR(ponto.perdaRecalque, hidraulica.perdaRecalque(ponto.vazao, nullptr), 1e-12);
                 EXPECT_NEAR(ponto.alturaRecalque - ponto.perdaRecalque,
                             entradas.alturaRecalque + entradas.poco.nivelDinamico, 1e-9);
+                // The surface pump's NPSH at its own flow: the same site, its own suction loss.
+                if (entradas.sistema == Sistema::Horizontal) {
+                    EXPECT_NEAR(ponto.npshDisponivel,
+                                caso.npshDisponivel + caso.perdaSuccao - ponto.perdaSuccao, 5e-7);
+                }
                 // With fittings listed the point's head takes no 5 % more.
                 EXPECT_NEAR(ponto.altura,
                             ponto.alturaRecalque + entradas.pressaoRequerida + ponto.alturaSuccao, 1e-9);
