@@ -102,6 +102,23 @@ TEST(PontoPorAltura, QuadraticRootOnTheFallingBranch)
     EXPECT_NEAR(std::get<Leitura>(*pontoPorAltura(curvas, 49.61)).vazao, 33, 1e-9);
 }
 
+/// Each read-out in its own unit, by hand: 23,47 m³/h × 4,403 = 103,338 gal/min; 41,386 m × 3,281 = 135,787
+/// ft, × 1,42248 = 58,871 PSI (58,851 with the pressures' shorter 1,422), × 0,1 = 4,139 kgf/cm²; the NPSH's
+/// 23,127 m the same, 75,880 ft, 32,898 PSI (32,887 with 1,422), 2,313 kgf/cm²; 7,4125 cv × 0,736 = 5,4556
+/// kW. Halves go up: 7,4125 cv and 68,735 %.
+TEST(TextosLeitura, EveryReadoutTakesItsOwnUnitsFactor)
+{
+    const Leitura leitura{
+        .vazao = 23.47, .altura = 41.386, .npsh = 23.127, .potencia = 7.4125, .rendimento = 68.735};
+    EXPECT_EQ(textosLeitura(leitura),
+              (std::array<QString, 13>{"23,47", "103,34", "41,39", "135,79", "58,87", "4,14", "23,13",
+                                       "75,88", "32,90", "2,31", "7,413", "5,456", "68,74"}));
+    const Leitura semCurvas{.vazao = 23.47, .altura = 41.386};
+    const auto textos = textosLeitura(semCurvas);
+    for (std::size_t i = 6; i < textos.size(); ++i)
+        EXPECT_TRUE(textos[i].isEmpty()) << i;
+}
+
 TEST(PontoPorAltura, ALevelCurveIsSolvedAsALineAndAnUnreachableHeadRefused)
 {
     ModeloBomba bomba = quadratica();

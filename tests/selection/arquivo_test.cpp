@@ -2,6 +2,7 @@
 #include "support/editor_endings.h"
 
 #include "base/numbers.h"
+#include "base/units.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,143 @@ TEST(ArquivoSelecao, WellLayoutComesBackInFeetFahrenheitAndPsi)
     const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
     ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Espanhol).toStdString();
     expectSame(*lidas, poco());
+}
+
+/// A surface selection typed in gal/min, feet, °F and PSI at a site above the sea, with a fitting on every
+/// stretch but the third and a typed bore on the second: each figure as the window shows it.
+Entradas emPes()
+{
+    using enum TipoMaterial;
+    Entradas e;
+    e.frequencia = 50;
+    e.unidades = {UnidadeVazao::GaloesMinuto, UnidadeAltura::Pes, UnidadeTemperatura::Fahrenheit};
+    e.unidadePressao = UnidadePressao::PSI;
+    e.local.altitude = 731;   // 2398,411 ft
+    e.local.temperatura = 31; // 87,8 °F
+    e.vazao = 61.3 / 4.403;   // gal/min
+    e.succao = {.bitola = Bitola::Mm75,
+                .comprimento = 19.7 / 3.281,
+                .conexoes = {item(Conexao::VPC, Metal, 1), item(Conexao::C90, PVC, 2)}};
+    e.alturaSuccao = 3; // 9,843 ft
+    e.recalque = {zirn::Trecho{.bitola = Bitola::Mm60,
+                               .comprimento = 162.7 / 3.281,
+                               .conexoes = {item(Conexao::C90, Metal, 3)}},
+                  zirn::Trecho{.material = Metal,
+                               .bitola = Bitola::Mm60,
+                               .diametroDigitado = 52.5,
+                               .comprimento = 48.9 / 3.281,
+                               .conexoes = {item(Conexao::RGL, PVC, 2)}},
+                  zirn::Trecho{.bitola = Bitola::Mm50, .comprimento = 12.35 / 3.281}};
+    e.alturaRecalque = 61.45 / 3.281;
+    e.pressaoRequerida = 7.25 / 1.422; // lb/pol², as the pressure's list takes it
+    return e;
+}
+
+/// Line by line as the layout lists its items, so that two like lines written and read the other way
+/// round are seen: the temperature and the altitude, the suction length and height, the two stretches'
+/// gauges, materials, lengths and fittings.
+TEST(ArquivoSelecao, WritesASurfaceSelectionInFeetAndPSILineByLine)
+{
+    const QStringList esperadas{
+        " 50 ", "galões/minuto", "pés", "Calculada", "Bomba Horizontal", "Água sem partículas sólidas",
+        "GENÉRICO", "GENÉRICA", "87.8", "°Farenhait", "2398.411", "pés", " 61.3", "0", "0", "0",
+        // suction: gauge, typed bore, length, material, height, fittings
+        "2 1/2", "0", "19.7", "PVC", " 9.843", " 2 ", "Válvula de Pé com Crivo (METAL)", "1",
+        "Curva de 90 Graus (PVC)", "2",
+        // the discharge height and the required pressure, each twice, and the pressure's units
+        "61.45", "61.45", "7.25", "7.25", "lb/pol²(PSI)", "lb/pol²(PSI)",
+        // the three stretches: gauges and typed bores, materials, lengths, fittings
+        "2", "0", "", "52.5", "1 1/2", "0", "PVC", "METAL", "PVC", "162.7", "48.9", "12.35", " 1 ",
+        "Curva de 90 Graus (METAL)", "3", " 1 ", "Registro Gaveta (PVC)", "2", " 0 "};
+    const QStringList escritas = linhasArquivo(emPes(), catalogo, Idioma::Portugues);
+    ASSERT_EQ(escritas.size(), esperadas.size());
+    for (qsizetype i = 0; i < esperadas.size(); ++i)
+        EXPECT_EQ(escritas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
+
+    const Result<Entradas> lidas = lerArquivo(esperadas, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_NEAR(lidas->local.altitude, 731, 1e-9);
+    EXPECT_NEAR(lidas->local.temperatura, 31, 1e-9);
+    EXPECT_NEAR(lidas->succao.comprimento, 19.7 / 3.281, 1e-9);
+    EXPECT_NEAR(lidas->alturaSuccao, 3, 1e-9);
+    EXPECT_NEAR(lidas->alturaRecalque, 61.45 / 3.281, 1e-9);
+    EXPECT_NEAR(lidas->pressaoRequerida, 7.25 / 1.422, 1e-9);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lidas->recalque[i].comprimento, emPes().recalque[i].comprimento, 1e-9) << i;
+        if (i != 1) { // a typed bore's stretch has no gauge
+            EXPECT_EQ(lidas->recalque[i].bitola, emPes().recalque[i].bitola) << i;
+        }
+        EXPECT_EQ(lidas->recalque[i].material, emPes().recalque[i].material) << i;
+        EXPECT_EQ(lidas->recalque[i].diametroDigitado, emPes().recalque[i].diametroDigitado) << i;
+        EXPECT_EQ(lidas->recalque[i].conexoes, emPes().recalque[i].conexoes) << i;
+    }
+    EXPECT_EQ(lidas->succao.conexoes, emPes().succao.conexoes);
+    EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues).join('|').toStdString(),
+              esperadas.join('|').toStdString());
+}
+
+/// A well in litres a second and PSI, in Spanish: the well's flow before the flow, its five figures in the
+/// order of the layout, each a figure of its own.
+TEST(ArquivoSelecao, WritesAWellInPSILineByLine)
+{
+    using enum TipoMaterial;
+    Entradas e = escolherSistema({}, Modo::Calculada, Sistema::Submersa);
+    e.unidades = {UnidadeVazao::LitrosSegundo, UnidadeAltura::PSI, UnidadeTemperatura::Celsius};
+    e.unidadePressao = UnidadePressao::PSI;
+    e.local.temperatura = 27.5;
+    const double ls = units::litrosSegundoPorM3h;
+    const double psi = units::psiPorMca;
+    e.poco = {.vazao = 2.5 / ls,
+              .diametro = 152.4,
+              .profundidade = 99.6 / psi,
+              .nivelEstatico = 21.3 / psi,
+              .nivelDinamico = 52.7 / psi,
+              .profundidadeBomba = 64.4 / psi};
+    e.vazao = 2.125 / ls;
+    e.alturaRecalque = 38.6 / psi;
+    e.pressaoRequerida = 11.4 / 1.422;
+    e.recalque = {zirn::Trecho{.material = Metal,
+                               .bitola = Bitola::Mm60,
+                               .comprimento = 71.3 / psi,
+                               .conexoes = {item(Conexao::VRV, Metal, 1)}},
+                  zirn::Trecho{.bitola = Bitola::Mm75,
+                               .comprimento = 45.15 / psi,
+                               .conexoes = {item(Conexao::C90, PVC, 2)}},
+                  zirn::Trecho{.diametroDigitado = 61.2, .comprimento = 9.6 / psi}};
+    const QStringList esperadas{
+        " 60 ", "litros/segundo", "PSI", "Calculada", "Motobomba Submergible", "Agua sin partículas sólidas",
+        // temperature and its unit, well flow, flow, solids, discharge height, pressure and its unit
+        "27.5", "°Celsius", " 2.5", " 2.125", "0", "38.6", "11.4", "lb/pulg²(PSI)",
+        // the three stretches: gauges and typed bores, materials, lengths, fittings
+        "2", "0", "2 1/2", "0", "", "61.2", "HIERRO", "PVC", "PVC", "71.3", "45.15", "9.6", " 1 ",
+        "Válvula de Retención Vertical (HIERRO)", "1", " 1 ", "Curva de 90 Grados (PVC)", "2", " 0 ",
+        // the well: bore, depth, static level, dynamic level, pump depth
+        "152.4", "99.6", "21.3", "52.7", "64.4"};
+    const QStringList escritas = linhasArquivo(e, catalogo, Idioma::Espanhol);
+    ASSERT_EQ(escritas.size(), esperadas.size());
+    for (qsizetype i = 0; i < esperadas.size(); ++i)
+        EXPECT_EQ(escritas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
+
+    const Result<Entradas> lidas = lerArquivo(esperadas, catalogo);
+    ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Espanhol).toStdString();
+    EXPECT_NEAR(lidas->poco.vazao, e.poco.vazao, 1e-9);
+    EXPECT_NEAR(lidas->vazao, e.vazao, 1e-9);
+    EXPECT_NEAR(lidas->local.temperatura, 27.5, 1e-9);
+    EXPECT_NEAR(lidas->alturaRecalque, e.alturaRecalque, 1e-9);
+    EXPECT_NEAR(lidas->pressaoRequerida, e.pressaoRequerida, 1e-9);
+    EXPECT_EQ(lidas->poco.diametro, 152.4);
+    EXPECT_NEAR(lidas->poco.profundidade, e.poco.profundidade, 1e-9);
+    EXPECT_NEAR(lidas->poco.nivelEstatico, e.poco.nivelEstatico, 1e-9);
+    EXPECT_NEAR(lidas->poco.nivelDinamico, e.poco.nivelDinamico, 1e-9);
+    EXPECT_NEAR(lidas->poco.profundidadeBomba, e.poco.profundidadeBomba, 1e-9);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lidas->recalque[i].comprimento, e.recalque[i].comprimento, 1e-9) << i;
+        EXPECT_EQ(lidas->recalque[i].material, e.recalque[i].material) << i;
+        EXPECT_EQ(lidas->recalque[i].diametroDigitado, e.recalque[i].diametroDigitado) << i;
+        EXPECT_EQ(lidas->recalque[i].conexoes, e.recalque[i].conexoes) << i;
+    }
+    EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Espanhol).join('|').toStdString(),
+              esperadas.join('|').toStdString());
 }
 
 TEST(ArquivoSelecao, ReadsEitherLanguage)

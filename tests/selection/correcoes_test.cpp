@@ -137,6 +137,43 @@ TEST(Correcoes, ReplaceValuesBeyondTheirLimits)
              e.local.temperatura = 45;
          },
          [](const Entradas& e) { return e.local.temperatura; }, 40, true},
+        {"40 °C are the submersible pump's limit", "V_MTADA",
+         [](Entradas& e) {
+             e.sistema = Sistema::Submersivel;
+             e.local.temperatura = 40;
+         },
+         [](const Entradas& e) { return e.local.temperatura; }, 40, false},
+        {"40.1 °C are above it", "V_MTADA",
+         [](Entradas& e) {
+             e.sistema = Sistema::Submersivel;
+             e.local.temperatura = 40.1;
+         },
+         [](const Entradas& e) { return e.local.temperatura; }, 40, true},
+        {"a well of 4 in, 101.6 mm, stands", "V_DIP", [](Entradas& e) { e.poco.diametro = 101.6; },
+         [](const Entradas& e) { return e.poco.diametro; }, 101.6, false},
+        {"and one of 101.5 mm is widened to it", "V_DIP", [](Entradas& e) { e.poco.diametro = 101.5; },
+         [](const Entradas& e) { return e.poco.diametro; }, 101.6, true},
+        {"a pump 3 m above the well's bottom stands", "V_PB",
+         [](Entradas& e) {
+             e.poco.profundidade = 20;
+             e.poco.profundidadeBomba = 17;
+         },
+         [](const Entradas& e) { return e.poco.profundidadeBomba; }, 17, false},
+        {"and 17.01 m deep is raised to 17", "V_PB",
+         [](Entradas& e) {
+             e.poco.profundidade = 20;
+             e.poco.profundidadeBomba = 17.01;
+         },
+         [](const Entradas& e) { return e.poco.profundidadeBomba; }, 17, true},
+        {"a flow equal to the well's stands", "Vazao_Poco",
+         [](Entradas& e) {
+             e.sistema = Sistema::Submersa;
+             e.vazao = 9;
+             e.poco.vazao = 9;
+         },
+         [](const Entradas& e) { return e.vazao; }, 9, false},
+        {"7.999 m of suction height stay", "AlturaS", [](Entradas& e) { e.alturaSuccao = 7.999; }, alturaS,
+         7.999, false},
         {"hot water for a surface pump", "V_MTADA", [](Entradas& e) { e.local.temperatura = 45; },
          [](const Entradas& e) { return e.local.temperatura; }, 45, false},
         {"a well that gives less than asked", "Vazao_Poco",

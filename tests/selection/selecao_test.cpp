@@ -1,5 +1,7 @@
 #include "selection/selecao.h"
 
+#include "selection/hidraulica.h"
+
 #include "support/sample_data.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +104,7 @@ TEST(Selecao, TheDirectModeTakesTheSuctionHeadAsTypedInTheUnitShown)
         double fator, digitada, succaoMostrada, npshMostrado;
     } casos[]{
         {UnidadeAltura::Metros, 1, 2.345, 2.3, 7.71},   // 10,0106 − 2,3
+        {UnidadeAltura::Metros, 1, 2.375, 2.4, 7.61},   // 10,0106 − 2,4: to the nearest tenth
         {UnidadeAltura::Pes, 3.281, 7.7, 7.7, 25.14},   // (10,0106 − 7,7 / 3,281) × 3,281 = 25,1448
         {UnidadeAltura::PSI, 1.42248, 3.3, 3.3, 10.94}, // (10,0106 − 3,3 / 1,42248) × 1,42248 = 10,9399
     };
@@ -145,6 +148,128 @@ TEST(Selecao, CalculatedModeRecomputesTheSystemAtEveryTrialFlow)
     const PontoOperacao& melhor = resultado.listadas.front();
     EXPECT_NEAR(melhor.perdaSuccao, 0.002 * 24.17 * 24.17, 1e-9);
     EXPECT_NEAR(melhor.alturaRecalque, 20 + 0.01 * 24.17 * 24.17, 1e-9);
+}
+
+ItemConexao item(Conexao tipo, TipoMaterial material, double quantidade)
+{
+    return {{tipo, material}, quantidade};
+}
+
+/// The fittings' lengths of the sample table, m of PVC and of metal, for the gauges below.
+const std::vector<PerdaConexao> conexoes{{"VPC", "2 1/2", "75", 25.0, 17.0}, {"C90", "2 1/2", "75", 1.4, 0.8},
+                                         {"C45", "2 1/2", "75", 0.8, 0.5},   {"TPD", "2 1/2", "75", 2.4, 1.3},
+                                         {"C90", "2", "60", 1.3, 0.6},       {"C45", "2", "60", 0.7, 0.4},
+                                         {"VRH", "2", "60", 7.1, 4.2},       {"VRV", "2", "60", 10.8, 6.4}};
+
+/// In the calculated mode the total head holds the losses of every stretch in use, pipe and fittings, in
+/// each pumping system, and the surface pump's NPSH the suction's. By hand, with Flamant for PVC (J = 0.00054
+/// V^1.75 / D^1.25, V = 4 q / (3.14 D²)) and Hazen-Williams for metal (J = 10.643 q^1.85 / (125^1.85
+/// D^4.87)), q in m³/s, bores of 50.6 mm (PVC 2"), 52.8 mm (metal 2") and 66.1 mm (PVC 2 1/2"):
+/// - surface pump, 13.6 m³/h: the suction's 7.3006 m taken to the millimetre, 7.301 + 25 + 1.4 m of PVC
+///   2 1/2", 0.643015 m, its height of 2.3456 m taken as 2.346; discharge 61.2 m of PVC 2" with 2 × 0.6 +
+///   4.2 m of metal fittings and 15.5 m of metal 2" with 0.7 m of PVC, 4.666513 + 1.232188 m; the third
+///   stretch has fittings but no length. 18.7 + 5.898702 + 2.346 + 0.643015 + 4.6 = 32.187717 m, fittings
+///   on both sides; NPSH at 812.5 m and 31.5 °C: 9.353773 − 0.472084 − 2.346 − 0.643015 = 5.892674 m;
+/// - submersible pump, 11.2 m³/h: 27.4 + 2 × 1.3 m and 9.6 + 3 × 0.7 m of PVC 2", 1.450041 + 0.565516 m;
+///   no suction fittings, so (9.85 + 2.015557 + 3.85) × 1.05 = 16.501335 m;
+/// - submerged motor pump, 7.35 m³/h: 42.6 m of metal 2" with a 6.4 m check valve, 1.208430 m; 118.4 +
+///   3 × 1.3 m of PVC 2", 2.828504 m; 23.7 + 2 × 0.8 m of PVC 2 1/2" and a 1.3 m metal tee, 0.175176 m.
+///   (12.4 + 37.5 + 4.212110 + 8.3) × 1.05 = 65.532715 m; without the fittings it would be 65.250089.
+TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
+{
+    using enum TipoMaterial;
+    Entradas horizontal;
+    horizontal.vazao = 13.6;
+    horizontal.local.altitude = 812.5;
+    horizontal.local.temperatura = 31.5;
+    horizontal.succao = {.bitola = Bitola::Mm75,
+                         .comprimento = 7.3006,
+                         .conexoes = {item(Conexao::VPC, PVC, 1), item(Conexao::C90, PVC, 1)}};
+    horizontal.alturaSuccao = 2.3456;
+    horizontal.recalque = {
+        zirn::Trecho{.bitola = Bitola::Mm60,
+                     .comprimento = 61.2,
+                     .conexoes = {item(Conexao::C90, Metal, 2), item(Conexao::VRH, Metal, 1)}},
+        zirn::Trecho{.material = Metal,
+                     .bitola = Bitola::Mm60,
+                     .comprimento = 15.5,
+                     .conexoes = {item(Conexao::C45, PVC, 1)}},
+        zirn::Trecho{.bitola = Bitola::Mm60, .conexoes = {item(Conexao::C90, PVC, 4)}}};
+    horizontal.alturaRecalque = 18.7;
+    horizontal.pressaoRequerida = 4.6;
+
+    Entradas submersivel;
+    submersivel.sistema = Sistema::Submersivel;
+    submersivel.solidos = 5;
+    submersivel.vazao = 11.2;
+    submersivel.recalque[0] = {
+        .bitola = Bitola::Mm60, .comprimento = 27.4, .conexoes = {item(Conexao::C90, PVC, 2)}};
+    submersivel.recalque[1] = {
+        .bitola = Bitola::Mm60, .comprimento = 9.6, .conexoes = {item(Conexao::C45, PVC, 3)}};
+    submersivel.alturaRecalque = 9.85;
+    submersivel.pressaoRequerida = 3.85;
+
+    Entradas submersa;
+    submersa.sistema = Sistema::Submersa;
+    submersa.vazao = 7.35;
+    submersa.poco = {.vazao = 9.2, .diametro = 150, .nivelDinamico = 37.5};
+    submersa.recalque = {
+        zirn::Trecho{.material = Metal,
+                     .bitola = Bitola::Mm60,
+                     .comprimento = 42.6,
+                     .conexoes = {item(Conexao::VRV, Metal, 1)}},
+        zirn::Trecho{.bitola = Bitola::Mm60, .comprimento = 118.4, .conexoes = {item(Conexao::C90, PVC, 3)}},
+        zirn::Trecho{.bitola = Bitola::Mm75,
+                     .comprimento = 23.7,
+                     .conexoes = {item(Conexao::C45, PVC, 2), item(Conexao::TPD, Metal, 1)}}};
+    submersa.alturaRecalque = 12.4;
+    submersa.pressaoRequerida = 8.3;
+
+    const struct {
+        const Entradas& entradas;
+        double perdaSuccao, perdaRecalque, alturaManometrica, npshDisponivel;
+    } casos[]{
+        {horizontal, 0.6430155, 5.8987017, 32.1877172, 5.8926738},
+        {submersivel, 0, 2.0155572, 16.5013350, 0},
+        {submersa, 0, 4.2121097, 65.5327152, 0},
+    };
+    // The inputs are in metres whatever the units shown, which change nothing.
+    const Unidades unidades[]{
+        {},
+        {UnidadeVazao::GaloesMinuto, UnidadeAltura::Pes, UnidadeTemperatura::Fahrenheit},
+        {UnidadeVazao::LitrosSegundo, UnidadeAltura::PSI, UnidadeTemperatura::Celsius}};
+    for (const auto& caso : casos)
+        for (const Unidades& unidade : unidades) {
+            SCOPED_TRACE(static_cast<int>(caso.entradas.sistema) * 10 + static_cast<int>(unidade.altura));
+            Entradas entradas = caso.entradas;
+            entradas.unidades = unidade;
+            const Hidraulica hidraulica = montarHidraulica(entradas, conexoes);
+            const double vazao = entradas.vazao;
+            if (entradas.sistema == Sistema::Horizontal) {
+                EXPECT_NEAR(hidraulica.perdaSuccao(vazao, nullptr), caso.perdaSuccao, 5e-7);
+            }
+            EXPECT_NEAR(hidraulica.perdaRecalque(vazao, nullptr), caso.perdaRecalque, 5e-7);
+            const ResultadoSelecao resultado =
+                selecionar(test::sampleCatalogue().bombas, entradas, {}, hidraulica);
+            EXPECT_NEAR(resultado.sistema.alturaManometrica, caso.alturaManometrica, 5e-7);
+            EXPECT_NEAR(resultado.sistema.npshDisponivel, caso.npshDisponivel, 5e-7);
+            // Each listed pump's discharge head holds the losses at its own flow.
+            EXPECT_FALSE(resultado.listadas.empty());
+            for (const PontoOperacao& ponto : resultado.listadas) {
+                SCOPED_TRACE(ponto.bomba->modelo.toStdString());
+                EXPECT_NEAR(ponto.perdaRecalque, hidraulica.perdaRecalque(ponto.vazao, nullptr), 1e-12);
+                EXPECT_NEAR(ponto.alturaRecalque - ponto.perdaRecalque,
+                            entradas.alturaRecalque + entradas.poco.nivelDinamico, 1e-9);
+                // The surface pump's NPSH at its own flow: the same site, its own suction loss.
+                if (entradas.sistema == Sistema::Horizontal) {
+                    EXPECT_NEAR(ponto.npshDisponivel,
+                                caso.npshDisponivel + caso.perdaSuccao - ponto.perdaSuccao, 5e-7);
+                }
+                // With fittings listed the point's head takes no 5 % more.
+                EXPECT_NEAR(ponto.altura,
+                            ponto.alturaRecalque + entradas.pressaoRequerida + ponto.alturaSuccao, 1e-9);
+            }
+        }
 }
 
 TEST(Selecao, TheSubmersiblePumpTakesItsOwnClassesAndNoNPSH)

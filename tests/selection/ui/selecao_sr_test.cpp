@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -1451,7 +1452,7 @@ namespace zirn::test {
 /// A calculated selection with a foot valve and two 90° bends in its 3" PVC suction (26,8 m and 2 × 1,5 m of
 /// the catalogue's table), typed once in metres and once in feet, lists the same pumps at the same points:
 /// every fitting of the suction counts in both.
-TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
+TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeetAboveTheSea)
 {
     struct Ponto {
         QString modelo;
@@ -1468,6 +1469,8 @@ TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeet)
         if (pes)
             choose(window, "cmbUnidadeAltura", "pés");
         const auto altura = [pes](const char* metros, const char* emPes) { return pes ? emPes : metros; };
+        // A site above the sea, where the feet and the metres of its altitude differ: 731 × 3,281 ft.
+        type(window, "V_ARAM", altura("731", "2398,411"));
         type(window, "Vazao", "20");
         turnTab(window, "SSTab1", 1);
         type(window, "AlturaS", altura("2", "6,562"));
@@ -1540,6 +1543,196 @@ TEST(SelecaoSR, AnAltitudeKeptOverAHeightUnitChangeIsTheFigureItsFieldShows)
     for (const char* unidade : {"PSI", "pés", "metros"})
         choose(window, "cmbUnidadeAltura", unidade);
     EXPECT_EQ(textOf(window, "V_ARAM"), "350");
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+namespace {
+
+/// Another entry of a list than the one it shows.
+void chooseAnother(QWidget& window, const QString& lista)
+{
+    turnTabsTo(window, lista);
+    const QString atual = textOf(window, lista);
+    for (const QString& entrada : entriesOf(window, lista))
+        if (entrada != atual && !entrada.isEmpty()) {
+            choose(window, lista, entrada);
+            return;
+        }
+    FAIL() << lista.toStdString()
+           << " offers nothing else: " << entriesOf(window, lista).join("|").toStdString();
+}
+
+void typeIn(QWidget& window, const QString& campo, const QString& texto)
+{
+    turnTabsTo(window, campo);
+    type(window, campo, texto);
+}
+
+/// A fitting from the palette into the stretch whose length field is `comprimento`.
+void addFitting(QWidget& window, Dialogs& dialogs, const QString& comprimento, Conexao tipo)
+{
+    turnTabsTo(window, comprimento);
+    dialogs.expect("Preenche_CON", [](QWidget& dialogo) {
+        type(dialogo, "V_Quantidade", "2");
+        click(dialogo, "B_OK");
+    });
+    emit child<selecao::PaletaConexoes>(window, {})->escolhida({tipo, TipoMaterial::PVC});
+}
+
+} // namespace
+
+/// Every line of a selection file has a control, and any of them changed after an opening makes the close
+/// ask to save, and the save write it: the surface pump in the calculated and in the direct mode, and the
+/// well.
+TEST(SelecaoSR, EveryLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
+{
+    using Mudar = std::function<void(QWidget&, Dialogs&)>;
+    const auto digitar = [](const char* campo, const char* texto) {
+        return Mudar([=](QWidget& w, Dialogs&) { typeIn(w, campo, texto); });
+    };
+    const auto outra = [](const char* lista) {
+        return Mudar([=](QWidget& w, Dialogs&) { chooseAnother(w, lista); });
+    };
+    const auto conexao = [](const char* comprimento) {
+        return Mudar([=](QWidget& w, Dialogs& d) { addFitting(w, d, comprimento, Conexao::C45); });
+    };
+    struct Mudanca {
+        int linha; ///< of the file, from 1, that the change writes otherwise
+        Mudar mudar;
+    };
+    struct Arquivo {
+        QStringList linhas;
+        std::vector<Mudanca> mudancas;
+    };
+    Program program;
+    const auto linhas = [&](const selecao::Entradas& entradas) {
+        return selecao::linhasArquivo(entradas, program.estado.catalogo, Idioma::Portugues);
+    };
+    // A surface pump with a fitting on the suction and the first stretch, three stretches in use.
+    selecao::Entradas horizontal;
+    horizontal.local.aplicarCidade({"AC", "Rio Branco", 31, 153});
+    horizontal.vazao = 10;
+    horizontal.succao = {.comprimento = 6, .conexoes = {{{Conexao::VPC, TipoMaterial::Metal}, 1}}};
+    horizontal.alturaSuccao = 3;
+    horizontal.recalque = {zirn::Trecho{.material = TipoMaterial::Metal,
+                                        .bitola = Bitola::Mm50,
+                                        .comprimento = 40,
+                                        .conexoes = {{{Conexao::C90, TipoMaterial::PVC}, 2}}},
+                           zirn::Trecho{.bitola = Bitola::Mm50, .comprimento = 20},
+                           zirn::Trecho{.bitola = Bitola::Mm50, .comprimento = 10}};
+    horizontal.alturaRecalque = 30;
+    const Arquivo superficie{linhas(horizontal),
+                             {{1, outra("Frequencia")},
+                              {2, outra("cmbUnidades")},
+                              {3, outra("cmbUnidadeAltura")},
+                              {4, outra("Selecao")},
+                              {5, outra("Sistema")},
+                              {6, outra("Tipo_Agua")},
+                              {7, outra("V_Estado")},
+                              {8, outra("V_Municipio")},
+                              {9, digitar("V_MTADA", "31,5")},
+                              {10, outra("Temperatura")},
+                              {11, digitar("V_ARAM", "812,5")},
+                              {13, digitar("Vazao", "13,6")},
+                              {17, outra("Bitola_S")},
+                              {18, digitar("Bitola_SMMD", "77,5")},
+                              {19, digitar("CompCanalizacao_S", "7,3")},
+                              {20, outra("TipoMaterial_Tubos_S")},
+                              {21, digitar("AlturaS", "2,35")},
+                              {22, conexao("CompCanalizacao_S")},
+                              {25, digitar("AlturaRecalque1", "31,7")},
+                              {27, digitar("Pressao_Requerida", "4,6")},
+                              {29, outra("UnidadePressao1")},
+                              {31, outra("Bitola_R1")},
+                              {32, digitar("Bitola_RMMD1", "52,5")},
+                              {33, outra("Bitola_R2")},
+                              {34, digitar("Bitola_RMMD2", "44,2")},
+                              {35, outra("Bitola_R3")},
+                              {36, digitar("Bitola_RMMD3", "38,1")},
+                              {37, outra("TipoMaterial_Tubos_R1")},
+                              {38, outra("TipoMaterial_Tubos_R2")},
+                              {39, outra("TipoMaterial_Tubos_R3")},
+                              {40, digitar("CompCanalizacao_R1", "41,2")},
+                              {41, digitar("CompCanalizacao_R2", "21,3")},
+                              {42, digitar("CompCanalizacao_R3", "11,4")},
+                              {43, conexao("CompCanalizacao_R1")},
+                              {46, conexao("CompCanalizacao_R2")},
+                              {47, conexao("CompCanalizacao_R3")}}};
+    selecao::Entradas diretaHorizontal =
+        selecao::escolherSistema({}, selecao::Modo::Direta, selecao::Sistema::Horizontal);
+    selecao::escolherAgua(diretaHorizontal, selecao::aguaParticulas);
+    diretaHorizontal.vazao = 20;
+    diretaHorizontal.alturaManometricaSuccao = 2;
+    diretaHorizontal.alturaManometricaTotal = 30;
+    const Arquivo direta{
+        linhas(diretaHorizontal),
+        {{14, digitar("A_M_S", "2,35")}, {15, digitar("A_M_T", "31,2")}, {16, outra("V_DS")}}};
+    selecao::Entradas submersa =
+        selecao::escolherSistema({}, selecao::Modo::Calculada, selecao::Sistema::Submersa);
+    submersa.vazao = 8;
+    submersa.poco = {.vazao = 9,
+                     .diametro = 152.4,
+                     .profundidade = 60,
+                     .nivelEstatico = 20,
+                     .nivelDinamico = 30,
+                     .profundidadeBomba = 50};
+    submersa.alturaRecalque = 45;
+    submersa.recalque[0].comprimento = 50;
+    submersa.recalque[0].conexoes = {{{Conexao::VRV, TipoMaterial::Metal}, 1}};
+    submersa.recalque[1].comprimento = 12;
+    const Arquivo poco{linhas(submersa),
+                       {{9, digitar("Vazao_Poco", "9,7")},
+                        {10, digitar("Vazao", "7,35")},
+                        {12, digitar("AlturaRecalque1", "46,5")},
+                        {13, digitar("Pressao_Requerida", "8,3")},
+                        {32, digitar("V_DIP", "150")},
+                        {33, digitar("V_PP", "61,5")},
+                        {34, digitar("V_NE", "21,5")},
+                        {35, digitar("V_ND", "31,5")},
+                        {36, digitar("V_PB", "51,5")}}};
+
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("aberto.sp5");
+    const QString mudado = pasta.filePath("mudado.sp5");
+    const auto abrir = [&](SelecaoSR& window, Dialogs& dialogs) {
+        show(window);
+        dialogs.otherwise([](QWidget&) {}); // the notices that the opening's run and the changes raise
+        dialogs.expectFile(caminho);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        ASSERT_EQ(window.windowTitle(), "Sistemas Convencionais (" + caminho + ")");
+    };
+    for (const Arquivo* arquivo : {&superficie, &direta, &poco}) {
+        SCOPED_TRACE(arquivo->linhas[4].toStdString() + ", " + arquivo->linhas[3].toStdString());
+        ASSERT_TRUE(writeLines(caminho, arquivo->linhas));
+        {
+            SelecaoSR window(program.estado);
+            Dialogs dialogs;
+            abrir(window, dialogs);
+            click(window, "cmdFechar");
+            EXPECT_FALSE(window.isVisible()) << "nothing changed, nothing asked";
+        }
+        for (const Mudanca& mudanca : arquivo->mudancas) {
+            SCOPED_TRACE("line " + std::to_string(mudanca.linha));
+            SelecaoSR window(program.estado);
+            Dialogs dialogs;
+            abrir(window, dialogs);
+            mudanca.mudar(window, dialogs);
+            // Saved at the question, the file holds the change at its line.
+            QFile::remove(mudado);
+            dialogs.expectMessage("Deseja salvar", QMessageBox::Yes);
+            dialogs.expectFile(mudado);
+            click(window, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen());
+            EXPECT_FALSE(window.isVisible());
+            const QStringList salvas = must(readLines(mudado));
+            const auto linha = static_cast<qsizetype>(mudanca.linha - 1);
+            EXPECT_NE(salvas.value(linha), arquivo->linhas.value(linha));
+        }
+    }
 }
 
 } // namespace zirn::test

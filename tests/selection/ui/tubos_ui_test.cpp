@@ -143,6 +143,9 @@ TEST(PainelTrecho, QuantityDialogCancelsOnItsCloseBoxAndTakesDigitsOnly)
             EXPECT_EQ(textOf(dialogo, "L_Diametro"), "25");
             QTest::keyClicks(child(dialogo, "V_Quantidade"), "-1,a");
             EXPECT_EQ(textOf(dialogo, "V_Quantidade"), "1");
+            // Four digits at most: 9999 fittings.
+            QTest::keyClicks(child(dialogo, "V_Quantidade"), "2345");
+            EXPECT_EQ(textOf(dialogo, "V_Quantidade"), "1234");
             dialogo.close();
         });
         janela.painel.incluir({Conexao::ULF, TipoMaterial::Metal});
@@ -156,6 +159,15 @@ TEST(PainelTrecho, QuantityDialogCancelsOnItsCloseBoxAndTakesDigitsOnly)
 
 TEST(PainelTrecho, FullListIsRefused)
 {
+    {
+        Janela quase(3);
+        quase.painel.mostrar(
+            {.comprimento = 1,
+             .conexoes = std::vector<ItemConexao>(29, {{Conexao::C45, TipoMaterial::PVC}, 1})});
+        quase.incluir({Conexao::C90, TipoMaterial::PVC}, "9999");
+        ASSERT_EQ(quase.painel.trecho().conexoes.size(), 30u) << "the thirtieth row is taken";
+        EXPECT_EQ(quase.painel.trecho().conexoes.back().quantidade, 9999);
+    }
     Janela janela(3);
     janela.painel.mostrar(
         {.comprimento = 1, .conexoes = std::vector<ItemConexao>(30, {{Conexao::C45, TipoMaterial::PVC}, 1})});
