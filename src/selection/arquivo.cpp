@@ -284,7 +284,7 @@ public:
     {
         const double lida = figura(0, "V_ARAM");
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
-        entradas.local.altitude = lida / entryOf(unidadesAltura, unidade).factor;
+        entradas.local.altitude = inBaseUnit(lida, entryOf(unidadesAltura, unidade).factor);
     }
 
     /// A class that the water kind does not offer is refused, since the list could not show it.

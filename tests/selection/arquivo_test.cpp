@@ -182,6 +182,14 @@ TEST(ArquivoSelecao, WritesASurfaceSelectionInFeetAndPSILineByLine)
     EXPECT_EQ(lidas->succao.conexoes, emPes().succao.conexoes);
     EXPECT_EQ(linhasArquivo(*lidas, catalogo, Idioma::Portugues).join('|').toStdString(),
               esperadas.join('|').toStdString());
+
+    // 850,5 m shows as 2790,4905 ft, whose quotient by 3,281 falls just under 850,5: the reader takes the
+    // altitude shown to the metre it stands for, as the field does for the same figure typed.
+    QStringList acima = esperadas;
+    acima[10] = "2790.4905";
+    const Result<Entradas> acimaLidas = lerArquivo(acima, catalogo);
+    ASSERT_TRUE(acimaLidas) << acimaLidas.error().text(Idioma::Portugues).toStdString();
+    EXPECT_EQ(acimaLidas->local.altitude, 850.5);
 }
 
 /// A well in litres a second and PSI, in Spanish: the well's flow before the flow, its five figures in the
