@@ -1,5 +1,5 @@
 #include "base/numbers.h"
-#include "base/rounding.h"
+#include "editors/descricoes.h"
 #include "frame/messages.h"
 #include "frame/number_field.h"
 #include "irrigation/drip/correcoes.h"
@@ -200,14 +200,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return true;
         }
         // The file gives the figures as the grid shows them; the catalogue takes them back in its units, to
-        // the decimals that the grid shows.
-        TuboGotejador& t = *x.tubo;
-        t.diametroNominal = roundTo(t.diametroNominal, 2);
-        t.diametroInterno = roundTo(t.diametroInterno, 2);
-        t.vazao = roundTo(t.vazao, 4);
-        t.espacamento = roundTo(t.espacamento, 2);
-        t.pressao = roundTo(t.pressao, 1);
-        t.comprimentoMaximo = roundTo(t.comprimentoMaximo, 2);
+        // the decimals that the grid shows, which are those that the tube's editor keeps.
+        *x.tubo = editores::arredondadoComoEditor(*x.tubo);
         return devolverAoCatalogo(this, estado(), *x.tubo, m_tubos, tj::avisoTubo, tj::tuboNaoEncontrado,
                                   m_modeloTubo);
     }
@@ -230,8 +224,9 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
-            // Its pressure as the list shows it, back in metres to the list's decimal.
-            escolha.gotejador.pressao = roundTo(escolha.gotejador.pressao, 1);
+            // Its pressure as the list shows it, back in metres to the list's decimal, and its flow to the
+            // decimals of the dripper's editor.
+            escolha.gotejador = editores::arredondadoComoEditor(escolha.gotejador);
             if (!devolverAoCatalogo(this, estado(), escolha.gotejador, m_gotejadores, tj::avisoGotejador,
                                     tj::gotejadorNaoEncontrado, m_modeloGotejador))
                 return false;
@@ -239,6 +234,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             escolha.gotejador = *gotejador;
         }
         if (tubo == m_laterais.end()) {
+            // Its figures to the decimals of the lateral tube's editor.
+            escolha.tubo = editores::arredondadoComoEditor(escolha.tubo);
             if (!devolverAoCatalogo(this, estado(), escolha.tubo, m_laterais, tj::avisoTubo,
                                     tj::tuboNaoEncontrado))
                 return false;
