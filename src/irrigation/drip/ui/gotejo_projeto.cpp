@@ -103,6 +103,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         x.espacamentoGotejadores = salvo.espacamentoGotejadores;
     listarEscolhido();
     mostrarTudo();
+    const DadosProjeto comoLido = *lido;
     if (!restaurarEmissor(lido->entradas)) {
         const Entradas& l = lido->entradas;
         if (l.tipoEmissor == TipoEmissor::Interno && l.tubo)
@@ -113,6 +114,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         mostrarCasas(*this, casas);
         return false;
     }
+    // An emitter that the catalogue gives or takes back at the decimals of its editor, where the file's
+    // figures had more, is a correction that a save would write.
+    if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
+        correctedOnOpening();
     m_projeto = std::move(*lido);
     // The saved count is the one chosen last: the sector list offers it first whenever it still can.
     m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};

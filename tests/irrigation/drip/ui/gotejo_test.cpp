@@ -954,6 +954,26 @@ TEST(JanelaGotejo, ADripperAndItsTubePutBackFromAFileKeepTheDecimalsOfTheirEdito
         EXPECT_DOUBLE_EQ(t.pressaoMinima, 5.0);
         EXPECT_DOUBLE_EQ(t.pressaoMaxima, 40.0);
     }
+
+    // The design opened holds other figures than its file: the close asks, and the save writes those that
+    // the catalogue now holds, which the next opening finds without a question.
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Yes);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    click(janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList salvas = must(readLines(arquivo));
+    EXPECT_EQ(salvas.mid(36, 1), QStringList{" 1.2346"});
+    EXPECT_EQ(salvas.mid(41, 6), (QStringList{" 25.13", " 21.99", " 1234.5679", " 10.1", " 5", " 40"}));
+    Gotejo outra(program.estado);
+    show(outra);
+    dialogs.expectFile(arquivo);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(outra, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(TabelaCatalogo<Gotejador>::carregar(program.estado.database)).size(), gotejadores.size());
+    EXPECT_EQ(must(TabelaCatalogo<TuboLateral>::carregar(program.estado.database)).size(), laterais.size());
 }
 
 TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
