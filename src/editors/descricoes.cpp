@@ -1,6 +1,7 @@
 #include "editors/descricoes.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 
 #include <QLocale>
 
@@ -635,6 +636,21 @@ template const Texto* recusaDoEditor(double MicroAspersor::*, double);
 template const Texto* recusaDoEditor(double Gotejador::*, double);
 template const Texto* recusaDoEditor(double TuboGotejador::*, double);
 template const Texto* recusaDoEditor(double TuboLateral::*, double);
+
+template <class R>
+R arredondadoComoEditor(R registro)
+{
+    for (const Controle<R>& controle : descricao<R>().controles)
+        if (const auto* campo = std::get_if<CampoNumero<R>>(&controle)) {
+            double& valor = campo->membro(registro);
+            valor = roundTo(valor, campo->casas(Modo::Novo));
+        }
+    return registro;
+}
+
+template Gotejador arredondadoComoEditor(Gotejador);
+template TuboGotejador arredondadoComoEditor(TuboGotejador);
+template TuboLateral arredondadoComoEditor(TuboLateral);
 
 QString comSufixoUsuario(const QString& modelo, Idioma idioma)
 {

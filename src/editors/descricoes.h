@@ -126,6 +126,11 @@ const Descricao<R>& descricao();
 template <class R>
 const Texto* recusaDoEditor(double R::*membro, double valor);
 
+/// `registro` with each figure to the decimals that the new-record editor of `R` keeps in its base unit: a
+/// row that a design file puts back into the catalogue holds what that editor would have stored.
+template <class R>
+R arredondadoComoEditor(R registro);
+
 /// The record's key in its table; crops have none.
 template <class R>
 qint64 chave(const R& registro)

@@ -1,5 +1,5 @@
 #include "base/numbers.h"
-#include "base/rounding.h"
+#include "editors/descricoes.h"
 #include "frame/messages.h"
 #include "frame/number_field.h"
 #include "irrigation/drip/correcoes.h"
@@ -103,6 +103,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         x.espacamentoGotejadores = salvo.espacamentoGotejadores;
     listarEscolhido();
     mostrarTudo();
+    const DadosProjeto comoLido = *lido;
     if (!restaurarEmissor(lido->entradas)) {
         const Entradas& l = lido->entradas;
         if (l.tipoEmissor == TipoEmissor::Interno && l.tubo)
@@ -113,6 +114,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         mostrarCasas(*this, casas);
         return false;
     }
+    // An emitter that the catalogue gives or takes back at the decimals of its editor, where the file's
+    // figures had more, is a correction that a save would write.
+    if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
+        correctedOnOpening();
     m_projeto = std::move(*lido);
     // The saved count is the one chosen last: the sector list offers it first whenever it still can.
     m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};
@@ -200,14 +205,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             return true;
         }
         // The file gives the figures as the grid shows them; the catalogue takes them back in its units, to
-        // the decimals that the grid shows.
-        TuboGotejador& t = *x.tubo;
-        t.diametroNominal = roundTo(t.diametroNominal, 2);
-        t.diametroInterno = roundTo(t.diametroInterno, 2);
-        t.vazao = roundTo(t.vazao, 4);
-        t.espacamento = roundTo(t.espacamento, 2);
-        t.pressao = roundTo(t.pressao, 1);
-        t.comprimentoMaximo = roundTo(t.comprimentoMaximo, 2);
+        // the decimals that the grid shows, which are those that the tube's editor keeps.
+        *x.tubo = editores::arredondadoComoEditor(*x.tubo);
         return devolverAoCatalogo(this, estado(), *x.tubo, m_tubos, tj::avisoTubo, tj::tuboNaoEncontrado,
                                   m_modeloTubo);
     }
@@ -230,8 +229,9 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    mesmoValor(salvo.pressaoMaxima, t.pressaoMaxima);
         });
         if (gotejador == m_gotejadores.end()) {
-            // Its pressure as the list shows it, back in metres to the list's decimal.
-            escolha.gotejador.pressao = roundTo(escolha.gotejador.pressao, 1);
+            // Its pressure as the list shows it, back in metres to the list's decimal, and its flow to the
+            // decimals of the dripper's editor.
+            escolha.gotejador = editores::arredondadoComoEditor(escolha.gotejador);
             if (!devolverAoCatalogo(this, estado(), escolha.gotejador, m_gotejadores, tj::avisoGotejador,
                                     tj::gotejadorNaoEncontrado, m_modeloGotejador))
                 return false;
@@ -239,6 +239,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
             escolha.gotejador = *gotejador;
         }
         if (tubo == m_laterais.end()) {
+            // Its figures to the decimals of the lateral tube's editor.
+            escolha.tubo = editores::arredondadoComoEditor(escolha.tubo);
             if (!devolverAoCatalogo(this, estado(), escolha.tubo, m_laterais, tj::avisoTubo,
                                     tj::tuboNaoEncontrado))
                 return false;

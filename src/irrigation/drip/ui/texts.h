@@ -30,10 +30,12 @@ inline constexpr Texto altereIntervalo{"Altere o valor do intervalo de irrigaç�
                                        "indicados este valor no podrá ser mayor "
                                        "que el valor del intervalo de irrigación máximo."};
 inline constexpr Texto intervaloMaximo{"Intervalo de irrigação máximo =", "Intervalo de irrigación máximo ="};
-/// In place of a maximum interval under one day, which no interval typed in whole days can keep.
+/// In place of a maximum interval under one day, which no interval typed in whole days can keep. A day's
+/// depth may still fit the maximum depth (a maximum time of 1,5 days keeps no whole day), so that is not
+/// said.
 inline constexpr Texto aguaMaisDeUmaVezPorDia{
-    "A cultura precisa de água mais de uma vez por dia: nem um intervalo de 1 dia cabe na lâmina máxima.",
-    "El cultivo necesita agua más de una vez al día: ni un intervalo de 1 día cabe en la lámina máxima."};
+    "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor que 1 dia.",
+    "El cultivo necesita agua más de una vez al día: el intervalo de irrigación máximo es menor que 1 día."};
 inline constexpr Texto intervaloInformado{"Intervalo de irrigação informado =",
                                           "Intervalo de irrigación informado ="};
 inline constexpr Texto dias = same("dia(s)");

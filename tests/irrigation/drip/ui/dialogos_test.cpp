@@ -88,7 +88,8 @@ TEST(DialogosGotejo, DepthNoticeGivesBothDepthsAndBothIntervals)
 
 /// A maximum interval under one day (a maximum time of 0,8 day gives floor(0,8 - 1) = -1; of 1,5 days,
 /// floor(0,5) = 0) is told as a crop that needs water more than once a day, in both notices and languages,
-/// and no count of days stands for it.
+/// and no count of days stands for it. The sentence says no more than holds in both: at 1,5 days a day's
+/// depth (1 x ETg) still fits the maximum depth (1,5 x ETg), so it does not say that it cannot.
 TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
 {
     const struct {
@@ -98,8 +99,12 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
     const struct {
         Idioma idioma;
         const char* frase;
-    } idiomas[]{{Idioma::Portugues, "A cultura precisa de água mais de uma vez por dia"},
-                {Idioma::Espanhol, "El cultivo necesita agua más de una vez al día"}};
+    } idiomas[]{{Idioma::Portugues,
+                 "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor "
+                 "que 1 dia."},
+                {Idioma::Espanhol,
+                 "El cultivo necesita agua más de una vez al día: el intervalo de irrigación "
+                 "máximo es menor que 1 día."}};
     for (const auto& tempo : tempos)
         for (const auto& [idioma, frase] : idiomas)
             for (const auto motivo : {Parada::Motivo::Lamina, Parada::Motivo::Intervalo}) {
@@ -112,8 +117,7 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
                 dialogs.expect(motivo == Parada::Motivo::Lamina ? "MENSAGEM_LAMINA"
                                                                 : "MENSAGEM_INTERVALO_SUPERIOR",
                                [&](QWidget& d) {
-                                   EXPECT_TRUE(textOf(d, "L_IIM").startsWith(QString::fromUtf8(frase)))
-                                       << textOf(d, "L_IIM").toStdString();
+                                   EXPECT_EQ(textOf(d, "L_IIM"), QString::fromUtf8(frase));
                                    EXPECT_EQ(d.findChild<QWidget*>("V_IIM"), nullptr);
                                    EXPECT_EQ(textOf(d, "V_IIF"), "1");
                                    screenshot(d, QString("agua_mais_de_uma_vez_%1_%2")

@@ -893,6 +893,89 @@ TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
 
 namespace zirn::irrigation::gotejo {
 
+/// A dripper and a lateral tube that a hand-edited file gives with more decimals than their editors keep go
+/// back into the catalogue at those decimals, as an in-line tube does: flows to 4, diameters to 2, pressures
+/// to 1 (1.234565 l/h is 1.2346; 25.126 mm 25.13; 10.05 m 10.1, a half away from zero).
+TEST(JanelaGotejo, ADripperAndItsTubePutBackFromAFileKeepTheDecimalsOfTheirEditors)
+{
+    Program program;
+    const QString arquivo = program.path("botao.gp5");
+    Dialogs dialogs;
+    QStringList linhas;
+    {
+        Gotejo janela(program.estado);
+        show(janela);
+        preencherPomar(janela, dialogs);
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3);
+        ASSERT_TRUE(janela.entradas().externo);
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        linhas = must(readLines(arquivo));
+    }
+    // Lines 37 (the dripper's flow) and 40 to 47 (the lateral tube: model, maker, DN, inner diameter, flow,
+    // service, least and greatest pressure), in l/h, mm and m.
+    ASSERT_EQ(linhas.value(39), "PE 25 PN20");
+    linhas[36] = " 1.234565";
+    linhas[39] = "PE 25 PN20 Especial";
+    linhas[41] = " 25.126";
+    linhas[42] = " 21.994";
+    linhas[43] = " 1234.56789";
+    linhas[44] = " 10.05";
+    linhas[45] = " 5.04";
+    linhas[46] = " 39.96";
+    must(writeLines(arquivo, linhas));
+
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("O Gotejador Externo gravado no projeto não foi encontrado.", QMessageBox::Yes);
+    dialogs.expectMessage("O Tubo Gotejador gravado no projeto não foi encontrado.", QMessageBox::Yes);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    ASSERT_TRUE(janela.entradas().externo);
+
+    const auto gotejadores = must(TabelaCatalogo<Gotejador>::carregar(program.estado.database));
+    const auto laterais = must(TabelaCatalogo<TuboLateral>::carregar(program.estado.database));
+    for (const Gotejador& g : {gotejadores.back(), janela.entradas().externo->gotejador}) {
+        EXPECT_EQ(g.modelo, "Botão 2");
+        EXPECT_DOUBLE_EQ(g.vazao, 1.2346);
+    }
+    for (const TuboLateral& t : {laterais.back(), janela.entradas().externo->tubo}) {
+        EXPECT_EQ(t.modelo, "PE 25 PN20 Especial");
+        EXPECT_DOUBLE_EQ(t.diametroNominal, 25.13);
+        EXPECT_DOUBLE_EQ(t.diametroInterno, 21.99);
+        EXPECT_DOUBLE_EQ(t.vazao, 1234.5679);
+        EXPECT_DOUBLE_EQ(t.pressao, 10.1);
+        EXPECT_DOUBLE_EQ(t.pressaoMinima, 5.0);
+        EXPECT_DOUBLE_EQ(t.pressaoMaxima, 40.0);
+    }
+
+    // The design opened holds other figures than its file: the close asks, and the save writes those that
+    // the catalogue now holds, which the next opening finds without a question.
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Yes);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("já existe", QMessageBox::Yes);
+    click(janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList salvas = must(readLines(arquivo));
+    EXPECT_EQ(salvas.mid(36, 1), QStringList{" 1.2346"});
+    EXPECT_EQ(salvas.mid(41, 6), (QStringList{" 25.13", " 21.99", " 1234.5679", " 10.1", " 5", " 40"}));
+    Gotejo outra(program.estado);
+    show(outra);
+    dialogs.expectFile(arquivo);
+    dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
+    dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
+    click(outra, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(TabelaCatalogo<Gotejador>::carregar(program.estado.database)).size(), gotejadores.size());
+    EXPECT_EQ(must(TabelaCatalogo<TuboLateral>::carregar(program.estado.database)).size(), laterais.size());
+}
+
 TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
 {
     Program program;
