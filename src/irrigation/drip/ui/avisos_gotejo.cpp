@@ -95,6 +95,7 @@ void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo moti
                               : linhaValor(intervaloMaximo(idioma), "L_IIM",
                                            formatFixed(static_cast<double>(a.frequenciaMaxima), 0), "V_IIM",
                                            dias(idioma), "L_Dias");
+    const QString conselho = a.frequenciaMaxima < 1 ? aumenteLaminaMaxima(idioma) : altereIntervalo(idioma);
     auto* informado = linhaValor(intervaloInformado(idioma), "L_IIF", formatFixed(intervalo, 0), "V_IIF",
                                  dias(idioma), "L_DiasF");
     if (lamina) {
@@ -102,12 +103,10 @@ void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo moti
                                 row({label(formatFixed(a.laminaLiquida, 2), "V_LIC"), label("mm"),
                                      label(maiorQue(idioma), "L_MAIORQUE"),
                                      label(formatFixed(a.laminaMaxima, 2), "V_LIM"), label("mm"), spare}),
-                                frase(altereIntervalo(idioma), "Frase_2"), maximo, informado,
-                                row({spare, ok, spare})}));
+                                frase(conselho, "Frase_2"), maximo, informado, row({spare, ok, spare})}));
     } else {
-        mostrar(dialog,
-                column({titulo(idioma), frase(intervaloSuperior(idioma), "Frase_1"), maximo, informado,
-                        frase(altereIntervalo(idioma), "Frase_2"), row({spare, ok, spare})}));
+        mostrar(dialog, column({titulo(idioma), frase(intervaloSuperior(idioma), "Frase_1"), maximo,
+                                informado, frase(conselho, "Frase_2"), row({spare, ok, spare})}));
     }
 }
 

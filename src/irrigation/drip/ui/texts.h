@@ -36,6 +36,13 @@ inline constexpr Texto intervaloMaximo{"Intervalo de irrigação máximo =", "In
 inline constexpr Texto aguaMaisDeUmaVezPorDia{
     "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor que 1 dia.",
     "El cultivo necesita agua más de una vez al día: el intervalo de irrigación máximo es menor que 1 día."};
+/// The advice in place of a shorter interval, where no interval of whole days can keep the maximum: only a
+/// larger maximum depth helps, which the soil's figures, the root depth and the laterals per row give.
+inline constexpr Texto aumenteLaminaMaxima{
+    "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo e a "
+    "Profundidade do Sistema Radicular, ou use 2 no Número de Linhas.",
+    "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y la "
+    "Profundidad del Sistema Radicular, o use 2 en el Número de Líneas."};
 inline constexpr Texto intervaloInformado{"Intervalo de irrigação informado =",
                                           "Intervalo de irrigación informado ="};
 inline constexpr Texto dias = same("dia(s)");

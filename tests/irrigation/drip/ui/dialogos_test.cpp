@@ -96,17 +96,25 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
         double tempoMaximo;
         long long frequenciaMaxima;
     } tempos[]{{0.8, -1}, {1.5, 0}};
+    // No interval of whole days can keep such a maximum, so the advice is a larger maximum depth, through
+    // controls the drip window has, not a shorter interval.
     const struct {
         Idioma idioma;
         const char* frase;
-    } idiomas[]{{Idioma::Portugues,
-                 "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor "
-                 "que 1 dia."},
-                {Idioma::Espanhol,
-                 "El cultivo necesita agua más de una vez al día: el intervalo de irrigación "
-                 "máximo es menor que 1 día."}};
+        const char* conselho;
+    } idiomas[]{
+        {Idioma::Portugues,
+         "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor "
+         "que 1 dia.",
+         "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo "
+         "e a Profundidade do Sistema Radicular, ou use 2 no Número de Linhas."},
+        {Idioma::Espanhol,
+         "El cultivo necesita agua más de una vez al día: el intervalo de irrigación "
+         "máximo es menor que 1 día.",
+         "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y "
+         "la Profundidad del Sistema Radicular, o use 2 en el Número de Líneas."}};
     for (const auto& tempo : tempos)
-        for (const auto& [idioma, frase] : idiomas)
+        for (const auto& [idioma, frase, conselho] : idiomas)
             for (const auto motivo : {Parada::Motivo::Lamina, Parada::Motivo::Intervalo}) {
                 Agronomia a;
                 a.tempoMaximo = tempo.tempoMaximo;
@@ -118,6 +126,7 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
                                                                 : "MENSAGEM_INTERVALO_SUPERIOR",
                                [&](QWidget& d) {
                                    EXPECT_EQ(textOf(d, "L_IIM"), QString::fromUtf8(frase));
+                                   EXPECT_EQ(textOf(d, "Frase_2"), QString::fromUtf8(conselho));
                                    EXPECT_EQ(d.findChild<QWidget*>("V_IIM"), nullptr);
                                    EXPECT_EQ(textOf(d, "V_IIF"), "1");
                                    screenshot(d, QString("agua_mais_de_uma_vez_%1_%2")
