@@ -131,11 +131,17 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
     aoConfirmar(m_campos[6],
                 [this, altura](double v) { altura(m_area.alturaSuccao, v, corrigirAlturaSuccao); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { focoMudou(agora); });
+    m_focoAplicacao = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* agora) { focoMudou(agora); });
 
     // Enter goes from the area to the main line, and walks the sides and lines in a ring.
     chainEnter({m_campos[0], m_campos[3]});
     chainEnter({m_campos[1], m_campos[2], m_campos[3], m_campos[4], m_campos[5], m_campos[6], m_campos[1]});
+}
+
+PainelArea::~PainelArea()
+{
+    disconnect(m_focoAplicacao);
 }
 
 void PainelArea::mostrar()

@@ -34,6 +34,9 @@ public:
     /// `area` and `unidades` are members of the window's inputs.
     PainelArea(const EstadoPrograma& estado, Area& area, const Unidades& unidades, const Opcoes& opcoes,
                QWidget* parent = nullptr);
+    /// Lets go of the application's focus changes first: the toolkit still reports some while it takes the
+    /// widget down, when this panel is no more.
+    ~PainelArea() override;
 
     void mostrar() override;
     /// The area shows its sides' product again, rather than what was typed, as in a new or opened design.
@@ -73,7 +76,8 @@ private:
     int m_campoAtivo = 0;                   ///< which field the sketch and its help explain
     std::optional<int> m_destacado;         ///< the field in light blue, the one last entered
     std::optional<double> m_areaDigitada; ///< m², while the area shows what was typed rather than its sides
-    double m_areaAoEntrar = 0;            ///< m², what the area showed when it last took the focus
+    QMetaObject::Connection m_focoAplicacao;
+    double m_areaAoEntrar = 0; ///< m², what the area showed when it last took the focus
 };
 
 } // namespace zirn::irrigation
