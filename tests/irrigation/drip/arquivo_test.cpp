@@ -540,6 +540,41 @@ TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
     EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
 }
 
+/// The orchard's site, crop and area figures as the summary shows them, by hand: each in metres, and × 3.281
+/// in feet (an area × 3.281²).
+TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    const struct {
+        const char* rotulo;
+        const char* metros;
+        const char* pes;
+    } casos[]{
+        {"Altitude do local em relação ao nível do mar", "610", "2001,41"},
+        {"Espaçamento Entre Plantas", "7", "22,967"},
+        {"Espaçamento Entre Ruas", "8", "26,248"},
+        {"Diâmetro da Sombra da Copa da Planta", "4", "13,124"},
+        {"Área Total", "20000", "215299,22"}, // 100 m × 200 m, × 10.764961
+        {"Largura", "100", "328,1"},
+        {"Comprimento", "200", "656,2"},
+        {"Linha Adutora", "50", "164,05"},
+        {"Altura de Recalque", "5", "16,405"},
+        {"Linha Sucção", "10", "32,81"},
+        {"Altura de Sucção", "2", "6,562"},
+    };
+    for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        p.entradas.unidades.altura = unidade;
+        const Resumo resumo = resumoProjeto(p, Resultado{}, Idioma::Portugues);
+        for (const auto& c : casos) {
+            const auto linha = std::ranges::find_if(
+                resumo, [&](const LinhaResumo& l) { return l.rotulo == QString::fromUtf8(c.rotulo); });
+            ASSERT_NE(linha, resumo.end()) << c.rotulo;
+            EXPECT_EQ(linha->valor, unidade == UnidadeAltura::Pes ? c.pes : c.metros) << c.rotulo;
+        }
+    }
+}
+
 TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
 {
     const auto t = tabelas();

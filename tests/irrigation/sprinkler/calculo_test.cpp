@@ -92,6 +92,25 @@ TEST(CalculoAspersao, AMicroSprinklerLineTakesTheFactorOfItsOutletsAndTheMainTha
     }
 }
 
+/// A plastic elbow of 1.2 m on the lateral (the distribution line of micro-sprinklers) loses 1.2 m of that
+/// line's pipe, added to the delivery's losses. The worked example's lateral loses 0.592289557 m over 48 m at
+/// the factor 0.46: J = 0.026824708, and the elbow 0.032189650.
+TEST(CalculoAspersao, TheLateralsFittingsAddTheirLossInBothSystems)
+{
+    for (const bool microaspersao : {false, true}) {
+        EntradasAspersao e = microaspersao ? micro() : convencional();
+        const ProjetoAspersao sem = calcular(e).projeto;
+        e.linha(Lateral).conexoes = {{"C90P", "85", 1}};
+        const ProjetoAspersao com = calcular(e).projeto;
+        const double j = com.perdas[Lateral].coeficiente;
+        if (!microaspersao) {
+            EXPECT_NEAR(j, 0.026824708, 1e-9);
+        }
+        EXPECT_NEAR(com.perdas[Lateral].conexoes(), 1.2 * j, 1e-12) << microaspersao;
+        EXPECT_NEAR(com.perdas.recalque() - sem.perdas.recalque(), 1.2 * j, 1e-12) << microaspersao;
+    }
+}
+
 TEST(CalculoAspersao, AvailablePressureIsAddedToTheHead)
 {
     EntradasAspersao e = convencional();
