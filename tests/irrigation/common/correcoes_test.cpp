@@ -73,6 +73,10 @@ TEST(CorrecoesIrrigacao, AFigureReadPastItsFieldsLimitIsCorrectedAndTold)
         {"evapotranspiration", [](Lidos& l) { l.solo.evapotranspiracao = 12; },
          [](const Lidos& l) { return l.solo.evapotranspiracao; }, 4.43,
          "MENOR que 2,00000 ou MAIOR que 10,00000"},
+        {"evapotranspiration at its least", [](Lidos& l) { l.solo.evapotranspiracao = 2; },
+         [](const Lidos& l) { return l.solo.evapotranspiracao; }, 2, nullptr},
+        {"evapotranspiration at its most", [](Lidos& l) { l.solo.evapotranspiracao = 10; },
+         [](const Lidos& l) { return l.solo.evapotranspiracao; }, 10, nullptr},
         {"no evapotranspiration", [](Lidos& l) { l.solo.evapotranspiracao = 0; },
          [](const Lidos& l) { return l.solo.evapotranspiracao; }, 4.43, nullptr},
         // A city's figure is the table's, which its field never checked: the file keeps it.
@@ -90,6 +94,15 @@ TEST(CorrecoesIrrigacao, AFigureReadPastItsFieldsLimitIsCorrectedAndTold)
          [](const Lidos& l) { return l.solo.evapotranspiracao; }, 4.43, "MENOR que 2,00000"},
         {"discharge height", [](Lidos& l) { l.area.alturaRecalque = 250; },
          [](const Lidos& l) { return l.area.alturaRecalque; }, 200, "SUPERIOR a 200,000 metros."},
+        {"discharge height at its limit", [](Lidos& l) { l.area.alturaRecalque = 200; },
+         [](const Lidos& l) { return l.area.alturaRecalque; }, 200, nullptr},
+        // 26,248 feet read back in metres: 8 m, the limit itself.
+        {"suction height at its limit in feet",
+         [](Lidos& l) {
+             l.unidades.altura = UnidadeAltura::Pes;
+             l.area.alturaSuccao = 26.248 / 3.281;
+         },
+         [](const Lidos& l) { return l.area.alturaSuccao; }, 8, nullptr},
         {"suction height in feet",
          [](Lidos& l) {
              l.unidades.altura = UnidadeAltura::Pes;

@@ -111,6 +111,100 @@ TEST(ArquivoGotejo, KeepsADesignWholeInBothLanguages)
     EXPECT_DOUBLE_EQ(test::must(lerArquivo(antigas, t)).entradas.espacamentoGotejadores, 1.09 / 3.281);
 }
 
+/// The orchard in feet, gallons and Fahrenheit with an on-line dripper and five pipes of its own, each
+/// line as the Portuguese window shows it, by hand: a height × 3.281, 30 °C as 86 °F.
+TEST(ArquivoGotejo, WritesAndReadsEachLineOfADesignWithLockedPipesInItsPlace)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto projeto = projetoExterno(t);
+    Tubulacao& tubos = *projeto.entradas.tubulacaoManual;
+    tubos.tubo(Linha::Succao) = {MaterialTubo::PVCMarrom, Bitola::Mm60};
+    tubos.tubo(Linha::Adutora) = {
+        .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
+    tubos.tubo(Linha::Principal) = {MaterialTubo::PVCBranco, Bitola::Mm50};
+    tubos.tubo(Linha::Derivacao) = {MaterialTubo::FerroFundido, Bitola::Mm40};
+    tubos.diametroLateral = 16;
+    const QStringList esperadas{"50 Hz",
+                                "galões/minuto",
+                                "pés",
+                                "°Farenhait",
+                                "V",
+                                "M",
+                                "2", // units, layout, two blocks
+                                "GENÉRICO",
+                                "GENÉRICA",
+                                "2001.41", // 610 m
+                                "86",      // 30 °C
+                                "Abacate",
+                                "60",
+                                "0.85", // root depth in cm whatever its unit
+                                "22.967",
+                                "26.248",
+                                "13.124", // plants 7 m, rows 8 m, shade 4 m
+                                "85",
+                                "Arenoso",
+                                "5.5",
+                                "VALOR PADRÃO",
+                                "Média",
+                                "Homogêneo",
+                                "5",
+                                "1.65",
+                                "9",
+                                "4",
+                                "328.1",
+                                "656.2",
+                                "164.05", // width 100 m, length 200 m, supply 50 m
+                                "16.405",
+                                "32.81",
+                                "6.562", // discharge height 5 m, suction 10 m and 2 m high
+                                "Externo",
+                                "Botão 2",
+                                "Gotavia",
+                                " 2.4",     // the dripper's flow in l/h, blank before
+                                "49.2",     // 15 m is 49.215 feet, as its list shows it
+                                "1.092573", // 0.333 m in full
+                                "PE 16 PN20",
+                                "Gotavia",
+                                " 16",
+                                " 14.2",
+                                " 860",
+                                " 20",
+                                " 0",
+                                " 0",
+                                "2",
+                                "2",
+                                "18",
+                                "0",
+                                "15",
+                                " 8",
+                                "233  x 118", // 71 m × 36 m: 232.95 and 118.116 feet
+                                " 1 ",        // the pipes locked, then theirs in the grid's order
+                                "PVC Marrom",
+                                "60",
+                                "PVC Azul",
+                                "PN 125/DN 100",
+                                "PVC Branco",
+                                "50",
+                                "Ferro Fundido",
+                                "40",
+                                "PEBD",
+                                "16"};
+    const QStringList linhas = linhasArquivo(projeto, Idioma::Portugues);
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        EXPECT_EQ(linhas.at(i), esperadas.at(i)) << "line " << i + 1;
+
+    // Read in, the expected text puts each pipe back on its own line.
+    const DadosProjeto lido = test::must(lerArquivo(esperadas, t));
+    ASSERT_TRUE(lido.entradas.tubulacaoManual);
+    EXPECT_EQ(*lido.entradas.tubulacaoManual, tubos);
+    EXPECT_DOUBLE_EQ(lido.entradas.area.alturaRecalque, 5);
+    EXPECT_DOUBLE_EQ(lido.entradas.area.comprimentoSuccao, 10);
+    EXPECT_DOUBLE_EQ(lido.entradas.area.alturaSuccao, 2);
+    EXPECT_DOUBLE_EQ(lido.entradas.cultura.espacamentoPlantas, 7);
+    EXPECT_DOUBLE_EQ(lido.entradas.cultura.espacamentoRuas, 8);
+}
+
 /// No hours are written as the field shows a typed zero: its bare "0" is an empty field's, one hour.
 TEST(ArquivoGotejo, HoursAreWrittenSoThatNoneReadBackAsNone)
 {
@@ -562,6 +656,41 @@ TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
     const Result<DadosProjeto> lido = lerArquivo(l, t);
     ASSERT_TRUE(lido);
     EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
+}
+
+/// The orchard's site, crop and area figures as the summary shows them, by hand: each in metres, and × 3.281
+/// in feet (an area × 3.281²).
+TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    const struct {
+        const char* rotulo;
+        const char* metros;
+        const char* pes;
+    } casos[]{
+        {"Altitude do local em relação ao nível do mar", "610", "2001,41"},
+        {"Espaçamento Entre Plantas", "7", "22,967"},
+        {"Espaçamento Entre Ruas", "8", "26,248"},
+        {"Diâmetro da Sombra da Copa da Planta", "4", "13,124"},
+        {"Área Total", "20000", "215299,22"}, // 100 m × 200 m, × 10.764961
+        {"Largura", "100", "328,1"},
+        {"Comprimento", "200", "656,2"},
+        {"Linha Adutora", "50", "164,05"},
+        {"Altura de Recalque", "5", "16,405"},
+        {"Linha Sucção", "10", "32,81"},
+        {"Altura de Sucção", "2", "6,562"},
+    };
+    for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        p.entradas.unidades.altura = unidade;
+        const Resumo resumo = resumoProjeto(p, Resultado{}, Idioma::Portugues);
+        for (const auto& c : casos) {
+            const auto linha = std::ranges::find_if(
+                resumo, [&](const LinhaResumo& l) { return l.rotulo == QString::fromUtf8(c.rotulo); });
+            ASSERT_NE(linha, resumo.end()) << c.rotulo;
+            EXPECT_EQ(linha->valor, unidade == UnidadeAltura::Pes ? c.pes : c.metros) << c.rotulo;
+        }
+    }
 }
 
 TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)

@@ -333,6 +333,8 @@ TEST(CalculoGotejo, TheWettedAreaOfTwoLateralsARowIsAskedBelowSixtyPercent)
         {2, 3.5, 57.14, texts::molhamentoMaiorMenor}, // 31,43 % and 57,14 %
         {2, 3, 66.67, std::nullopt},                  // 36,67 % and 66,67 %
         {1, 3.5, 31.43, std::nullopt},                // one lateral: 31,43 % passes its 30 %
+        {1, 11.0 / 3, 30, std::nullopt},              // 110 / (11 / 3): 30 % exactly, no notice
+        {2, 10.0 / 3, 60, std::nullopt},              // 200 / (10 / 3): 60 % exactly, no notice
     };
     for (const auto& c : cases) {
         Entradas e = exemplo();
@@ -391,6 +393,40 @@ TEST(CalculoGotejo, TheSectorSearchComparesTheTubesLongestLateralWithTheSideAlon
     EXPECT_DOUBLE_EQ(de(r.linhas.comprimento, Linha::Derivacao), 64);
 }
 
+/// The example's sector of 64 m × 32 m, its laterals along the length run horizontal and along the width
+/// run vertical: a lateral holds its length / 0.5 m drippers of 2.3 l/h, halved by two blocks, and the
+/// manifold one lateral a row every 4 m across, for each lateral a row and each block.
+TEST(CalculoGotejo, ASectorsLateralsAndOutletsFollowItsOrientationBlocksAndLateralsARow)
+{
+    const struct {
+        Orientacao orientacao;
+        bool doisBlocos;
+        int linhas;
+        double lateral;
+        long long emissores, saidas;
+        double vazao; ///< of the system, l/h
+    } casos[]{
+        {Orientacao::Horizontal, false, 1, 64, 128, 8, 2355.2}, // 8 × 128 × 2.3
+        {Orientacao::Horizontal, true, 1, 32, 64, 16, 2355.2},  // 16 × 64 × 2.3
+        {Orientacao::Horizontal, true, 2, 32, 64, 32, 4710.4},  // 32 × 64 × 2.3
+        {Orientacao::Vertical, false, 1, 32, 64, 16, 2355.2},   // 64 / 4 = 16 across
+        {Orientacao::Vertical, true, 1, 16, 32, 32, 2355.2},    // 32 × 32 × 2.3
+    };
+    for (const auto& c : casos) {
+        Entradas e = exemplo();
+        e.orientacao = c.orientacao;
+        e.doisBlocos = c.doisBlocos;
+        e.linhasPorFileira = c.linhas;
+        const Linhas l = linhasDoSetor(e, *e.emissor(), Setores{10, 64, 32});
+        const bool horizontal = c.orientacao == Orientacao::Horizontal;
+        EXPECT_DOUBLE_EQ(de(l.comprimento, Linha::Lateral), c.lateral) << horizontal << c.doisBlocos;
+        EXPECT_DOUBLE_EQ(de(l.comprimento, Linha::Derivacao), horizontal ? 32 : 64) << horizontal;
+        EXPECT_EQ(l.emissoresLateral, c.emissores) << horizontal << c.doisBlocos << c.linhas;
+        EXPECT_EQ(l.saidasDerivacao, c.saidas) << horizontal << c.doisBlocos << c.linhas;
+        EXPECT_NEAR(de(l.vazao, Linha::Principal), c.vazao, 1e-9) << horizontal << c.doisBlocos << c.linhas;
+    }
+}
+
 TEST(CalculoGotejo, DepthAndIntervalNotices)
 {
     Entradas e = exemplo();
@@ -400,6 +436,12 @@ TEST(CalculoGotejo, DepthAndIntervalNotices)
     const Resultado r = executar(e).resultado;
     EXPECT_EQ(r.parada->motivo, Parada::Motivo::Intervalo);
     EXPECT_EQ(r.parada->recusa.campo, "Intervalo");
+    // 7 days, the most, and 7 × 1.848 = 12.936 mm within the depth: the design goes on.
+    e.intervalo = 7;
+    const Resultado noLimite = executar(e).resultado;
+    EXPECT_FALSE(noLimite.parada && (noLimite.parada->motivo == Parada::Motivo::Intervalo ||
+                                     noLimite.parada->motivo == Parada::Motivo::Lamina));
+    EXPECT_EQ(noLimite.agronomia.frequenciaMaxima, 7);
 }
 
 /// A shade of a centimetre on a field of 2 000 ha waters a sector in a third of a second: the agronomy

@@ -44,6 +44,29 @@ TEST(Agronomia, DepthsIntervalAndPositionsOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(calcular(meios).laminaLiquida, 41.6); // 16 × 1.3 × 40 × 0.5 / 10
 }
 
+TEST(Agronomia, IntervalAndTimePerPositionRoundToTheNearestTenth)
+{
+    // Root depths and precipitations whose quotients are no exact tenth: each rounds to the nearest tenth,
+    // a half away from zero. The net depth is 15 × 1.3 × PSR × 0.5 / 10, the interval takes 5 mm a day.
+    struct Caso {
+        double raizes, precipitacao, turno, horas;
+    } casos[]{
+        {43, 7, 8.4, 6.0},   // 41.925 mm: 41.925 / 5 = 8.385; 41.925 / 7 = 5.989
+        {37, 7.3, 7.2, 4.9}, // 36.075 mm: 7.215; 36.075 / 7.3 = 4.942
+        {40, 12, 7.8, 3.3},  // 39 mm: 7.8; 39 / 12 = 3.25, a half
+        {47, 6.9, 9.2, 6.6}, // 45.825 mm: 9.165; 45.825 / 6.9 = 6.641
+    };
+    for (const Caso& c : casos) {
+        EntradasAspersao e = convencional();
+        e.cultura.profundidadeRaizes = c.raizes;
+        e.aspersor->precipitacao = c.precipitacao;
+        const Agronomia a = calcular(e);
+        EXPECT_DOUBLE_EQ(a.turnoRega, c.turno) << c.raizes;
+        EXPECT_DOUBLE_EQ(a.horasPorPosicao, c.horas) << c.raizes;
+        EXPECT_DOUBLE_EQ(a.posicoesPorDia, 20 / c.horas) << c.raizes; // 20 hours a day, unrounded
+    }
+}
+
 TEST(Agronomia, EmittersAndLateralsByCharacteristic)
 {
     // Lateral 60 m, spacing 12 m; main line 100 m, spacing 18 m: six positions.

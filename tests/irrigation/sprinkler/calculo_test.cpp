@@ -59,6 +59,58 @@ TEST(CalculoAspersao, MicroSprinklerLossesAndHead)
     EXPECT_DOUBLE_EQ(p.vazaoProjeto(), 14);
 }
 
+TEST(CalculoAspersao, AMicroSprinklerLineTakesTheFactorOfItsOutletsAndTheMainThatOfItsLines)
+{
+    // A factor for every count from 4 to 10 outlets, and for 25 and 50 lines, each its own.
+    const FatorMultisaidas fatores[]{{1, 1.0},  {2, 0.64}, {4, 0.46},  {5, 0.44},  {6, 0.42}, {7, 0.40},
+                                     {8, 0.39}, {9, 0.38}, {10, 0.37}, {25, 0.36}, {50, 0.35}};
+    TabelasAspersao t = tabelas();
+    t.fatoresMultisaidas = fatores;
+    // Lines 4 m apart on 100 m: 25, twice over where the laterals lie on both sides of the main. A line's
+    // outlets are its micro-sprinklers less one: Int(width / spacing), halved on both sides, less one.
+    struct Caso {
+        Caracteristica caracteristica;
+        double largura, distancia;
+        double fatorLinha, fatorPrincipal;
+    } casos[]{
+        {Caracteristica::SemiPortatil, 50, 3, 0.40, 0.35},   // 16 / 2 = 8 on a line, 7 outlets; 50 lines
+        {Caracteristica::SemiPortatil, 42, 3, 0.42, 0.35},   // 14 / 2 = 7, 6 outlets
+        {Caracteristica::SemiPortatil, 54, 3, 0.39, 0.35},   // 18 / 2 = 9, 8 outlets
+        {Caracteristica::SemiPortatil, 38.5, 3, 0.44, 0.35}, // Int(12.83) = 12, 6 on a line, 5 outlets
+        {Caracteristica::Portatil, 25, 3.1, 0.40, 0.36},     // Int(8.06) = 8 on one side, 7 outlets; 25 lines
+    };
+    for (const Caso& c : casos) {
+        EntradasAspersao e = micro();
+        e.caracteristica = c.caracteristica;
+        e.area.largura = c.largura;
+        e.distanciaMicroaspersores = c.distancia;
+        auto calculo = calcularProjetoAspersao(e, t, {});
+        ASSERT_TRUE(calculo) << c.largura;
+        EXPECT_DOUBLE_EQ(calculo->projeto.perdas[Lateral].fator, c.fatorLinha) << c.largura;
+        EXPECT_DOUBLE_EQ(calculo->projeto.perdas[Principal].fator, c.fatorPrincipal) << c.largura;
+        EXPECT_DOUBLE_EQ(calculo->projeto.perdas[Adutora].fator, 1) << c.largura;
+    }
+}
+
+/// A plastic elbow of 1.2 m on the lateral (the distribution line of micro-sprinklers) loses 1.2 m of that
+/// line's pipe, added to the delivery's losses. The worked example's lateral loses 0.592289557 m over 48 m at
+/// the factor 0.46: J = 0.026824708, and the elbow 0.032189650.
+TEST(CalculoAspersao, TheLateralsFittingsAddTheirLossInBothSystems)
+{
+    for (const bool microaspersao : {false, true}) {
+        EntradasAspersao e = microaspersao ? micro() : convencional();
+        const ProjetoAspersao sem = calcular(e).projeto;
+        e.linha(Lateral).conexoes = {{"C90P", "85", 1}};
+        const ProjetoAspersao com = calcular(e).projeto;
+        const double j = com.perdas[Lateral].coeficiente;
+        if (!microaspersao) {
+            EXPECT_NEAR(j, 0.026824708, 1e-9);
+        }
+        EXPECT_NEAR(com.perdas[Lateral].conexoes(), 1.2 * j, 1e-12) << microaspersao;
+        EXPECT_NEAR(com.perdas.recalque() - sem.perdas.recalque(), 1.2 * j, 1e-12) << microaspersao;
+    }
+}
+
 TEST(CalculoAspersao, AvailablePressureIsAddedToTheHead)
 {
     EntradasAspersao e = convencional();

@@ -90,6 +90,22 @@ TEST(ResumoAspersao, MicroSprinklerRowsFollowTheUnitsTheyName)
     EXPECT_EQ(linha(resumo, 41).valor, "14,00 metros³/hora");
 }
 
+/// The report's emitter figures in feet and gallons a minute, by hand: 30 m and 15 m × 3.281, a range of
+/// 14 m × 3.281, 2 m³/h × 4.403 and 35 l/h × 0.004403.
+TEST(ResumoAspersao, TheReportsEmitterFiguresFollowTheUnitsOfBothKinds)
+{
+    for (const bool microaspersao : {false, true}) {
+        EntradasAspersao e = microaspersao ? micro() : convencional();
+        e.unidades = {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes};
+        const TextosResumoAspersao t = textosResumo(e, calcular(e).projeto, 2);
+        EXPECT_EQ(t.pressaoEmissor, microaspersao ? "49,215" : "98,430") << microaspersao;
+        EXPECT_EQ(t.vazaoEmissor, microaspersao ? "0,154" : "8,806") << microaspersao;
+        if (!microaspersao) {
+            EXPECT_EQ(t.alcance, "45,934");
+        }
+    }
+}
+
 TEST(ResumoAspersao, AMicroSprinklersNozzleInInchesShowsTheDecimalsThatTellTheCataloguesNozzlesApart)
 {
     // 0,8, 0,9 and 1,0 mm are 0,0315, 0,0354 and 0,0394 in: two decimals made the last two one nozzle.

@@ -102,6 +102,18 @@ TEST(DialogoImpressao, TheChartBoxesFollowThePump)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+/// The report dialog of the selection and both designs: its project name takes 20 letters, the client 30 and
+/// the phone 14, and not one more.
+TEST(DialogoImpressao, EachTextTakesItsLimitOfLettersAndNoMore)
+{
+    Fixture f(selecao());
+    for (const auto& [campo, limite] : {std::pair{"N_Projeto", 20}, {"N_CLIENTE", 30}, {"N_TELEFONE", 14}}) {
+        const QString digitado = QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij").left(limite + 1);
+        type(*f.dialog, campo, digitado);
+        EXPECT_EQ(textOf(*f.dialog, campo), digitado.left(limite)) << campo;
+    }
+}
+
 TEST(DialogoImpressao, SavingWritesThePdfAndTheDialogStays)
 {
     Fixture f(selecao(), Idioma::Espanhol);

@@ -10,6 +10,7 @@
 #include "support/typed_numbers.h"
 #include "support/user.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1281,6 +1282,110 @@ TEST(JanelaGotejo, TheChosenTubeStandsUnderTheColumnsOfTheList)
         EXPECT_EQ(larguras(lista), antes) << onde;
         EXPECT_EQ(larguras(escolhido), larguras(lista)) << onde;
         screenshot(janela, QString::fromStdString("gotejo_escolhido_" + onde));
+    }
+}
+
+namespace {
+
+/// Chooses in `name` the first entry that differs from the one shown and that the user may pick.
+void escolherOutra(Gotejo& janela, const QString& name)
+{
+    turnTabsTo(janela, name);
+    const auto* lista = child<QComboBox>(janela, name);
+    for (int i = 0; i < lista->count(); ++i)
+        if (i != lista->currentIndex() && (lista->model()->index(i, 0).flags() & Qt::ItemIsEnabled)) {
+            choose(janela, name, lista->itemText(i));
+            return;
+        }
+    ADD_FAILURE() << name.toStdString() << " offers nothing else";
+}
+
+/// Clicks the first of `names` that is not checked.
+void marcarOutra(Gotejo& janela, const QStringList& names)
+{
+    for (const QString& name : names) {
+        turnTabsTo(janela, name);
+        if (!child<QAbstractButton>(janela, name)->isChecked()) {
+            click(janela, name);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+/// Every line of the file that a control of the window sets, changed after an opening, makes the close ask.
+TEST(JanelaGotejo, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
+{
+    Program program;
+    const QString arquivo = program.path("pomar.gp5");
+    Dialogs dialogs;
+    salvarPomarEmPes(program, dialogs, arquivo, false);
+    const auto digitar = [](const char* campo, const char* figura) {
+        return std::function<void(Gotejo&)>([=](Gotejo& janela) {
+            turnTabsTo(janela, campo);
+            type(janela, campo, figura);
+        });
+    };
+    const auto outra = [](const char* lista) {
+        return std::function<void(Gotejo&)>([=](Gotejo& janela) { escolherOutra(janela, lista); });
+    };
+    const auto marcar = [](QStringList opcoes) {
+        return std::function<void(Gotejo&)>([=](Gotejo& janela) { marcarOutra(janela, opcoes); });
+    };
+    const std::pair<int, std::function<void(Gotejo&)>> casos[]{
+        {1, outra("FrequenciaI")},
+        {2, outra("cmbUnidades")},
+        {3, outra("cmbUnidadeAltura")},
+        {4, outra("Temperatura")},
+        {5, marcar({"Opcao_H", "Opcao_V"})},
+        {6, marcar({"Controle_A", "Controle_B", "Controle_C"})},
+        {7, marcar({"Setor_1", "Setor_2"})},
+        {10, digitar("C_Altitude", "2100,5")},
+        {11, digitar("C_Temperatura", "80,5")},
+        {12, outra("Cultura")},
+        {13, digitar("PSR", "73")},
+        {14, digitar("FRC", "0,91")},
+        {15, digitar("Esp_Plantas", "21,5")},
+        {16, digitar("Esp_Ruas", "30,5")},
+        {17, digitar("DiamSombra", "10,5")},
+        {18, outra("Eficiencia")},
+        {19, outra("Solo")},
+        {20, digitar("Evapotranspiracao", "6,3")},
+        {21, outra("cmdEvapo")},
+        {22, outra("Textura")},
+        {23, outra("Estratificacao")},
+        {24, digitar("VIB", "6,5")},
+        {25, digitar("DA", "1,45")},
+        {26, digitar("CC", "21")},
+        {27, digitar("PM", "7")},
+        {28, digitar("V_Largura", "301,5")},
+        {29, digitar("V_Comprimento", "601,5")},
+        {30, digitar("V_Distancia_Bomba_Area", "151,5")},
+        {31, digitar("V_Cota_Max", "20,5")},
+        {32, digitar("V_Distancia_Bomba_Captacao", "31,5")},
+        {33, digitar("V_Cota_Min", "7,5")},
+        {34, outra("TIPO_GOTEJADOR")},
+        {35,
+         [](Gotejo& janela) {
+             turnTabsTo(janela, "GradeAspersor");
+             doubleClickCell(janela, "GradeAspersor", 1);
+         }},
+        {43, outra("Num_Linhas")},
+        {44, digitar("Intervalo", "3")},
+        {45, digitar("Aspersor_HorasDias", "17,5")},
+        {47, outra("PerdasCONEX")},
+    };
+    for (const auto& [linha, mudar] : casos) {
+        Gotejo janela(program.estado);
+        show(janela);
+        ASSERT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
+        mudar(janela);
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::Cancel);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << "line " << linha;
+        EXPECT_TRUE(janela.isVisible()) << "line " << linha;
+        dialogs.forgetExpected();
     }
 }
 

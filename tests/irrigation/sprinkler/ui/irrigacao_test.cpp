@@ -9,6 +9,7 @@
 #include "support/user.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -1504,6 +1505,105 @@ TEST(JanelaIrrigacao, ThePipePanelsKeepTheirPlaceWhateverTheGridsHold)
                 conferir("blue PVC", linha);
             }
         }
+}
+
+namespace {
+
+/// Chooses in `name` the first entry that differs from the one shown and that the user may pick.
+void escolherOutra(Irrigacao& janela, const QString& name)
+{
+    turnTabsTo(janela, name);
+    const auto* lista = child<QComboBox>(janela, name);
+    for (int i = 0; i < lista->count(); ++i)
+        if (i != lista->currentIndex() && (lista->model()->index(i, 0).flags() & Qt::ItemIsEnabled)) {
+            choose(janela, name, lista->itemText(i));
+            return;
+        }
+    ADD_FAILURE() << name.toStdString() << " offers nothing else";
+}
+
+} // namespace
+
+/// Every line of the sprinkler and micro-sprinkler files that a control sets, changed after an opening,
+/// makes the close ask.
+TEST(JanelaIrrigacao, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
+{
+    using Mudanca = std::function<void(Irrigacao&)>;
+    const auto digitar = [](const char* campo, const char* figura) {
+        return Mudanca([=](Irrigacao& janela) {
+            turnTabsTo(janela, campo);
+            type(janela, campo, figura);
+        });
+    };
+    const auto outra = [](const char* lista) {
+        return Mudanca([=](Irrigacao& janela) { escolherOutra(janela, lista); });
+    };
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        EntradasAspersao e = milho(program);
+        if (sistema == Sistema::Microaspersao) {
+            const auto micros = must(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database));
+            e.sistema = sistema;
+            e.tipoEmissor = TipoEmissor::Microaspersor;
+            e.aspersor.reset();
+            e.microaspersor = micros.at(0);
+            e.microaspersor->id = 0;
+            e.distanciaMicroaspersores = 3;
+            e.distanciaEntreLinhas = 4;
+            e.alturaAspersor = 1;
+        }
+        const QString arquivo = gravar(program, e, "projeto.ip5");
+        std::vector<std::pair<const char*, Mudanca>> casos{
+            {"FrequenciaI", outra("FrequenciaI")},
+            {"cmbUnidades", outra("cmbUnidades")},
+            {"cmbUnidadeAltura", outra("cmbUnidadeAltura")},
+            {"Temperatura", outra("Temperatura")},
+            {"CaracteristicaIR", outra("CaracteristicaIR")},
+            {"NLL", digitar("NLL", "3")},
+            {"C_Altitude", digitar("C_Altitude", "2100,5")},
+            {"C_Temperatura", digitar("C_Temperatura", "80,5")},
+            {"Ventos", outra("Ventos")},
+            {"TipoFonte", outra("TipoFonte")},
+            {"Agua", outra("Agua")},
+            {"Cultura", outra("Cultura")},
+            {"CmdUN_PSR", outra("CmdUN_PSR")},
+            {"Solo", outra("Solo")},
+            {"Evapotranspiracao", digitar("Evapotranspiracao", "6,3")},
+            {"cmdEvapo", outra("cmdEvapo")},
+            {"DA", digitar("DA", "1,45")},
+            {"PM", digitar("PM", "7")},
+            {"VIB", digitar("VIB", "6,5")},
+            {"CC", digitar("CC", "21")},
+            {"V_Largura", digitar("V_Largura", "301,5")},
+            {"V_Comprimento", digitar("V_Comprimento", "601,5")},
+            {"V_Cota_Max", digitar("V_Cota_Max", "20,5")},
+            {"V_Distancia_Bomba_Area", digitar("V_Distancia_Bomba_Area", "151,5")},
+            {"V_Distancia_Bomba_Captacao", digitar("V_Distancia_Bomba_Captacao", "31,5")},
+            {"V_Cota_Min", digitar("V_Cota_Min", "7,5")},
+            {"Aspersor_HorasDias", digitar("Aspersor_HorasDias", "17,5")},
+        };
+        if (sistema == Sistema::Microaspersao) {
+            casos.emplace_back("Diam_Copa", digitar("Diam_Copa", "3,5"));
+            casos.emplace_back("DistanciaEntreLinhas", digitar("DistanciaEntreLinhas", "4,5"));
+            casos.emplace_back("Altura_Asper", digitar("Altura_Asper", "1,5"));
+        }
+        Dialogs dialogs;
+        for (const auto& [linha, mudar] : casos) {
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen()) << linha;
+            mudar(janela);
+            dialogs.forgetExpected();
+            dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?",
+                                  QMessageBox::Cancel);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen()) << linha;
+            EXPECT_TRUE(janela.isVisible()) << linha;
+            dialogs.forgetExpected();
+        }
+    }
 }
 
 } // namespace zirn::irrigation::aspersao
