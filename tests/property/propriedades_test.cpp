@@ -813,9 +813,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                 std::shuffle(campos.begin(), campos.end(), sorte);
                 // The fields that no run before has typed are tried first: a run that reaches a field left
                 // untyped types it, or another one left untyped, so that a field that many runs reach is
-                // typed whichever seeds they are.
+                // typed whichever seeds they are. PROPERTY_FIELD, which a finding names, replays a seed on
+                // its field.
                 std::ranges::stable_partition(
                     campos, [&](const QString& campo) { return !cobertura_.trabalhados.contains(campo); });
+                if (const QString primeiro = qEnvironmentVariable("PROPERTY_FIELD");
+                    campos.removeAll(primeiro))
+                    campos.prepend(primeiro);
                 // A well's design, its yield typed, tries the flow and the well's yield first: a file may
                 // hold a flow above the yield, which typing it leaves until the discharge tab is turned to.
                 const std::optional<double> vazaoDoPoco = pocoComVazao(*janela);
@@ -1004,8 +1008,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return m == "[file dialog]"; });
                     const Snapshot lido = snapshotOf(*janela);
-                    const QString prefixo =
-                        QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo, onde.join(", "));
+                    const QString prefixo = QString("(c) \"%1\" in %2 (line %3, PROPERTY_FIELD=%2): ")
+                                                .arg(escrita, campo, onde.join(", "));
                     comparou = true;
                     std::cout << "(c) " << GetParam().nome << " seed " << semente << ": \""
                               << escrita.toStdString() << "\" in " << campo.toStdString() << ", line "
