@@ -307,6 +307,20 @@ bool mesmaAteAsCasas(const QString& comUnidadeA, const QString& comUnidadeB)
     return std::abs(std::round(*x * escala) - std::round(*y * escala)) < 0.5;
 }
 
+/// Whether the difference `diferenca` is the system's flow shown to other decimals: the read-out, whose
+/// buttons set its decimals, or the summary's row of that flow, which the next run draws to the same
+/// decimals.
+bool vazaoDoSistema(const Snapshot& antes, const QString& diferenca)
+{
+    const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
+    const QString a = diferenca.section(": ", 1).section(" -> ", 0, 0);
+    const QString b = diferenca.section(" -> ", 1);
+    if (!mesmaAteAsCasas(a, b))
+        return false;
+    return nome == "V_Vazao_TUB" ||
+           (nome.startsWith("Grade_Resumo") && mesmaAteAsCasas(a, antes.value("V_Vazao_TUB")));
+}
+
 /// Whether a question offers to move the flow into the range of the pumps for its solids.
 bool perguntaDeSolidos(const QString& mensagem)
 {
@@ -542,8 +556,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         continue;
                     if (vazaoMovida && nome == "Vazao")
                         continue;
-                    if (casasDaVazao && nome == "V_Vazao_TUB" &&
-                        mesmaAteAsCasas(d.section(": ", 1).section(" -> ", 0, 0), d.section(" -> ", 1)))
+                    if (casasDaVazao && vazaoDoSistema(salvo, d))
                         continue;
                     // A count of laterals typed after the last run is capped, as the design is read, by the
                     // positions that its area gives: the file is written again with the count shown.
@@ -678,7 +691,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                          corridoTerminou ? differences(corrido, snapshotOf(*janela)) : QStringList()) {
                         const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
                         if (resultado(desenho, nome, travada) && vistos.contains(nome) &&
-                            !conhecida(desenho, salvo, d) && !(vazaoMovida && nome == "Vazao"))
+                            !conhecida(desenho, corrido, d) && !(vazaoMovida && nome == "Vazao") &&
+                            !(casasDaVazao && vazaoDoSistema(corrido, d)))
                             achados << "(a) reopened and run " + d;
                     }
                 }
