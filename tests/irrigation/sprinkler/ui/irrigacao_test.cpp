@@ -376,6 +376,29 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(JanelaIrrigacao, ANewDesignOffersTheNozzleAndLayoutOptionsAsAFreshWindowDoes)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    turnTab(janela, "TabSecundario", 3);
+    const auto oferece = [&](bool conico, bool triangulo, const char* quando) {
+        EXPECT_EQ(child<QAbstractButton>(janela, "Op_Conico")->isEnabled(), conico) << quando;
+        EXPECT_EQ(child<QAbstractButton>(janela, "Op_Triangulo")->isEnabled(), triangulo) << quando;
+    };
+    oferece(true, true, "no model yet");
+    // The sample's AG-15 comes with the ring nozzle and the square layout only.
+    choose(janela, "ASPERSOR", "AG-15");
+    oferece(false, false, "AG-15");
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(janela, "cmdNovo");
+    ASSERT_EQ(textOf(janela, "ASPERSOR"), "");
+    oferece(true, true, "Novo");
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST(JanelaIrrigacao, AnotherUnitListsTheModelShownWithTheDefaultOptionsAndANewDesignListsNone)
 {
     Program program;
