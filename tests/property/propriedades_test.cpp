@@ -773,8 +773,15 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 if (!salvar(*janela, arquivo))
                     throw std::runtime_error("the save wrote no file");
                 const QStringList linhas = must(readLines(arquivo));
+                // A micro-sprinkler pipe row ("Tubulação", its gauge, its pieces, its equivalent length)
+                // counts its pieces in metres, its line's length whatever the height unit: the file's one
+                // figure that is no unit's display of a typed one.
+                const auto pecasDoTuboMicro = [&](qsizetype i) {
+                    return i >= 2 && (linhas[i - 2] == QString::fromUtf8("Tubulação") ||
+                                      linhas[i - 2] == QString::fromUtf8("Tubería"));
+                };
                 for (qsizetype i = 0; i < linhas.size(); ++i)
-                    if (residuoBinario(linhas[i], digitados))
+                    if (residuoBinario(linhas[i], digitados) && !pecasDoTuboMicro(i))
                         achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
                 // The drip system's flow is written as its read-out shows it, in the unit shown. The sample's
                 // flows are products of short decimals, whose every digit a residue check takes as a figure.
