@@ -262,8 +262,11 @@ QStringList camposNumericos(const QWidget& janela)
 
 bool alcancavel(const QWidget& janela, const QWidget& controle)
 {
-    if (!controle.isEnabled())
-        return false;
+    return controle.isEnabled() && visivel(janela, controle);
+}
+
+bool visivel(const QWidget& janela, const QWidget& controle)
+{
     for (const QWidget* w = &controle; w && w != &janela; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;

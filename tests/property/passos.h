@@ -167,6 +167,8 @@ struct Usuario : RunningProgram {
 QStringList camposNumericos(const QWidget& janela);
 /// Whether a user reaches `controle` now: shown, or on a tab that can be turned to, and not greyed.
 bool alcancavel(const QWidget& janela, const QWidget& controle);
+/// Whether the user sees `controle` now, greyed or not: shown, or on a tab that can be turned to.
+bool visivel(const QWidget& janela, const QWidget& controle);
 /// The steps of a plan that did something, as PROPERTY_STEPS takes them.
 QString codigos(const QList<Passo>& passos);
 

@@ -99,6 +99,7 @@ QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& 
     novasRespostas(semente);
     unidadeDepoisDeDigitar_ = false;
     calculou_ = false;
+    parou_ = false;
     cobertura = &cobertura_;
     cobertura_.novaRodada();
     return janela;
@@ -120,8 +121,10 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
         if (efeito.feito && passo.tipo == Passo::Escolher && digitou && !efeito.emVigor &&
             unidades.contains(passo.controle))
             unidadeDepoisDeDigitar_ = true;
-        if (efeito.feito && passo.tipo == Passo::Calcular)
+        if (efeito.feito && passo.tipo == Passo::Calcular) {
             calculou_ = true;
+            parou_ = corridaParou(janela);
+        }
         if (plano.conclui && i + 1 == plano.passosConclusao && bombaAceita(janela))
             cobertura_.contar("a finished run with a pump accepted");
         if (depois)
@@ -129,22 +132,33 @@ void Propriedade::percorrer(QWidget& janela, Plano& plano,
     }
 }
 
+bool Propriedade::corridaParou(const QWidget& janela)
+{
+    // A sprinkler run that stops leaves the last whole run's results on show, of other inputs.
+    if (const auto* irrigacao = dynamic_cast<const irrigation::aspersao::Irrigacao*>(&janela))
+        return !irrigacao->calculo() || !irrigacao->calculo()->bombas ||
+               irrigacao->calculo()->bombas->listadas.empty() ||
+               irrigacao->calculadas() != irrigacao->entradas();
+    // A selection that lists no pump for the inputs on show.
+    const auto* selecao = dynamic_cast<const selecao::SelecaoSR*>(&janela);
+    const auto* resultado = janela.findChild<const selecao::ResultadoSelecaoView*>();
+    return selecao && resultado &&
+           (selecao->calculadas() != selecao->entradas() || resultado->listadas().empty());
+}
+
+bool Propriedade::terminou(const QWidget& janela)
+{
+    if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela))
+        return gotejo->resultado() && !gotejo->parou() && gotejo->resultado()->bombas;
+    return !corridaParou(janela);
+}
+
 bool Propriedade::mostraParada(const QWidget& janela) const
 {
     // A drip run stops at a page turn too, and the window keeps the stop until a run ends.
     if (const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela))
         return gotejo->parou();
-    if (!calculou_)
-        return false;
-    // A sprinkler run that stops leaves the last whole run's results on show, of other inputs.
-    if (const auto* irrigacao = dynamic_cast<const irrigation::aspersao::Irrigacao*>(&janela))
-        return !irrigacao->calculo() || !irrigacao->calculo()->bombas ||
-               irrigacao->calculadas() != irrigacao->entradas();
-    // A selection that ran on the inputs on show and lists no pump.
-    const auto* selecao = dynamic_cast<const selecao::SelecaoSR*>(&janela);
-    const auto* resultado = janela.findChild<const selecao::ResultadoSelecaoView*>();
-    return selecao && resultado && selecao->calculadas() == selecao->entradas() &&
-           resultado->listadas().empty();
+    return calculou_ && parou_;
 }
 
 void Propriedade::contarNoFim(const QWidget& janela, const Plano&)

@@ -62,8 +62,13 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
                    Trabalho trabalho = Trabalho::Todos);
 
     /// Whether the window shows a run that stopped: the drip window's stop, which a page turn's run brings
-    /// too, or, after a run of the others, no pump listed.
+    /// too, or the last run of the others stopped before it listed a pump.
     bool mostraParada(const QWidget& janela) const;
+    /// Whether the run just taken in `janela` stopped before it listed a pump: it left the results of other
+    /// inputs on show, or none.
+    static bool corridaParou(const QWidget& janela);
+    /// Whether the run just taken in `janela` reached its end, the pumps listed.
+    static bool terminou(const QWidget& janela);
 
     /// Ends the program of the run before and empties the working folder: every seed starts as a new user,
     /// alone as in a longer run.
@@ -74,6 +79,7 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     Cobertura cobertura_;
     bool unidadeDepoisDeDigitar_ = false;
     bool calculou_ = false;        ///< whether a step of the run ran the design
+    bool parou_ = false;           ///< whether the last run of the design stopped
     QStringList achadosDosPassos_; ///< what the steps of a run found as they were taken
 };
 

@@ -57,6 +57,21 @@ bool pertoDoDigitado(const QString& digitado, const QString& mostrado)
     return !d || !m || std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d));
 }
 
+/// Whether the message `mensagem` names the figure that `mostrado` shows, in whatever form it writes it
+/// ("6000 metros" for "6000,0", "200,000 metros" for "200").
+bool nomeiaAFigura(const QString& mensagem, const QString& mostrado)
+{
+    const std::optional<double> figura = numero(mostrado);
+    if (!figura)
+        return false;
+    static const QRegularExpression numeros(R"(-?\d+(?:[.,]\d+)?)");
+    for (const QRegularExpressionMatch& m : numeros.globalMatch(mensagem))
+        if (const std::optional<double> nomeada = numero(m.captured());
+            nomeada && std::abs(*nomeada - *figura) <= 1e-9 * std::max(1.0, std::abs(*figura)))
+            return true;
+    return false;
+}
+
 /// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
 /// leading zeros, and trailing zeros dropped where the field drops them; none when the field rounds the
 /// figure to fewer decimals than were typed.
@@ -144,10 +159,42 @@ bool sobreOQueFalta(const QString& mensagem)
            mensagem.contains("preciso seleccionar", Qt::CaseInsensitive);
 }
 
+/// Whether the figures of `emCm` are those of `naUnidade`, a root depth or its range shown in `unidade`, in
+/// centimetres, to the decimals that the two show. The factors are the crop tables' own: a foot is 1/0.03281
+/// cm, an inch 2.54 cm, a millimetre a tenth.
+bool mesmaProfundidade(const QString& naUnidade, const QString& unidade, const QString& emCm)
+{
+    static const QMap<QString, double> cmPor{
+        {"mm", 0.1}, {"pol", 2.54}, {"pulg", 2.54}, {"pés", 1 / 0.03281}, {"pies", 1 / 0.03281}};
+    if (!cmPor.contains(unidade))
+        return false;
+    static const QRegularExpression numeros(R"(\d+(?:[.,]\d+)?)");
+    const auto figuras = [](const QString& texto) {
+        QList<std::pair<double, double>> lista; ///< each figure and half its last decimal
+        for (const QRegularExpressionMatch& m : numeros.globalMatch(texto)) {
+            const QString t = m.captured().replace(',', '.');
+            const qsizetype ponto = t.indexOf('.');
+            lista << std::pair(t.toDouble(), 0.5 * std::pow(10.0, ponto < 0 ? 0 : -(t.size() - ponto - 1)));
+        }
+        return lista;
+    };
+    const auto a = figuras(naUnidade);
+    const auto b = figuras(emCm);
+    if (a.isEmpty() || a.size() != b.size())
+        return false;
+    const double fator = cmPor.value(unidade);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].first * fator - b[i].first) > a[i].second * fator + b[i].second + 1e-9)
+            return false;
+    return true;
+}
+
 /// A difference where the file has no line for what the control shows, each with its reason.
 bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& diferenca)
 {
-    const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
+    const bool cinza = diferenca.contains(" (off):");
+    const QString nome =
+        diferenca.section(QRegularExpression("[:#[]"), 0, 0).remove(QRegularExpression(" \\(off\\)$"));
     // A design or selection file has no line for the pumps accepted: its opening lists them anew.
     if (diferenca.startsWith("Grade_Selecao[") && diferenca.section(']', 0, 0).endsWith(",0"))
         return true;
@@ -172,28 +219,42 @@ bool conhecida(const Desenho& desenho, const Snapshot& salvo, const QString& dif
         return true;
     // Which stretch the sprinkler's pipe page shows is a view, which an opening starts at the suction: the
     // captions that name it.
+    // The available pressure, at the end of the delivery side, is greyed while the suction is shown.
     static const QStringList trecho{"P_BIT", "P_Conexao", "P_material"};
-    if (desenho.janela != Janela::Selecao && desenho.janela != Janela::Gotejo && trecho.contains(nome))
+    static const QStringList pressao{"Pressao_DISP", "UnidadePressao"};
+    if (desenho.janela != Janela::Selecao && desenho.janela != Janela::Gotejo &&
+        (trecho.contains(nome) || (cinza && pressao.contains(nome))))
         return true;
     // A well's file has no line for the site, which the window keeps from the system before it.
     static const QStringList local{"V_Estado", "V_Municipio"};
     if (desenho.janela == Janela::Selecao && salvo.value("Sistema").startsWith("Motobomba Subm") &&
         local.contains(nome))
         return true;
-    // A drip file has no line for the wind, the source and the water, which its calculation does not take,
-    // and keeps the root depth in centimetres, which its crop shows again in the unit chosen.
+    // A drip file has no line for the wind, the source and the water, which its calculation does not take.
     static const QStringList gotejo{"Ventos", "TipoFonte", "Agua", "AvisoCA"};
-    static const QStringList profundidade{"CmdUN_PSR", "PSR", "FAIXA_PSR", "P_PSR"};
     if (desenho.janela != Janela::Gotejo)
         return false;
-    if (gotejo.contains(nome) || (salvo.value("CmdUN_PSR") != "cm" && profundidade.contains(nome)))
+    if (gotejo.contains(nome))
         return true;
-    // The summary's row of the root depth, in that unit.
-    static const QRegularExpression celula(R"(^(Grade_Resumo\w*)\[(\d+),)");
+    // It keeps the root depth in centimetres, and has no line for the unit it was shown in: the depth, its
+    // crop's range and the summary's row of the depth open in centimetres, the same depth.
+    const QString unidade = salvo.value("CmdUN_PSR").trimmed();
+    if (unidade == "cm")
+        return false;
+    const QString antes = diferenca.section(": ", 1).section(" -> ", 0, 0);
+    const QString depois = diferenca.section(" -> ", 1);
+    static const QStringList textos{"CmdUN_PSR", "P_PSR"};
+    static const QStringList figuras{"PSR", "FAIXA_PSR"};
+    if (textos.contains(nome))
+        return QString(antes).replace(unidade, "cm") == depois;
+    if (figuras.contains(nome))
+        return mesmaProfundidade(antes, unidade, depois);
+    static const QRegularExpression celula(R"(^(Grade_Resumo\w*)\[(\d+),(\d+)\])");
     const QRegularExpressionMatch m = celula.match(diferenca);
-    return m.hasMatch() && salvo.value("CmdUN_PSR") != "cm" &&
-           salvo.value(QString("%1[%2,1]").arg(m.captured(1), m.captured(2))).trimmed() ==
-               salvo.value("CmdUN_PSR").trimmed();
+    if (!m.hasMatch() ||
+        salvo.value(QString("%1[%2,1]").arg(m.captured(1), m.captured(2))).trimmed() != unidade)
+        return false;
+    return m.captured(3) == "1" ? depois.trimmed() == "cm" : mesmaProfundidade(antes, unidade, depois);
 }
 
 /// Whether the control `nome` shows a result of the design's run: its pumps, its summaries, the pipes the run
@@ -246,6 +307,20 @@ bool mesmaAteAsCasas(const QString& comUnidadeA, const QString& comUnidadeB)
     return std::abs(std::round(*x * escala) - std::round(*y * escala)) < 0.5;
 }
 
+/// Whether the difference `diferenca` is the system's flow shown to other decimals: the read-out, whose
+/// buttons set its decimals, or the summary's row of that flow, which the next run draws to the same
+/// decimals.
+bool vazaoDoSistema(const Snapshot& antes, const QString& diferenca)
+{
+    const QString nome = diferenca.section(QRegularExpression("[:#[]"), 0, 0);
+    const QString a = diferenca.section(": ", 1).section(" -> ", 0, 0);
+    const QString b = diferenca.section(" -> ", 1);
+    if (!mesmaAteAsCasas(a, b))
+        return false;
+    return nome == "V_Vazao_TUB" ||
+           (nome.startsWith("Grade_Resumo") && mesmaAteAsCasas(a, antes.value("V_Vazao_TUB")));
+}
+
 /// Whether a question offers to move the flow into the range of the pumps for its solids.
 bool perguntaDeSolidos(const QString& mensagem)
 {
@@ -286,13 +361,13 @@ bool editar(const QString& arquivo, quint64 sorte)
     return reescrito;
 }
 
-/// The names of the controls that the user reaches in `janela`: those of another system's or mode's pages,
-/// hidden, hold what that system's file has no line for.
-QSet<QString> alcancados(const QWidget& janela)
+/// The names of the controls that the user sees in `janela`, greyed or not: those of another system's or
+/// mode's pages, hidden, hold what that system's file has no line for.
+QSet<QString> mostrados(const QWidget& janela)
 {
     QSet<QString> nomes;
     for (const QWidget* controle : janela.findChildren<QWidget*>())
-        if (!controle->objectName().isEmpty() && alcancavel(janela, *controle))
+        if (!controle->objectName().isEmpty() && visivel(janela, *controle))
             nomes.insert(controle->objectName());
     return nomes;
 }
@@ -352,7 +427,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 // Whether what the window shows is what its inputs give: the last step that did something was
                 // a run that reached its end, or a pump accepted after it.
                 // The decimals that the flow read-out's buttons set are a view of the window, which the file
-                // has no line for: the flow shown, and the drip's flow line, are compared to the fewer.
+                // has no line for: the flow read-out, and the drip's flow line, are compared to the fewer.
                 const bool casasDaVazao = std::ranges::any_of(plano.passos, [](const Passo& p) {
                     return p.feito && p.tipo == Passo::Botao &&
                            (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
@@ -386,14 +461,17 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 for (const QString& m : naPrimeira)
                     if (pergunta(m) && !noUltimoPasso.contains(m))
                         achados << "(a) the save asks: " + m.simplified();
-                const Snapshot salvo = snapshotOf(*janela);
-                const QSet<QString> vistos = alcancados(*janela);
-                // What a run of the saved design says: the file is written, and this program ends before it
-                // is
-                // opened.
+                const Snapshot salvo = snapshotOf(*janela, Enabling::Recorded);
+                const QSet<QString> vistos = mostrados(*janela);
+                // What a run of the saved design says and shows: the file is written, and this program ends
+                // before it is opened.
+                Snapshot corrido;
+                bool corridoTerminou = false;
                 {
                     Passo calculo{Passo::Calcular};
                     ditoNaCorrida = executar(*janela, desenho, calculo).mensagens;
+                    corrido = snapshotOf(*janela);
+                    corridoTerminou = terminou(*janela);
                 }
 
                 if (!start())
@@ -407,18 +485,28 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 const bool reescrito = semente % 3 == 1 && editar(arquivo, semente / 3);
                 // A drip opening asks the sector count again, and proposes the one saved.
                 aceitas.clear();
+                const Snapshot novo = snapshotOf(*janela);
                 abrirArquivo(*janela, arquivo);
                 QStringList naAbertura = mensagens;
                 naAbertura.removeAll("[file dialog]");
                 // A file saved again as UTF-8 opens as it was, or is refused with a message that shows no
-                // byte of its mark as a letter.
+                // byte of its mark as a letter, and leaves the window as it was. The file as it was saved
+                // then opens, and is compared.
                 if (reescrito && !janela->windowTitle().contains(QFileInfo(arquivo).fileName())) {
+                    cobertura_.contar("a file saved as UTF-8 refused");
                     if (naAbertura.isEmpty())
                         achados << "(a) a file saved as UTF-8 neither opens nor says why";
                     for (const QString& m : naAbertura)
                         if (m.contains(QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF")))
                             achados << "(a) the opening of a file saved as UTF-8 says: " + m.simplified();
-                    return achados;
+                    for (const QString& d : differences(novo, snapshotOf(*janela)))
+                        achados << "(a) the refused file changed " + d;
+                    must(writeFile(arquivo, salvos));
+                    mensagens.clear();
+                    aceitas.clear();
+                    abrirArquivo(*janela, arquivo);
+                    naAbertura = mensagens;
+                    naAbertura.removeAll("[file dialog]");
                 }
                 // A flow that the opening's run, asked, moves into the range of the pumps for its solids
                 // changes the design: the flow shows the range's end, and the second save writes it.
@@ -448,11 +536,16 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) &&
                                         !(desenho.janela == Janela::Gotejo && setores.contains(m))))
                         achados << "(a) the opening says: " + m.simplified();
-                for (const QString& d : differences(salvo, snapshotOf(*janela))) {
-                    const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
-                    // The file has no line for the results of a run before the last change: the window keeps
-                    // showing them, and the reopened design shows what its inputs give.
-                    if (!emDia && resultado(desenho, nome, salvo.value("B_ONOFF") == "checked"))
+                const Snapshot reaberto = snapshotOf(*janela, Enabling::Recorded);
+                const bool travada = salvo.value("B_ONOFF") == "checked";
+                for (const QString& d : differences(salvo, reaberto)) {
+                    // A greyed control is compared as the others, its greying too.
+                    const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0)
+                                             .remove(QRegularExpression(" \\(off\\)$"));
+                    // The greying of a button or a caption follows what is picked in a list, a view.
+                    if (d.contains(" (off):") && !entrada(*janela, nome))
+                        continue;
+                    if (!emDia && resultado(desenho, nome, travada))
                         continue;
                     // A drip design saved out of date opens through a run that offers the sectors that its
                     // inputs allow, the saved count first where they still allow it, and takes the one
@@ -463,8 +556,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         continue;
                     if (vazaoMovida && nome == "Vazao")
                         continue;
-                    if (casasDaVazao && (nome == "V_Vazao_TUB" || nome.startsWith("Grade_Resumo")) &&
-                        mesmaAteAsCasas(d.section(": ", 1).section(" -> ", 0, 0), d.section(" -> ", 1)))
+                    if (casasDaVazao && vazaoDoSistema(salvo, d))
                         continue;
                     // A count of laterals typed after the last run is capped, as the design is read, by the
                     // positions that its area gives: the file is written again with the count shown.
@@ -517,10 +609,15 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     if (bytes(outro) != salvos) {
                         const QStringList a = decodeLines(salvos);
                         const QStringList b = must(readLines(outro));
-                        // The flow moved into its range is written on its one line.
+                        // The flow moved into its range is written on its one line: the line that held the
+                        // flow saved holds the flow shown.
                         bool vazaoEscrita = !vazaoMovida;
+                        const std::optional<double> vazaoSalva = numero(salvo.value("Vazao"));
+                        const std::optional<double> vazaoMostrada =
+                            vazaoMovida ? numero(textOf(*janela, "Vazao")) : std::nullopt;
                         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-                            if (a.value(i) != b.value(i) && !vazaoEscrita && numero(b.value(i)))
+                            if (a.value(i) != b.value(i) && !vazaoEscrita && vazaoSalva &&
+                                numero(a.value(i)) == vazaoSalva && numero(b.value(i)) == vazaoMostrada)
                                 vazaoEscrita = true;
                             else if (a.value(i) != b.value(i) &&
                                      !(!emDia && linhaDeResultado(desenho, *janela, i)) &&
@@ -567,6 +664,38 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 if (principal().findChild<QWidget*>(nomeDaJanela))
                     achados << "(a) the window stays open";
+                // The file has no line for the results of a run before the last change, which the window
+                // kept showing: the saved design, opened in a program started anew and run as the saved one
+                // was, shows what that run showed. A tuned selection is not run again.
+                if (!emDia && calculou && !ajustado) {
+                    if (!start())
+                        throw std::runtime_error("the program did not restart");
+                    speak(idioma);
+                    responder();
+                    janela = &abrir(desenho);
+                    must(writeFile(arquivo, salvos));
+                    abrirArquivo(*janela, arquivo);
+                    Passo calculo{Passo::Calcular};
+                    for (const QString& m : executar(*janela, desenho, calculo).mensagens)
+                        if (!ditoNaCorrida.contains(m))
+                            achados << "(a) reopened and run, the design's run says: " + m.simplified();
+                    if (terminou(*janela) != corridoTerminou)
+                        achados << QString("(a) the saved design's run %1, reopened and run it %2")
+                                       .arg(corridoTerminou ? "ended" : "stopped",
+                                            corridoTerminou ? "stops" : "ends");
+                    // A run that stops leaves the results of other inputs on show, which the file has no line
+                    // for.
+                    if (corridoTerminou)
+                        cobertura_.contar("results compared after a run of the reopened design");
+                    for (const QString& d :
+                         corridoTerminou ? differences(corrido, snapshotOf(*janela)) : QStringList()) {
+                        const QString nome = d.section(QRegularExpression("[:#[]"), 0, 0);
+                        if (resultado(desenho, nome, travada) && vistos.contains(nome) &&
+                            !conhecida(desenho, corrido, d) && !(vazaoMovida && nome == "Vazao") &&
+                            !(casasDaVazao && vazaoDoSistema(corrido, d)))
+                            achados << "(a) reopened and run " + d;
+                    }
+                }
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();
             }
@@ -622,8 +751,7 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                     const bool corrigida = !efeito.mensagens.isEmpty() &&
                                            (!pertoDoDigitado(digitado, efeito.mostrado) ||
                                             std::ranges::any_of(efeito.mensagens, [&](const QString& m) {
-                                                return !efeito.mostrado.trimmed().isEmpty() &&
-                                                       m.contains(efeito.mostrado.trimmed());
+                                                return nomeiaAFigura(m, efeito.mostrado);
                                             }));
                     if (!efeito.mensagens.isEmpty() && !igual && !corrigida)
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\" with its message")
@@ -645,8 +773,15 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 if (!salvar(*janela, arquivo))
                     throw std::runtime_error("the save wrote no file");
                 const QStringList linhas = must(readLines(arquivo));
+                // A micro-sprinkler pipe row ("Tubulação", its gauge, its pieces, its equivalent length)
+                // counts its pieces in metres, its line's length whatever the height unit: the file's one
+                // figure that is no unit's display of a typed one.
+                const auto pecasDoTuboMicro = [&](qsizetype i) {
+                    return i >= 2 && (linhas[i - 2] == QString::fromUtf8("Tubulação") ||
+                                      linhas[i - 2] == QString::fromUtf8("Tubería"));
+                };
                 for (qsizetype i = 0; i < linhas.size(); ++i)
-                    if (residuoBinario(linhas[i], digitados))
+                    if (residuoBinario(linhas[i], digitados) && !pecasDoTuboMicro(i))
                         achados << QString("(b) line %1 holds \"%2\"").arg(i + 1).arg(linhas[i]);
                 // The drip system's flow is written as its read-out shows it, in the unit shown. The sample's
                 // flows are products of short decimals, whose every digit a residue check takes as a figure.
@@ -697,6 +832,15 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
 
                 QStringList campos = camposNumericos(*janela);
                 std::shuffle(campos.begin(), campos.end(), sorte);
+                // The fields that no run before has typed are tried first: a run that reaches a field left
+                // untyped types it, or another one left untyped, so that a field that many runs reach is
+                // typed whichever seeds they are. PROPERTY_FIELD, which a finding names, replays a seed on
+                // its field.
+                std::ranges::stable_partition(
+                    campos, [&](const QString& campo) { return !cobertura_.trabalhados.contains(campo); });
+                if (const QString primeiro = qEnvironmentVariable("PROPERTY_FIELD");
+                    campos.removeAll(primeiro))
+                    campos.prepend(primeiro);
                 // A well's design, its yield typed, tries the flow and the well's yield first: a file may
                 // hold a flow above the yield, which typing it leaves until the discharge tab is turned to.
                 const std::optional<double> vazaoDoPoco = pocoComVazao(*janela);
@@ -741,6 +885,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                             alcanca = false; // hidden or greyed in this design
                             break;
                         }
+                        cobertura_.trabalhados.insert(campo);
                         if (!mensagens.isEmpty() || normal(textOf(*janela, campo)) != normal(marca))
                             continue;
                         tomou = true;
@@ -884,8 +1029,8 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return m == "[file dialog]"; });
                     const Snapshot lido = snapshotOf(*janela);
-                    const QString prefixo =
-                        QString("(c) \"%1\" in %2 (line %3): ").arg(escrita, campo, onde.join(", "));
+                    const QString prefixo = QString("(c) \"%1\" in %2 (line %3, PROPERTY_FIELD=%2): ")
+                                                .arg(escrita, campo, onde.join(", "));
                     comparou = true;
                     std::cout << "(c) " << GetParam().nome << " seed " << semente << ": \""
                               << escrita.toStdString() << "\" in " << campo.toStdString() << ", line "

@@ -5,6 +5,9 @@
 #include "selection/ui/resultado_selecao.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
 
 // (d) A finished design typed again with its figures converted into feet, gal/min and °F (a direct
 // selection's heads, which are pressures, in PSI one seed in two), its drip flows shown in gal/min, or typed
@@ -81,6 +84,169 @@ QString convertida(const QString& campo, const QString& texto, bool psi)
     return formatTrimmed(outro, 4);
 }
 
+/// A unit that a window writes after a figure, in a heading or in a unit column: the base unit's figure
+/// times `fator` is the figure in it. A temperature in °F is the figure in °C times 1.8, plus 32.
+struct UnidadeMostrada {
+    const char* nome;
+    double fator;
+    bool fahrenheit = false;
+};
+
+/// The units that the windows name, the longer of two that begin alike first. The figures of the others
+/// (a percentage, a depth a day, a power, hours) no unit list changes.
+const std::vector<UnidadeMostrada>& unidadesMostradas()
+{
+    static const std::vector<UnidadeMostrada> lista = [] {
+        std::vector<UnidadeMostrada> u{
+            {"metros³/hora", 1},
+            {"metros³/h", 1},
+            {"metros²", 1},
+            {"m³/h", 1},
+            {"m²", 1},
+            {"m c.a.", 1},
+            {"mca", 1},
+            {"metro(s)", 1},
+            {"metros", 1},
+            {"metro", 1},
+            {"m", 1},
+            {"pés²", units::pesPorMetro * units::pesPorMetro},
+            {"pies²", units::pesPorMetro * units::pesPorMetro},
+            {"pés", units::pesPorMetro},
+            {"pies", units::pesPorMetro},
+            {"pé(s)", units::pesPorMetro},
+            {"pie(s)", units::pesPorMetro},
+            {"ft", units::pesPorMetro},
+            {"PSI", units::psiPorMca},
+            {"kgf/cm²", units::kgfCm2PorMca},
+            {"galões/minuto", units::galMinPorM3h},
+            {"galones/minuto", units::galMinPorM3h},
+            {"gal/min", units::galMinPorM3h},
+            {"litros/hora", units::litrosHoraPorM3h},
+            {"l/h", units::litrosHoraPorM3h},
+            {"litros/minuto", units::litrosMinutoPorM3h},
+            {"l/min", units::litrosMinutoPorM3h},
+            {"litros/segundo", units::litrosSegundoPorM3h},
+            {"l/s", units::litrosSegundoPorM3h},
+            {"mm", 1000},
+            {"cm", 100},
+            {"pol", 1000 * units::polegadasPorMm},
+            {"pulg", 1000 * units::polegadasPorMm},
+            {"°Celsius", 1},
+            {"°C", 1},
+            {"°Farenhait", 1, true},
+            {"°F", 1, true},
+        };
+        std::ranges::stable_sort(u, [](const UnidadeMostrada& a, const UnidadeMostrada& b) {
+            return qstrlen(a.nome) > qstrlen(b.nome);
+        });
+        return u;
+    }();
+    return lista;
+}
+
+/// Whether the unit `nome` begins `texto` at `em`, as a word of its own.
+bool unidadeEm(const QString& texto, qsizetype em, const QString& nome)
+{
+    if (!QStringView(texto).sliced(em).startsWith(nome))
+        return false;
+    const qsizetype fim = em + nome.size();
+    const auto letra = [](QChar c) { return c.isLetterOrNumber() || c == '/' || c == u'³' || c == u'²'; };
+    return (fim >= texto.size() || !letra(texto[fim])) && (em == 0 || !letra(texto[em - 1]));
+}
+
+/// The first unit named in `texto` from `de` on, else none.
+const UnidadeMostrada* primeiraUnidade(const QString& texto, qsizetype de = 0)
+{
+    for (qsizetype i = de; i < texto.size(); ++i)
+        for (const UnidadeMostrada& u : unidadesMostradas())
+            if (unidadeEm(texto, i, QString::fromUtf8(u.nome)))
+                return &u;
+    return nullptr;
+}
+
+/// The last unit that a heading names ("NPSH Disponível (pés)", "Comprimento Equivalente metros").
+const UnidadeMostrada* ultimaUnidade(const QString& texto)
+{
+    for (qsizetype i = texto.size() - 1; i >= 0; --i)
+        for (const UnidadeMostrada& u : unidadesMostradas())
+            if (unidadeEm(texto, i, QString::fromUtf8(u.nome)))
+                return &u;
+    return nullptr;
+}
+
+/// A figure that a window shows, in the base unit, and how far the rounding of its last decimal may have
+/// moved it there.
+struct Mostrada {
+    double valor;
+    double arredondamento;
+};
+using Mostradas = QMap<QString, Mostrada>;
+
+/// The figures of `texto`, each in the unit that follows it in the text, else in `contexto`'s, turned into
+/// the base unit, by `chave` and their order ("Grid_Resumo[0,2]#1"). A figure with no unit is taken as it
+/// is shown.
+void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const UnidadeMostrada* contexto)
+{
+    static const QRegularExpression figura(R"((?<![\w.,])-?\d+(?:[.,]\d+)?(?![\w]))");
+    int n = 0;
+    for (const QRegularExpressionMatch& f : figura.globalMatch(texto)) {
+        const QString t = f.captured().replace(',', '.');
+        const UnidadeMostrada* u = primeiraUnidade(texto, f.capturedEnd());
+        if (!u)
+            u = contexto;
+        const qsizetype ponto = t.indexOf('.');
+        const int casas = ponto < 0 ? 0 : static_cast<int>(t.size() - ponto - 1);
+        const double meio = 0.5 * std::pow(10.0, -casas);
+        const double valor = t.toDouble();
+        const Mostrada base = !u              ? Mostrada{valor, meio}
+                              : u->fahrenheit ? Mostrada{units::celsius(valor), meio / 1.8}
+                                              : Mostrada{valor / u->fator, meio / u->fator};
+        m.insert(QString("%1#%2").arg(chave).arg(++n), base);
+    }
+}
+
+/// Every figure that `janela` shows in its grids and read-outs, in the base unit: a cell in the unit it
+/// names, else in its row's unit column, else in its heading's, else in the unit of the caption below its
+/// grid (the selection's fittings, "Comprimento Equivalente das Conexões = 12,6 metros"); the chosen
+/// emitter's row in the headings of the emitter list; the system's flow in its caption's unit.
+Mostradas mostradasDe(const QWidget& janela)
+{
+    static const QMap<QString, QString> legendas{
+        {"Grade_S", "CEC_SUC"}, {"Grade_R1", "CEC_REC1"}, {"Grade_R2", "CEC_REC2"}, {"Grade_R3", "CEC_REC3"}};
+    Mostradas m;
+    for (const QTableView* grade : janela.findChildren<QTableView*>()) {
+        const QAbstractItemModel* modelo = grade->model();
+        if (!modelo || grade->objectName().isEmpty())
+            continue;
+        const QAbstractItemModel* titulos = modelo;
+        if (grade->objectName() == "GradeAspersor_Escolhido")
+            if (const auto* lista = janela.findChild<QTableView*>("GradeAspersor"); lista && lista->model())
+                titulos = lista->model();
+        const auto titulo = [&](int coluna) {
+            return titulos->headerData(coluna, Qt::Horizontal).toString().simplified();
+        };
+        const QLabel* legenda = janela.findChild<QLabel*>(legendas.value(grade->objectName(), "-"));
+        const UnidadeMostrada* daLegenda = legenda ? ultimaUnidade(legenda->text()) : nullptr;
+        const bool colunaDeUnidade =
+            modelo->columnCount() == 3 && (titulo(1) == "Unidade" || titulo(1) == "Unidad");
+        for (int linha = 0; linha < modelo->rowCount(); ++linha)
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+                const UnidadeMostrada* contexto =
+                    colunaDeUnidade && coluna == 2
+                        ? primeiraUnidade(modelo->index(linha, 1).data().toString().simplified())
+                        : ultimaUnidade(titulo(coluna));
+                if (!contexto && titulo(coluna).contains("Equivalente"))
+                    contexto = daLegenda;
+                figurasDe(m, QString("%1[%2,%3]").arg(grade->objectName()).arg(linha).arg(coluna),
+                          modelo->index(linha, coluna).data().toString().simplified(), contexto);
+            }
+    }
+    if (const auto* vazao = janela.findChild<QLabel*>("V_Vazao_TUB"))
+        if (const auto* rotulo = janela.findChild<QLabel*>("P_Vazao_TUB"))
+            figurasDe(m, "V_Vazao_TUB", vazao->text(), ultimaUnidade(rotulo->text()));
+    return m;
+}
+
 /// A result by name, in base units, and the most by which the rounding of the converted figures may move
 /// it.
 struct Cifra {
@@ -90,14 +256,17 @@ struct Cifra {
 
 struct Resultados {
     QList<Cifra> cifras;
-    QStringList bombas; ///< the models listed, in their order
+    QStringList bombas;  ///< the models listed, in their order
+    Mostradas mostradas; ///< what the window shows of them
     bool completo = false;
 };
 
-/// The results of the design that `janela` shows, read from the window's own calculation.
+/// The results of the design that `janela` shows, read from the window's own calculation, and the figures
+/// that the window shows.
 Resultados resultadosDe(QWidget& janela, Janela tipo)
 {
     Resultados r;
+    r.mostradas = mostradasDe(janela);
     const auto bomba = [&](const QString& modelo, double vazao, double altura, double npsh, double succao,
                            double recalque) {
         const QString prefixo = QString("pump %1 (%2)").arg(r.bombas.size() + 1).arg(modelo);
@@ -169,6 +338,27 @@ struct MesmoProjeto : Propriedade {
     double fatorSuccao = units::pesPorMetro;
     /// The sprinkler's riser as the window shows it, in metres, which its calculation takes as shown.
     double riser = 0;
+    QWidget* janela_ = nullptr; ///< the window of the last design typed
+
+    /// The last design typed, saved, and opened in a program started anew in `idioma`; its results.
+    Resultados reaberto(quint64 semente, Idioma idioma)
+    {
+        const QString arquivo = path(QString("mesmo_%1.%2").arg(semente).arg(extensao(GetParam(), idioma)));
+        if (!janela_ || !salvar(*janela_, arquivo))
+            throw std::runtime_error("the design typed again wrote no file");
+        if (!start())
+            throw std::runtime_error("the program did not restart");
+        speak(idioma);
+        responder();
+        novasRespostas(semente);
+        QWidget& janela = abrir(GetParam());
+        abrirArquivo(janela, arquivo);
+        // A sprinkler opening runs the design; the others run as the user asks.
+        if (GetParam().janela == Janela::Selecao || GetParam().janela == Janela::Gotejo)
+            calcular(janela, GetParam());
+        janela_ = &janela;
+        return resultadosDe(janela, GetParam().janela);
+    }
 
     /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results. A
     /// design for which no pump is found is drawn again: the `tentativa`th of the seed.
@@ -221,6 +411,7 @@ struct MesmoProjeto : Propriedade {
         if (janela.findChild<QWidget*>("Altura_Asper"))
             if (const std::optional<double> altura = numero(textOf(janela, "Altura_Asper")))
                 riser = *altura / (convertido ? units::pesPorMetro : 1);
+        janela_ = &janela;
         return resultadosDe(janela, GetParam().janela);
     }
 };
@@ -245,6 +436,7 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                     succaoMetros = succaoConvertida = -1;
                     riser = 0;
                     a = projetar(semente, tentativa, Idioma::Portugues, false, metrico);
+                    janela_ = nullptr;
                 }
                 --tentativa;
                 const double riserMetrico = riser;
@@ -256,10 +448,6 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
                 cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
-                if (!b.completo)
-                    achados << "(d) the same design found no pump";
-                if (a.bombas != b.bombas)
-                    achados << "(d) pumps " + a.bombas.join(", ") + " -> " + b.bombas.join(", ");
                 // A figure converted to four decimals moves a result by a few parts in a million; one
                 // rounded for display (a tenth of a foot, a hundredth of a gallon) by parts in ten
                 // thousand.
@@ -267,22 +455,77 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 // the figure shown: every static head differs by what the two risers differ, and the pumps'
                 // points on their curves move by no more.
                 const double riserMenos = riserMetrico - riser;
-                for (const Cifra& ca : a.cifras)
-                    for (const Cifra& cb : b.cifras) {
+                // A direct selection's suction head in metres is used to a tenth of a metre, the one in feet
+                // or PSI as typed: the NPSH available differs by what they differ, and the heads shown by
+                // no more.
+                const double succaoMenos =
+                    convertido && succaoMetros >= 0
+                        ? std::round(succaoMetros * 10) / 10 - succaoConvertida / fatorSuccao
+                        : 0;
+                const auto comparar = [&](const Resultados& b, const QString& como) {
+                    if (!b.completo)
+                        achados << "(d) the same design" + como + " found no pump";
+                    if (a.bombas != b.bombas)
+                        achados << "(d) pumps" + como + " " + a.bombas.join(", ") + " -> " +
+                                       b.bombas.join(", ");
+                    QMap<QString, double> outras;
+                    for (const Cifra& cb : b.cifras)
+                        outras.insert(cb.nome, cb.valor);
+                    for (const Cifra& ca : a.cifras) {
+                        if (!outras.contains(ca.nome)) {
+                            achados << QString("(d) %1%2: %3 -> none")
+                                           .arg(ca.nome, como)
+                                           .arg(ca.valor, 0, 'g', 10);
+                            continue;
+                        }
+                        const double valor = outras.take(ca.nome);
                         double esperado = ca.valor;
                         double folga = convertido ? 2e-5 * std::max(1.0, std::abs(ca.valor)) : 1e-9;
-                        if (convertido && succaoMetros >= 0 && ca.nome.endsWith("NPSH available"))
-                            esperado += std::round(succaoMetros * 10) / 10 - succaoConvertida / fatorSuccao;
+                        if (ca.nome.endsWith("NPSH available"))
+                            esperado += succaoMenos;
                         if (ca.nome == "static head" || ca.nome == "total head")
                             esperado -= riserMenos;
                         else if (ca.nome.startsWith("pump "))
                             folga += std::abs(riserMenos) * std::max(1.0, std::abs(ca.valor));
-                        if (ca.nome == cb.nome && std::abs(esperado - cb.valor) > folga)
-                            achados << QString("(d) %1: %2 -> %3")
-                                           .arg(ca.nome)
+                        if (std::abs(esperado - valor) > folga)
+                            achados << QString("(d) %1%2: %3 -> %4")
+                                           .arg(ca.nome, como)
                                            .arg(esperado, 0, 'g', 10)
-                                           .arg(cb.valor, 0, 'g', 10);
+                                           .arg(valor, 0, 'g', 10);
                     }
+                    for (auto c = outras.cbegin(); c != outras.cend(); ++c)
+                        achados
+                            << QString("(d) %1%2: none -> %3").arg(c.key(), como).arg(c.value(), 0, 'g', 10);
+                    // What the windows show, each figure in the base unit: the same within the rounding of
+                    // the two figures shown and what moves the results above.
+                    Mostradas outrasMostradas = b.mostradas;
+                    for (auto ma = a.mostradas.cbegin(); ma != a.mostradas.cend(); ++ma) {
+                        if (!outrasMostradas.contains(ma.key())) {
+                            achados << QString("(d) shown%1 %2: %3 -> none")
+                                           .arg(como, ma.key())
+                                           .arg(ma->valor, 0, 'g', 10);
+                            continue;
+                        }
+                        const Mostrada mb = outrasMostradas.take(ma.key());
+                        const double v = std::max(1.0, std::abs(ma->valor));
+                        const double folga = ma->arredondamento + mb.arredondamento +
+                                             (convertido ? 2e-5 * v : 1e-9) + std::abs(riserMenos) * v +
+                                             std::abs(succaoMenos);
+                        if (std::abs(ma->valor - mb.valor) > folga)
+                            achados << QString("(d) shown%1 %2: %3 -> %4 (in the base unit)")
+                                           .arg(como, ma.key())
+                                           .arg(ma->valor, 0, 'g', 10)
+                                           .arg(mb.valor, 0, 'g', 10);
+                    }
+                    for (auto mb = outrasMostradas.cbegin(); mb != outrasMostradas.cend(); ++mb)
+                        achados << QString("(d) shown%1 %2: none -> %3")
+                                       .arg(como, mb.key())
+                                       .arg(mb->valor, 0, 'g', 10);
+                };
+                comparar(b, "");
+                // The design typed again, saved and opened anew, shows what it showed: its file holds each
+                // figure in the unit that it names.
+                comparar(reaberto(semente, plano.idioma), " saved and opened again");
                 std::cout << "(d) " << GetParam().nome << " seed " << semente << ": compared "
                           << a.cifras.size() << " figures and " << a.bombas.size() << " pumps, "
                           << (convertido ? "in feet and gal/min" : "in Spanish") << std::endl;

@@ -413,7 +413,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             (void)r.number(0, maximo * h); // the equivalent length follows from the table
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
-            if (tuboDoSistema(e, conexao.codigo))
+            if (tuboNaUnidadeAltura(e, conexao.codigo))
                 conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
             if (linha.conexoes.size() < maximoConexoesLinha)

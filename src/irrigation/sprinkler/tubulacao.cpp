@@ -294,11 +294,19 @@ std::optional<TipoLinha> trocarDiametrosAutomaticamente(std::array<Linha, 4>& li
     return std::nullopt;
 }
 
+bool tuboNaUnidadeAltura(const EntradasAspersao& entradas, const QString& codigo)
+{
+    return !entradas.micro() && (codigo == codigoTuboPvc || codigo == codigoTuboMetal);
+}
+
+namespace {
+
 bool tuboDoSistema(const EntradasAspersao& entradas, const QString& codigo)
 {
-    return entradas.micro() ? codigo == codigoTuboMicro
-                            : codigo == codigoTuboPvc || codigo == codigoTuboMetal;
+    return tuboNaUnidadeAltura(entradas, codigo) || (entradas.micro() && codigo == codigoTuboMicro);
 }
+
+} // namespace
 
 void atualizarTubos(EntradasAspersao& entradas)
 {
@@ -312,8 +320,10 @@ ValoresConexao valoresConexao(const EntradasAspersao& entradas, TipoLinha trecho
                               std::span<const PerdaConexao> perdas)
 {
     const double comprimento = entradas.comprimentoTubo(trecho);
-    if (tuboDoSistema(entradas, conexao.codigo))
+    if (tuboNaUnidadeAltura(entradas, conexao.codigo))
         return {comprimento * entradas.unidades.deAltura().factor, comprimento, true};
+    if (entradas.micro() && conexao.codigo == codigoTuboMicro)
+        return {comprimento, comprimento, true};
     const bool subida =
         !entradas.micro() && trecho == TipoLinha::Lateral && conexao.codigo == codigoSubidaPvc;
     return {

@@ -85,7 +85,7 @@ Bitola bitolaSuccaoAdutora(DN dn);
 std::optional<TipoLinha> trocarDiametrosAutomaticamente(std::array<Linha, 4>& linhas, VazoesLinhas vazoes);
 
 /// The figures of one row as its line's grid holds them. A pipe row of the design's own kind carries the
-/// line's pipe length: as its pieces, in the height unit as every length of the file, and as its equivalent
+/// line's pipe length: as its pieces in the height unit (a micro pipe row in metres) and as its equivalent
 /// length; any other row its pieces and its fittings' length.
 struct ValoresConexao {
     double pecas = 0;
@@ -99,9 +99,9 @@ ValoresConexao valoresConexao(const EntradasAspersao& entradas, TipoLinha trecho
 /// Gives each pipe row of the design's own kind its line's pipe length as its quantity, m.
 void atualizarTubos(EntradasAspersao& entradas);
 
-/// Whether a row is a pipe row of the design's own kind ("TUBOP", "TUBOM"; "TPPNFP" in a micro-sprinkler
-/// design), which carries its line's pipe length.
-bool tuboDoSistema(const EntradasAspersao& entradas, const QString& codigo);
+/// Whether a row's pieces are the line's pipe length in the height unit: a conventional pipe row of a
+/// sprinkler design.
+bool tuboNaUnidadeAltura(const EntradasAspersao& entradas, const QString& codigo);
 
 /// The cells of a line's fittings grid, beside each its row of the list: description, gauge, pieces ("-" on a
 /// pipe row) and equivalent length in the height unit, in metres times `fatorAltura`.

@@ -340,14 +340,13 @@ void PainelEmissor::listar()
         cabecalhos += cabecalhosMicro(m_unidades, idioma);
     } else {
         const auto modelo = m_modeloAspersor->value();
-        if (modelo) {
+        if (modelo)
             m_aspersoresListados = variantesAspersor(m_aspersores, *modelo, m_bocal, m_montagem);
-            // The options that the model offers, whatever the records that these let through.
-            if (const auto opcoes = opcoesModelo(m_aspersores, *modelo)) {
-                m_conico->setEnabled(opcoes->conico);
-                m_triangulo->setEnabled(opcoes->triangulo);
-            }
-        }
+        // The options that the model offers, whatever the records that these let through; with no model
+        // (a new design), all of them, as the window first shows them.
+        const auto opcoes = modelo ? opcoesModelo(m_aspersores, *modelo) : std::nullopt;
+        m_conico->setEnabled(!opcoes || opcoes->conico);
+        m_triangulo->setEnabled(!opcoes || opcoes->triangulo);
         for (const Aspersor& aspersor : m_aspersoresListados) {
             linhas << celulasAspersor(aspersor, m_unidades);
             marca = aspersor.marca;

@@ -377,6 +377,29 @@ TEST(JanelaIrrigacao, ReopensADesignAndCalculatesItToPumps)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+TEST(JanelaIrrigacao, ANewDesignOffersTheNozzleAndLayoutOptionsAsAFreshWindowDoes)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    turnTab(janela, "TabSecundario", 3);
+    const auto oferece = [&](bool conico, bool triangulo, const char* quando) {
+        EXPECT_EQ(child<QAbstractButton>(janela, "Op_Conico")->isEnabled(), conico) << quando;
+        EXPECT_EQ(child<QAbstractButton>(janela, "Op_Triangulo")->isEnabled(), triangulo) << quando;
+    };
+    oferece(true, true, "no model yet");
+    // The sample's AG-15 comes with the ring nozzle and the square layout only.
+    choose(janela, "ASPERSOR", "AG-15");
+    oferece(false, false, "AG-15");
+    dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+    click(janela, "cmdNovo");
+    ASSERT_EQ(textOf(janela, "ASPERSOR"), "");
+    oferece(true, true, "Novo");
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 TEST(JanelaIrrigacao, AnotherUnitListsTheModelShownWithTheDefaultOptionsAndANewDesignListsNone)
 {
     Program program;
@@ -653,53 +676,61 @@ TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
 {
     // The corn design with lengths that are not round: suction 6,35 m, adductor 50,4 m, main line 100,25 m,
     // lateral 60,5 m (a lateral on one side of the main line). In feet they are typed times 3,281: 20,83435,
-    // 165,3624, 328,92025 and 198,5005 ft. A pipe row counts its length in the height unit, in pieces and
-    // equivalent length alike: the file holds each length twice, and the grid shows it to two decimals.
-    struct Unidade {
-        bool pes;
-        QStringList linhas;
-        QStringList grade;
-    };
-    const Unidade unidades[]{
-        {false, {" 6.35", " 50.4", " 100.25", " 60.5"}, {"6,35", "50,40", "100,25", "60,50"}},
-        {true,
-         {" 20.83435", " 165.3624", " 328.92025", " 198.5005"},
-         {"20,83", "165,36", "328,92", "198,50"}},
-    };
+    // 165,3624, 328,92025 and 198,5005 ft. A conventional pipe row counts its length in the height unit, in
+    // pieces and equivalent length alike; the micro pipe row its pieces in metres and its equivalent length
+    // in the height unit.
     struct Caso {
         Sistema sistema;
-        const Unidade& unidade;
+        bool pes;
+        std::array<QStringList, 4> linhas; // pieces and equivalent length of each line's pipe row
     };
-    const Caso casos[]{{Sistema::Aspersao, unidades[0]},
-                       {Sistema::Aspersao, unidades[1]},
-                       {Sistema::Microaspersao, unidades[0]},
-                       {Sistema::Microaspersao, unidades[1]}};
+    // What the grids show of the pipe rows' equivalent lengths, to two decimals.
+    const QStringList metros{"6,35", "50,40", "100,25", "60,50"};
+    const QStringList pes{"20,83", "165,36", "328,92", "198,50"};
+    const Caso casos[]{
+        {Sistema::Aspersao,
+         false,
+         {{{" 6.35", " 6.35"}, {" 50.4", " 50.4"}, {" 100.25", " 100.25"}, {" 60.5", " 60.5"}}}},
+        {Sistema::Aspersao,
+         true,
+         {{{" 20.83435", " 20.83435"},
+           {" 165.3624", " 165.3624"},
+           {" 328.92025", " 328.92025"},
+           {" 198.5005", " 198.5005"}}}},
+        {Sistema::Microaspersao,
+         false,
+         {{{" 6.35", " 6.35"}, {" 50.4", " 50.4"}, {" 100.25", " 100.25"}, {" 60.5", " 60.5"}}}},
+        {Sistema::Microaspersao,
+         true,
+         {{{" 6.35", " 20.83435"},
+           {" 50.4", " 165.3624"},
+           {" 100.25", " 328.92025"},
+           {" 60.5", " 198.5005"}}}},
+    };
     const QStringList tubos{"Tubo (PVC)", "Tubo (METAL)", "Tubulação"};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.sistema == Sistema::Aspersao ? "sprinkler" : "micro") +
-                     (caso.unidade.pes ? " in feet" : " in metres"));
+                     (caso.pes ? " in feet" : " in metres"));
         Program program;
         Irrigacao janela(program.estado, caso.sistema);
         show(janela);
         Dialogs dialogs;
         dialogs.otherwise(confirm);
-        if (caso.unidade.pes)
+        if (caso.pes)
             choose(janela, "cmbUnidadeAltura", "pés");
         preencher(janela);
         turnTab(janela, "TabSecundario", 2);
-        const std::array digitados = caso.unidade.pes
-                                         ? std::array{"198,5005", "328,92025", "165,3624", "20,83435"}
-                                         : std::array{"60,5", "100,25", "50,4", "6,35"};
+        const std::array digitados = caso.pes ? std::array{"198,5005", "328,92025", "165,3624", "20,83435"}
+                                              : std::array{"60,5", "100,25", "50,4", "6,35"};
         type(janela, "V_Largura", digitados[0]);
         type(janela, "V_Comprimento", digitados[1]);
         type(janela, "V_Distancia_Bomba_Area", digitados[2]);
         type(janela, "V_Distancia_Bomba_Captacao", digitados[3]);
 
-        // The pieces and equivalent length of each pipe row, which follow its description and its diameter.
         const auto pecasDosTubos = [&](const QStringList& linhas) {
             std::vector<QStringList> achadas;
             for (qsizetype i = 0; i + 3 < linhas.size(); ++i)
-                if (tubos.contains(linhas[i]))
+                if (tubos.contains(linhas[i]) && linhas[i + 1] != linhas[i])
                     achadas.push_back(linhas.mid(i + 2, 2));
             return achadas;
         };
@@ -711,7 +742,7 @@ TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
                         comprimentos << celulas.value(4);
             return comprimentos;
         };
-        const QStringList& esperados = caso.unidade.grade;
+        const QStringList& esperados = caso.pes ? pes : metros;
         EXPECT_EQ(comprimentosDasGrades(janela), esperados);
 
         const QString arquivo = program.path("tubos.ip5");
@@ -719,10 +750,7 @@ TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
         click(janela, "cmdSalvar");
         ASSERT_TRUE(dialogs.allSeen());
         const QStringList linhas = must(readLines(arquivo));
-        std::vector<QStringList> pecas;
-        for (const QString& comprimento : caso.unidade.linhas)
-            pecas.push_back({comprimento, comprimento});
-        EXPECT_EQ(pecasDosTubos(linhas), pecas);
+        EXPECT_EQ(pecasDosTubos(linhas), std::vector(caso.linhas.begin(), caso.linhas.end()));
 
         // Read back, the design shows the same rows and writes the same lines.
         Irrigacao reaberta(program.estado, caso.sistema);
