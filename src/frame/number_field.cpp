@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -293,8 +292,7 @@ bool NumberField::refusesWholeDigits(const QString& typed)
         return false;
     // Said where the field stands, in the program's language, which its locale follows.
     const Idioma idioma = QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), digitosDemais(idioma).arg(m_options.wholeDigits),
-                       this);
+    tipUnder(*this, digitosDemais(idioma).arg(m_options.wholeDigits));
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "frame/text_field.h"
 
 #include "base/line_file.h"
+#include "frame/widgets.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QToolTip>
 
 namespace zirn {
 
@@ -66,8 +66,7 @@ void soLetrasDoArquivo(QLineEdit* line, Idioma idioma, GuardaTexto guarda, int l
         line->setCursorPosition(static_cast<int>(kept.size()));
         if (fora.isEmpty())
             return;
-        QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), letrasDeFora(fora, guarda, idioma),
-                           line);
+        tipUnder(*line, letrasDeFora(fora, guarda, idioma));
     });
 }
 

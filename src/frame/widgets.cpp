@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QWindow>
 
 namespace zirn {
 
@@ -404,6 +406,14 @@ QPushButton* button(const QString& name, const QString& text, Command command)
 void pressOnEnter(QAbstractButton* button)
 {
     new EnterFilter(button, [button] { button->click(); });
+}
+
+void tipUnder(QWidget& field, const QString& text)
+{
+    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), text, &field);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible() && window->windowHandle())
+            window->windowHandle()->setFlag(Qt::WindowTransparentForInput);
 }
 
 QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,

@@ -39,6 +39,10 @@ QLineEdit* readOnlyText(const QString& name, const QString& text = {});
 /// Enter presses the button while it has the focus, as Space does.
 void pressOnEnter(QAbstractButton* button);
 
+/// Says `text` in a tip just under `field`, where it stands over the next control: a click there reaches that
+/// control, not the tip, so that what the user types next goes where the user clicked.
+void tipUnder(QWidget& field, const QString& text);
+
 /// Before `command` runs, the number being typed in the button's window is committed. Enter presses it.
 QPushButton* button(const QString& name, const QString& text, Command command);
 /// A large button with a picture, for the row under a window's tabs.

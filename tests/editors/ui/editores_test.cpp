@@ -5,6 +5,7 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -589,6 +591,16 @@ TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
             EXPECT_EQ(dn->text(), "123456789");
             EXPECT_TRUE(QToolTip::isVisible());
             EXPECT_EQ(QToolTip::text(), limite);
+            // The tip stands under the field, over the next one, and a click there reaches that field: what
+            // is typed after it goes where the user clicked, not into this field.
+            const auto dicas = QApplication::topLevelWidgets();
+            const auto dica = std::ranges::find_if(dicas, [](const QWidget* janela) {
+                return janela->inherits("QTipLabel") && janela->isVisible();
+            });
+            ASSERT_NE(dica, dicas.end());
+            EXPECT_GE((*dica)->geometry().top(), dn->mapToGlobal(QPoint(0, dn->height())).y());
+            ASSERT_NE((*dica)->windowHandle(), nullptr);
+            EXPECT_TRUE((*dica)->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
             QToolTip::hideText();
             // A paste of a longer figure leaves the field as it was.
             dn->selectAll();
