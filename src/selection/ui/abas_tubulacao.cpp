@@ -247,6 +247,13 @@ void AbaRecalque::mostrarAltura()
         abas->setCurrentIndex(0);
 }
 
+void AbaRecalque::mostrarPar(Sistema sistema)
+{
+    const std::size_t visivel = sistema == Sistema::Submersivel ? 1 : 0;
+    m_altura[1 - visivel]->showAs(*m_altura[visivel]);
+    m_pressao[1 - visivel]->showAs(*m_pressao[visivel]);
+}
+
 void AbaRecalque::mostrar(const Entradas& e)
 {
     const Idioma idioma = m_editor.idiomaJanela();
@@ -267,9 +274,7 @@ void AbaRecalque::mostrar(const Entradas& e)
         m_pressao[i]->setValue(e.pressaoRequerida, 3);
         m_unidadePressao[i]->setValue(e.unidadePressao);
     }
-    // The pair of the other system shows the one height and pressure as the system's own fields do.
-    m_altura[1 - visivel]->showAs(*m_altura[visivel]);
-    m_pressao[1 - visivel]->showAs(*m_pressao[visivel]);
+    mostrarPar(e.sistema);
     m_desnivel->setText(texto(poco ? desnivelPoco : desnivelBomba));
     m_extensao->setText(texto(poco ? totalExterna : totalInstalacao));
 

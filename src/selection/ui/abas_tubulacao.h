@@ -57,6 +57,9 @@ public:
                 QWidget* parent = nullptr);
 
     void mostrar(const Entradas& e);
+    /// The pair of the other system than `sistema` shows the one height and pressure as the system's own
+    /// fields show them, with the decimals that a typed figure or its file's line gave them.
+    void mostrarPar(Sistema sistema);
     QTabWidget* abasTrechos() const { return m_trechos; }
     /// The height and the pressure of the system shown, `P_Altura_R` or `Tab_REC_SUBM`, on their first tab.
     void mostrarAltura();

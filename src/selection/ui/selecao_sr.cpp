@@ -183,6 +183,8 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
 void SelecaoSR::mostrarCopiados(bool total, bool comprimentoSuccao)
 {
     const auto campo = [this](const char* nome) { return findChild<NumberField*>(nome); };
+    // The other system's discharge height and pressure show the system's own, whatever decimals those show.
+    m_recalque->mostrarPar(m_entradas.sistema);
     // A total head that a rule raised to the suction head shows the suction head's text ("8,00").
     if (total && m_entradas.alturaManometricaTotal == m_entradas.alturaManometricaSuccao)
         if (NumberField* copia = campo("A_M_T"), *origem = campo("A_M_S"); copia && origem)

@@ -1035,6 +1035,41 @@ TEST(SelecaoSR, AFigureARuleCopiesAsAFileOpensShowsAsTheFieldItCameFrom)
     }
 }
 
+/// The discharge height and the pressure that the other system's pair shows are the system's own, as typed
+/// or as a file gives them back, zeros kept: a well's file, which holds them once, reopened in the window
+/// they were typed in, on the selection tab, whose run of a design that lacks its flow shows nothing anew.
+TEST(SelecaoSR, TheOtherSystemsHeightAndPressureShowAsTheSystemsOwnAsAFileOpens)
+{
+    const struct {
+        const char *origem, *copia, *digitado;
+    } casos[]{
+        {"AlturaRecalque1", "AlturaRecalque2", "233,1550"},
+        {"Pressao_Requerida", "Pressao_Requerida2", "12,50"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.copia);
+        Program program;
+        Dialogs dialogs;
+        dialogs.otherwise([](QWidget&) {}); // what the run says the design lacks
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Sistema", "Motobomba Submersa");
+        turnTabsTo(window, caso.origem);
+        type(window, caso.origem, caso.digitado);
+        EXPECT_EQ(textOf(window, caso.copia), caso.digitado) << "typed";
+        turnTab(window, "SSTab1", 3);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("par.sp5");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdSalvar");
+        dialogs.expectFile(arquivo);
+        click(window, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, caso.origem), caso.digitado);
+        EXPECT_EQ(textOf(window, caso.copia), caso.digitado) << "read";
+    }
+}
+
 /// A figure that a unit change converts shows what the field holds of it, to the decimals it takes, as the
 /// file gives it back; a height beyond any pipe lengthens the first pipe to the longest its field takes.
 TEST(SelecaoSR, AConvertedFigureShowsWhatTheFieldHoldsAndReopensSo)
