@@ -90,7 +90,17 @@ struct UnidadeMostrada {
     const char* nome;
     double fator;
     bool fahrenheit = false;
+    bool pesQuadrados = false; ///< ft², whose factor is the window's
 };
+
+/// The sprinkler windows show an area in ft² at 10,76 a square metre; the drip window at the square of
+/// 3,281 ft a metre.
+double pesQuadradosPorMetro(Janela janela)
+{
+    return janela == Janela::Aspersao || janela == Janela::Microaspersao
+               ? 10.76
+               : units::pesPorMetro * units::pesPorMetro;
+}
 
 /// The units that the windows name, the longer of two that begin alike first. The figures of the others
 /// (a percentage, a depth a day, a power, hours) no unit list changes.
@@ -109,8 +119,8 @@ const std::vector<UnidadeMostrada>& unidadesMostradas()
             {"metros", 1},
             {"metro", 1},
             {"m", 1},
-            {"pés²", units::pesPorMetro * units::pesPorMetro},
-            {"pies²", units::pesPorMetro * units::pesPorMetro},
+            {"pés²", units::pesPorMetro * units::pesPorMetro, false, true},
+            {"pies²", units::pesPorMetro * units::pesPorMetro, false, true},
             {"pés", units::pesPorMetro},
             {"pies", units::pesPorMetro},
             {"pé(s)", units::pesPorMetro},
@@ -185,7 +195,8 @@ using Mostradas = QMap<QString, Mostrada>;
 /// The figures of `texto`, each in the unit that follows it in the text, else in `contexto`'s, turned into
 /// the base unit, by `chave` and their order ("Grid_Resumo[0,2]#1"). A figure with no unit is taken as it
 /// is shown.
-void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const UnidadeMostrada* contexto)
+void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const UnidadeMostrada* contexto,
+               Janela janela)
 {
     static const QRegularExpression figura(R"((?<![\w.,])-?\d+(?:[.,]\d+)?(?![\w]))");
     int n = 0;
@@ -198,9 +209,10 @@ void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const U
         const int casas = ponto < 0 ? 0 : static_cast<int>(t.size() - ponto - 1);
         const double meio = 0.5 * std::pow(10.0, -casas);
         const double valor = t.toDouble();
+        const double fator = u && u->pesQuadrados ? pesQuadradosPorMetro(janela) : u ? u->fator : 1;
         const Mostrada base = !u              ? Mostrada{valor, meio}
                               : u->fahrenheit ? Mostrada{units::celsius(valor), meio / 1.8}
-                                              : Mostrada{valor / u->fator, meio / u->fator};
+                                              : Mostrada{valor / fator, meio / fator};
         m.insert(QString("%1#%2").arg(chave).arg(++n), base);
     }
 }
@@ -209,7 +221,7 @@ void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const U
 /// names, else in its row's unit column, else in its heading's, else in the unit of the caption below its
 /// grid (the selection's fittings, "Comprimento Equivalente das Conexões = 12,6 metros"); the chosen
 /// emitter's row in the headings of the emitter list; the system's flow in its caption's unit.
-Mostradas mostradasDe(const QWidget& janela)
+Mostradas mostradasDe(const QWidget& janela, Janela tipo)
 {
     static const QMap<QString, QString> legendas{
         {"Grade_S", "CEC_SUC"}, {"Grade_R1", "CEC_REC1"}, {"Grade_R2", "CEC_REC2"}, {"Grade_R3", "CEC_REC3"}};
@@ -238,12 +250,12 @@ Mostradas mostradasDe(const QWidget& janela)
                 if (!contexto && titulo(coluna).contains("Equivalente"))
                     contexto = daLegenda;
                 figurasDe(m, QString("%1[%2,%3]").arg(grade->objectName()).arg(linha).arg(coluna),
-                          modelo->index(linha, coluna).data().toString().simplified(), contexto);
+                          modelo->index(linha, coluna).data().toString().simplified(), contexto, tipo);
             }
     }
     if (const auto* vazao = janela.findChild<QLabel*>("V_Vazao_TUB"))
         if (const auto* rotulo = janela.findChild<QLabel*>("P_Vazao_TUB"))
-            figurasDe(m, "V_Vazao_TUB", vazao->text(), ultimaUnidade(rotulo->text()));
+            figurasDe(m, "V_Vazao_TUB", vazao->text(), ultimaUnidade(rotulo->text()), tipo);
     return m;
 }
 
@@ -266,7 +278,7 @@ struct Resultados {
 Resultados resultadosDe(QWidget& janela, Janela tipo)
 {
     Resultados r;
-    r.mostradas = mostradasDe(janela);
+    r.mostradas = mostradasDe(janela, tipo);
     const auto bomba = [&](const QString& modelo, double vazao, double altura, double npsh, double succao,
                            double recalque) {
         const QString prefixo = QString("pump %1 (%2)").arg(r.bombas.size() + 1).arg(modelo);
@@ -360,9 +372,11 @@ struct MesmoProjeto : Propriedade {
         return resultadosDe(janela, GetParam().janela);
     }
 
-    /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted; its results. A
-    /// design for which no pump is found is drawn again: the `tentativa`th of the seed.
-    Resultados projetar(quint64 semente, int tentativa, Idioma idioma, bool convertido, Plano& plano)
+    /// The finished design of the seed, typed in `idioma`, in metres and m³/h or converted, the converted one
+    /// with the sprinkler riser `riserMetros` of the design in metres; its results. A design for which no
+    /// pump is found is drawn again: the `tentativa`th of the seed.
+    Resultados projetar(quint64 semente, int tentativa, Idioma idioma, bool convertido, Plano& plano,
+                        double riserMetros = 0)
     {
         if (!start())
             throw std::runtime_error("the program did not start");
@@ -400,6 +414,15 @@ struct MesmoProjeto : Propriedade {
                 } else if (passo.tipo == Passo::Digitar) {
                     passo.texto = convertida(passo.controle, passo.texto, psi);
                 }
+            // A sprinkler's default riser shows to two decimals in feet, "4,92" for 1,5 m, and is taken as
+            // shown: a design of its own, whose heads may move a pump across a limit of the pump search.
+            // The riser of the design in metres is typed in feet before the calculation, as the other
+            // figures are.
+            if (GetParam().janela == Janela::Aspersao && riserMetros > 0) {
+                const auto calculo = std::ranges::find(passos, Passo::Calcular, &Passo::tipo);
+                passos.insert(calculo, Passo{Passo::Digitar, "Altura_Asper",
+                                             formatTrimmed(riserMetros * units::pesPorMetro, 4)});
+            }
             passos = unidades + passos;
         }
         plano.passos = passos;
@@ -444,16 +467,16 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 const bool convertido = semente % 2;
                 plano.semente = semente;
                 plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
-                const Resultados b = projetar(semente, tentativa, plano.idioma, convertido, plano);
+                const Resultados b =
+                    projetar(semente, tentativa, plano.idioma, convertido, plano, riserMetrico);
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
                 cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
                 // A figure converted to four decimals moves a result by a few parts in a million; one
                 // rounded for display (a tenth of a foot, a hundredth of a gallon) by parts in ten
                 // thousand.
-                // The riser is shown to two decimals in feet ("4,92" for 1,5 m), and its calculation takes
-                // the figure shown: every static head differs by what the two risers differ, and the pumps'
-                // points on their curves move by no more.
+                // Where the two risers shown still differ, every static head differs by what they differ,
+                // and the pumps' points on their curves move by no more.
                 const double riserMenos = riserMetrico - riser;
                 // A direct selection's suction head in metres is used to a tenth of a metre, the one in feet
                 // or PSI as typed: the NPSH available differs by what they differ, and the heads shown by
