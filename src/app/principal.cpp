@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "app/working_files.h"
 #include "curves/ui/graficos_p.h"
+#include "frame/cut_text.h"
 #include "frame/look.h"
 #include "frame/messages.h"
 #include "frame/opener.h"
@@ -124,9 +125,10 @@ void Principal::showCurrentWindow()
     auto* panels = static_cast<QBoxLayout*>(m_statusPanels.front()->parentWidget()->layout());
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
         const QLabel& label = *m_statusPanels[i];
-        int width = label.fontMetrics().horizontalAdvance(label.text());
+        MeasuredTexts measure(label); // the room's texts stay the same as the panels' texts change
+        int width = measure(label.text()).advance;
         for (const QString& text : window ? window->statusPanels()[i].room : QStringList())
-            width = std::max(width, label.fontMetrics().horizontalAdvance(text));
+            width = std::max(width, measure(text).advance);
         panels->setStretch(int(i), 1 + 2 * label.indent() + width);
     }
 }

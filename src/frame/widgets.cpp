@@ -78,6 +78,13 @@ std::pair<QLayout*, int> holderOf(QLayout* layout, const QWidget* widget)
     return {};
 }
 
+/// The room that `list` gives an entry whose letters take `box`: up to `listMostWidth` where it cuts long
+/// entries.
+int entryRoom(const QComboBox& list, int box)
+{
+    return cutsLongEntries(list) ? std::min(box, listMostWidth(list)) : box;
+}
+
 /// The room of a closed list whose widest entry takes `widest`.
 int closedListWidth(const QComboBox& list, int widest)
 {
@@ -95,7 +102,7 @@ int listWidth(const QComboBox& list)
 {
     // The toolkit weighs a list's entries by the box of their letters, which may pass their advance.
     const EntriesWidth entries = widestEntries(list);
-    int widest = cutsLongEntries(list) ? std::min(entries.box, listMostWidth(list)) : entries.box;
+    int widest = entryRoom(list, entries.box);
     if (entries.pictures)
         widest += list.iconSize().width() + 4;
     return closedListWidth(list, widest);
@@ -554,9 +561,7 @@ void roomForEntries(QComboBox* list, const QStringList& entries)
     int widest = 0;
     for (const QString& entry : entries)
         widest = std::max(widest, measure(entry).box);
-    if (cutsLongEntries(*list))
-        widest = std::min(widest, listMostWidth(*list));
-    list->setMinimumWidth(std::max(list->minimumWidth(), closedListWidth(*list, widest)));
+    list->setMinimumWidth(std::max(list->minimumWidth(), closedListWidth(*list, entryRoom(*list, widest))));
 }
 
 void keepLeft(QWidget* field)
