@@ -152,6 +152,22 @@ void choose(QWidget& window, const QString& name, const QString& entry)
     emit list->activated(index);
 }
 
+void chooseAnother(QWidget& window, const QString& name)
+{
+    turnTabsTo(window, name);
+    const auto* list = child<QComboBox>(window, name);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString entry = list->itemText(i);
+        if (i != list->currentIndex() && entry != list->currentText() && !entry.isEmpty() &&
+            (list->model()->index(i, 0).flags() & Qt::ItemIsEnabled)) {
+            choose(window, name, entry);
+            return;
+        }
+    }
+    ADD_FAILURE() << name.toStdString()
+                  << " offers nothing else: " << entriesOf(window, name).join("|").toStdString();
+}
+
 void trigger(QWidget& window, const QString& name)
 {
     auto* action = child<QAction>(window, name);

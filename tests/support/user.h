@@ -39,6 +39,9 @@ void expectOnlyFileLetters(QWidget& window, const QString& name, Idioma idioma,
 void typeFileName(QWidget& dialog, const QString& name);
 /// Picks the list's entry with that text, outer blanks aside.
 void choose(QWidget& window, const QString& name, const QString& entry);
+/// Turns to the list `name` and picks the first entry, not empty, other than the one shown, that the user may
+/// pick.
+void chooseAnother(QWidget& window, const QString& name);
 void trigger(QWidget& window, const QString& name);
 /// Presses a shortcut, such as "Ctrl+S", in the window's focused control.
 void press(QWidget& window, const QString& keys);

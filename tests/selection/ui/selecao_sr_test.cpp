@@ -1586,20 +1586,6 @@ namespace zirn::test {
 
 namespace {
 
-/// Another entry of a list than the one it shows.
-void chooseAnother(QWidget& window, const QString& lista)
-{
-    turnTabsTo(window, lista);
-    const QString atual = textOf(window, lista);
-    for (const QString& entrada : entriesOf(window, lista))
-        if (entrada != atual && !entrada.isEmpty()) {
-            choose(window, lista, entrada);
-            return;
-        }
-    FAIL() << lista.toStdString()
-           << " offers nothing else: " << entriesOf(window, lista).join("|").toStdString();
-}
-
 void typeIn(QWidget& window, const QString& campo, const QString& texto)
 {
     turnTabsTo(window, campo);

@@ -830,25 +830,33 @@ TEST(JanelaGotejo, DesignsWithOnlineDrippersAndWritesTheServiceMemory)
 
 namespace zirn::irrigation::gotejo {
 
+namespace {
+
+/// Saves the orchard on the on-line dripper "Botão 2" as `arquivo`, and gives its lines.
+void salvarPomarComBotao2(Program& program, Dialogs& dialogs, const QString& arquivo, QStringList& linhas)
+{
+    Gotejo janela(program.estado);
+    show(janela);
+    preencherPomar(janela, dialogs);
+    choose(janela, "TIPO_GOTEJADOR", "Externo");
+    choose(janela, "Gotejador", "Botão 2");
+    doubleClickCell(janela, "GradeAspersor", 3);
+    ASSERT_TRUE(janela.entradas().externo);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    linhas = must(readLines(arquivo));
+}
+
+} // namespace
+
 TEST(JanelaGotejo, AnOpenedDripperOrTubeThatTheCatalogueLacksIsAskedFor)
 {
     Program program;
     const QString arquivo = program.path("botao.gp5");
     Dialogs dialogs;
     QStringList linhas;
-    {
-        Gotejo janela(program.estado);
-        show(janela);
-        preencherPomar(janela, dialogs);
-        choose(janela, "TIPO_GOTEJADOR", "Externo");
-        choose(janela, "Gotejador", "Botão 2");
-        doubleClickCell(janela, "GradeAspersor", 3);
-        ASSERT_TRUE(janela.entradas().externo);
-        dialogs.expectFile(arquivo);
-        click(janela, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-        linhas = must(readLines(arquivo));
-    }
+    ASSERT_NO_FATAL_FAILURE(salvarPomarComBotao2(program, dialogs, arquivo, linhas));
     // The on-line block: dripper model, maker, flow, pressure, spacing, then the lateral tube.
     ASSERT_EQ(linhas.value(39), "PE 25 PN20");
     QStringList modelos;
@@ -903,19 +911,7 @@ TEST(JanelaGotejo, ADripperAndItsTubePutBackFromAFileKeepTheDecimalsOfTheirEdito
     const QString arquivo = program.path("botao.gp5");
     Dialogs dialogs;
     QStringList linhas;
-    {
-        Gotejo janela(program.estado);
-        show(janela);
-        preencherPomar(janela, dialogs);
-        choose(janela, "TIPO_GOTEJADOR", "Externo");
-        choose(janela, "Gotejador", "Botão 2");
-        doubleClickCell(janela, "GradeAspersor", 3);
-        ASSERT_TRUE(janela.entradas().externo);
-        dialogs.expectFile(arquivo);
-        click(janela, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-        linhas = must(readLines(arquivo));
-    }
+    ASSERT_NO_FATAL_FAILURE(salvarPomarComBotao2(program, dialogs, arquivo, linhas));
     // Lines 37 (the dripper's flow) and 40 to 47 (the lateral tube: model, maker, DN, inner diameter, flow,
     // service, least and greatest pressure), in l/h, mm and m.
     ASSERT_EQ(linhas.value(39), "PE 25 PN20");
@@ -1287,19 +1283,6 @@ TEST(JanelaGotejo, TheChosenTubeStandsUnderTheColumnsOfTheList)
 
 namespace {
 
-/// Chooses in `name` the first entry that differs from the one shown and that the user may pick.
-void escolherOutra(Gotejo& janela, const QString& name)
-{
-    turnTabsTo(janela, name);
-    const auto* lista = child<QComboBox>(janela, name);
-    for (int i = 0; i < lista->count(); ++i)
-        if (i != lista->currentIndex() && (lista->model()->index(i, 0).flags() & Qt::ItemIsEnabled)) {
-            choose(janela, name, lista->itemText(i));
-            return;
-        }
-    ADD_FAILURE() << name.toStdString() << " offers nothing else";
-}
-
 /// Clicks the first of `names` that is not checked.
 void marcarOutra(Gotejo& janela, const QStringList& names)
 {
@@ -1328,7 +1311,7 @@ TEST(JanelaGotejo, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
         });
     };
     const auto outra = [](const char* lista) {
-        return std::function<void(Gotejo&)>([=](Gotejo& janela) { escolherOutra(janela, lista); });
+        return std::function<void(Gotejo&)>([=](Gotejo& janela) { chooseAnother(janela, lista); });
     };
     const auto marcar = [](QStringList opcoes) {
         return std::function<void(Gotejo&)>([=](Gotejo& janela) { marcarOutra(janela, opcoes); });

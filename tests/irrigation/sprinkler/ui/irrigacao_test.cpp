@@ -1535,23 +1535,6 @@ TEST(JanelaIrrigacao, ThePipePanelsKeepTheirPlaceWhateverTheGridsHold)
         }
 }
 
-namespace {
-
-/// Chooses in `name` the first entry that differs from the one shown and that the user may pick.
-void escolherOutra(Irrigacao& janela, const QString& name)
-{
-    turnTabsTo(janela, name);
-    const auto* lista = child<QComboBox>(janela, name);
-    for (int i = 0; i < lista->count(); ++i)
-        if (i != lista->currentIndex() && (lista->model()->index(i, 0).flags() & Qt::ItemIsEnabled)) {
-            choose(janela, name, lista->itemText(i));
-            return;
-        }
-    ADD_FAILURE() << name.toStdString() << " offers nothing else";
-}
-
-} // namespace
-
 /// Every line of the sprinkler and micro-sprinkler files that a control sets, changed after an opening,
 /// makes the close ask.
 TEST(JanelaIrrigacao, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
@@ -1564,7 +1547,7 @@ TEST(JanelaIrrigacao, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
         });
     };
     const auto outra = [](const char* lista) {
-        return Mudanca([=](Irrigacao& janela) { escolherOutra(janela, lista); });
+        return Mudanca([=](Irrigacao& janela) { chooseAnother(janela, lista); });
     };
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
         Program program;
