@@ -1,7 +1,6 @@
 #include "curves/ponto.h"
 
 #include "base/numbers.h"
-#include "base/rounding.h"
 #include "base/units.h"
 #include "curves/texts.h"
 
@@ -100,14 +99,13 @@ ForaDaFaixa faixaVazao(const Limites& limites, double kd)
     return {ForaDaFaixa::Grandeza::Vazao, kd * limites.vazaoMin, kd * limites.vazaoMax};
 }
 
-/// NPSH, power and efficiency at the flow `referida` of the catalogue's curves.
-void curvasSecundarias(const CurvasBomba& curvas, double referida, bool sonda, Leitura& leitura)
+/// NPSH, power and efficiency at the flow `referida` of the catalogue's curves, unrounded: each unit's
+/// read-out rounds the figure converted, not the metres rounded first.
+void curvasSecundarias(const CurvasBomba& curvas, double referida, Leitura& leitura)
 {
     const double kd = curvas.k() * curvas.d();
-    if (curvas.temNpsh()) {
-        const double npsh = npshRequerido(curvas.bomba(), referida);
-        leitura.npsh = sonda ? roundTo(npsh, 2) : npsh;
-    }
+    if (curvas.temNpsh())
+        leitura.npsh = npshRequerido(curvas.bomba(), referida);
     if (curvas.temPotencia()) {
         leitura.potencia = kd * kd * kd * potenciaEixo(curvas.bomba(), referida);
         leitura.rendimento = rendimentoCatalogo(curvas.bomba(), referida);
@@ -207,11 +205,11 @@ std::optional<Resposta> pontoPorAltura(const CurvasBomba& curvas, double altura)
     if (!vazao)
         return faixaAltura(limites, k2d2);
     Leitura leitura{.vazao = kd * *vazao, .altura = altura};
-    curvasSecundarias(curvas, *vazao, false, leitura);
+    curvasSecundarias(curvas, *vazao, leitura);
     return leitura;
 }
 
-std::optional<Resposta> pontoPorVazao(const CurvasBomba& curvas, double vazao, bool sonda)
+std::optional<Resposta> pontoPorVazao(const CurvasBomba& curvas, double vazao)
 {
     const auto segmentos = curvas.curva().segmentos();
     if (segmentos.empty() || curvas.jato())
@@ -228,7 +226,7 @@ std::optional<Resposta> pontoPorVazao(const CurvasBomba& curvas, double vazao, b
     if (!altura)
         return faixaVazao(limites, kd);
     Leitura leitura{.vazao = vazao, .altura = kd * kd * *altura};
-    curvasSecundarias(curvas, referida, sonda, leitura);
+    curvasSecundarias(curvas, referida, leitura);
     return leitura;
 }
 
@@ -300,8 +298,7 @@ std::optional<Resposta> valoresNaVazaoInjetor(const CurvasBomba& curvas, double 
 std::optional<Resposta> valoresNaVazao(const CurvasBomba& curvas, double vazao,
                                        const Profundidades& profundidades)
 {
-    return curvas.jato() ? valoresNaVazaoInjetor(curvas, vazao, profundidades)
-                         : pontoPorVazao(curvas, vazao, true);
+    return curvas.jato() ? valoresNaVazaoInjetor(curvas, vazao, profundidades) : pontoPorVazao(curvas, vazao);
 }
 
 } // namespace zirn

@@ -61,8 +61,8 @@ struct RespostaInjetor {
 
 /// The flow at which the pump gives `altura` m; a pump without a head curve gives nothing.
 std::optional<Resposta> pontoPorAltura(const CurvasBomba& curvas, double altura);
-/// Every curve at `vazao` m³/h. `sonda` rounds the NPSH as the probe shows it.
-std::optional<Resposta> pontoPorVazao(const CurvasBomba& curvas, double vazao, bool sonda = false);
+/// Every curve at `vazao` m³/h.
+std::optional<Resposta> pontoPorVazao(const CurvasBomba& curvas, double vazao);
 
 RespostaInjetor pontoPorAlturaInjetor(const CurvasBomba& curvas, double altura,
                                       const Profundidades& profundidades);
@@ -72,8 +72,8 @@ RespostaInjetor pontoPorVazaoInjetor(const CurvasBomba& curvas, double vazao,
 std::optional<Resposta> valoresNaVazaoInjetor(const CurvasBomba& curvas, double vazao,
                                               const Profundidades& profundidades);
 
-/// What the mouse and the fine steps read at `vazao`: every curve, the NPSH rounded as the grids show
-/// it, or a jet pump's head at its deepest chosen depth. None for a pump without a head curve.
+/// What the mouse and the fine steps read at `vazao`: every curve, or a jet pump's head at its deepest
+/// chosen depth. None for a pump without a head curve.
 std::optional<Resposta> valoresNaVazao(const CurvasBomba& curvas, double vazao,
                                        const Profundidades& profundidades);
 

@@ -1,7 +1,11 @@
 #include "curves/curvas_bomba.h"
 #include "curves/ponto.h"
 
+#include "support/sample_data.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zirn {
 namespace {
@@ -213,14 +217,33 @@ TEST(PontoPorVazao, TheHeadMessageQuotesEveryUnit)
     EXPECT_EQ(fora.titulo(Idioma::Espanhol), "Aviso");
 }
 
-TEST(PontoPorVazao, TheProbeRoundsTheNpshBeforeConverting)
+/// The sample's CM 05-100 of 0,75 cv at 60 Hz, by hand at 5,8301 m³/h (Q² = 33,990066):
+/// head −0,2350617 × 33,990066 + 21,76 = 13,7702 m, × 3,281 = 45,180 ft, × 1,42248 = 19,588 PSI, × 0,1 =
+/// 1,377 kgf/cm²; NPSH 0,0506405 × 33,990066 − 0,0759608 × 5,8301 + 1,0254701 = 2,303885 m, × 3,281 =
+/// 7,5590 ft, × 1,42248 = 3,2772 PSI, × 0,1 = 0,2304 kgf/cm² (the 2,30 m shown would give 7,55 ft and
+/// 3,27 PSI); power −0,000325841 × 198,16 + 0,0659828 × 5,8301 + 0,2276407 = 0,54776 cv, × 0,736 =
+/// 0,40315 kW; efficiency 54,286 %; flow × 4,403 = 25,670 gal/min.
+TEST(PontoPorVazao, EveryUnitOfAProbeConvertsTheUnroundedFigure)
 {
-    ModeloBomba bomba = quadratica();
-    bomba.npsh = {0, 0, 2.346};
-    const CurvasBomba curvas(bomba);
-    const auto sonda = std::get<Leitura>(*pontoPorVazao(curvas, 5, true));
-    EXPECT_EQ(textosLeitura(sonda)[7], "7,71");
-    EXPECT_EQ(textosLeitura(std::get<Leitura>(*pontoPorVazao(curvas, 5)))[7], "7,70");
+    const auto& bombas = test::sampleCatalogue().bombas;
+    const auto bomba = std::ranges::find_if(bombas, [](const ModeloBomba& b) {
+        return b.modelo == "CM 05-100" && b.textoPotencia == "0.75" && b.frequenciaHz == 60;
+    });
+    ASSERT_NE(bomba, bombas.end());
+    const CurvasBomba curvas(*bomba);
+    const Profundidades nenhuma;
+    const auto sonda = std::get<Leitura>(*valoresNaVazao(curvas, 5.8301, nenhuma));
+    EXPECT_EQ(textosLeitura(sonda),
+              (std::array<QString, 13>{"5,83", "25,67", "13,77", "45,18", "19,59", "1,38", "2,30", "7,56",
+                                       "3,28", "0,23", "0,548", "0,403", "54,29"}));
+
+    // 2,346 m: 7,697 ft and 3,3371 PSI, not the 7,71 ft of 2,35 m.
+    ModeloBomba constante = quadratica();
+    constante.npsh = {0, 0, 2.346};
+    const auto leitura = std::get<Leitura>(*valoresNaVazao(CurvasBomba(constante), 5, nenhuma));
+    EXPECT_EQ(textosLeitura(leitura)[6], "2,35");
+    EXPECT_EQ(textosLeitura(leitura)[7], "7,70");
+    EXPECT_EQ(textosLeitura(leitura)[8], "3,34");
 }
 
 TEST(PontoPorVazao, AGapBetweenSegmentsIsOutOfRange)

@@ -558,4 +558,64 @@ TEST(GraficosP, TheEfficiencyGridReadsTheChosenRowsOwnCurve)
     EXPECT_EQ(cellsOf(window, "Grade_Rendimento")[0][0], formatFixed(polinomio(tabela.daLinha, vazao), 2));
 }
 
+/// Every read-out of a probe, in every unit, against the sample's CM 05-100 of 0,75 cv at 60 Hz worked by
+/// hand at the probed flow Q: head −0,23506172839506 Q² + 21,76 m; NPSH 0,05064050022 Q² − 0,07596075033 Q
+/// + 1,02547012947 m; power −0,000325841045 Q³ + 0,0659828117 Q + 0,2276407004 cv; efficiency −0,0286992170
+/// Q⁴ + 0,5663818107 Q³ − 6,0102541443 Q² + 30,3736710895 Q + 2,4125722456 %. Each unit's figure is the
+/// unrounded one times 4,403 gal/min per m³/h; 3,281 ft, 1,42248 PSI and 0,1 kgf/cm² per m; 0,736 kW per
+/// cv; with two decimals, the power three, and the m³/h without its closing zeros.
+TEST(GraficosP, EveryProbedFigureIsItsUnitsConversionOfTheCurveUnrounded)
+{
+    Program program;
+    GraficosP window(program.estado);
+    show(window, {1280, 800});
+    choosePump(window, "Monoestágio", "CM Monobloco", "CM 05-100", "0,75");
+    turnTab(window, "Painel_Opcoes", 0);
+    QWidget* grafico = child(window, "Picture1");
+    const auto fixo = [](double valor, int casas) {
+        return QString::number(valor, 'f', casas).replace('.', ',');
+    };
+    int lidas = 0;
+    int arredondadasDiferem = 0;
+    for (int x = 0; x < grafico->width(); x += 3) {
+        QTest::mouseClick(grafico, Qt::LeftButton, {}, QPoint(x, grafico->height() / 2));
+        if (!window.sessao()->ponto())
+            continue;
+        ++lidas;
+        const double q = window.sessao()->ponto()->leitura.vazao;
+        const double altura = -0.23506172839506198 * q * q + 21.759999999999994;
+        const double npsh = 0.05064050022086857 * q * q - 0.07596075033130285 * q + 1.0254701294725885;
+        const double potencia =
+            -0.00032584104548490875 * q * q * q + 0.06598281171069349 * q + 0.22764070040189283;
+        const double rendimento =
+            (((-0.028699216994370745 * q + 0.5663818107045411) * q - 6.010254144287901) * q +
+             30.373671089451477) *
+                q +
+            2.412572245635193;
+        const auto metros = [&](double m) {
+            return QStringList{fixo(m, 2), fixo(m * 3.281, 2), fixo(m * 1.42248, 2), fixo(m * 0.1, 2)};
+        };
+        const auto coluna = [&](const char* grade) {
+            QStringList valores;
+            for (const QStringList& linha : cellsOf(window, grade))
+                valores << linha[0];
+            return valores;
+        };
+        SCOPED_TRACE(QString("x %1, %2 m³/h").arg(x).arg(q, 0, 'f', 6).toStdString());
+        QString vazao = fixo(q, 2);
+        while (vazao.contains(',') && (vazao.endsWith('0') || vazao.endsWith(',')))
+            vazao.chop(1);
+        EXPECT_EQ(coluna("Grade_Vazao"), (QStringList{vazao, fixo(q * 4.403, 2)}));
+        EXPECT_EQ(coluna("Grade_Altura"), metros(altura));
+        EXPECT_EQ(coluna("Grade_NPSH"), metros(npsh));
+        EXPECT_EQ(coluna("Grade_Potencia"), (QStringList{fixo(potencia, 3), fixo(potencia * 0.736, 3)}));
+        EXPECT_EQ(coluna("Grade_Rendimento"), QStringList{fixo(rendimento, 2)});
+        const double npshMostrado = fixo(npsh, 2).replace(',', '.').toDouble();
+        arredondadasDiferem += metros(npsh) != metros(npshMostrado);
+    }
+    EXPECT_GT(lidas, 50);
+    EXPECT_GT(arredondadasDiferem, 0)
+        << "the sweep must reach figures that the metres rounded first would move";
+}
+
 } // namespace zirn::test
