@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zirn::test {
 
 TEST(Conversor, ConvertsATypedValueAndDropsTheResultWithItsUnit)
@@ -111,6 +114,263 @@ TEST(Conversor, TheConvertedValueKeepsItsSizeWhateverItsDecimals)
     // Too long for the room of sixteen digits, it loses decimals.
     EXPECT_TRUE(shownText(valor).startsWith("5173216500,")) << shownText(valor).toStdString();
     EXPECT_TRUE(shownText(valor).endsWith(u'…')) << shownText(valor).toStdString();
+}
+
+/// Every unit of the converter as the window lists it, in either language, and every pair of units with the
+/// operation that its table writes, worked here on 37,92 and shown with the three decimals the window starts
+/// with: the names, symbols and factors as the tables of units and pairs define them.
+TEST(Conversor, EveryPairOfEveryQuantityConvertsByItsOwnOperationInEitherLanguage)
+{
+    struct Unidade {
+        const char* pt;
+        const char* es;
+        const char* simbolo;
+    };
+    enum Op { Vezes, Dividido, MaisVezes, DivididoMenos, Mais, Menos };
+    struct Par {
+        const char* de;
+        const char* para;
+        Op op;
+        double k;
+        double k2 = 0;
+    };
+    struct Caso {
+        const char* botao;
+        std::vector<Unidade> unidades;
+        std::vector<Par> pares;
+    };
+    const std::vector<Caso> casos{
+        {"cmdArea",
+         {{"Alqueire do Norte", "Alqueire do Norte", "-"},
+          {"Alqueire Mineiro", "Alqueire Mineiro", "-"},
+          {"Alqueire Paulista", "Alqueire Paulista", "-"},
+          {"Ares", "Ares", "a"},
+          {"Hectares", "Héctarea", "ha"},
+          {"Quadra Quadrada", "Cuadra Cuadrada", "-"},
+          {"Milha Quadrada", "Milla Cuadrada", "miles²"},
+          {"Metros", "Metros", "m"},
+          {"Metros Quadrados", "Metros Cuadrados", "m²"},
+          {"Quadra", "Cuadra", "-"},
+          {"Quilômetros Quadrados", "Kilómetros Cuadrados", "Km²"}},
+         {{"Alqueire do Norte", "Metros Quadrados", Vezes, 27255},
+          {"Alqueire Mineiro", "Metros Quadrados", Vezes, 48400},
+          {"Alqueire Paulista", "Metros Quadrados", Vezes, 24200},
+          {"Ares", "Metros Quadrados", Vezes, 100},
+          {"Hectares", "Metros Quadrados", Vezes, 10000},
+          {"Quadra Quadrada", "Metros Quadrados", Vezes, 17424},
+          {"Milha Quadrada", "Quilômetros Quadrados", Dividido, 0.3861},
+          {"Metros", "Quadra", Dividido, 132},
+          {"Metros Quadrados", "Alqueire do Norte", Dividido, 27255},
+          {"Metros Quadrados", "Alqueire Mineiro", Dividido, 48400},
+          {"Metros Quadrados", "Alqueire Paulista", Dividido, 24200},
+          {"Metros Quadrados", "Ares", Dividido, 100},
+          {"Metros Quadrados", "Hectares", Dividido, 10000},
+          {"Metros Quadrados", "Quadra Quadrada", Dividido, 17424},
+          {"Quadra", "Metros", Vezes, 132},
+          {"Quilômetros Quadrados", "Milha Quadrada", Vezes, 0.3861}}},
+        {"cmdComprimento",
+         {{"Metros", "Metros", "m"},
+          {"Pés", "Pies", "ft"},
+          {"Polegadas", "Pulgadas", "''"},
+          {"Milímetros", "Milímetros", "mm"},
+          {"Quilômetros", "Kilómetros", "Km"},
+          {"Milhas", "Millas", "mile"}},
+         {{"Metros", "Pés", Vezes, 3.281},
+          {"Pés", "Metros", Dividido, 3.281},
+          {"Polegadas", "Milímetros", Vezes, 25.4},
+          {"Milímetros", "Polegadas", Dividido, 25.4},
+          {"Quilômetros", "Milhas", Vezes, 0.6214},
+          {"Milhas", "Quilômetros", Dividido, 0.6214}}},
+        {"cmdPeso",
+         {{"Libras", "Libras", "Lb"}, {"Quilogramas", "Kilogramos", "Kg"}},
+         {{"Libras", "Quilogramas", Vezes, 0.4536}, {"Quilogramas", "Libras", Dividido, 0.4536}}},
+        {"cmdPotencia",
+         {{"Cavalo Vapor", "Caballo Vapor", "cv"},
+          {"Quilowatts", "Kilowatts", "KW"},
+          {"Megawatts", "Megawatts", "MW"},
+          {"Horse Power", "Horse Power", "HP"},
+          {"Watts", "Watts", "W"},
+          {"Quilowatts Hora", "Kilowatts Hora", "KWh"},
+          {"BTU", "BTU", "BTU"}},
+         {{"Cavalo Vapor", "Quilowatts", Vezes, 0.7355},
+          {"Cavalo Vapor", "Horse Power", Vezes, 0.9863},
+          {"Cavalo Vapor", "Watts", Vezes, 735.5},
+          {"Quilowatts", "Cavalo Vapor", Dividido, 0.7355},
+          {"Quilowatts", "Horse Power", Vezes, 1.341},
+          {"Quilowatts", "Watts", Vezes, 1000},
+          {"Megawatts", "Watts", Vezes, 1000000},
+          {"Horse Power", "Cavalo Vapor", Dividido, 0.9863},
+          {"Horse Power", "Quilowatts", Dividido, 1.341},
+          {"Watts", "Cavalo Vapor", Dividido, 735.5},
+          {"Watts", "Quilowatts", Dividido, 1000},
+          {"Watts", "Megawatts", Dividido, 1000000},
+          {"Quilowatts Hora", "BTU", Vezes, 3412.98},
+          {"BTU", "Quilowatts Hora", Dividido, 3412.98}}},
+        {"cmdPressao",
+         {{"Atmosferas", "Atmósfera", "atm"},
+          {"Quilogramas por Centímetro Quadrado", "Kilogramos por Centímetro Cuadrado", "Kg/cm²"},
+          {"Metros Coluna d'Água", "Metros Coluna d'Água", "mca"},
+          {"Pés", "Pies", "ft"},
+          {"Libras por Polegada Quadrada", "Libras por Pulgada Cuadrada", "Lb/Pol²"},
+          {"Bar", "Bar", "Bar"},
+          {"Mega Pascal", "Mega Pascal", "MPa"}},
+         {{"Atmosferas", "Quilogramas por Centímetro Quadrado", Vezes, 1.033},
+          {"Quilogramas por Centímetro Quadrado", "Atmosferas", Dividido, 1.033},
+          {"Quilogramas por Centímetro Quadrado", "Metros Coluna d'Água", Dividido, 0.1},
+          {"Quilogramas por Centímetro Quadrado", "Libras por Polegada Quadrada", Vezes, 14.22},
+          {"Quilogramas por Centímetro Quadrado", "Mega Pascal", Dividido, 10.1971},
+          {"Metros Coluna d'Água", "Quilogramas por Centímetro Quadrado", Vezes, 0.1},
+          {"Metros Coluna d'Água", "Pés", Vezes, 3.281},
+          {"Metros Coluna d'Água", "Libras por Polegada Quadrada", Dividido, 0.703},
+          {"Metros Coluna d'Água", "Bar", Dividido, 10},
+          {"Metros Coluna d'Água", "Mega Pascal", Dividido, 101.9716},
+          {"Pés", "Metros Coluna d'Água", Dividido, 3.281},
+          {"Libras por Polegada Quadrada", "Quilogramas por Centímetro Quadrado", Dividido, 14.22},
+          {"Libras por Polegada Quadrada", "Metros Coluna d'Água", Vezes, 0.703},
+          {"Bar", "Metros Coluna d'Água", Vezes, 10},
+          {"Bar", "Mega Pascal", Dividido, 10},
+          {"Mega Pascal", "Quilogramas por Centímetro Quadrado", Vezes, 10.1971},
+          {"Mega Pascal", "Metros Coluna d'Água", Vezes, 101.9716},
+          {"Mega Pascal", "Bar", Vezes, 10}}},
+        {"cmdTemperatura",
+         {{"Graus Celsius + 17,78", "Grados Celsius + 17,78", "ºC"},
+          {"Graus Farenheit", "Grados Farenheit", "ºF"},
+          {"Graus Celsius + 273", "Grados Celsius + 273", "ºC"},
+          {"Graus Kelvin", "Grados Kelvin", "ºK"}},
+         {{"Graus Celsius + 17,78", "Graus Farenheit", MaisVezes, 17.78, 1.8},
+          {"Graus Farenheit", "Graus Celsius + 17,78", DivididoMenos, 1.8, 17.78},
+          {"Graus Celsius + 273", "Graus Kelvin", Mais, 273},
+          {"Graus Kelvin", "Graus Celsius + 273", Menos, 273}}},
+        {"cmdVazao",
+         {{"Litros por Segundo", "Litros por Segundo", "L/s"},
+          {"Litros por Hora", "Litros por Hora", "L/h"},
+          {"Litros por Minuto", "Litros por Minuto", "L/min"},
+          {"Pés Cúbicos por Minuto", "Pies Cúbicos por Minuto", "ft/cu/min"},
+          {"Galões por Minuto", "Galones por Minuto", "gal/min"},
+          {"Metros Cúbicos por Hora", "Metros Cúbicos por Hora", "m³/h"}},
+         {{"Litros por Segundo", "Litros por Hora", Vezes, 3600},
+          {"Litros por Segundo", "Galões por Minuto", Vezes, 15.85},
+          {"Litros por Hora", "Litros por Segundo", Dividido, 3600},
+          {"Litros por Hora", "Pés Cúbicos por Minuto", Vezes, 0.00059},
+          {"Litros por Hora", "Galões por Minuto", Vezes, 0.0044027},
+          {"Litros por Hora", "Metros Cúbicos por Hora", Dividido, 1000},
+          {"Litros por Minuto", "Pés Cúbicos por Minuto", Vezes, 0.0353},
+          {"Litros por Minuto", "Galões por Minuto", Vezes, 0.264},
+          {"Pés Cúbicos por Minuto", "Litros por Hora", Dividido, 0.00059},
+          {"Pés Cúbicos por Minuto", "Litros por Minuto", Dividido, 0.0353},
+          {"Pés Cúbicos por Minuto", "Metros Cúbicos por Hora", Dividido, 0.59},
+          {"Galões por Minuto", "Litros por Segundo", Dividido, 15.85},
+          {"Galões por Minuto", "Litros por Hora", Dividido, 0.0044027},
+          {"Galões por Minuto", "Litros por Minuto", Dividido, 0.264},
+          {"Galões por Minuto", "Metros Cúbicos por Hora", Dividido, 4.403},
+          {"Metros Cúbicos por Hora", "Litros por Hora", Vezes, 1000},
+          {"Metros Cúbicos por Hora", "Pés Cúbicos por Minuto", Vezes, 0.59},
+          {"Metros Cúbicos por Hora", "Galões por Minuto", Vezes, 4.403}}},
+        {"cmdVelocidade",
+         {{"Metros por Segundo", "Metros por Segundo", "m/s"},
+          {"Pés por Segundo", "Pies por Segundo", "ft/sec"},
+          {"Quilômetros por Hora", "Kilómetros por Hora", "Km/h"},
+          {"Metros por Minuto", "Metros por Minuto", "m/min"},
+          {"Milhas por Hora", "Millas por Hora", "mile/h"}},
+         {{"Metros por Segundo", "Pés por Segundo", Vezes, 3.281},
+          {"Metros por Segundo", "Quilômetros por Hora", Vezes, 3.6},
+          {"Pés por Segundo", "Metros por Segundo", Dividido, 3.281},
+          {"Pés por Segundo", "Quilômetros por Hora", Dividido, 0.91134},
+          {"Quilômetros por Hora", "Metros por Segundo", Vezes, 0.27778},
+          {"Quilômetros por Hora", "Pés por Segundo", Vezes, 0.91134},
+          {"Metros por Minuto", "Milhas por Hora", Vezes, 0.03728},
+          {"Milhas por Hora", "Metros por Minuto", Dividido, 0.03728}}},
+        {"cmdVolume",
+         {{"Litros", "Litros", "L"},
+          {"Galões Americanos", "Galones US", "US/gal"},
+          {"Pés Cúbicos", "Pies Cúbicos", "ft/cu"},
+          {"Metros Cúbicos", "Metros Cúbicos", "m³"}},
+         {{"Litros", "Galões Americanos", Vezes, 0.264},
+          {"Litros", "Pés Cúbicos", Vezes, 0.0353},
+          {"Litros", "Metros Cúbicos", Dividido, 1000},
+          {"Galões Americanos", "Litros", Dividido, 0.264},
+          {"Galões Americanos", "Metros Cúbicos", Dividido, 264},
+          {"Pés Cúbicos", "Litros", Dividido, 0.0353},
+          {"Pés Cúbicos", "Metros Cúbicos", Dividido, 35.31},
+          {"Metros Cúbicos", "Litros", Vezes, 1000},
+          {"Metros Cúbicos", "Galões Americanos", Vezes, 264},
+          {"Metros Cúbicos", "Pés Cúbicos", Vezes, 35.31}}},
+    };
+    constexpr double valor = 37.92;
+    const auto aplicar = [](const Par& p) {
+        switch (p.op) {
+        case Vezes:
+            return valor * p.k;
+        case Dividido:
+            return valor / p.k;
+        case MaisVezes:
+            return (valor + p.k) * p.k2;
+        case DivididoMenos:
+            return valor / p.k - p.k2;
+        case Mais:
+            return valor + p.k;
+        case Menos:
+            return valor - p.k;
+        }
+        return 0.0;
+    };
+    int unidades = 0;
+    int pares = 0;
+    Program program;
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        program.estado.idioma = idioma;
+        tools::Conversor window(program.estado);
+        show(window);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.botao);
+            click(window, caso.botao);
+            const auto nome = [&](const char* pt) {
+                const auto u = std::ranges::find_if(caso.unidades,
+                                                    [&](const Unidade& x) { return QString(x.pt) == pt; });
+                return QString(idioma == Idioma::Portugues ? u->pt : u->es);
+            };
+            const auto simbolo = [&](const char* pt) {
+                return QString(std::ranges::find_if(caso.unidades, [&](const Unidade& x) {
+                                   return QString(x.pt) == pt;
+                               })->simbolo);
+            };
+            QStringList listadas;
+            for (const Unidade& u : caso.unidades)
+                listadas << (idioma == Idioma::Portugues ? u.pt : u.es);
+            EXPECT_EQ(entriesOf(window, "cmdUnidadeDE"), listadas);
+            unidades += static_cast<int>(listadas.size());
+            type(window, "ValorAC", "37,92");
+            for (const Unidade& de : caso.unidades) {
+                choose(window, "cmdUnidadeDE", nome(de.pt));
+                QStringList destinos;
+                for (const Par& p : caso.pares)
+                    if (QString(p.de) == de.pt)
+                        destinos << nome(p.para);
+                EXPECT_EQ(entriesOf(window, "cmdUnidadePARA"), destinos) << de.pt;
+                for (const Par& p : caso.pares) {
+                    if (QString(p.de) != de.pt)
+                        continue;
+                    ++pares;
+                    SCOPED_TRACE(std::string(p.de) + " > " + p.para);
+                    choose(window, "cmdUnidadePARA", nome(p.para));
+                    EXPECT_EQ(textOf(window, "ValorC"),
+                              QString::number(aplicar(p), 'f', 3).replace('.', ','));
+                    EXPECT_EQ(textOf(window, "Un_Ext_AC"), nome(p.de));
+                    EXPECT_EQ(textOf(window, "Un_Ext_C"), nome(p.para));
+                    // Litres an hour beside gallons a minute are written in lower case.
+                    const auto comGaloes = [&](const char* u, const char* outra) {
+                        return QString(u) == "Litros por Hora" && QString(outra) == "Galões por Minuto"
+                                   ? QString("l/h")
+                                   : simbolo(u);
+                    };
+                    EXPECT_EQ(textOf(window, "SimboloAC"), comGaloes(p.de, p.para));
+                    EXPECT_EQ(textOf(window, "SimboloC"), comGaloes(p.para, p.de));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unidades, 2 * 52);
+    EXPECT_EQ(pares, 2 * 96);
 }
 
 struct CalcPerdasTest : ::testing::Test {
@@ -284,6 +544,78 @@ TEST(CalcPerdas, EveryMaterialOfEitherLanguageGivesItsFormulasLoss)
     }
     tools::CalcPerdas espanhol{Idioma::Espanhol};
     EXPECT_EQ(entriesOf(espanhol, "Material").size(), 5);
+}
+
+/// Every flow and length unit of the calculator, in either language, read by its own factor: the flow
+/// typed is divided by 1, 4,403, 16,667, 0,2778, 0,0002778 or 1000 for m³/h, the length by 1, 3,281 or
+/// 1,42248 for metres. Flamant in the 50,6 mm bore of 2" white PVC, worked here: v = 4 (Q / 3600) /
+/// (3,14 D²), J = 0,00054 v^1,75 / D^1,25, the loss L J in metres, × 3,281 in feet and × 1,42248 in PSI,
+/// shown with each of the 0 to 6 decimals of its list.
+TEST(CalcPerdas, EveryUnitOfEitherListTakesItsOwnFactorInEitherLanguage)
+{
+    const struct {
+        const char* pt;
+        const char* es;
+        double fator;
+        const char* digitado;
+    } vazoes[]{
+        {"metros³/hora", "metros³/hora", 1, "12,37"},
+        {"galões/minuto", "galones/minuto", 4.403, "54,47"},
+        {"litros/minuto", "litros/minuto", 16.667, "206,2"},
+        {"litros/segundo", "litros/segundo", 0.2778, "3,437"},
+        {"metros³/segundo", "metros³/segundo", 0.0002778, "0,003437"},
+        {"litros/hora", "litros/hora", 1000, "12370"},
+    };
+    const struct {
+        const char* pt;
+        const char* es;
+        double fator;
+    } comprimentos[]{{"metros", "metros", 1}, {"pés", "pies", 3.281}, {"PSI", "PSI", 1.42248}};
+    const auto fixo = [](double valor, int casas) {
+        return QString::number(valor, 'f', casas).replace('.', ',');
+    };
+    Program program;
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        const bool pt = idioma == Idioma::Portugues;
+        tools::CalcPerdas window{idioma};
+        show(window);
+        QStringList listaVazoes;
+        for (const auto& v : vazoes)
+            listaVazoes << (pt ? v.pt : v.es);
+        EXPECT_EQ(entriesOf(window, "Vazao"), listaVazoes);
+        QStringList listaComprimentos;
+        for (const auto& c : comprimentos)
+            listaComprimentos << (pt ? c.pt : c.es);
+        EXPECT_EQ(entriesOf(window, "Unidade"), listaComprimentos);
+        EXPECT_EQ(entriesOf(window, "NCD"), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+        choose(window, "Material", pt ? "PVC Branco" : "PVC Blanco");
+        choose(window, "V_DCP", "2");
+        for (const auto& v : vazoes)
+            for (const auto& c : comprimentos) {
+                SCOPED_TRACE(std::string(v.pt) + ", " + c.pt);
+                choose(window, "Vazao", pt ? v.pt : v.es);
+                EXPECT_EQ(textOf(window, "L_VM"), pt ? v.pt : v.es);
+                type(window, "V_VAZAO", v.digitado);
+                choose(window, "Unidade", pt ? c.pt : c.es);
+                EXPECT_EQ(textOf(window, "L_CM"), pt ? c.pt : c.es);
+                type(window, "V_COMP", "123,4");
+                choose(window, "NCD", "6");
+                click(window, "cmdCalcular");
+                const double q = QString(v.digitado).replace(',', '.').toDouble() / v.fator / 3600;
+                constexpr double d = 0.0506;
+                const double velocidade = 4 * q / (3.14 * d * d);
+                const double metros =
+                    123.4 / c.fator * 0.00054 * std::pow(velocidade, 1.75) / std::pow(d, 1.25);
+                for (int casas = 6; casas >= 0; --casas) {
+                    choose(window, "NCD", QString::number(casas));
+                    EXPECT_EQ(textOf(window, "V_Perdas_M") + ' ' + textOf(window, "V_Perdas_P") + ' ' +
+                                  textOf(window, "V_Perdas_PSI"),
+                              fixo(metros, casas) + ' ' + fixo(metros * 3.281, casas) + ' ' +
+                                  fixo(metros * 1.42248, casas))
+                        << casas << " decimals";
+                }
+            }
+    }
 }
 
 } // namespace zirn::test
