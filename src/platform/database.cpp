@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QUuid>
 
 #include <cerrno>
@@ -227,16 +228,42 @@ void Row::fail(std::string_view field) const
 }
 
 struct Database::Connection {
-    Connection() = default;
+    explicit Connection(QString path) : path(std::move(path)) {}
     Q_DISABLE_COPY_MOVE(Connection)
     ~Connection()
     {
+        sql.close();
         sql = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
     }
 
+    const QString path;
     const QString name = QUuid::createUuid().toString();
     QSqlDatabase sql = QSqlDatabase::addDatabase("QSQLITE", name);
+    int uses = 0; ///< operations under way: the outermost one opens the file and closes it
+};
+
+/// The file open for one operation and those that it runs inside it.
+class Database::Use {
+public:
+    explicit Use(Connection& connection) : m_connection(connection)
+    {
+        if (m_connection.uses++ == 0 && !m_connection.sql.open())
+            m_opened = failure(naoAberto, m_connection.sql.lastError(), m_connection.path);
+    }
+    ~Use()
+    {
+        if (--m_connection.uses == 0)
+            m_connection.sql.close();
+    }
+    Q_DISABLE_COPY_MOVE(Use)
+
+    /// Whether the file could be opened.
+    const Status& opened() const { return m_opened; }
+
+private:
+    Connection& m_connection;
+    Status m_opened;
 };
 
 Result<Database> Database::open(const QString& path)
@@ -247,20 +274,32 @@ Result<Database> Database::open(const QString& path)
         const std::optional<CausaNoCaminho> causa = causaNoCaminho(path);
         return causa ? Error{naoAberto, path, causa->cause, causa->remedy} : Error{naoAberto, path};
     }
-    return create(path);
+    auto connection = std::make_shared<Connection>(path);
+    // Never again made anew: an operation on a file deleted since finds it missing and says so.
+    connection->sql.setDatabaseName(
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) + "?mode=rw");
+    connection->sql.setConnectOptions("QSQLITE_OPEN_URI");
+    if (const Use use(*connection); !use.opened())
+        return use.opened().error();
+    return Database(std::move(connection));
 }
 
 Result<Database> Database::create(const QString& path)
 {
-    auto connection = std::make_shared<Connection>();
-    connection->sql.setDatabaseName(path);
-    if (!connection->sql.open())
-        return failure(naoAberto, connection->sql.lastError(), path);
-    return Database(std::move(connection));
+    {
+        Connection making(path);
+        making.sql.setDatabaseName(path);
+        if (const Use use(making); !use.opened())
+            return use.opened().error();
+    }
+    return open(path);
 }
 
 Status Database::forEach(const QString& table, const std::function<void(const Row&)>& visit) const
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     const Result<QString> kind = kindOf(table);
     if (!kind)
         return kind.error();
@@ -276,19 +315,21 @@ Status Database::forEach(const QString& table, const std::function<void(const Ro
     for (int count = 1; query.next(); ++count) {
         visit(row);
         if (!row.m_badField.isEmpty())
-            return Error{
-                campoInvalido,
-                QString("%1\n%2 (%3): %4")
-                    .arg(m_connection->sql.databaseName(), table, QString::number(count), row.m_badField),
-                std::nullopt, comoCorrigirCampo};
+            return Error{campoInvalido,
+                         QString("%1\n%2 (%3): %4")
+                             .arg(m_connection->path, table, QString::number(count), row.m_badField),
+                         std::nullopt, comoCorrigirCampo};
     }
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
+        return failure(falhou, query.lastError(), m_connection->path);
     return {};
 }
 
 Result<QStringList> Database::tables() const
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     QSqlQuery query(m_connection->sql);
     query.setForwardOnly(true);
     if (Status status = run(query, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", {});
@@ -298,12 +339,15 @@ Result<QStringList> Database::tables() const
     while (query.next())
         names << query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
+        return failure(falhou, query.lastError(), m_connection->path);
     return names;
 }
 
 Result<QStringList> Database::fieldNames(const QString& table) const
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     if (const Result<QString> kind = kindOf(table); !kind)
         return kind.error();
     QSqlQuery query(m_connection->sql);
@@ -318,6 +362,9 @@ Result<QStringList> Database::fieldNames(const QString& table) const
 
 Result<qint64> Database::insert(const QString& table, const Fields& fields)
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     QStringList names;
     QVariantList values;
     for (const Field& field : fields) {
@@ -351,12 +398,18 @@ Status Database::remove(const QString& table, qint64 rowId)
 
 Status Database::execute(const QString& sql, const QVariantList& values)
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     QSqlQuery query(m_connection->sql);
     return run(query, sql, values);
 }
 
 Status Database::transaction(const std::function<Status()>& work)
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     if (Status begun = execute("SAVEPOINT work"); !begun)
         return begun;
     Status status = work();
@@ -386,32 +439,35 @@ Result<QString> Database::kindOf(const QString& table) const
     if (query.next())
         return query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
+        return failure(falhou, query.lastError(), m_connection->path);
     // The library would name the table in English.
-    return Error{falhou, m_connection->sql.databaseName() + "\n" + table, semTabela, bancoComoRecuperar};
+    return Error{falhou, m_connection->path + "\n" + table, semTabela, bancoComoRecuperar};
 }
 
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const
 {
     if (!query.prepare(sql))
-        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
+        return failure(falhou, query.lastError(), m_connection->path);
     for (const QVariant& value : values) {
         // Qt would store a default-constructed QString as a Null.
         const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
         query.addBindValue(emptyText ? QVariant(QString("")) : value);
     }
     if (!query.exec())
-        return failure(falhou, query.lastError(), m_connection->sql.databaseName());
+        return failure(falhou, query.lastError(), m_connection->path);
     return {};
 }
 
 Status Database::changeRow(const QString& sql, QVariantList values, qint64 rowId)
 {
+    const Use use(*m_connection);
+    if (!use.opened())
+        return use.opened().error();
     QSqlQuery query(m_connection->sql);
     if (Status status = run(query, sql + " WHERE rowid = ?", values << rowId); !status)
         return status;
     if (query.numRowsAffected() == 0)
-        return Error{semRegistro, m_connection->sql.databaseName(), std::nullopt, comoReverRegistros};
+        return Error{semRegistro, m_connection->path, std::nullopt, comoReverRegistros};
     return {};
 }
 

@@ -61,8 +61,11 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
-/// A connection to the catalogue database. Names are quoted and values bound here, so that no caller
-/// composes SQL from data. Copies share the connection.
+/// The catalogue database at one path. Names are quoted and values bound here, so that no caller composes
+/// SQL from data. Each operation opens the file and lets it go when it ends (a transaction, with all that it
+/// runs, is one operation), so that every operation finds the file as it is then: one copied back in place
+/// of a deleted one, or made writable again, is the one written next, with no restart. Copies share the
+/// path.
 class Database {
 public:
     /// Opens an existing file.
@@ -100,6 +103,7 @@ public:
 
 private:
     struct Connection;
+    class Use;
     explicit Database(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
 
     /// "table" or "view"; fails when the file has neither of that name.

@@ -3,6 +3,7 @@
 
 #include "app/running_program.h"
 #include "base/line_file.h"
+#include "catalogue/cidades.h"
 #include "editors/ui/editores.h"
 #include "reports/tabela_curvas.h"
 #include "reports/ui/salvar_pdf.h"
@@ -300,6 +301,64 @@ TEST_F(ReadOnlyEmptyFolder, StopsTheStartWithAMessageAndCopiesNothing)
     EXPECT_FALSE(start());
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+struct ReadOnlyDatabaseMended : OrdinaryUser, RunningProgram {};
+
+/// The city register's Salvar, tried again in one run after each cause of its failure is mended: the file
+/// made read-only, then its folder, then the file moved away and a copy of it put back that holds the city.
+TEST_F(ReadOnlyDatabaseMended, TheNextSaveAfterTheCauseIsMendedWritesAndEachMessageSaysTheCauseThatHolds)
+{
+    if (!OrdinaryUser::here())
+        return;
+    ASSERT_TRUE(start());
+    const QString banco = folders.dataFile("COEF_ABC.sqlite");
+    const QString pasta = QFileInfo(banco).absolutePath();
+    const QString guardado = path("guardado.sqlite");
+    const QFile::Permissions leitura = QFile::ReadOwner | QFile::ReadOther;
+    const QFile::Permissions pastaLida = leitura | QFile::ExeOwner | QFile::ExeOther;
+    const auto cidades = [](const QString& arquivo) {
+        return must(carregarTabelaCidades(must(Database::open(arquivo)), Idioma::Portugues));
+    };
+    const QString falhou = "Erro ao acessar o Banco de Dados.\n\n";
+    dialogs.expect("SALOCAL", [&](QWidget& registro) {
+        choose(registro, "G_ESTADO", "SP");
+        type(registro, "G_Municipio", "Vila Sete");
+        type(registro, "G_Altitude", "693");
+        type(registro, "G_Temperatura", "27,5");
+        const auto salvar = [&](const QString& mensagem) {
+            dialogs.expectMessage(mensagem);
+            click(registro, "Command1");
+            EXPECT_TRUE(dialogs.allSeen()) << mensagem.toStdString();
+            EXPECT_TRUE(registro.isVisible());
+        };
+        QFile::setPermissions(banco, leitura);
+        salvar(falhou + "O arquivo do Banco de Dados é somente para leitura.");
+        QFile::setPermissions(banco, leitura | QFile::WriteOwner);
+        QFile::setPermissions(pasta, pastaLida);
+        salvar(falhou + "A pasta do Banco de Dados não permite gravação");
+        QFile::setPermissions(pasta, pastaLida | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::rename(banco, guardado));
+        salvar("Não foi possível abrir o Banco de Dados.\n\nO arquivo do Banco de Dados não existe.");
+        EXPECT_FALSE(QFile::exists(banco)) << "no empty file made in its place";
+
+        // The copy put back holds the city already: the register reads it there, and asks.
+        Database copia = must(Database::open(guardado));
+        must(gravarCidade(copia, {"SP", "Vila Sete (novo)", 20, 100, true}, Idioma::Portugues));
+        ASSERT_TRUE(QFile::copy(guardado, banco));
+        dialogs.expectMessage("Cidade já existe. Deseja substituir os dados?", QMessageBox::Yes);
+        click(registro, "Command1");
+        EXPECT_FALSE(registro.isVisible());
+    });
+    trigger(principal(), "mnuLocal");
+    EXPECT_TRUE(dialogs.allSeen());
+    const std::vector<Cidade> noLugar = cidades(banco);
+    const Cidade* gravada = findCidade(noLugar, "SP", "Vila Sete (novo)");
+    ASSERT_NE(gravada, nullptr);
+    EXPECT_EQ(gravada->altitude, 693);
+    const std::vector<Cidade> naCopia = cidades(guardado);
+    ASSERT_NE(findCidade(naCopia, "SP", "Vila Sete (novo)"), nullptr);
+    EXPECT_EQ(findCidade(naCopia, "SP", "Vila Sete (novo)")->altitude, 100);
 }
 
 TEST(FullDisk, ASaveAReportAndARestoreFailWithAMessageAndKeepWhatWasThere)

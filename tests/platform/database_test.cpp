@@ -45,6 +45,14 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesNothing)
     EXPECT_TRUE(must(flows()).empty());
 }
 
+/// An insert's outcome without its key.
+Status semChave(const Result<qint64>& inserted)
+{
+    if (!inserted)
+        return inserted.error();
+    return {};
+}
+
 TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
 {
     QTemporaryDir root;
@@ -67,8 +75,11 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
          [](const QString& path) {
              Database database = must(Database::create(path));
              must(database.execute("CREATE TABLE t (x)"));
-             must(database.execute("PRAGMA query_only = 1"));
-             return database.insert("t", {{"x", 1}}).error();
+             // A setting of the connection holds for the one operation that makes it.
+             return database.transaction([&] {
+                 must(database.execute("PRAGMA query_only = 1"));
+                 return semChave(database.insert("t", {{"x", 1}}));
+             });
          },
          "somente para leitura", "solo de lectura", "SQLite 8", "Dê ao usuário permissão de gravação",
          "Dé al usuario permiso de grabación"},
@@ -78,9 +89,13 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
              Database database = must(Database::create(path));
              must(database.execute("CREATE TABLE t (x)"));
              Database other = must(Database::open(path));
-             must(other.execute("PRAGMA busy_timeout = 0"));
-             must(database.execute("BEGIN EXCLUSIVE"));
-             return other.insert("t", {{"x", 1}}).error();
+             return database.transaction([&] {
+                 must(database.insert("t", {{"x", 1}}));
+                 return other.transaction([&] {
+                     must(other.execute("PRAGMA busy_timeout = 0"));
+                     return semChave(other.insert("t", {{"x", 2}}));
+                 });
+             });
          },
          "O Banco de Dados está em uso por outro programa.",
          "El Banco de Datos está en uso por otro programa.", "SQLite 5",
@@ -90,8 +105,10 @@ TEST(DatabaseFailure, SaysInTheUsersLanguageWhatHappenedAndKeepsTheCode)
          [](const QString& path) {
              Database database = must(Database::create(path));
              must(database.execute("CREATE TABLE t (x)"));
-             must(database.execute("PRAGMA max_page_count = 2"));
-             return database.insert("t", {{"x", QByteArray(64 * 1024, 'x')}}).error();
+             return database.transaction([&] {
+                 must(database.execute("PRAGMA max_page_count = 2"));
+                 return semChave(database.insert("t", {{"x", QByteArray(64 * 1024, 'x')}}));
+             });
          },
          "disco está cheio", "disco está lleno", "SQLite 13", "Libere espaço no disco",
          "Libere espacio en el disco"},
