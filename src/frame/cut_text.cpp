@@ -15,7 +15,9 @@
 #include <QStylePainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace zirn {
 
@@ -237,6 +239,24 @@ TextWidths MeasuredTexts::operator()(const QString& text)
     m_known->keepBounded();
     const int advance = m_metrics.horizontalAdvance(text);
     return *m_known->widths.insert(text, {advance, std::max(advance, m_metrics.boundingRect(text).width())});
+}
+
+int MeasuredTexts::widestBox(const QStringList& texts)
+{
+    std::vector<const QString*> longestFirst;
+    longestFirst.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        longestFirst.push_back(&text);
+    std::ranges::stable_sort(longestFirst, std::ranges::greater(), &QString::size);
+    // A letter more for the overhang of a text's ends past its advance.
+    const qsizetype letter = m_metrics.maxWidth();
+    int widest = 0;
+    for (const QString* text : longestFirst) {
+        if ((text->size() + 1) * letter <= widest)
+            break;
+        widest = std::max(widest, (*this)(*text).box);
+    }
+    return widest;
 }
 
 int MeasuredTexts::laidOut(const QString& text, int flags)

@@ -49,6 +49,9 @@ public:
     TextWidths operator()(const QString& text);
     /// The width of `text` laid out with `flags`, as a label measures its own.
     int laidOut(const QString& text, int flags);
+    /// The widest box of `texts`. Those too short to pass the widest measured so far, were each of their
+    /// letters as wide as the font's widest, are not measured: the longest go first.
+    int widestBox(const QStringList& texts);
 
     struct Known; ///< what a font's texts measured so far
 

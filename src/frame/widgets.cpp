@@ -18,6 +18,9 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace zirn {
 
 namespace {
@@ -555,13 +558,19 @@ void fitToContent(QWidget* field)
     new LeftInRoom(field, true);
 }
 
-void roomForEntries(QComboBox* list, const QStringList& entries)
+void roomForEntries(std::initializer_list<QComboBox*> lists, const QStringList& entries)
 {
-    MeasuredTexts measure(*list);
-    int widest = 0;
-    for (const QString& entry : entries)
-        widest = std::max(widest, measure(entry).box);
-    list->setMinimumWidth(std::max(list->minimumWidth(), closedListWidth(*list, entryRoom(*list, widest))));
+    // Lists of one font share the measure of their entries: each is measured once.
+    std::vector<std::pair<QFont, int>> widestByFont;
+    for (QComboBox* list : lists) {
+        auto known = std::ranges::find(widestByFont, list->font(), &std::pair<QFont, int>::first);
+        if (known == widestByFont.end()) {
+            known = widestByFont.insert(widestByFont.end(),
+                                        {list->font(), MeasuredTexts(*list).widestBox(entries)});
+        }
+        list->setMinimumWidth(
+            std::max(list->minimumWidth(), closedListWidth(*list, entryRoom(*list, known->second))));
+    }
 }
 
 void keepLeft(QWidget* field)

@@ -104,10 +104,10 @@ void chainEnter(const QList<QWidget*>& widgets);
 /// width, to line up.
 void fitToContent(QWidget* field);
 
-/// A list whose entries follow a choice made elsewhere keeps from the start the room of the widest of
-/// `entries`, all that it may come to hold, so that it keeps its width whatever is chosen. Before the list
-/// is first shown, and with `fitToContent`, which then keeps that room as the least.
-void roomForEntries(QComboBox* list, const QStringList& entries);
+/// Lists whose entries follow a choice made elsewhere keep from the start the room of the widest of
+/// `entries`, all that they may come to hold, so that each keeps its width whatever is chosen. Before the
+/// lists are first shown, and with `fitToContent`, which then keeps that room as the least.
+void roomForEntries(std::initializer_list<QComboBox*> lists, const QStringList& entries);
 
 /// A field of a fixed most width stands at the left of a room wider than that, where nothing beside it
 /// takes the rest, so that its caption stays over it.

@@ -78,6 +78,34 @@ TEST(Widgets, ListsReadOutsAndTheirCaptionsKeepTheirContentsWidthAndPlaceOnEvery
     }
 }
 
+TEST(Widgets, ListsKeepTheRoomOfTheirWidestEntryWhereverItStandsAmongLongerOnes)
+{
+    // A short entry of wide letters among many longer ones of narrow letters, first and last; and a font of
+    // its own for one of the lists.
+    QStringList entradas;
+    for (int i = 0; i < 200; ++i)
+        entradas << QString(6 + i % 5, 'i') + QString(i / 5 % 3, 'l');
+    const QString larga = "WMWMW";
+    const QFontMetrics medida(QComboBox().font());
+    for (const QString& estreita : entradas)
+        ASSERT_LT(medida.horizontalAdvance(estreita), medida.horizontalAdvance(larga))
+            << estreita.toStdString();
+    for (const QStringList& todas : {QStringList{larga} + entradas, entradas + QStringList{larga}}) {
+        QComboBox umaSo, todasA, todasB, outraFonte, soLarga;
+        QFont grande = outraFonte.font();
+        grande.setPointSizeF(grande.pointSizeF() * 1.5);
+        outraFonte.setFont(grande);
+        QComboBox soLargaGrande;
+        soLargaGrande.setFont(grande);
+        roomForEntries({&todasA, &todasB, &outraFonte}, todas);
+        roomForEntries({&soLarga, &soLargaGrande}, {larga});
+        EXPECT_GT(soLarga.minimumWidth(), 0);
+        EXPECT_EQ(todasA.minimumWidth(), soLarga.minimumWidth());
+        EXPECT_EQ(todasB.minimumWidth(), soLarga.minimumWidth());
+        EXPECT_EQ(outraFonte.minimumWidth(), soLargaGrande.minimumWidth());
+    }
+}
+
 TEST(Widgets, ALineTooNarrowForItsTextShowsItCutAndWholeInItsToolTipAndWhileTyped)
 {
     QWidget janela;

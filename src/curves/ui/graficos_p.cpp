@@ -44,8 +44,7 @@ GraficosP::GraficosP(EstadoPrograma& estado, QWidget* parent) : ToolWindow("Graf
 
     preencherTipos(m_catalogo);
     preencherTipos(m_simulador);
-    reservarLarguras(m_catalogo, Lado::Catalogo);
-    reservarLarguras(m_simulador, Lado::Simulador);
+    reservarLarguras();
     reiniciarSimulador();
     reservarStatus();
     atualizarStatus();

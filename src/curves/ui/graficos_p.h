@@ -66,8 +66,8 @@ private:
     // The catalogue side.
     void escolherFrequenciaCatalogo(int hz);
     void preencherTipos(Cascata& cascata);
-    /// The lists of the cascade keep from the start the room of every entry that they may come to show.
-    void reservarLarguras(const Cascata& cascata, Lado lado);
+    /// The lists of both cascades keep from the start the room of every entry that they may come to show.
+    void reservarLarguras();
     void escolherTipoCatalogo();
     void escolherSerieCatalogo();
     void escolherModeloCatalogo();

@@ -57,20 +57,23 @@ void GraficosP::preencherTipos(Cascata& c)
     c.tipo->setCurrentIndex(tipos.size() == 1 ? 0 : -1);
 }
 
-void GraficosP::reservarLarguras(const Cascata& c, Lado lado)
+void GraficosP::reservarLarguras()
 {
-    QStringList entradas;
-    for (int i = 0; i < c.frequencia->count(); ++i)
-        entradas << c.frequencia->itemText(i);
-    for (const int hz : frequencias) {
-        for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz))
-            entradas << entryOf(tabelaTiposBomba, tipo).name(idioma());
-        entradas << textosDaCascata(bombas(), hz, lado);
+    // Each side's five lists keep the room of the widest entry that any of them may show at any frequency,
+    // gathered and measured once a side: the two sides write their powers otherwise.
+    for (const auto& [c, lado] : {std::pair<const Cascata*, Lado>{&m_catalogo, Lado::Catalogo},
+                                  std::pair<const Cascata*, Lado>{&m_simulador, Lado::Simulador}}) {
+        QStringList entradas;
+        for (int i = 0; i < c->frequencia->count(); ++i)
+            entradas << c->frequencia->itemText(i);
+        for (const int hz : frequencias) {
+            for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz))
+                entradas << entryOf(tabelaTiposBomba, tipo).name(idioma());
+            entradas << textosDaCascata(bombas(), hz, lado);
+        }
+        entradas.removeDuplicates();
+        roomForEntries({c->frequencia, c->tipo, c->serie, c->modelo, c->potencia}, entradas);
     }
-    entradas.removeDuplicates();
-    for (QComboBox* lista :
-         std::initializer_list<QComboBox*>{c.frequencia, c.tipo, c.serie, c.modelo, c.potencia})
-        roomForEntries(lista, entradas);
 }
 
 void GraficosP::escolherFrequenciaCatalogo(int hz)

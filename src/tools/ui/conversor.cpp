@@ -91,8 +91,7 @@ Conversor::Conversor(const EstadoPrograma& estado, QWidget* parent) : QWidget(pa
     for (const LinhaGrandeza& grandeza : grandezas)
         for (const UnidadeConversor& unidade : unidadesDe(grandeza.value))
             unidades << unidade.nome(m_idioma);
-    for (QComboBox* lista : {static_cast<QComboBox*>(m_de), static_cast<QComboBox*>(m_para)})
-        roomForEntries(lista, unidades);
+    roomForEntries({m_de, m_para}, unidades);
     escolherGrandeza(Grandeza::Area);
 }
 
