@@ -349,8 +349,8 @@ void AbasLinhas::mostrarGrade(TipoLinha trecho)
     Grid* g = grade(trecho);
     const QString unidade =
         m_entradas ? m_entradas->unidades.deAltura().name(m_estado.idioma) : t(same("metros"));
-    g->setHeadings({QString(), t(cabecalhoDescricao), t(cabecalhoDiametro), t(cabecalhoPecas),
-                    t(cabecalhoComprimento) + unidade});
+    const QStringList cabecalhos{QString(), t(cabecalhoDescricao), t(cabecalhoDiametro), t(cabecalhoPecas),
+                                 t(cabecalhoComprimento) + unidade};
     QList<QStringList> linhas;
     if (m_entradas && m_tabelas) {
         const auto celulas = linhasGradeConexoes(*m_entradas, trecho, *m_tabelas, m_estado.idioma);
@@ -362,7 +362,18 @@ void AbasLinhas::mostrarGrade(TipoLinha trecho)
                                   celulas[i].comprimento};
         }
     }
-    g->setRows(linhas, 1);
+    // A grid is filled, and its columns fitted, only when what it shows changes: an opening shows the
+    // design again after each of its steps, most of which leave the lines as they were.
+    Mostrada& mostrada = m_mostradas[static_cast<std::size_t>(trecho)];
+    if (cabecalhos != mostrada.cabecalhos) {
+        g->setHeadings(cabecalhos);
+        mostrada.cabecalhos = cabecalhos;
+    }
+    if (linhas != mostrada.linhas || !mostrada.preenchida) {
+        g->setRows(linhas, 1);
+        mostrada.linhas = linhas;
+        mostrada.preenchida = true;
+    }
     if (trecho == linhaMostrada()) {
         // Grouping acts only where two rows hold the same fitting.
         std::vector<Conexao> agrupada =

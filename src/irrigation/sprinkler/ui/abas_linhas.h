@@ -93,6 +93,13 @@ private:
     QTabWidget* m_succaoRecalque;
     QTabWidget* m_linhasRecalque;
     std::array<Grid*, 4> m_grades{};
+    /// What each grid was last given.
+    struct Mostrada {
+        QStringList cabecalhos;
+        QList<QStringList> linhas;
+        bool preenchida = false;
+    };
+    std::array<Mostrada, 4> m_mostradas{};
     QGroupBox* m_painelMaterial = nullptr;
     QGroupBox* m_painelBitola = nullptr;
     QGroupBox* m_painelConexao = nullptr;
