@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/rounding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -240,21 +241,46 @@ struct Database::Connection {
     const QString path;
     const QString name = QUuid::createUuid().toString();
     QSqlDatabase sql = QSqlDatabase::addDatabase("QSQLITE", name);
-    int uses = 0; ///< operations under way: the outermost one opens the file and closes it
+    int uses = 0;             ///< operations under way: the outermost one opens the file
+    bool failed = false;      ///< an operation under way has failed
+    bool closeQueued = false; ///< the file is let go once the program waits for the user again
 };
 
-/// The file open for one operation and those that it runs inside it.
+/// The file open for one operation and those that it runs inside it. It is let go once the program waits
+/// for the user again, so that the operations that one command of the user runs (a window's opening reads
+/// a dozen tables) share one opening, and at once after a failure, so that the next operation finds the file
+/// as it is then.
 class Database::Use {
 public:
-    explicit Use(Connection& connection) : m_connection(connection)
+    explicit Use(std::shared_ptr<Connection> connection) : m_connection(std::move(connection))
     {
-        if (m_connection.uses++ == 0 && !m_connection.sql.open())
-            m_opened = failure(naoAberto, m_connection.sql.lastError(), m_connection.path);
+        Connection& c = *m_connection;
+        if (c.uses++ == 0 && !c.sql.isOpen() && !c.sql.open()) {
+            c.failed = true;
+            m_opened = failure(naoAberto, c.sql.lastError(), c.path);
+        }
     }
     ~Use()
     {
-        if (--m_connection.uses == 0)
-            m_connection.sql.close();
+        Connection& c = *m_connection;
+        if (--c.uses > 0)
+            return;
+        if (c.failed || !QCoreApplication::instance()) {
+            c.sql.close();
+            c.failed = false;
+        } else if (!c.closeQueued) {
+            c.closeQueued = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weak = std::weak_ptr<Connection>(m_connection)] {
+                    if (const std::shared_ptr<Connection> queued = weak.lock()) {
+                        queued->closeQueued = false;
+                        if (queued->uses == 0)
+                            queued->sql.close();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     }
     Q_DISABLE_COPY_MOVE(Use)
 
@@ -262,7 +288,7 @@ public:
     const Status& opened() const { return m_opened; }
 
 private:
-    Connection& m_connection;
+    std::shared_ptr<Connection> m_connection;
     Status m_opened;
 };
 
@@ -279,7 +305,7 @@ Result<Database> Database::open(const QString& path)
     connection->sql.setDatabaseName(
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) + "?mode=rw");
     connection->sql.setConnectOptions("QSQLITE_OPEN_URI");
-    if (const Use use(*connection); !use.opened())
+    if (const Use use(connection); !use.opened())
         return use.opened().error();
     return Database(std::move(connection));
 }
@@ -287,17 +313,17 @@ Result<Database> Database::open(const QString& path)
 Result<Database> Database::create(const QString& path)
 {
     {
-        Connection making(path);
-        making.sql.setDatabaseName(path);
-        if (const Use use(making); !use.opened())
-            return use.opened().error();
+        const auto making = std::make_shared<Connection>(path);
+        making->sql.setDatabaseName(path);
+        if (!making->sql.open())
+            return failure(naoAberto, making->sql.lastError(), path);
     }
     return open(path);
 }
 
 Status Database::forEach(const QString& table, const std::function<void(const Row&)>& visit) const
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     const Result<QString> kind = kindOf(table);
@@ -315,19 +341,19 @@ Status Database::forEach(const QString& table, const std::function<void(const Ro
     for (int count = 1; query.next(); ++count) {
         visit(row);
         if (!row.m_badField.isEmpty())
-            return Error{campoInvalido,
-                         QString("%1\n%2 (%3): %4")
-                             .arg(m_connection->path, table, QString::number(count), row.m_badField),
-                         std::nullopt, comoCorrigirCampo};
+            return failed(Error{campoInvalido,
+                                QString("%1\n%2 (%3): %4")
+                                    .arg(m_connection->path, table, QString::number(count), row.m_badField),
+                                std::nullopt, comoCorrigirCampo});
     }
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->path);
+        return failed(failure(falhou, query.lastError(), m_connection->path));
     return {};
 }
 
 Result<QStringList> Database::tables() const
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     QSqlQuery query(m_connection->sql);
@@ -339,13 +365,13 @@ Result<QStringList> Database::tables() const
     while (query.next())
         names << query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->path);
+        return failed(failure(falhou, query.lastError(), m_connection->path));
     return names;
 }
 
 Result<QStringList> Database::fieldNames(const QString& table) const
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     if (const Result<QString> kind = kindOf(table); !kind)
@@ -362,7 +388,7 @@ Result<QStringList> Database::fieldNames(const QString& table) const
 
 Result<qint64> Database::insert(const QString& table, const Fields& fields)
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     QStringList names;
@@ -398,7 +424,7 @@ Status Database::remove(const QString& table, qint64 rowId)
 
 Status Database::execute(const QString& sql, const QVariantList& values)
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     QSqlQuery query(m_connection->sql);
@@ -407,7 +433,7 @@ Status Database::execute(const QString& sql, const QVariantList& values)
 
 Status Database::transaction(const std::function<Status()>& work)
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     if (Status begun = execute("SAVEPOINT work"); !begun)
@@ -419,6 +445,12 @@ Status Database::transaction(const std::function<Status()>& work)
     if (!status && execute("ROLLBACK TO work") && !execute("RELEASE work"))
         (void)execute("ROLLBACK");
     return status;
+}
+
+Error Database::failed(Error error) const
+{
+    m_connection->failed = true;
+    return error;
 }
 
 QString Database::quoted(QString name)
@@ -439,35 +471,35 @@ Result<QString> Database::kindOf(const QString& table) const
     if (query.next())
         return query.value(0).toString();
     if (query.lastError().isValid())
-        return failure(falhou, query.lastError(), m_connection->path);
+        return failed(failure(falhou, query.lastError(), m_connection->path));
     // The library would name the table in English.
-    return Error{falhou, m_connection->path + "\n" + table, semTabela, bancoComoRecuperar};
+    return failed(Error{falhou, m_connection->path + "\n" + table, semTabela, bancoComoRecuperar});
 }
 
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const
 {
     if (!query.prepare(sql))
-        return failure(falhou, query.lastError(), m_connection->path);
+        return failed(failure(falhou, query.lastError(), m_connection->path));
     for (const QVariant& value : values) {
         // Qt would store a default-constructed QString as a Null.
         const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
         query.addBindValue(emptyText ? QVariant(QString("")) : value);
     }
     if (!query.exec())
-        return failure(falhou, query.lastError(), m_connection->path);
+        return failed(failure(falhou, query.lastError(), m_connection->path));
     return {};
 }
 
 Status Database::changeRow(const QString& sql, QVariantList values, qint64 rowId)
 {
-    const Use use(*m_connection);
+    const Use use(m_connection);
     if (!use.opened())
         return use.opened().error();
     QSqlQuery query(m_connection->sql);
     if (Status status = run(query, sql + " WHERE rowid = ?", values << rowId); !status)
         return status;
     if (query.numRowsAffected() == 0)
-        return Error{semRegistro, m_connection->path, std::nullopt, comoReverRegistros};
+        return failed(Error{semRegistro, m_connection->path, std::nullopt, comoReverRegistros});
     return {};
 }
 

@@ -62,10 +62,10 @@ struct Field {
 using Fields = std::vector<Field>;
 
 /// The catalogue database at one path. Names are quoted and values bound here, so that no caller composes
-/// SQL from data. Each operation opens the file and lets it go when it ends (a transaction, with all that it
-/// runs, is one operation), so that every operation finds the file as it is then: one copied back in place
-/// of a deleted one, or made writable again, is the one written next, with no restart. Copies share the
-/// path.
+/// SQL from data. The file is opened for the operations of one command of the user and let go once the
+/// program waits for the user again, or at once after a failure (a transaction, with all that it runs, is
+/// one operation), so that every command finds the file as it is then: one copied back in place of a
+/// deleted one, or made writable again, is the one written next, with no restart. Copies share the path.
 class Database {
 public:
     /// Opens an existing file.
@@ -110,6 +110,8 @@ private:
     Result<QString> kindOf(const QString& table) const;
     Status run(QSqlQuery& query, const QString& sql, const QVariantList& values) const;
     Status changeRow(const QString& sql, QVariantList values, qint64 rowId);
+    /// Marks the operation under way as failed, so that the file is let go as it ends.
+    Error failed(Error error) const;
 
     std::shared_ptr<Connection> m_connection;
 };
