@@ -152,15 +152,19 @@ struct DadosSolo {
 std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
                                      Idioma idioma);
 
-/// An end of a crop's or a soil's range as its label shows it, to two decimals with a point: "0.4", "1.15".
+/// An end of a crop's range as its label shows it, to two decimals with the window's comma: "0,4", "1,15".
 QString textoLimite(double valor);
 
-/// A soil's range as its label shows it: "2.5 - 25".
+/// A soil's range as a project file's line keeps it, with a point: "2.5 - 25".
 QString textoFaixa(double min, double max);
 
-/// The crop's root depths in the unit shown: in centimetres the catalogue's own text as it stands
-/// (" 25.4 -  50.8"), in any other unit the depths to four decimals ("0,6562 - 1,3124").
+/// The crop's root depths in the unit shown, as a project file's line keeps them: in centimetres the
+/// catalogue's own text as it stands (" 25.4 -  50.8"), in any other unit the depths to four decimals
+/// ("0,6562 - 1,3124").
 QString textoFaixaProfundidade(const Cultura& cultura, UnidadeProfundidade unidade);
+
+/// A range as its label shows it: each figure with the window's decimal comma (" 25,4 -  50,8", "2,5 - 25").
+QString faixaNaTela(const QString& faixa);
 
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);

@@ -155,10 +155,11 @@ TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
     EXPECT_EQ(textOf(janela, "Cultura"), "Pitaya");
     ASSERT_TRUE(janela.entradas().cultura.escolhida);
     EXPECT_EQ(janela.entradas().cultura.escolhida->nome.pt, "Pitaia");
-    // The editor keeps a Kc as typed, to two decimals, and the range text shows as the catalogue stores it.
+    // The editor keeps a Kc as typed, to two decimals, and the range text shows as the catalogue stores it,
+    // with the window's comma.
     EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
     EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
-    EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40.5"));
+    EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40,5"));
 }
 
 TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
