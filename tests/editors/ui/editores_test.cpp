@@ -206,8 +206,9 @@ TEST(Editores, ADripperTypedInGallonsIsStoredInLitresAndSavedTwiceUnchanged)
         EXPECT_EQ(test::textOf(w, "U_Vazao"), "Caudal (m³/h)");
         EXPECT_EQ(test::textOf(w, "V_VazaoGOT"), "0,22713");
         // The model's grid shows each row's figures as its fields do: 227,1333 l/h in m³/h, 10 m in feet.
-        EXPECT_EQ(test::cellsOf(w, "Grade_GOT_EXT"),
-                  QList<QStringList>({{"GENÉRICO", "Gota. \"X\"; DROP TABLE x (Usuário)", "0,22713", "32,81"}}));
+        EXPECT_EQ(
+            test::cellsOf(w, "Grade_GOT_EXT"),
+            QList<QStringList>({{"GENÉRICO", "Gota. \"X\"; DROP TABLE x (Usuário)", "0,22713", "32,81"}}));
         test::screenshot(w, "Gravar_EDIT_GOT");
         test::click(w, "cmdGravar");
     });
