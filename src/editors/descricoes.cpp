@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace zirn::editores {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr double mmPorPolegada = 25.4;
 constexpr double pesPorMetro = 3.281;
 constexpr double psiPorMca = 1.422;
 constexpr double barPorMca = 0.1; ///< as kgf/cm²
+/// A field takes nine whole digits in the unit it shows.
+constexpr double limiteMostrado = 1e9;
 
 template <class R, QString R::*M>
 QString& texto(R& r)
@@ -195,9 +199,11 @@ Descricao<Aspersor> aspersores()
         termos<A, &A::montagem, montagens>(&qMontagem, "Montagem_Asp"),
         CampoTexto<A>{&qDados, "V_Bocal_Gen", texto<A, &A::bocalXBico>, nullptr, "0x0", false, 10,
                       Texto{" Bocal x Bico (mm):", " Boquilla x Pico (mm):"}},
-        CampoNumero<A>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<A, &A::pressao>, pressao, 1, 1,
-                       comprimentoDoDesenho},
-        // The design needs a flow, a precipitation and both spacings above 0.
+        // The design needs a pressure, a flow, a precipitation and both spacings above 0: without the
+        // pressure it would offer pumps that do not supply the emitter.
+        exigindo(CampoNumero<A>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<A, &A::pressao>, pressao,
+                                1, 1, comprimentoDoDesenho},
+                 faltaPressaoGotejo),
         exigindo(CampoNumero<A>{&qDados,
                                 "Vazao_Asper",
                                 "Vazao_Direto",
@@ -282,12 +288,13 @@ Descricao<MicroAspersor> microaspersores()
         CampoTexto<M>{&qModelo, "V_Modelo_Gen", texto<M, &M::modelo>, modelos<M>, "GENÉRICO", true},
         CampoTexto<M>{&qFabricante, "V_Marca_Gen", texto<M, &M::marca>, marcas<M>},
         cor,
-        // The design needs a flow above 0.
+        // The design needs a flow and a pressure above 0.
         exigindo(CampoNumero<M>{&qDados, "Vazao_Asper", "Vazao_Direto", numero<M, &M::vazao>, vazaoEmissor, 2,
                                 2, vazaoDoDesenho},
                  faltaVazaoGotejo),
-        CampoNumero<M>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<M, &M::pressao>, pressao, 1, 2,
-                       comprimentoDoDesenho},
+        exigindo(CampoNumero<M>{&qDados, "Pressao_Asper", "Pressao_Direto", numero<M, &M::pressao>, pressao,
+                                1, 2, comprimentoDoDesenho},
+                 faltaPressaoGotejo),
         CampoNumero<M>{
             &qDados,
             "Diametro_Asper",
@@ -419,23 +426,23 @@ Descricao<TuboLateral> tubosLaterais()
                  faltaVazaoGotejo),
         CampoNumero<L>{&qDadosTG, "V_PressaoPSTGOT", "U_PressaoPSTG", numero<L, &L::pressao>,
                        pressoes({"Pressão - PS (m c.a.)", "Presión - PS (m c.a.)"},
-                                {"Pressão - PS (pés)", "Presión - PS (pés)"},
+                                {"Pressão - PS (pés)", "Presión - PS (pies)"},
                                 {"Pressão - PS (Kgf/cm²)", "Presión - PS (Kgf/cm²)"},
-                                {"Pressão - PS (Lb/pol²(PSI))", "Presión - PS (Lb/pol²(PSI))"},
+                                {"Pressão - PS (Lb/pol²(PSI))", "Presión - PS (lb/pulg²(PSI))"},
                                 {"Pressão - PS (bar)", "Presión - PS (bar)"}),
                        1, 1, comprimentoNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_PressaoMinTGOT", "U_PressaoMinTG", numero<L, &L::pressaoMinima>,
                        pressoes({"Pressão Mínima (m c.a.)", "Presión Mínima (m c.a.)"},
-                                {"Pressão Mínima (pés)", "Presión Mínima (pés)"},
+                                {"Pressão Mínima (pés)", "Presión Mínima (pies)"},
                                 {"Pressão Mínima (Kgf/cm²)", "Presión Mínima (Kgf/cm²)"},
-                                {"Pressão Mínima (Lb/pol²(PSI))", "Presión Mínima (Lb/pol²(PSI))"},
+                                {"Pressão Mínima (Lb/pol²(PSI))", "Presión Mínima (lb/pulg²(PSI))"},
                                 {"Pressão Mínima (bar)", "Presión Mínima (bar)"}),
                        1, 1, comprimentoNaBaseAoNovo},
         CampoNumero<L>{&qDadosTG, "V_PressaoMaxTGOT", "U_PressaoMaxTG", numero<L, &L::pressaoMaxima>,
                        pressoes({"Pressão Máxima (m c.a.)", "Presión Máxima (m c.a.)"},
-                                {"Pressão Máxima (pés)", "Presión Máxima (pés)"},
+                                {"Pressão Máxima (pés)", "Presión Máxima (pies)"},
                                 {"Pressão Máxima (Kgf/cm²)", "Presión Máxima (Kgf/cm²)"},
-                                {"Pressão Máxima (Lb/pol²(PSI))", "Presión Máxima (Lb/pol²(PSI))"},
+                                {"Pressão Máxima (Lb/pol²(PSI))", "Presión Máxima (lb/pulg²(PSI))"},
                                 {"Pressão Máxima (bar)", "Presión Máxima (bar)"}),
                        1, 1, comprimentoNaBaseAoNovo},
     };
@@ -465,7 +472,8 @@ Descricao<Cultura> culturas()
     const std::vector<UnidadeCampo> profundidades{
         {same("cm"), 1}, {same("mm"), 10}, {{"pés", "pies"}, 0.03281}, {{"pol", "pulg"}, 1 / 2.54}};
     const Texto unidade{"Unidade:", "Unidad:"};
-    // Each of the six numbers is kept to one decimal, whatever its field shows: a Kc typed 0,87 is 0.9.
+    // The factors and the spacings are kept to two decimals, as the catalogue's own crops hold them (a Kc of
+    // 0,85, plants 0,15 m apart); the depths to a tenth of a centimetre.
     d.controles = {
         CampoTexto<C>{&qNomes, "V_TCP", [](C& c) -> QString& { return c.nome.pt; }, nullptr, "GENÉRICO",
                       false, 0, Texto{"Português:", "Portugués:"}},
@@ -476,8 +484,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::kc1>,
                        {},
-                       1,
-                       1,
+                       2,
+                       2,
                        primeira,
                        false,
                        Texto{"Alta umidade e vento fraco", "Alta humedad y viento suave"}},
@@ -486,8 +494,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::kc2>,
                        {},
-                       1,
-                       1,
+                       2,
+                       2,
                        primeira,
                        false,
                        Texto{"Baixa umidade e vento forte", "Baja humedad y viento fuerte"}},
@@ -508,8 +516,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::espacamentoPlantas>,
                        {},
-                       1,
-                       1,
+                       2,
+                       2,
                        primeira,
                        false,
                        same("Entre Plantas:")},
@@ -518,8 +526,8 @@ Descricao<Cultura> culturas()
                        nullptr,
                        numero<C, &C::espacamentoRuas>,
                        {},
-                       1,
-                       1,
+                       2,
+                       2,
                        primeira,
                        false,
                        Texto{"Entre Ruas:", "Entre Calles:"}},
@@ -651,6 +659,27 @@ R arredondadoComoEditor(R registro)
 template Gotejador arredondadoComoEditor(Gotejador);
 template TuboGotejador arredondadoComoEditor(TuboGotejador);
 template TuboLateral arredondadoComoEditor(TuboLateral);
+
+double maiorFigura(double fator, int casas)
+{
+    const double passo = std::pow(10.0, -casas);
+    double base = std::floor(limiteMostrado / fator / passo) * passo;
+    // Past the digits that a double holds a step below a figure is the figure itself: the next double down.
+    while (base * fator >= limiteMostrado)
+        base = base - passo < base ? base - passo : std::nextafter(base, 0.0);
+    return base * fator;
+}
+
+QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis)
+{
+    const double mostrado = guardado * fator;
+    for (int d = 0; d < casasVisiveis; ++d) {
+        const QString texto = formatTrimmed(mostrado, d);
+        if (roundTo(inBaseUnit(parseNumber(texto), fator), casas) == guardado)
+            return texto;
+    }
+    return formatTrimmed(mostrado, casasVisiveis);
+}
 
 QString comSufixoUsuario(const QString& modelo, Idioma idioma)
 {

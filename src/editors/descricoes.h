@@ -131,6 +131,17 @@ const Texto* recusaDoEditor(double R::*membro, double valor);
 template <class R>
 R arredondadoComoEditor(R registro);
 
+/// The largest figure, in a unit of `fator` shown units per base unit, that a field keeping `casas` decimals
+/// in the base unit writes as it shows it: one that those decimals round up past the nine whole digits that
+/// the field takes in the unit shown would be written otherwise.
+double maiorFigura(double fator, int casas);
+
+/// What a field shows once left for `guardado`, the figure it writes in the base unit, kept to `casas`
+/// decimals there, in a unit of `fator` shown units per base unit: that figure in the unit shown to the
+/// fewest decimals, up to `casasVisiveis`, that write it again when typed. A field so shows what a Gravar
+/// stores: 25,55 m c.a. kept to one decimal shows 25,6, and 10 gal/min, which comes to 2,271 m³/h, shows 10.
+QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis);
+
 /// The record's key in its table; crops have none.
 template <class R>
 qint64 chave(const R& registro)

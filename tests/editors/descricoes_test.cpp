@@ -8,6 +8,8 @@
 namespace zirn::editores {
 namespace {
 
+constexpr double pesPorMetroEditor = 3.281; ///< the editors' own figure
+
 TEST(Descricoes, TheUserSuffixIsAddedOnceInEitherLanguage)
 {
     EXPECT_EQ(comSufixoUsuario("ABC", Idioma::Portugues), "ABC (Usuário)");
@@ -113,6 +115,44 @@ TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
     EXPECT_EQ(mostrado<MicroAspersor>("Diametro_Asper", "Diâmetro do Bocal (pol)", edicao, 254),
               QString("10"));
     EXPECT_EQ(mostrado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 254), QString("10"));
+}
+
+TEST(Descricoes, AFieldShowsTheFigureItStoresToTheFewestDecimalsThatStoreItAgain)
+{
+    struct Caso {
+        double guardado;
+        double fator;
+        int casas;
+        int casasVisiveis;
+        const char* mostrado;
+    };
+    const Caso casos[]{
+        {25.6, 1, 1, 5, "25,6"},                // 25,55 m c.a. typed
+        {0.33, 1, 2, 2, "0,33"},                // a tube's Se typed 0,333
+        {0, 1, 1, 5, "0"},                      // 0,0001 typed
+        {7.8, pesPorMetroEditor, 1, 5, "25,6"}, // 7.8 m = 25.59 ft; 26 ft would be 7.92 m
+        {2.271, 4.4027, 3, 5, "10"},            // 10 gal/min = 2.27133 m³/h
+        {12, pesPorMetroEditor, 0, 0, "39"},    // 40 ft typed: 12 m = 39.37 ft, 39 ft = 11.89 m
+        {9, 10.76, 0, 2, "97"},                 // 100 ft² typed: 9 m² = 96.84 ft², 97 ft² = 9.01 m²
+        {30.5, 0.03281, 1, 5, "1"},             // 1 ft of root: 30.4785 cm
+        {0.34, pesPorMetroEditor, 2, 2, "1,1"}, // 0.34 m = 1.1155 ft; 1 ft = 0.30 m, 1,1 ft = 0.335 m
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis), QString(c.mostrado))
+            << c.guardado << " at " << c.fator;
+}
+
+TEST(Descricoes, TheLargestFigureOfAFieldComesEvenPastTheDigitsThatADoubleHolds)
+{
+    EXPECT_DOUBLE_EQ(maiorFigura(1, 1), 999999999.9);
+    EXPECT_DOUBLE_EQ(maiorFigura(1, 0), 999999999);
+    // A step of 1e-10 is below the last digit that a double holds near 1e9: the figure is the double below.
+    for (const int casas : {8, 10, 12, 15})
+        for (const double fator : {1.0, pesPorMetroEditor, 0.001, 4.4027}) {
+            const double maior = maiorFigura(fator, casas);
+            EXPECT_LT(maior, 1e9) << casas << ' ' << fator;
+            EXPECT_GT(maior, 1e9 - 1) << casas << ' ' << fator;
+        }
 }
 
 TEST(Descricoes, OnlyANewMicroSprinklerOffersNozzleMetres)

@@ -1,3 +1,5 @@
+#include "support/watchdog.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // Far under ctest's timeout of ten minutes, and far over the longest step of any test.
+    zirn::test::startWatchdog(std::chrono::minutes(2));
     return RUN_ALL_TESTS();
 }

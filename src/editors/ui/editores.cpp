@@ -40,8 +40,6 @@ constexpr Texto registroAusente{"O registro escolhido não está mais no catálo
                                 "El registro elegido ya no está en el catálogo."};
 constexpr int casasMostradas = 5; ///< of a stored number shown in another unit
 constexpr Texto acimaDoLimite{"O campo %1 aceita no máximo %2.", "El campo %1 acepta como máximo %2."};
-/// A field takes nine whole digits in the unit it shows.
-constexpr double limiteMostrado = 1e9;
 
 /// A list that only offers its entries: typing picks none.
 class ListaFechada : public Choice<int> {
@@ -136,15 +134,15 @@ private:
         }
         double fator() const { return unidade() ? unidade()->fator : 1; }
 
-        /// The largest figure that the field writes, in the unit it shows: one that its decimals round up
-        /// past the nine whole digits that the field takes would be written otherwise than it shows.
-        double maior(Modo modo) const
+        double maior(Modo modo) const { return maiorFigura(fator(), campo->casas(modo)); }
+
+        /// Takes `valor`, in the base unit, to the decimals kept there, and shows what will be stored.
+        void guardar(double valor, Modo modo)
         {
-            const double passo = std::pow(10.0, -campo->casas(modo));
-            double base = std::floor(limiteMostrado / fator() / passo) * passo;
-            while (base * fator() >= limiteMostrado)
-                base -= passo;
-            return base * fator();
+            base = roundTo(valor, campo->casas(modo));
+            if (const QString texto = figuraGuardada(base, fator(), campo->casas(modo), campo->casasVisiveis);
+                texto != QString(caixa->text()).replace('.', ','))
+                caixa->setText(texto);
         }
         QString nome(Idioma idioma) const
         {
@@ -248,10 +246,8 @@ private:
                 caixa->setFactor(n.fator());
                 ordem << caixa;
                 const std::size_t indice = m_numeros.size();
-                QObject::connect(caixa, &NumberField::committed, this, [this, indice](double valor) {
-                    Numero& editado = m_numeros[indice];
-                    editado.base = roundTo(valor, editado.campo->casas(m_modo));
-                });
+                QObject::connect(caixa, &NumberField::committed, this,
+                                 [this, indice](double valor) { m_numeros[indice].guardar(valor, m_modo); });
                 m_numeros.push_back(std::move(n));
             }
         }
@@ -360,7 +356,7 @@ private:
             if (n.lista == lista) {
                 n.caixa->commit();
                 n.caixa->setFactor(n.fator());
-                n.base = roundTo(n.caixa->value(), n.campo->casas(m_modo));
+                n.guardar(n.caixa->value(), m_modo);
             }
     }
 

@@ -174,12 +174,18 @@ Texto avisoAgua(Agua agua)
 
 QString textoLimite(double valor)
 {
-    return normalizarNumeroDigitado(formatTrimmed(valor, 2));
+    return formatTrimmed(valor, 2);
+}
+
+QString faixaNaTela(const QString& faixa)
+{
+    return QString(faixa).replace('.', ',');
 }
 
 QString textoFaixa(double min, double max)
 {
-    return textoLimite(min) + " - " + textoLimite(max);
+    return normalizarNumeroDigitado(formatTrimmed(min, 2)) + " - " +
+           normalizarNumeroDigitado(formatTrimmed(max, 2));
 }
 
 QString textoFaixaProfundidade(const Cultura& cultura, UnidadeProfundidade unidade)

@@ -81,6 +81,19 @@ inline constexpr Texto selecioneCultura{"Selecione o tipo de cultura ...",
                                         "Seleccione el tipo de plantación ..."};
 inline constexpr Texto selecioneSolo{"Selecione o tipo de solo ...", "Seleccione el tipo de suelo ..."};
 
+/// A design that the crop's figure stops: a catalogue crop whose limits are 0 holds it at 0, which no other
+/// figure of the design would be blamed for.
+inline constexpr Texto raizesZero{
+    "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
+    "cultura.",
+    "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija otra "
+    "plantación."};
+inline constexpr Texto fatorCulturaZero{
+    "O Fator de Resistência Cultural (Kc) da cultura deve ser maior que zero: informe-o ou escolha outra "
+    "cultura.",
+    "El Factor de Resistencia Cultural (Kc) de la plantación debe ser mayor que cero: infórmelo o elija otra "
+    "plantación."};
+
 /// The values of the drip design alone keep their defaults in a sprinkler design.
 struct DadosCultura {
     std::optional<Cultura> escolhida; ///< none: generic, or not chosen yet
@@ -152,15 +165,19 @@ struct DadosSolo {
 std::vector<Bilingue> nomesDistintos(const std::vector<FaixaMolhada>& faixas, Bilingue FaixaMolhada::*campo,
                                      Idioma idioma);
 
-/// An end of a crop's or a soil's range as its label shows it, to two decimals with a point: "0.4", "1.15".
+/// An end of a crop's range as its label shows it, to two decimals with the window's comma: "0,4", "1,15".
 QString textoLimite(double valor);
 
-/// A soil's range as its label shows it: "2.5 - 25".
+/// A soil's range as a project file's line keeps it, with a point: "2.5 - 25".
 QString textoFaixa(double min, double max);
 
-/// The crop's root depths in the unit shown: in centimetres the catalogue's own text as it stands
-/// (" 25.4 -  50.8"), in any other unit the depths to four decimals ("0,6562 - 1,3124").
+/// The crop's root depths in the unit shown, as a project file's line keeps them: in centimetres the
+/// catalogue's own text as it stands (" 25.4 -  50.8"), in any other unit the depths to four decimals
+/// ("0,6562 - 1,3124").
 QString textoFaixaProfundidade(const Cultura& cultura, UnidadeProfundidade unidade);
+
+/// A range as its label shows it: each figure with the window's decimal comma (" 25,4 -  50,8", "2,5 - 25").
+QString faixaNaTela(const QString& faixa);
 
 /// Alphabetical order, whatever the case and the accents.
 bool antes(const QString& a, const QString& b);

@@ -172,6 +172,11 @@ bool Execucao::agronomia()
     const double sr = cultura.espacamentoRuas;
     const double se = emissor.espacamento;
 
+    // The greatest depth is in proportion to the root depth, and the crop's evapotranspiration to its factor.
+    if (!(cultura.profundidadeRaizes > 0))
+        return recusar(raizesZero, Aba::CulturaSolo, "PSR");
+    if (!(cultura.fatorFRC > 0))
+        return recusar(fatorCulturaZero, Aba::CulturaSolo, "FRC");
     a.aguaDisponivel =
         (std::round(solo.capacidadeCampo) - std::round(solo.pontoMurcha)) / 10 * solo.densidadeAparente;
     if (m)

@@ -168,6 +168,9 @@ Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const T
     if (!contada || !entradas.comAgronomia())
         return contada;
     Agronomia& a = *contada;
+    // The net depth is in proportion to the root depth: without it no sprinkler would do.
+    if (!(entradas.cultura.profundidadeRaizes > 0))
+        return recusa(raizesZero, Aba::CulturaSolo, "PSR");
     const auto lamina = laminas(entradas, tabelas, eficienciaSistema(tabelas.sistemas, entradas.sistema));
     if (!lamina)
         return lamina.error();

@@ -164,6 +164,7 @@ TEST(Editores, APastedNegativeNumberIsRefused)
         vazao->paste();
         EXPECT_EQ(vazao->text(), "0");
         test::type(w, "Vazao_Asper", "0.035");
+        test::type(w, "Pressao_Asper", "20");
         test::click(w, "cmdGravar");
     });
     const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
@@ -204,6 +205,10 @@ TEST(Editores, ADripperTypedInGallonsIsStoredInLitresAndSavedTwiceUnchanged)
     dialogs.expect("Gravar_EDIT_GOT", [](QWidget& w) {
         EXPECT_EQ(test::textOf(w, "U_Vazao"), "Caudal (m³/h)");
         EXPECT_EQ(test::textOf(w, "V_VazaoGOT"), "0,22713");
+        // The model's grid shows each row's figures as its fields do: 227,1333 l/h in m³/h, 10 m in feet.
+        EXPECT_EQ(
+            test::cellsOf(w, "Grade_GOT_EXT"),
+            QList<QStringList>({{"GENÉRICO", "Gota. \"X\"; DROP TABLE x (Usuário)", "0,22713", "32,81"}}));
         test::screenshot(w, "Gravar_EDIT_GOT");
         test::click(w, "cmdGravar");
     });
@@ -296,17 +301,25 @@ TEST(Editores, AZeroThatADesignCannotUseIsAskedForBeforeTheRowIsWritten)
             program, "Gravar_Tubo_GOT", {},
             {{"V_Diametro_IN", diametro}, {"V_VAZAO", vazao}, {"V_Espacamento", se}, {"V_Pressao", pressao}});
         // A sprinkler design divides by a sprinkler's flow, precipitation and spacings, a micro-sprinkler
-        // design by its flow.
+        // design by its flow; without the emitter's pressure either would offer pumps that do not supply it.
         pedeCadaFiguraExigida<Aspersor>(
             program, "Gravar_ASP", {},
-            {{"Vazao_Asper", vazao},
+            {{"Pressao_Asper", pressao},
+             {"Vazao_Asper", vazao},
              {"Espaca_Asper", pedido({" É preciso informar o Espaçamento entre Aspersores (A).",
                                       " Es preciso informar el Espacio entre Aspersores (A)."})},
              {"Espaca_Asper_L", pedido({" É preciso informar o Espaçamento entre Linhas (L).",
                                         " Es preciso informar el Espacio entre Líneas (L)."})},
              {"Precipitacao",
               pedido({" É preciso informar a Precipitação.", " Es preciso informar la Precipitación."})}});
-        pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC", {}, {{"Vazao_Asper", vazao}});
+        pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC", {},
+                                             {{"Vazao_Asper", vazao}, {"Pressao_Asper", pressao}});
+        // A row that holds a pressure of 0 is not written back with it.
+        MicroAspersor semPressao = tabela<MicroAspersor>(program).front();
+        semPressao.pressao = 0;
+        must(TabelaCatalogo<MicroAspersor>::alterarRegistroPorID(program.estado.database, semPressao));
+        pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC_Edit", semPressao.id,
+                                             {{"Pressao_Asper", pressao}});
         // A lateral tube's rated pressure of 0 says that its range holds.
         pedeCadaFiguraExigida<TuboLateral>(program, "Gravar_Tubo_GOT_EXT", {},
                                            {{"V_Diametro_IN", diametro}, {"V_VazaoTGOT", vazao}});
@@ -362,6 +375,7 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
     Aspersor aspersor{.marca = "Marca",
                       .modelo = "M",
                       .tipo = TipoAspersor::Canhao,
+                      .pressao = 30,
                       .vazao = 1.234,
                       .precipitacao = 5.5,
                       .espacamentoA = 12.5,
@@ -390,7 +404,7 @@ TEST(Editores, ASprinklerKeepsItsUntouchedFlowAndTermsInBothLanguages)
 TEST(Editores, TheEditWindowsOfMicroSprinklersAndDripTubesTakeAnInchAs25Point4Millimetres)
 {
     test::Program program;
-    MicroAspersor micro{.marca = "Marca", .modelo = "M", .vazao = 40, .diametroBocal = 254};
+    MicroAspersor micro{.marca = "Marca", .modelo = "M", .pressao = 15, .vazao = 40, .diametroBocal = 254};
     micro.id = must(TabelaCatalogo<MicroAspersor>::inserir(program.estado.database, micro));
     test::Dialogs dialogs;
     dialogs.expect("Gravar_MIC_Edit", [](QWidget& w) {
@@ -453,7 +467,7 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
         test::type(w, "Espaca_Asper_L", "60");
         test::type(w, "Precipitacao", "4.5");
         test::type(w, "Area_Asper", "100.456");
-        EXPECT_EQ(test::textOf(w, "Area_Asper"), "100,46");
+        EXPECT_EQ(test::textOf(w, "Area_Asper"), "97"); // 9 m²
         test::click(w, "cmdGravar");
     });
     const auto fim =
@@ -564,6 +578,7 @@ TEST(Editores, ANameTypedIntoAListOfNamesIsKeptAsTyped)
             QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra), Qt::NoModifier);
         QTest::keyClick(linha, Qt::Key_Return);
         test::type(w, "Vazao_Asper", "40");
+        test::type(w, "Pressao_Asper", "20");
         test::click(w, "cmdGravar");
     });
     const auto fim = novoRegistro<MicroAspersor>(nullptr, program.estado);
@@ -634,39 +649,124 @@ TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
     }
 }
 
-TEST(Editores, ATubesSpacingShowsTwoDecimals)
+/// A figure typed, as its field shows it once left and as the row stores it in the base unit.
+struct Digitado {
+    const char* campo;
+    const char* digitado;
+    const char* mostrado;
+};
+
+/// Types each figure in the new-record window `janela` of `R`, checks what each field shows once left, and
+/// saves: the field shows what the row holds, whatever decimals the figure was typed with.
+template <class R>
+R digitarEGravar(const char* janela, UnidadesIniciais unidades, const std::vector<Digitado>& digitados)
 {
     test::Program program;
     test::Dialogs dialogs;
-    dialogs.expect("Gravar_Tubo_GOT", [](QWidget& w) {
-        test::type(w, "V_Espacamento", "0.127");
-        EXPECT_EQ(test::textOf(w, "V_Espacamento"), "0,13");
-        test::type(w, "V_Diametro_DN", "16.125");
-        EXPECT_EQ(test::textOf(w, "V_Diametro_DN"), "16,125");
-        test::type(w, "V_Diametro_IN", "14");
-        test::type(w, "V_VAZAO", "2");
-        test::type(w, "V_Pressao", "10");
+    dialogs.expect(janela, [&](QWidget& w) {
+        for (const Digitado& d : digitados) {
+            test::type(w, d.campo, d.digitado);
+            EXPECT_EQ(test::textOf(w, d.campo), d.mostrado) << janela << ' ' << d.campo << ' ' << d.digitado;
+        }
         test::click(w, "cmdGravar");
     });
-    const auto fim = novoRegistro<TuboGotejador>(nullptr, program.estado);
-    ASSERT_EQ(fim.fim, Fim::Gravado);
-    EXPECT_DOUBLE_EQ(fim.registro->espacamento, 0.13);
-    EXPECT_DOUBLE_EQ(fim.registro->diametroNominal, 16.13);
+    const Desfecho<R> fim = novoRegistro<R>(nullptr, program.estado, unidades);
+    EXPECT_TRUE(dialogs.allSeen()) << janela;
+    EXPECT_EQ(fim.fim, Fim::Gravado) << janela;
+    return fim.registro.value_or(R{});
 }
 
-TEST(Editores, ACropKeepsOneDecimalOfEachNumberWhateverItsFieldShows)
+TEST(Editores, AFieldShowsOnceLeftTheFigureThatItsRowStores)
+{
+    // In the base units: each field keeps its column's decimals, halves away from zero.
+    const Aspersor aspersor = digitarEGravar<Aspersor>("Gravar_ASP", {},
+                                                       {{"Pressao_Asper", "25.55", "25,6"},
+                                                        {"Vazao_Asper", "1.23456", "1,235"},
+                                                        {"Espaca_Asper", "12", "12"},
+                                                        {"Espaca_Asper_L", "18", "18"},
+                                                        {"Precipitacao", "6.123456", "6,12"},
+                                                        {"Alcance_Asper", "14.567", "14,57"},
+                                                        {"Area_Asper", "216.7", "217"}});
+    EXPECT_DOUBLE_EQ(aspersor.pressao, 25.6);
+    EXPECT_DOUBLE_EQ(aspersor.vazao, 1.235);
+    EXPECT_DOUBLE_EQ(aspersor.precipitacao, 6.12);
+    EXPECT_DOUBLE_EQ(aspersor.alcance, 14.57);
+    EXPECT_DOUBLE_EQ(aspersor.areaIrrigada, 217);
+
+    // In feet: the figure stored, shown back in feet to the fewest decimals that store it again.
+    // 25.55 ft / 3.281 = 7.787 m, kept 7.8 m = 25.59 ft: 26 ft would be 7.92 m, 25.6 ft is 7.80 m.
+    // 40 ft / 3.281 = 12.19 m, kept 12 m = 39.37 ft, which 39 ft (11.89 m) stores again.
+    // 100.456 ft² / 10.76 = 9.34 m², kept 9 m² = 96.84 ft², which 97 ft² (9.01 m²) stores again.
+    const Aspersor emPes = digitarEGravar<Aspersor>("Gravar_ASP", {.pes = true},
+                                                    {{"Pressao_Asper", "25.55", "25,6"},
+                                                     {"Vazao_Asper", "2", "2"},
+                                                     {"Espaca_Asper", "40", "39"},
+                                                     {"Espaca_Asper_L", "60", "59"},
+                                                     {"Precipitacao", "4.5", "4,5"},
+                                                     {"Area_Asper", "100.456", "97"}});
+    EXPECT_DOUBLE_EQ(emPes.pressao, 7.8);
+    EXPECT_DOUBLE_EQ(emPes.espacamentoA, 12);
+    EXPECT_DOUBLE_EQ(emPes.espacamentoL, 18); // 60 / 3.281 = 18.29; 18 m = 59.06 ft
+    EXPECT_DOUBLE_EQ(emPes.areaIrrigada, 9);
+
+    const TuboGotejador tubo = digitarEGravar<TuboGotejador>("Gravar_Tubo_GOT", {},
+                                                             {{"V_Diametro_DN", "16.125", "16,13"},
+                                                              {"V_Diametro_IN", "14", "14"},
+                                                              {"V_VAZAO", "2", "2"},
+                                                              {"V_Espacamento", "0.333", "0,33"},
+                                                              {"V_Pressao", "10.25", "10,3"}});
+    EXPECT_DOUBLE_EQ(tubo.diametroNominal, 16.13);
+    EXPECT_DOUBLE_EQ(tubo.espacamento, 0.33);
+    EXPECT_DOUBLE_EQ(tubo.pressao, 10.3);
+
+    // 0,0001 m kept to one decimal is 0.
+    const MicroAspersor micro = digitarEGravar<MicroAspersor>("Gravar_MIC", {},
+                                                              {{"Vazao_Asper", "0.035", "0,035"},
+                                                               {"Pressao_Asper", "20", "20"},
+                                                               {"Diametro_Asper", "1.25", "1,3"},
+                                                               {"Diametro_Mol_Asper", "5.35", "5,4"},
+                                                               {"Diametro_Mol_Asper", "0.0001", "0"}});
+    EXPECT_DOUBLE_EQ(micro.vazao, 35);
+    EXPECT_DOUBLE_EQ(micro.diametroBocal, 1.3);
+    EXPECT_DOUBLE_EQ(micro.diametroMolhado, 0);
+}
+
+TEST(Editores, APastedFigureShowsWhatItsRowStores)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_MIC", [&](QWidget& w) {
+        test::type(w, "Vazao_Asper", "40");
+        auto* pressao = test::child<NumberField>(w, "Pressao_Asper");
+        pressao->setFocus();
+        pressao->selectAll();
+        QGuiApplication::clipboard()->setText("0,0001");
+        QTest::keyClick(pressao, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(pressao, Qt::Key_Tab);
+        EXPECT_EQ(pressao->text(), "0");
+        dialogs.expectMessage(" É preciso informar a Pressão.");
+        test::click(w, "cmdGravar");
+        test::click(w, "SSCommand2");
+    });
+    (void)novoRegistro<MicroAspersor>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(Editores, ACropKeepsTheFactorsAndSpacingsAsTheSampleHoldsThem)
 {
     test::Program program;
     test::Dialogs dialogs;
     dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
         test::type(w, "V_TCP", "Pitaia");
-        test::type(w, "V_FRC1", "0.87");
-        EXPECT_EQ(test::textOf(w, "V_FRC1"), "0,87");
-        test::type(w, "V_FRC2", "1.25");
+        const Digitado digitados[]{{"V_FRC1", "0.85", "0,85"},   {"V_FRC2", "0.955", "0,96"},
+                                   {"V_PSRMN", "300", "300"},    {"V_PSRMX", "755", "755"},
+                                   {"V_ESPEP", "0.15", "0,15"},  {"V_ESPER", "2.25", "2,25"},
+                                   {"V_ESPEP", "0.1549", "0,15"}};
         test::choose(w, "V_PSRUN", "mm");
-        test::type(w, "V_PSRMN", "300");
-        test::type(w, "V_ESPEP", "0.25");
-        test::type(w, "V_ESPER", "1.04");
+        for (const Digitado& d : digitados) {
+            test::type(w, d.campo, d.digitado);
+            EXPECT_EQ(test::textOf(w, d.campo), d.mostrado) << d.campo << ' ' << d.digitado;
+        }
         test::click(w, "SSCommand1");
         test::click(w, "cmdGravar");
     });
@@ -679,12 +779,13 @@ TEST(Editores, ACropKeepsOneDecimalOfEachNumberWhateverItsFieldShows)
                                    [](const Cultura& c) { return c.nome.pt == "Pitaia"; });
     ASSERT_NE(lida, culturas.end());
     EXPECT_EQ(lida->nome.es, "Genérico");
-    // Halves away from zero.
-    EXPECT_DOUBLE_EQ(lida->kc1, 0.9);
-    EXPECT_DOUBLE_EQ(lida->kc2, 1.3);
-    EXPECT_DOUBLE_EQ(lida->profundidadeInicial, 30);
-    EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.3);
-    EXPECT_DOUBLE_EQ(lida->espacamentoRuas, 1);
+    EXPECT_DOUBLE_EQ(lida->kc1, 0.85);
+    EXPECT_DOUBLE_EQ(lida->kc2, 0.96);
+    EXPECT_DOUBLE_EQ(lida->profundidadeInicial, 30); // 300 mm
+    // 755 mm: the row holds 75.5 cm, which the designs read as whole centimetres.
+    EXPECT_DOUBLE_EQ(cultura->profundidadeFinal, 75.5);
+    EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.15);
+    EXPECT_DOUBLE_EQ(lida->espacamentoRuas, 2.25);
 }
 
 } // namespace

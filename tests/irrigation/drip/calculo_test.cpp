@@ -292,6 +292,53 @@ TEST(CalculoGotejo, AChosenRowWithoutAFigureTheDesignNeedsIsRefusedByThatFigure)
     }
 }
 
+/// A crop that the catalogue holds with a root depth or a factor of 0 stops the design at that figure, not at
+/// the depth or the evapotranspiration that it would make of nothing.
+TEST(CalculoGotejo, ACropsFigureOfZeroIsNamedAsTheCause)
+{
+    const struct {
+        void (*zerar)(Entradas&);
+        std::string_view campo;
+        const char* pt;
+        const char* es;
+    } cases[]{
+        {[](Entradas& e) { e.cultura.profundidadeRaizes = 0; }, "PSR",
+         "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
+         "cultura.",
+         "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
+         "otra "
+         "plantación."},
+        {[](Entradas& e) { e.cultura.fatorFRC = 0; }, "FRC",
+         "O Fator de Resistência Cultural (Kc) da cultura deve ser maior que zero: informe-o ou escolha "
+         "outra "
+         "cultura.",
+         "El Factor de Resistencia Cultural (Kc) de la plantación debe ser mayor que cero: infórmelo o elija "
+         "otra plantación."},
+        // The whole crop of zeros: its depth comes first.
+        {[](Entradas& e) {
+             e.cultura.profundidadeRaizes = e.cultura.fatorFRC = 0;
+             e.cultura.escolhida->kc1 = e.cultura.escolhida->kc2 = 0;
+         },
+         "PSR",
+         "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
+         "cultura.",
+         "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
+         "otra "
+         "plantación."},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Entradas e = exemplo();
+        cases[i].zerar(e);
+        const auto [r, usuario] = executar(e);
+        ASSERT_TRUE(r.parada) << i;
+        EXPECT_EQ(r.parada->recusa.aba, Aba::CulturaSolo) << i;
+        EXPECT_EQ(r.parada->recusa.campo, cases[i].campo) << i;
+        ASSERT_TRUE(r.parada->recusa.texto) << i;
+        EXPECT_EQ((*r.parada->recusa.texto)(Idioma::Portugues), QString(cases[i].pt)) << i;
+        EXPECT_EQ((*r.parada->recusa.texto)(Idioma::Espanhol), QString(cases[i].es)) << i;
+    }
+}
+
 TEST(CalculoGotejo, WettedAreaQuestionAndItsAnswer)
 {
     Estado estado;

@@ -201,6 +201,39 @@ TEST(Agronomia, RefusesWhatWouldDivideByZero)
         calcularAgronomia(e, {std::span<const SistemaAspersao>(tabelaSistemas, 3), &tabelasAgronomicas}));
 }
 
+/// A crop that the catalogue holds with figures of 0 (its editor once wrote one) stops the design at the
+/// crop's figure, not at the sprinkler that the zero depth would seem too much for.
+TEST(Agronomia, ACropOfZerosIsNamedAsTheCause)
+{
+    const auto zerada = [](EntradasAspersao& e) {
+        e.cultura.escolhida->kc1 = e.cultura.escolhida->kc2 = 0;
+        e.cultura.escolhida->profundidadeInicial = e.cultura.escolhida->profundidadeFinal = 0;
+        e.cultura.fatorFRC = 0;
+        e.cultura.profundidadeRaizes = 0;
+    };
+    EntradasAspersao e = convencional();
+    zerada(e);
+    const auto aspersao = calcularAgronomia(e, tabelas);
+    ASSERT_FALSE(aspersao);
+    EXPECT_EQ(aspersao.error().aba, Aba::CulturaSolo);
+    EXPECT_EQ(aspersao.error().campo, "PSR");
+    EXPECT_EQ(aspersao.error().texto.value()(Idioma::Portugues),
+              "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha "
+              "outra cultura.");
+    EXPECT_EQ(
+        aspersao.error().texto.value()(Idioma::Espanhol),
+        "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
+        "otra plantación.");
+    // The micro-sprinkler's daily volume takes the crop factor, and names it.
+    e = micro();
+    zerada(e);
+    const auto microaspersao = calcularAgronomia(e, tabelas);
+    ASSERT_FALSE(microaspersao);
+    EXPECT_EQ(microaspersao.error().campo, "FRC");
+    EXPECT_TRUE(
+        microaspersao.error().texto.value()(Idioma::Portugues).contains("Fator de Resistência Cultural"));
+}
+
 TEST(Agronomia, HugePlotsKeepTheirCountsPositive)
 {
     EntradasAspersao e = micro();

@@ -479,8 +479,9 @@ TEST(ArquivoAspersao, ADamagedFileIsRefusedWhole)
 }
 
 /// An emitter's figure that the catalogue's editor would not write refuses the file at its line, so that the
-/// catalogue is never offered a row that the design then refuses: a sprinkler needs a flow, a precipitation
-/// and both spacings, a micro-sprinkler a flow. "-0" reads as 0, as typing it gives.
+/// catalogue is never offered a row that the design then refuses: a sprinkler needs a pressure, a flow, a
+/// precipitation and both spacings, a micro-sprinkler a flow and a pressure. "-0" reads as 0, as typing it
+/// gives.
 TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
 {
     const Tabelas t;
@@ -495,12 +496,14 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
     const QStringList micro = linhasArquivo(m, t.arquivo, Idioma::Portugues);
     ASSERT_EQ(micro.mid(49, 4), (QStringList{"M-1", "Fabrimar", "15", "0.000176"})); // gal/min
     const Texto vazao{"É preciso informar a Vazão.", "Es preciso informar el Caudal."};
+    const Texto pressao{"É preciso informar a Pressão.", "Es preciso informar la Presión."};
     const struct {
         const QStringList& arquivo;
         qsizetype linha; // 0-based
         const char* texto;
         Texto causa;
     } casos[]{
+        {conv, 52, "0", pressao},
         {conv, 54, "-0", vazao},
         {conv, 55, "0", {"É preciso informar a Precipitação.", "Es preciso informar la Precipitación."}},
         {conv,
@@ -513,6 +516,7 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
          "",
          {"É preciso informar o Espaçamento entre Linhas (L).",
           "Es preciso informar el Espacio entre Líneas (L)."}},
+        {micro, 51, "0.0", pressao},
         {micro, 52, "-0", vazao},
     };
     for (const auto& c : casos) {

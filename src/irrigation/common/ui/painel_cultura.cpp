@@ -120,7 +120,7 @@ void PainelCultura::mostrar()
     m_quadroPsr->setTitle(tp::profundidadeRadicular(idioma) + " (" + m_unidadePsr->currentText() + ")");
     m_quadroFrc->setTitle(m_unidadesNosTitulos ? tp::frc(idioma) + " (" + tp::mmDia(idioma) + ")"
                                                : tp::frc(idioma));
-    m_faixaPsr->setText(c.escolhida ? textoFaixaProfundidade(*c.escolhida, c.unidadeProfundidade)
+    m_faixaPsr->setText(c.escolhida ? faixaNaTela(textoFaixaProfundidade(*c.escolhida, c.unidadeProfundidade))
                                     : QString());
     m_frc->setValue(c.fatorFRC);
     m_faixaFrc1->setText(c.escolhida ? textoLimite(c.escolhida->kc1) : QString());

@@ -164,10 +164,12 @@ void PainelSolo::mostrar()
     m_cc->setValue(s.capacidadeCampo);
     m_pm->setValue(s.pontoMurcha);
     const bool escolhido = s.escolhido.has_value();
-    m_faixaVib->setText(escolhido ? textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max) : QString());
-    m_faixaDa->setText(escolhido ? textoFaixa(s.escolhido->da.min, s.escolhido->da.max) : QString());
-    m_faixaCc->setText(escolhido ? s.escolhido->faixaCC : QString());
-    m_faixaPm->setText(escolhido ? s.escolhido->faixaPM : QString());
+    m_faixaVib->setText(escolhido ? faixaNaTela(textoFaixa(s.escolhido->vib.min, s.escolhido->vib.max))
+                                  : QString());
+    m_faixaDa->setText(escolhido ? faixaNaTela(textoFaixa(s.escolhido->da.min, s.escolhido->da.max))
+                                 : QString());
+    m_faixaCc->setText(escolhido ? faixaNaTela(s.escolhido->faixaCC) : QString());
+    m_faixaPm->setText(escolhido ? faixaNaTela(s.escolhido->faixaPM) : QString());
     for (QWidget* w : std::initializer_list<QWidget*>{m_vib, m_da, m_cc, m_pm})
         w->setEnabled(escolhido);
 }

@@ -132,9 +132,9 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
 
         QObject::connect(&painel, &PainelSolo::alterado, &painel, [&painel] { painel.mostrar(); });
         choose(painel, "Solo", "ARENOSO");
-        // The ranges' ends are written with a point.
-        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2.5 - 25");
-        EXPECT_EQ(textOf(painel, "FAIXA_DA"), "1.55 - 1.8");
+        // The ranges' ends are written with the comma of the fields beside them.
+        EXPECT_EQ(textOf(painel, "FAIXA_VIB"), "2,5 - 25");
+        EXPECT_EQ(textOf(painel, "FAIXA_DA"), "1,55 - 1,8");
         EXPECT_EQ(textOf(painel, "DA"), "1,65");
         type(painel, "VIB", "30");
         type(painel, "PM", "1");
@@ -151,7 +151,7 @@ TEST(PainelSolo, ASoilBringsItsTypicalValuesAndHoldsTypedOnesToItsRanges)
     }
 }
 
-TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChosen)
+TEST(PainelCultura, ACropShowsItsFactorsRangeWithACommaAndItsDepthsInTheUnitChosen)
 {
     Program programa;
     TabelasAgronomicas t;
@@ -168,8 +168,8 @@ TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChos
     painel.mostrar();
     choose(painel, "Cultura", "MILHO");
     EXPECT_EQ(textOf(painel, "FRC"), "0,4");
-    EXPECT_EQ(textOf(painel, "FAIXA_FRC1"), "0.4");
-    EXPECT_EQ(textOf(painel, "FAIXA_FRC2"), "1.15");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC1"), "0,4");
+    EXPECT_EQ(textOf(painel, "FAIXA_FRC2"), "1,15");
     EXPECT_EQ(textOf(painel, "FAIXA_PSR"), "20 - 40");
     // Each depth times the unit's factor, to four decimals: 20 x 0.03281, 20 / 2.54, 20 x 10.
     const std::pair<const char*, const char*> unidades[]{
@@ -180,7 +180,7 @@ TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChos
     }
 
     // A crop that the editor wrote in inches keeps its range text as the catalogue stores it, in
-    // centimetres; its depths are read as whole centimetres.
+    // centimetres, with the window's comma; its depths are read as whole centimetres.
     t.culturas.push_back({.nome = {"PITAIA", "PITAYA"},
                           .profundidadeInicial = 25,
                           .profundidadeFinal = 51,
@@ -190,7 +190,7 @@ TEST(PainelCultura, ACropShowsItsFactorsRangeWithAPointAndItsDepthsInTheUnitChos
     QObject::connect(&outro, &PainelCultura::alterado, &outro, [&outro] { outro.mostrar(); });
     outro.mostrar();
     choose(outro, "Cultura", "PITAIA");
-    EXPECT_EQ(textOf(outro, "FAIXA_PSR"), " 25.4 -  50.8");
+    EXPECT_EQ(textOf(outro, "FAIXA_PSR"), " 25,4 -  50,8");
     choose(outro, "CmdUN_PSR", "mm");
     EXPECT_EQ(textOf(outro, "FAIXA_PSR"), "250 - 510");
 }

@@ -155,10 +155,11 @@ TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
     EXPECT_EQ(textOf(janela, "Cultura"), "Pitaya");
     ASSERT_TRUE(janela.entradas().cultura.escolhida);
     EXPECT_EQ(janela.entradas().cultura.escolhida->nome.pt, "Pitaia");
-    // The editor keeps one decimal of a Kc, and the range text shows as the catalogue stores it.
-    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.9);
+    // The editor keeps a Kc as typed, to two decimals, and the range text shows as the catalogue stores it,
+    // with the window's comma.
+    EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
     EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
-    EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40.5"));
+    EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40,5"));
 }
 
 TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
@@ -499,8 +500,16 @@ TEST(JanelaIrrigacao, ASaveAsksOnceToConfirmAMicroSprinklerJustWrittenWithItsVal
         });
         click(janela, "Novo_ASP");
     };
-    // Without its pressure nothing is asked.
-    gravar("Sem pressao", "0");
+    // Without its pressure the editor writes nothing, and the save asks nothing.
+    dialogs.expect("Gravar_MIC", [&](QWidget& d) {
+        type(d, "V_Modelo_Gen", "Sem pressao");
+        type(d, "Vazao_Asper", "35");
+        type(d, "Diametro_Mol_Asper", "4");
+        dialogs.expectMessage(" É preciso informar a Pressão.");
+        click(d, "cmdGravar");
+        click(d, "SSCommand2");
+    });
+    click(janela, "Novo_ASP");
     dialogs.expectFile(program.path("a.ip5"));
     click(janela, "cmdSalvar");
     ASSERT_TRUE(dialogs.allSeen());

@@ -350,6 +350,7 @@ TEST_F(Paineis, TheEditorsAddAndEditARecordByItsKey)
     dialogs.expect("Gravar_MIC", [](QWidget& d) {
         type(d, "V_Modelo_Gen", "Nova");
         type(d, "Vazao_Asper", "0.035");
+        type(d, "Pressao_Asper", "15");
         click(d, "cmdGravar");
     });
     click(painel, "Novo_ASP");
