@@ -456,7 +456,12 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
                 // keys refuse.
                 const bool medida = linha == 17 || linha == 31 || linha == 18 || linha == 39;
                 EXPECT_TRUE(QString(texto) == "-1" && medida);
-                EXPECT_TRUE(correcoes.empty());
+                // A bore beside a gauge, and a suction pipe shorter than its height, are replaced, and
+                // the opening names the line it replaced.
+                for (const Correcao& correcao : correcoes)
+                    EXPECT_TRUE(correcao.complemento.endsWith(QString("\n\n%1: \"-1\"").arg(linha + 1)))
+                        << correcao.complemento.toStdString();
+                EXPECT_EQ(correcoes.size(), linha == 39 ? 0U : 1U);
                 continue;
             }
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
@@ -576,6 +581,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         double (*valor)(const Entradas&);
         double esperado;
         const char* mensagem;
+        std::size_t ditas = 1; ///< what the opening says
     } casos[]{
         {"altitude in metres",
          superficie,
@@ -595,7 +601,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{20, " 9"}},
          [](const Entradas& e) { return e.alturaSuccao; },
          7.9,
-         "A ALTURA DE SUCÇÃO informada"},
+         "A ALTURA DE SUCÇÃO informada",
+         2}, // and the suction pipe lengthened to 7,9 m
         // 101,6 mm at least
         {"the well's bore",
          submersa,
@@ -610,7 +617,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{18, "100000"}},
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
-         "entre 0 e 99999 metros."},
+         "entre 0 e 99999 metros.",
+         2}, // and the length then raised to the height
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},
@@ -633,7 +641,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes, Idioma::Portugues);
         ASSERT_TRUE(lidas) << caso.nome;
         EXPECT_NEAR(caso.valor(*lidas), caso.esperado, 1e-3) << caso.nome;
-        ASSERT_EQ(correcoes.size(), 1U) << caso.nome;
+        ASSERT_EQ(correcoes.size(), caso.ditas) << caso.nome;
         const QString dito = correcoes[0].mensagem(Idioma::Portugues) + correcoes[0].complemento;
         EXPECT_TRUE(dito.contains(QString::fromUtf8(caso.mensagem)))
             << caso.nome << ": " << dito.toStdString();
@@ -647,9 +655,13 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     QStringList semDiametro = superficie;
     semDiametro[16] = "";
     semDiametro[17] = "0";
-    const Result<Entradas> comBitola = lerArquivo(semDiametro, catalogo, &nenhuma);
+    std::vector<Correcao> bitolaDada;
+    const Result<Entradas> comBitola = lerArquivo(semDiametro, catalogo, &bitolaDada);
     ASSERT_TRUE(comBitola);
     EXPECT_FALSE(comBitola->succao.temDiametroDigitado());
+    ASSERT_EQ(bitolaDada.size(), 1U) << "the gauge that the file does not give is told";
+    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\""))
+        << bitolaDada[0].complemento.toStdString();
     // The direct mode shows the pipes without checking them, as the window does.
     QStringList direta = superficie;
     direta[3] = "Direta";
