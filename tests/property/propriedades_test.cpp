@@ -101,28 +101,53 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
     return (negativo && !zero ? "-" : "") + forma;
 }
 
-/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for others typed
-/// alike (its first digit raised, and lowered): a figure made of the one typed, where a rule's limit or the
-/// figure before stays. A figure that lands on a limit of the range shows that limit, and the other one
-/// keeps to what the first showed. The field is given the figure typed again.
-bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+/// Whether the figure `texto` typed into a field of options `o` is one that its keys take whole: no separator
+/// in a field of whole numbers, no more whole digits than it has room for.
+bool cabeNoCampo(const QString& texto, const NumberField::Options& o)
 {
-    const qsizetype i = digitado.indexOf(QRegularExpression("[1-9]"));
-    if (i < 0)
+    if (o.keys == NumberField::Keys::Integer && (texto.contains(',') || texto.contains('.')))
         return false;
+    QString inteiros = normal(texto).remove('-').section(',', 0, 0);
+    while (inteiros.size() > 1 && inteiros.startsWith('0'))
+        inteiros.remove(0, 1);
+    return inteiros.size() <= o.wholeDigits;
+}
+
+/// Whether a field of options `o` that shows `mostrado` for the figure `digitado` shows that figure: in its
+/// own form, or rounded to the decimals it keeps.
+bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField::Options& o)
+{
+    if (const std::optional<QString> forma = formaDoCampo(digitado, o))
+        return *forma == mostrado;
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    return d && m && std::abs(*m - *d) <= std::pow(10.0, -o.maxDecimals);
+}
+
+/// Whether the field `campo`, which showed `mostrado` for the figure `digitado` with no message, shows a
+/// limit of its range that the figure lies past, as a range check moves a figure without a word: a figure a
+/// step inside that limit shows as typed. A field that drops what is typed, or puts another figure in its
+/// place, shows no figure so near its own as typed. The field is given the figure typed again.
+bool limiteDaFaixa(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+{
     const auto* numerico = janela.findChild<NumberField*>(campo);
-    bool segue = true;
-    for (const int passo : {1, -1}) {
-        QString outro = digitado;
-        const int digito = outro[i].digitValue() + passo;
-        outro[i] = QChar('0' + (digito > 9 ? 8 : digito));
-        type(janela, campo, outro);
-        const QString outroMostrado = textOf(janela, campo);
-        segue =
-            segue && outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    if (!numerico || !d || !m || *d == *m)
+        return false;
+    const NumberField::Options& o = numerico->options();
+    int casas = 0;
+    if (o.keys != NumberField::Keys::Integer) {
+        const QString t = normal(mostrado);
+        casas = t.contains(',') ? static_cast<int>(t.size() - t.indexOf(',') - 1) : 0;
+        casas = std::min(casas + 1, std::min(o.maxDecimals, o.shownDecimals));
     }
+    const double passo = std::pow(10.0, -casas);
+    const QString dentro = normal(QString::number(*m + (*d > *m ? -passo : passo), 'f', casas));
+    type(janela, campo, dentro);
+    const bool limite = mostraODigitado(dentro, textOf(janela, campo), o);
     type(janela, campo, digitado);
-    return segue;
+    return limite;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -149,6 +174,13 @@ bool comparacaoDeRecalque(const QString& mensagem)
     return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
            mensagem.contains("largos de las Tuberías es MENOR") ||
            mensagem.contains("Largos de las Tuberías es MENOR");
+}
+
+/// A message of the suction check, which compares the suction length with the suction height.
+bool comparacaoDeSuccao(const QString& mensagem)
+{
+    return mensagem.contains("Comprimento do Tubo é MENOR QUE a Altura de Sucção") ||
+           mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
 }
 
 /// Whether a message says what a design lacks, which an opening may say as a run does.
@@ -740,10 +772,7 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         inteiros.remove(0, 1);
                     if (inteiros.size() > campo->options().wholeDigits)
                         return; // a figure longer than the field takes, whose keys typing refuses
-                    const bool igual = forma ? *forma == efeito.mostrado
-                                             : numero(efeito.mostrado) &&
-                                                   std::abs(*numero(efeito.mostrado) - *numero(digitado)) <=
-                                                       std::pow(10.0, -campo->options().maxDecimals);
+                    const bool igual = mostraODigitado(digitado, efeito.mostrado, campo->options());
                     ++comparados;
                     // A figure that brought a message may show the figure that the message names (a limit,
                     // a height), or one far from it that a rule put in its place; never the figure typed
@@ -757,9 +786,11 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\" with its message")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado);
+                    // With no message, the field shows the figure typed, or the limit of its range that
+                    // the figure lies past: one that shows another, the figure before or none, says nothing
+                    // of why.
                     else if (efeito.mensagens.isEmpty() && !igual &&
-                             (pertoDoDigitado(digitado, efeito.mostrado) ||
-                              segueODigitado(*janela, passo.controle, digitado, efeito.mostrado)))
+                             !limiteDaFaixa(*janela, passo.controle, digitado, efeito.mostrado))
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado,
@@ -886,6 +917,18 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                             break;
                         }
                         cobertura_.trabalhados.insert(campo);
+                        // A trial figure that the field's keys take shows as typed, or as the limit of the
+                        // field's range that it lies past, or a message says why not.
+                        const auto* numerico = janela->findChild<NumberField*>(campo);
+                        if (mensagens.isEmpty() && numerico && cabeNoCampo(marca, numerico->options()) &&
+                            !mostraODigitado(marca, textOf(*janela, campo), numerico->options()) &&
+                            !limiteDaFaixa(*janela, campo, marca, textOf(*janela, campo))) {
+                            achados << QString(
+                                           "(c) \"%1\" typed in %2 (PROPERTY_FIELD=%2) shows \"%3\" with no "
+                                           "message")
+                                           .arg(marca, campo, textOf(*janela, campo));
+                            break;
+                        }
                         if (!mensagens.isEmpty() || normal(textOf(*janela, campo)) != normal(marca))
                             continue;
                         tomou = true;
@@ -1050,11 +1093,19 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // user works; an opening says them all at once.
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
+                    // A suction length typed shorter than the suction height is raised to the height with
+                    // the suction check's message; an opening reads the length before the height, which
+                    // raises it with a word of its own, or none. The field shows the height in both, as the
+                    // comparison of the controls below holds it to: one message of the opening stands in
+                    // for the check's.
+                    bool emLugarDaSuccao =
+                        campo == "CompCanalizacao_S" && digitando.removeIf(comparacaoDeSuccao) > 0;
                     for (const QString& m : digitando)
                         if (!lendo.contains(m))
                             achados << prefixo + "only typing says: " + m.simplified();
                     for (const QString& m : lendo)
-                        if (!digitando.contains(m) && !naCorrida.contains(m))
+                        if (!digitando.contains(m) && !naCorrida.contains(m) &&
+                            !std::exchange(emLugarDaSuccao, false))
                             achados << prefixo + "only reading says: " + m.simplified();
                     // The inputs: a run that the opening starts fills the results, the drip sectors among
                     // them.
