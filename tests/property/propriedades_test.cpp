@@ -438,7 +438,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 bool calculou = false;
                 QStringList noUltimoPasso;
                 bool fimDaCorrida = false;
-                percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
+                const auto depois = [&](const Passo& passo, const Efeito& efeito) {
                     if (efeito.feito)
                         noUltimoPasso = efeito.mensagens;
                     if (passo.tipo == Passo::Calcular && efeito.feito) {
@@ -454,22 +454,59 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                                 gotejo->resultado() && !gotejo->parou() && gotejo->resultado()->bombas;
                         calculou = true;
                     }
-                });
-                contarNoFim(*janela, plano);
+                };
+                percorrer(*janela, plano, depois);
                 // Whether what the window shows is what its inputs give: the last step that did something was
                 // a run that reached its end, or a pump accepted after it.
+                const auto emDiaAgora = [&] {
+                    bool emDia = false;
+                    for (const Passo& passo : plano.passos)
+                        if (passo.feito && passo.tipo == Passo::Calcular)
+                            emDia = fimDaCorrida;
+                        else if (passo.feito && passo.tipo != Passo::Bomba)
+                            emDia = false;
+                    return emDia;
+                };
+                // Most finished designs that end up to date (but those of one seed in four) have a figure of
+                // theirs typed again a little off after their last run: saved out of date, with inputs that
+                // still run to their end, whose file opened and run anew shows what the saved design's own
+                // run shows. The step joins the plan, which a replay takes as it stands.
+                if (dados.isEmpty() && plano.conclui && semente % 4 != 1 && emDiaAgora()) {
+                    // A design's width, laterals and plants drop its emitter: its lengths and heights are
+                    // typed off.
+                    static const QStringList deProjeto{"V_Comprimento", "V_Distancia_Bomba_Area",
+                                                       "V_Cota_Max", "V_Distancia_Bomba_Captacao",
+                                                       "V_Cota_Min"};
+                    QList<const Passo*> figuras;
+                    for (qsizetype i = 0; i < plano.passosConclusao; ++i)
+                        if (plano.passos[i].tipo == Passo::Digitar && plano.passos[i].feito &&
+                            numero(plano.passos[i].texto) &&
+                            (desenho.janela == Janela::Selecao ||
+                             deProjeto.contains(plano.passos[i].controle)))
+                            figuras << &plano.passos[i];
+                    if (!figuras.isEmpty()) {
+                        const Passo& digitado = *figuras[static_cast<int>(semente / 4 % figuras.size())];
+                        // One more in its last digit: "62" gives "63", "3,45" gives "3,46".
+                        const QString texto = normal(digitado.texto);
+                        const qsizetype casas =
+                            texto.contains(',') ? texto.size() - texto.indexOf(',') - 1 : 0;
+                        const double outro = *numero(texto) + std::pow(10.0, -static_cast<double>(casas));
+                        Passo passo{Passo::Digitar, digitado.controle,
+                                    QString::number(outro, 'f', static_cast<int>(casas)).replace('.', ',')};
+                        passo.numero = static_cast<int>(plano.passos.size() + 1);
+                        depois(passo, executar(*janela, desenho, passo));
+                        plano.passos << passo;
+                        cobertura_.contar("a finished design typed off after its last run");
+                    }
+                }
+                contarNoFim(*janela, plano);
                 // The decimals that the flow read-out's buttons set are a view of the window, which the file
                 // has no line for: the flow read-out, and the drip's flow line, are compared to the fewer.
                 const bool casasDaVazao = std::ranges::any_of(plano.passos, [](const Passo& p) {
                     return p.feito && p.tipo == Passo::Botao &&
                            (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
                 });
-                bool emDia = false;
-                for (const Passo& passo : plano.passos)
-                    if (passo.feito && passo.tipo == Passo::Calcular)
-                        emDia = fimDaCorrida;
-                    else if (passo.feito && passo.tipo != Passo::Bomba)
-                        emDia = false;
+                bool emDia = emDiaAgora();
                 // The service mode's tuning of the selection is the session's, which the file has no line
                 // for: a design that a tuned selection served opens with the usual one.
                 static const QStringList ajustes{"mnuSelecionada", "mnuAcrescimo", "mnuAMT", "mnuTolerancia"};
@@ -733,7 +770,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
             }
             return achados;
         },
-        classesDe(desenho));
+        // A design saved out of date, reopened and run, is compared with the saved design's own run.
+        classesDe(desenho) << Classe{"results compared after a run of the reopened design", 0.1});
 }
 
 // (b) A figure that a field takes shows as it was typed once the field is left, in the field's own form, and
