@@ -3,7 +3,9 @@
 #include "frame/texts.h"
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/sprinkler/agronomia.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
 #include "property/propriedade.h"
 #include "selection/arquivo.h"
 #include "selection/textos.h"
@@ -148,6 +150,24 @@ bool limiteDaFaixa(QWidget& janela, const QString& campo, const QString& digitad
     const bool limite = mostraODigitado(dentro, textOf(janela, campo), o);
     type(janela, campo, digitado);
     return limite;
+}
+
+/// Whether `mostrado` is the count of lateral positions that a sprinkler design's area gives, which a count
+/// of laterals at once typed above it shows in its place: a design cannot work more laterals than it has
+/// positions for.
+bool posicoesDaArea(const QWidget& janela, const QString& campo, const QString& digitado,
+                    const QString& mostrado)
+{
+    const auto* irrigacao = dynamic_cast<const irrigation::aspersao::Irrigacao*>(&janela);
+    if (campo != "NLL" || !irrigacao)
+        return false;
+    const irrigation::EntradasAspersao& e = irrigacao->entradas();
+    if (!(e.micro() ? e.microaspersor.has_value() : e.aspersor.has_value()))
+        return false;
+    const auto contagem = irrigation::contarEmissores(e);
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    return contagem && d && m && *m == static_cast<double>(contagem->numeroTotalLinhas) && *d > *m;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -471,6 +491,10 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 // theirs typed again a little off after their last run: saved out of date, with inputs that
                 // still run to their end, whose file opened and run anew shows what the saved design's own
                 // run shows. The step joins the plan, which a replay takes as it stands.
+                // A field on another page turns to it, whose leaving may move the design with a word (a flow
+                // above a well's yield) though the field itself takes nothing: the design is out of date all
+                // the same.
+                bool desviado = false;
                 if (dados.isEmpty() && plano.conclui && semente % 4 != 1 && emDiaAgora()) {
                     // A design's width, laterals and plants drop its emitter: its lengths and heights are
                     // typed off.
@@ -478,9 +502,15 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                                                        "V_Cota_Max", "V_Distancia_Bomba_Captacao",
                                                        "V_Cota_Min"};
                     QList<const Passo*> figuras;
+                    // A field that the design greys now (a well's bottom, once the flow is above its yield)
+                    // is left as it is.
+                    const auto alcancado = [&](const QString& campo) {
+                        const auto* controle = janela->findChild<QWidget*>(campo);
+                        return controle && alcancavel(*janela, *controle);
+                    };
                     for (qsizetype i = 0; i < plano.passosConclusao; ++i)
                         if (plano.passos[i].tipo == Passo::Digitar && plano.passos[i].feito &&
-                            numero(plano.passos[i].texto) &&
+                            numero(plano.passos[i].texto) && alcancado(plano.passos[i].controle) &&
                             (desenho.janela == Janela::Selecao ||
                              deProjeto.contains(plano.passos[i].controle)))
                             figuras << &plano.passos[i];
@@ -496,6 +526,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         passo.numero = static_cast<int>(plano.passos.size() + 1);
                         depois(passo, executar(*janela, desenho, passo));
                         plano.passos << passo;
+                        desviado = true;
                         cobertura_.contar("a finished design typed off after its last run");
                     }
                 }
@@ -506,7 +537,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                     return p.feito && p.tipo == Passo::Botao &&
                            (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
                 });
-                bool emDia = emDiaAgora();
+                bool emDia = emDiaAgora() && !desviado;
                 // The service mode's tuning of the selection is the session's, which the file has no line
                 // for: a design that a tuned selection served opens with the usual one.
                 static const QStringList ajustes{"mnuSelecionada", "mnuAcrescimo", "mnuAMT", "mnuTolerancia"};
@@ -825,9 +856,10 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado);
                     // With no message, the field shows the figure typed, or the limit of its range that
-                    // the figure lies past: one that shows another, the figure before or none, says nothing
-                    // of why.
+                    // the figure lies past (a count of laterals, the positions of its area): one that shows
+                    // another, the figure before or none, says nothing of why.
                     else if (efeito.mensagens.isEmpty() && !igual &&
+                             !posicoesDaArea(*janela, passo.controle, digitado, efeito.mostrado) &&
                              !limiteDaFaixa(*janela, passo.controle, digitado, efeito.mostrado))
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
@@ -960,6 +992,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         const auto* numerico = janela->findChild<NumberField*>(campo);
                         if (mensagens.isEmpty() && numerico && cabeNoCampo(marca, numerico->options()) &&
                             !mostraODigitado(marca, textOf(*janela, campo), numerico->options()) &&
+                            !posicoesDaArea(*janela, campo, marca, textOf(*janela, campo)) &&
                             !limiteDaFaixa(*janela, campo, marca, textOf(*janela, campo))) {
                             achados << QString(
                                            "(c) \"%1\" typed in %2 (PROPERTY_FIELD=%2) shows \"%3\" with no "
