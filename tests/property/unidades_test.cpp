@@ -480,11 +480,12 @@ struct MesmoProjeto : Propriedade {
                 } else if (passo.tipo == Passo::Digitar) {
                     passo.texto = convertida(passo.controle, passo.texto, c);
                 }
-            // A sprinkler's default riser shows to two decimals in feet, "4,92" for 1,5 m, and is taken as
-            // shown: a design of its own, whose heads may move a pump across a limit of the pump search.
-            // The riser of the design in metres is typed in feet before the calculation, as the other
-            // figures are.
-            if (GetParam().janela == Janela::Aspersao && riserMetros > 0) {
+            // A sprinkler's or micro-sprinkler's default riser shows to two decimals in feet, "4,92" for 1,5
+            // m, and is taken as shown: a design of its own, whose heads may move a pump across a limit of
+            // the pump search. The riser of the design in metres is typed in feet before the calculation, as
+            // the other figures are.
+            if (GetParam().janela != Janela::Selecao && GetParam().janela != Janela::Gotejo &&
+                riserMetros > 0) {
                 const auto calculo = std::ranges::find(passos, Passo::Calcular, &Passo::tipo);
                 passos.insert(calculo, Passo{Passo::Digitar, "Altura_Asper",
                                              formatTrimmed(riserMetros * fator::pes, 4)});
