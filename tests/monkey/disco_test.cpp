@@ -303,11 +303,11 @@ TEST_F(ReadOnlyEmptyFolder, StopsTheStartWithAMessageAndCopiesNothing)
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
-struct ReadOnlyDatabaseMended : OrdinaryUser, RunningProgram {};
+struct ReadOnlyDatabasePutRight : OrdinaryUser, RunningProgram {};
 
-/// The city register's Salvar, tried again in one run after each cause of its failure is mended: the file
+/// The city register's Salvar, tried again in one run after each cause of its failure is put right: the file
 /// made read-only, then its folder, then the file moved away and a copy of it put back that holds the city.
-TEST_F(ReadOnlyDatabaseMended, TheNextSaveAfterTheCauseIsMendedWritesAndEachMessageSaysTheCauseThatHolds)
+TEST_F(ReadOnlyDatabasePutRight, TheNextSaveAfterTheCauseIsPutRightWritesAndEachMessageSaysTheCauseThatHolds)
 {
     if (!OrdinaryUser::here())
         return;
