@@ -766,6 +766,43 @@ TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
     }
 }
 
+TEST(JanelaIrrigacao, AWidthLeftAsItStoodKeepsTheChosenEmitterAndAnotherWidthDropsIt)
+{
+    // The focus passing through the width, by Tab or by the same figure typed again, changes no lateral
+    // length: the emitter marked and its grid stay. 60 m becoming 60,5 m drops them.
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(sistema == Sistema::Aspersao ? "sprinkler" : "micro");
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        preencher(janela);
+        const auto escolhido = [&janela] {
+            return janela.entradas().micro() ? janela.entradas().microaspersor.has_value()
+                                             : janela.entradas().aspersor.has_value();
+        };
+        ASSERT_TRUE(escolhido());
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").size(), 1);
+        turnTabsTo(janela, "V_Largura");
+        auto* largura = child<QWidget>(janela, "V_Largura");
+        largura->setFocus();
+        QTest::keyClick(largura, Qt::Key_Tab);
+        EXPECT_NE(focusOf(janela), "V_Largura");
+        EXPECT_TRUE(escolhido()) << "Tab";
+        type(janela, "V_Largura", textOf(janela, "V_Largura"));
+        EXPECT_TRUE(escolhido()) << "the same figure typed";
+        turnTabsTo(janela, "GradeAspersor_Escolhido");
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").size(), 1);
+
+        turnTabsTo(janela, "V_Largura");
+        type(janela, "V_Largura", "60,5");
+        EXPECT_FALSE(escolhido());
+        turnTabsTo(janela, "GradeAspersor_Escolhido");
+        EXPECT_TRUE(cellsOf(janela, "GradeAspersor_Escolhido").isEmpty());
+    }
+}
+
 TEST(JanelaIrrigacao, ATypedZeroHoursADayStopsTheMarkAtTheHours)
 {
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
