@@ -12,6 +12,7 @@
 #include "hydraulics/trecho.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace zirn::irrigation::aspersao {
@@ -198,10 +199,30 @@ bool diametroDoTubo(const QString& material, const QString& classe, const QStrin
 } // namespace
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    FigurasLidas* casas)
+                                    FigurasLidas* casas, AvisosLeitura* avisos)
 {
     LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
+    AvisosLeitura ditos;
+    // The line last read, told when the design takes its figure otherwise.
+    const auto dizerSe = [&](bool trocada, const Texto& porque = figuraNaoAceita) {
+        if (trocada)
+            ditos.linhas.push_back(r.errorAtLine(porque));
+    };
+    // A figure of the crop or the soil as the window's check brings it into range.
+    const auto cultura = [&e](auto alterar) {
+        DadosCultura c = e.cultura;
+        alterar(c);
+        DadosCultura limitada = c;
+        limitada.limitar();
+        return std::pair{c, limitada};
+    };
+    const auto solo = [&e](double DadosSolo::*membro, double valor) {
+        DadosSolo s = e.solo;
+        s.*membro = valor;
+        s.limitar();
+        return s.*membro != valor;
+    };
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -217,8 +238,11 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             return tipo.value == e.tipoEmissor;
         }))
         r.reject();
-    if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.wholeNumber(0, maximo, formaSemUnidade));
+    if (!caracteristicaFixa(e.caracteristica)) {
+        const double laterais = r.number(0, maximo, formaSemUnidade);
+        e.lateraisDigitadas = lateraisAdmitidos(laterais);
+        dizerSe(e.lateraisDigitadas != laterais);
+    }
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
@@ -239,9 +263,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.fonte = r.choice(tiposFonte);
     e.local.agua = r.choice(tiposAgua);
 
-    const QString cultura = r.text();
-    if (!cultura.isEmpty()) {
-        const Cultura* escolhida = tabelas.agronomia.findCultura(cultura);
+    const QString culturaLida = r.text();
+    if (!culturaLida.isEmpty()) {
+        const Cultura* escolhida = tabelas.agronomia.findCultura(culturaLida);
         if (!escolhida && r.status())
             r.reject();
         e.cultura.selecionarCultura(escolhida);
@@ -259,39 +283,64 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         formaCampo(vezesAMenor(unidadesProfundidade,
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     r.keepDecimals(casas, "PSR");
+    if (unidadeLida) {
+        const auto [lida, limitada] = cultura([&](DadosCultura& c) {
+            c.unidadeProfundidade = *unidadeLida;
+            c.profundidadeRaizes =
+                inBaseUnit(profundidade, entryOf(unidadesProfundidade, *unidadeLida).factor);
+        });
+        dizerSe(lida.profundidadeRaizes != limitada.profundidadeRaizes, figuraForaDaFaixa);
+    }
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
     e.cultura.profundidadeRaizes =
         inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
     e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "FRC");
+    {
+        const auto [lida, limitada] = cultura([](DadosCultura&) {});
+        dizerSe(lida.fatorFRC != limitada.fatorFRC, figuraForaDaFaixa);
+    }
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
-    const QString solo = r.text();
-    if (!solo.isEmpty()) {
-        const Solo* escolhido = tabelas.agronomia.findSolo(solo);
+    const QString soloLido = r.text();
+    if (!soloLido.isEmpty()) {
+        const Solo* escolhido = tabelas.agronomia.findSolo(soloLido);
         if (!escolhido && r.status())
             r.reject();
         e.solo.selecionarSolo(escolhido);
     }
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
+    // A zero stands for the standard figure where no city gives one, as its field takes a zero typed.
+    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
+    if (e.solo.evapotranspiracao == 0 &&
+        (e.solo.cidadeEvapotranspiracao.isEmpty() || outros.matches(e.solo.cidadeEvapotranspiracao)))
+        ditos.linhas.push_back(evapotranspiracaoZero);
     (void)r.text();
     e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "DA");
+    dizerSe(solo(&DadosSolo::densidadeAparente, e.solo.densidadeAparente), figuraForaDaFaixa);
     (void)r.text();
     (void)r.text();
     // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
+    const auto inteiro = [&](double DadosSolo::*membro) {
+        const double lido = r.number(0, maximo, formaSemUnidade);
+        e.solo.*membro = roundEven(lido);
+        dizerSe(e.solo.*membro != lido);
+        dizerSe(e.solo.*membro == lido && solo(membro, e.solo.*membro), figuraForaDaFaixa);
+    };
+    inteiro(&DadosSolo::pontoMurcha);
     (void)r.text();
     e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "VIB");
+    dizerSe(solo(&DadosSolo::velocidadeInfiltracao, e.solo.velocidadeInfiltracao), figuraForaDaFaixa);
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
+    inteiro(&DadosSolo::capacidadeCampo);
     (void)r.text();
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
@@ -307,7 +356,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r);
     r.keepDecimals(casas, "Aspersor_HorasDias");
+    {
+        // Its field takes an empty text or a bare zero for one hour.
+        const QString horas = semSinal(r.lastLine().trimmed());
+        dizerSe(horas.isEmpty() || horas == "0");
+    }
 
+    // Each figure of the emitter block, as its line holds it.
+    const auto figura = [&](double lida) {
+        ditos.emissor.push_back({r.errorAtLine(figuraDoEmissor), lida});
+        return lida;
+    };
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
             using M = MicroAspersor;
@@ -315,15 +374,16 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = editor(&M::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
+            m.pressao = editor(&M::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = editor(&M::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) /
-                                            porLitroHora);
+            m.vazao =
+                editor(&M::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora))) /
+                                      porLitroHora);
             m.diametroBocal =
-                editor(&M::diametroBocal, r.number(0, maximo, formaCampo(vezesDiametroCatalogo)));
+                editor(&M::diametroBocal, figura(r.number(0, maximo, formaCampo(vezesDiametroCatalogo))));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = editor(&M::diametroMolhado, r.number(0, maximo, formaCampo()));
+            m.diametroMolhado = editor(&M::diametroMolhado, figura(r.number(0, maximo, formaCampo())));
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
@@ -340,13 +400,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = editor(&A::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
-            x.alcance = editor(&A::alcance, r.number(0, maximo, formaCampo()));
-            x.vazao = editor(&A::vazao, r.number(0, maximo, formaCampo()));
-            x.precipitacao = editor(&A::precipitacao, r.number(0, maximo, formaCampo()));
-            x.espacamentoA = editor(&A::espacamentoA, r.number(0, maximo, formaCampo()));
-            x.espacamentoL = editor(&A::espacamentoL, r.number(0, maximo, formaCampo()));
-            x.areaIrrigada = editor(&A::areaIrrigada, r.number(0, maximo, formaCampo()));
+            x.pressao = editor(&A::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
+            x.alcance = editor(&A::alcance, figura(r.number(0, maximo, formaCampo())));
+            x.vazao = editor(&A::vazao, figura(r.number(0, maximo, formaCampo())));
+            x.precipitacao = editor(&A::precipitacao, figura(r.number(0, maximo, formaCampo())));
+            x.espacamentoA = editor(&A::espacamentoA, figura(r.number(0, maximo, formaCampo())));
+            x.espacamentoL = editor(&A::espacamentoL, figura(r.number(0, maximo, formaCampo())));
+            x.areaIrrigada = editor(&A::areaIrrigada, figura(r.number(0, maximo, formaCampo())));
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
@@ -403,9 +463,12 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
                 r.reject();
             // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
             // that the assembly kit counts by halves.
-            conexao.quantidade = codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)
-                                     ? r.wholeNumber(0, maximo, comprimento)
-                                     : r.number(0, maximo, comprimento);
+            conexao.quantidade = r.number(0, maximo, comprimento);
+            if (codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)) {
+                const double lida = conexao.quantidade;
+                conexao.quantidade = roundEven(lida);
+                dizerSe(conexao.quantidade != lida);
+            }
             // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
@@ -429,7 +492,36 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
+    if (avisos)
+        *avisos = std::move(ditos);
     return e;
+}
+
+std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto)
+{
+    // The row's figures in the units of their lines, and as a save writes them.
+    QStringList escritas;
+    std::vector<double> figuras;
+    if (aberto.micro() && aberto.microaspersor) {
+        const MicroAspersor& m = *aberto.microaspersor;
+        const double porLitroHora = aberto.unidades.deVazao().porLitroHora;
+        escritas = numerosArquivoMicro(m, porLitroHora);
+        figuras = {m.pressao, m.vazao * porLitroHora, m.diametroBocal, m.diametroMolhado};
+    } else if (!aberto.micro() && aberto.aspersor) {
+        const Aspersor& a = *aberto.aspersor;
+        escritas = numerosArquivoAspersor(a);
+        figuras = {a.pressao,      a.alcance,      a.vazao,       a.precipitacao,
+                   a.espacamentoA, a.espacamentoL, a.areaIrrigada};
+    }
+    // A line that holds the row's figure, or the figure as a save writes it, is the row's own.
+    const auto doRegistro = [](double lida, double figura, const QString& escrita) {
+        return parseNumber(escrita) == lida || std::abs(figura - lida) <= 1e-12 * std::abs(lida);
+    };
+    std::vector<Error> trocadas;
+    for (std::size_t i = 0; i < figuras.size() && i < avisos.emissor.size(); ++i)
+        if (!doRegistro(avisos.emissor[i].figura, figuras[i], escritas.value(static_cast<qsizetype>(i))))
+            trocadas.push_back(avisos.emissor[i].aviso);
+    return trocadas;
 }
 
 } // namespace zirn::irrigation::aspersao
