@@ -31,12 +31,6 @@ constexpr Texto soloAusente{
     "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
     "pestaña Plantación y Suelo. Línea:"};
 
-// A figure that its field does not take, which the opening replaces with the field's own, is told with its
-// line, and the design then asks at its close.
-constexpr Texto substituido{
-    "O campo não aceita o valor que o arquivo dá: o projeto abre com o que o campo põe em seu lugar. Linha:",
-    "El campo no acepta el valor que el archivo da: el proyecto abre con lo que el campo pone en su lugar. "
-    "Línea:"};
 constexpr Texto setoresIlegiveis{
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto abre com os setores que o "
     "cálculo propõe. Linha:",
@@ -214,22 +208,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
-    const auto contarSe = [&](bool substitui) {
-        if (substitui)
-            projeto.avisos.push_back(r.errorAtLine(substituido));
-    };
-    // The crop's and the soil's figures are held to the ranges of the crop and the soil named before them;
-    // none named is told by its own line.
-    const auto cultivoLimitado = [&](double DadosCultura::*figura) {
-        DadosCultura limitada = e.cultura;
-        limitada.limitar();
-        contarSe(e.cultura.escolhida && limitada.*figura != e.cultura.*figura);
-    };
-    const auto soloLimitado = [&](double DadosSolo::*figura) {
-        DadosSolo limitado = e.solo;
-        limitado.limitar();
-        contarSe(e.solo.escolhido && limitado.*figura != e.solo.*figura);
-    };
+    const auto contarSe = [&](bool substitui) { dizerSeTrocada(projeto.avisos, r, substitui); };
     e.local.frequencia = r.choice(frequenciasArquivo);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -258,10 +237,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         return achado;
     };
     e.cultura.selecionarCultura(doCatalogo(tabelas.findCultura(r.text()), selecioneCultura, culturaAusente));
-    e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
-    cultivoLimitado(&DadosCultura::profundidadeRaizes);
-    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
-    cultivoLimitado(&DadosCultura::fatorFRC);
+    // In centimetres, whatever unit showed it.
+    lerFiguraCultura(r, e.cultura, &DadosCultura::profundidadeRaizes, &projeto.avisos);
+    lerFiguraCultura(r, e.cultura, &DadosCultura::fatorFRC, &projeto.avisos);
     r.keepDecimals(casas, "FRC");
     // A spacing or a shade of nothing takes 1 in the unit shown.
     e.cultura.espacamentoPlantas = lerComprimento(r, h);
@@ -298,17 +276,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     };
     e.solo.textura = daLista(&FaixaMolhada::textura);
     e.solo.estratificacao = daLista(&FaixaMolhada::estratificacao);
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
-    soloLimitado(&DadosSolo::velocidadeInfiltracao);
+    lerFiguraSolo(r, e.solo, &DadosSolo::velocidadeInfiltracao, &projeto.avisos);
     r.keepDecimals(casas, "VIB");
-    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
-    soloLimitado(&DadosSolo::densidadeAparente);
+    lerFiguraSolo(r, e.solo, &DadosSolo::densidadeAparente, &projeto.avisos);
     r.keepDecimals(casas, "DA");
-    // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
-    soloLimitado(&DadosSolo::capacidadeCampo);
-    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
-    soloLimitado(&DadosSolo::pontoMurcha);
+    lerFiguraSolo(r, e.solo, &DadosSolo::capacidadeCampo, &projeto.avisos);
+    lerFiguraSolo(r, e.solo, &DadosSolo::pontoMurcha, &projeto.avisos);
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
                                  {&e.area.comprimento, "V_Comprimento"},
@@ -383,14 +356,13 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.linhasPorFileira = r.integer(1, 2);
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
-    e.intervalo =
-        static_cast<int>(std::min(r.wholeNumber(0, maximo, formaSemUnidade), intervaloMaximo + 1.0));
-    // None takes the field's days; more than its limit is told by the window's check.
-    contarSe(e.intervalo < 1);
-    // The calculation refuses what a day cannot hold. None, or "0", takes the field's hour.
-    e.horasPorDia = lerHorasPorDia(r);
-    const QString horas = semSinal(r.lastLine().trimmed());
-    contarSe(horas.isEmpty() || horas == "0");
+    const std::size_t ditos = projeto.avisos.size();
+    e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
+    // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
+    // the window's check.
+    contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos);
+    // The calculation refuses what a day cannot hold.
+    e.horasPorDia = lerHorasPorDia(r, &projeto.avisos);
     r.keepDecimals(casas, "Aspersor_HorasDias");
     // The system flow is calculated again; the line gives the figure a run of the same design comes to and
     // the decimals that its read-out shows.

@@ -34,8 +34,9 @@ struct DadosProjeto {
     double vazaoTubo = 0;
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
     /// What the opening tells, each naming its line: a crop or a soil that the catalogue lacks, which reads
-    /// as nothing chosen; a figure that its field does not take, which the field's own replaces; sectors that
-    /// do not read, which the first run proposes again.
+    /// as nothing chosen; a figure that its field does not take, which the field's own replaces, and a
+    /// crop's or a soil's beyond its range (`figuraNaoAceita`, `figuraForaDaFaixa`); sectors that do not
+    /// read, which the first run proposes again.
     std::vector<Error> avisos{};
 };
 

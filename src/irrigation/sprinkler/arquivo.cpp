@@ -205,24 +205,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     EntradasAspersao e;
     AvisosLeitura ditos;
     // The line last read, told when the design takes its figure otherwise.
-    const auto dizerSe = [&](bool trocada, const Texto& porque = figuraNaoAceita) {
-        if (trocada)
-            ditos.linhas.push_back(r.errorAtLine(porque));
-    };
-    // A figure of the crop or the soil as the window's check brings it into range.
-    const auto cultura = [&e](auto alterar) {
-        DadosCultura c = e.cultura;
-        alterar(c);
-        DadosCultura limitada = c;
-        limitada.limitar();
-        return std::pair{c, limitada};
-    };
-    const auto solo = [&e](double DadosSolo::*membro, double valor) {
-        DadosSolo s = e.solo;
-        s.*membro = valor;
-        s.limitar();
-        return s.*membro != valor;
-    };
+    const auto dizerSe = [&](bool trocada) { dizerSeTrocada(ditos.linhas, r, trocada); };
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -278,29 +261,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
-    const double profundidade = r.number(
-        0, maximo,
+    if (unidadeLida)
+        e.cultura.unidadeProfundidade = *unidadeLida;
+    lerFiguraCultura(
+        r, e.cultura, &DadosCultura::profundidadeRaizes, &ditos.linhas,
         formaCampo(vezesAMenor(unidadesProfundidade,
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     r.keepDecimals(casas, "PSR");
-    if (unidadeLida) {
-        const auto [lida, limitada] = cultura([&](DadosCultura& c) {
-            c.unidadeProfundidade = *unidadeLida;
-            c.profundidadeRaizes =
-                inBaseUnit(profundidade, entryOf(unidadesProfundidade, *unidadeLida).factor);
-        });
-        dizerSe(lida.profundidadeRaizes != limitada.profundidadeRaizes, figuraForaDaFaixa);
-    }
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
-    e.cultura.profundidadeRaizes =
-        inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
-    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    lerFiguraCultura(r, e.cultura, &DadosCultura::fatorFRC, &ditos.linhas);
     r.keepDecimals(casas, "FRC");
-    {
-        const auto [lida, limitada] = cultura([](DadosCultura&) {});
-        dizerSe(lida.fatorFRC != limitada.fatorFRC, figuraForaDaFaixa);
-    }
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
@@ -321,26 +292,17 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         (e.solo.cidadeEvapotranspiracao.isEmpty() || outros.matches(e.solo.cidadeEvapotranspiracao)))
         ditos.linhas.push_back(evapotranspiracaoZero);
     (void)r.text();
-    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::densidadeAparente, &ditos.linhas);
     r.keepDecimals(casas, "DA");
-    dizerSe(solo(&DadosSolo::densidadeAparente, e.solo.densidadeAparente), figuraForaDaFaixa);
     (void)r.text();
     (void)r.text();
-    // The window holds the whole figure to the soil's range, as its field does.
-    const auto inteiro = [&](double DadosSolo::*membro) {
-        const double lido = r.number(0, maximo, formaSemUnidade);
-        e.solo.*membro = roundEven(lido);
-        dizerSe(e.solo.*membro != lido);
-        dizerSe(e.solo.*membro == lido && solo(membro, e.solo.*membro), figuraForaDaFaixa);
-    };
-    inteiro(&DadosSolo::pontoMurcha);
+    lerFiguraSolo(r, e.solo, &DadosSolo::pontoMurcha, &ditos.linhas);
     (void)r.text();
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::velocidadeInfiltracao, &ditos.linhas);
     r.keepDecimals(casas, "VIB");
-    dizerSe(solo(&DadosSolo::velocidadeInfiltracao, e.solo.velocidadeInfiltracao), figuraForaDaFaixa);
     (void)r.text();
     (void)r.text();
-    inteiro(&DadosSolo::capacidadeCampo);
+    lerFiguraSolo(r, e.solo, &DadosSolo::capacidadeCampo, &ditos.linhas);
     (void)r.text();
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
@@ -354,13 +316,8 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.keepDecimals(casas, campo);
     }
     // The calculation refuses what a day cannot hold.
-    e.horasPorDia = lerHorasPorDia(r);
+    e.horasPorDia = lerHorasPorDia(r, &ditos.linhas);
     r.keepDecimals(casas, "Aspersor_HorasDias");
-    {
-        // Its field takes an empty text or a bare zero for one hour.
-        const QString horas = semSinal(r.lastLine().trimmed());
-        dizerSe(horas.isEmpty() || horas == "0");
-    }
 
     // Each figure of the emitter block, as its line holds it.
     const auto figura = [&](double lida) {

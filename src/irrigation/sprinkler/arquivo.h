@@ -26,18 +26,9 @@ struct TabelasArquivo {
 QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma,
                           const CasasMostradas& casas = {});
 
-/// What an opening tells of a line whose figure the design takes otherwise than the file holds it: a count
-/// that its field takes whole, a figure beyond the crop's or the soil's range, an hour's line that its field
-/// takes for one hour.
-inline constexpr Texto figuraNaoAceita{
-    "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.",
-    "El campo no acepta el valor de esta línea del archivo: el proyecto abierto usa el valor que el campo "
-    "muestra."};
-inline constexpr Texto figuraForaDaFaixa{
-    "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o projeto aberto usa o limite "
-    "mais próximo.",
-    "El valor de esta línea del archivo está fuera del rango de la plantación o del suelo: el proyecto "
-    "abierto usa el límite más cercano."};
+/// What an opening tells of an emitter's line whose figure the catalogue's row holds to fewer decimals; the
+/// other lines that the design takes otherwise are told as every design file's are (`figuraNaoAceita`,
+/// `figuraForaDaFaixa`).
 inline constexpr Texto figuraDoEmissor{
     "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
     "aberto usa o valor do catálogo.",
@@ -52,7 +43,9 @@ struct FiguraEmissorLida {
 
 /// What an opening tells besides a refusal.
 struct AvisosLeitura {
-    /// The lines whose figure the design read takes otherwise than the file holds it, in the file's order.
+    /// The lines whose figure the design read takes otherwise than the file holds it, in the file's order: a
+    /// count that its field takes whole, a figure beyond the crop's or the soil's range, an hour's line that
+    /// its field takes for one hour, a standard evapotranspiration in place of a zero.
     std::vector<Error> linhas;
     /// The emitter block's figure lines, in the order `numerosArquivoAspersor` or `numerosArquivoMicro`
     /// writes them: the row that the design ends with, the catalogue's, may hold fewer decimals.

@@ -18,8 +18,10 @@ using namespace test;
 namespace {
 
 constexpr const char* deseja = "Deseja salvar o cálculo corrente";
-constexpr const char* substituido =
-    "O campo não aceita o valor que o arquivo dá: o projeto abre com o que o campo põe em seu lugar. Linha:";
+constexpr const char* naoAceita =
+    "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.";
+constexpr const char* foraDaFaixa = "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o "
+                                    "projeto aberto usa o limite mais próximo.";
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";
@@ -149,19 +151,20 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     ASSERT_EQ(linhas.value(44), "20");
     ASSERT_FALSE(linhas.value(47).isEmpty());
     const LinhaEditada casos[]{
-        {13, "99999999", substituido},
-        {14, "9", substituido},
-        {15, "0", substituido, "Esp_Plantas", "1"},
-        {16, "0", substituido, "Esp_Ruas", "1"},
-        {17, "0", substituido, "DiamSombra", "1"},
-        {24, "999", substituido},
-        {25, "9", substituido},
-        {26, "99", substituido},
-        {27, "99", substituido},
-        {44, "0", substituido, "Intervalo", "4"},
-        {44, "", substituido, "Intervalo", "4"},
-        {45, "0", substituido, "Aspersor_HorasDias", "1,0"},
-        {45, "", substituido, "Aspersor_HorasDias", "1,0"},
+        {13, "99999999", foraDaFaixa},
+        {14, "9", foraDaFaixa},
+        {15, "0", naoAceita, "Esp_Plantas", "1"},
+        {16, "0", naoAceita, "Esp_Ruas", "1"},
+        {17, "0", naoAceita, "DiamSombra", "1"},
+        {24, "999", foraDaFaixa},
+        {25, "9", foraDaFaixa},
+        {26, "99", foraDaFaixa},
+        {27, "99", foraDaFaixa},
+        {44, "0", naoAceita, "Intervalo", "4"},
+        {44, "", naoAceita, "Intervalo", "4"},
+        {44, "2,5", naoAceita, "Intervalo", "2"},
+        {45, "0", naoAceita, "Aspersor_HorasDias", "1,0"},
+        {45, "", naoAceita, "Aspersor_HorasDias", "1,0"},
     };
     for (const LinhaEditada& l : casos)
         abrirEditado(program, linhas, l);
@@ -189,12 +192,12 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
         abrir(janela, dialogs, arquivo);
         EXPECT_FALSE(fecharPergunta(janela, dialogs));
     }
-    abrirEditado(program, linhas, {39, "0", substituido, "Espacamento_GOT", "1"});
+    abrirEditado(program, linhas, {39, "0", naoAceita, "Espacamento_GOT", "1"});
     for (const int numero : {53, 54})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
             abrirEditado(program, linhas, {numero, texto, setores});
     for (const char* texto : {"99999999", "0", "16"}) {
-        abrirEditado(program, linhas, {65, texto, substituido});
+        abrirEditado(program, linhas, {65, texto, naoAceita});
         // A save writes the dripper's tube.
         QStringList editadas = linhas;
         editadas[64] = texto;
@@ -202,7 +205,7 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
         Dialogs dialogs;
         Gotejo janela(program.estado);
         show(janela);
-        abrir(janela, dialogs, arquivo, substituido);
+        abrir(janela, dialogs, arquivo, naoAceita);
         EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(4).mid(1), (QStringList{"PEBD", "25"}));
         dialogs.expectFile(arquivo);
         dialogs.expectMessage("já existe", QMessageBox::Yes);
