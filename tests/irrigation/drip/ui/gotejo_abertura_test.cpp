@@ -168,6 +168,12 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     };
     for (const LinhaEditada& l : casos)
         abrirEditado(program, linhas, l);
+    // The soil's whole percentages, field capacity and wilting point, with a half past the figure saved: the
+    // fraction is told, once, whatever the range then says.
+    for (const int numero : {26, 27}) {
+        const QByteArray meio = (linhas.value(numero - 1) + ",5").toUtf8();
+        abrirEditado(program, linhas, {numero, meio.constData(), naoAceita});
+    }
     // A count or a size of the sectors that does not read: the first run proposes them again.
     for (const int numero : {48, 49})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
