@@ -1,6 +1,7 @@
 #include "frame/project_window.h"
 
 #include "frame/icons.h"
+#include "frame/messages.h"
 #include "frame/texts.h"
 
 #include <QContextMenuEvent>
@@ -80,6 +81,14 @@ void ProjectWindow::newProject()
         return;
     m_correctedOnOpening = false;
     startOver();
+}
+
+void ProjectWindow::correctedOnOpening(const std::vector<Error>& lines)
+{
+    for (const Error& line : lines)
+        showError(this, idioma(), line);
+    if (!lines.empty())
+        correctedOnOpening();
 }
 
 void ProjectWindow::startOver()

@@ -5,6 +5,7 @@
 #include "frame/widgets.h"
 
 #include <optional>
+#include <vector>
 
 namespace zirn {
 
@@ -56,6 +57,9 @@ protected:
     /// otherwise than the file as the design opened, so that the file no longer holds the design opened.
     /// Until it is saved, closing or leaving it asks to save it.
     void correctedOnOpening() { m_correctedOnOpening = true; }
+    /// The same for the lines whose figure the design opened takes otherwise than the file holds them: each
+    /// is told, with its line, and any makes the design unsaved.
+    void correctedOnOpening(const std::vector<Error>& lines);
     bool saveProject();
 
     bool mayClose(bool byCommand) override;

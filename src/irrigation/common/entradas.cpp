@@ -249,9 +249,10 @@ void lerFiguraCultura(LineReader& linhas, DadosCultura& cultura, double DadosCul
                       std::vector<Error>* avisos, FormaCampo forma)
 {
     const double lida = linhas.number(0, maiorNumeroArquivo, forma);
-    cultura.*figura = figura == &DadosCultura::profundidadeRaizes
-                          ? inBaseUnit(lida, entryOf(unidadesProfundidade, cultura.unidadeProfundidade).factor)
-                          : lida;
+    cultura.*figura =
+        figura == &DadosCultura::profundidadeRaizes
+            ? inBaseUnit(lida, entryOf(unidadesProfundidade, cultura.unidadeProfundidade).factor)
+            : lida;
     DadosCultura limitada = cultura;
     limitada.limitar();
     if (avisos)
@@ -263,12 +264,14 @@ void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figur
 {
     const bool inteira = figura == &DadosSolo::capacidadeCampo || figura == &DadosSolo::pontoMurcha;
     const std::size_t antes = avisos ? avisos->size() : 0;
-    solo.*figura = inteira ? lerInteiro(linhas, avisos) : linhas.number(0, maiorNumeroArquivo, formaSemUnidade);
+    solo.*figura =
+        inteira ? lerInteiro(linhas, avisos) : linhas.number(0, maiorNumeroArquivo, formaSemUnidade);
     DadosSolo limitado = solo;
     limitado.limitar();
     // A fraction already told is the line's one notice.
     if (avisos && avisos->size() == antes)
-        dizerSeTrocada(*avisos, linhas, solo.escolhido && limitado.*figura != solo.*figura, figuraForaDaFaixa);
+        dizerSeTrocada(*avisos, linhas, solo.escolhido && limitado.*figura != solo.*figura,
+                       figuraForaDaFaixa);
 }
 
 } // namespace zirn::irrigation

@@ -313,6 +313,7 @@ void lerFiguraCultura(LineReader& linhas, DadosCultura& cultura, double DadosCul
 
 /// The same for a soil's figure; its whole percentages (field capacity, wilting point) are read as
 /// `lerInteiro` reads them, each line told once, for its fraction or for the soil's range.
-void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figura, std::vector<Error>* avisos);
+void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figura,
+                   std::vector<Error>* avisos);
 
 } // namespace zirn::irrigation

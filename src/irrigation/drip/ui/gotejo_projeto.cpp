@@ -79,11 +79,11 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    // So is a crop or a soil that the catalogue lacks, which opens as none chosen.
-    for (const Error& aviso : lido->avisos)
-        showError(this, idioma(), aviso);
-    if (!correcoes.empty() || !lido->avisos.empty())
+    if (!correcoes.empty())
         correctedOnOpening();
+    // So is a line that the design takes otherwise, and a crop or a soil that the catalogue lacks, which
+    // opens as none chosen.
+    correctedOnOpening(lido->avisos);
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();

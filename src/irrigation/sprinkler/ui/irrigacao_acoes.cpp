@@ -469,10 +469,9 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
         conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    for (const Error& aviso : avisos.linhas)
-        showError(this, idioma(), aviso);
-    if (!correcoes.empty() || !avisos.linhas.empty())
+    if (!correcoes.empty())
         correctedOnOpening();
+    correctedOnOpening(avisos.linhas);
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // restore stops the opening; the emitter panel then keeps the model it listed.
     startOver();
@@ -508,11 +507,7 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
     if (!lido->micro() && lido->aspersor && m_painelEmissor->aspersorOferecido())
         lido->aspersor = m_painelEmissor->aspersorOferecido();
     // The catalogue's row, found or put back, may hold a figure of the file to fewer decimals.
-    const std::vector<Error> trocadas = figurasDoEmissorTrocadas(avisos, *lido);
-    for (const Error& aviso : trocadas)
-        showError(this, idioma(), aviso);
-    if (!trocadas.empty())
-        correctedOnOpening();
+    correctedOnOpening(figurasDoEmissorTrocadas(avisos, *lido));
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);

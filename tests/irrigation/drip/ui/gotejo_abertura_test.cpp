@@ -20,8 +20,9 @@ namespace {
 constexpr const char* deseja = "Deseja salvar o cálculo corrente";
 constexpr const char* naoAceita =
     "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.";
-constexpr const char* foraDaFaixa = "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o "
-                                    "projeto aberto usa o limite mais próximo.";
+constexpr const char* foraDaFaixa =
+    "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o "
+    "projeto aberto usa o limite mais próximo.";
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";
