@@ -13,6 +13,24 @@ namespace {
 constexpr Texto trechoInvalido{
     "O arquivo pede para a seleção um diâmetro ou uma conexão que ela não admite.",
     "El archivo pide para la selección un diámetro o una conexión que ella no admite."};
+/// What an opening says where it puts another figure in place of the file's, with the line it replaced.
+constexpr Texto trechoSemAgua{
+    "Um trecho de recalque depois de um trecho sem comprimento não recebe água: o seu comprimento passa a "
+    "ser 0.",
+    "Un tramo de descarga después de un tramo sin largo no recibe agua: su largo pasa a ser 0."};
+constexpr Texto quantidadeInteira{
+    "A quantidade de uma conexão é um número inteiro: a quantidade do arquivo passa a ser",
+    "La cantidad de una conexión es un número entero: la cantidad del archivo pasa a ser"};
+constexpr Texto tituloConexoes{"Conexões do Trecho", "Conexiones del Tramo"};
+constexpr Texto semDiametro{
+    "O arquivo não dá a este trecho Diâmetro Comercial nem Diâmetro Especial: ele toma o Diâmetro "
+    "Comercial de uma nova seleção,",
+    "El archivo no da a este tramo Diámetro Comercial ni Diámetro Especial: él toma el Diámetro Comercial "
+    "de una nueva selección,"};
+constexpr Texto doisDiametros{
+    "O arquivo dá a este trecho um Diâmetro Comercial e um Diâmetro Especial: vale o Diâmetro Comercial.",
+    "El archivo da a este tramo un Diámetro Comercial y un Diámetro Especial: vale el Diámetro Comercial."};
+constexpr Texto tituloDiametro{"Aviso de Diâmetro", "Aviso de Diámetro"};
 constexpr Texto sobra{"O arquivo continua depois da última conexão: não é um arquivo de seleção.",
                       "El archivo continúa después de la última conexión: no es un archivo de selección."};
 
@@ -22,6 +40,7 @@ enum class Forma { Numero, Sinal };
 
 /// The fields of the typed bores of the suction and the three discharge stretches, and of the two pressures.
 constexpr const char* camposDiametro[]{"Bitola_SMMD", "Bitola_RMMD1", "Bitola_RMMD2", "Bitola_RMMD3"};
+constexpr const char* camposBitola[]{"Bitola_S", "Bitola_R1", "Bitola_R2", "Bitola_R3"};
 constexpr const char* camposComprimento[]{"CompCanalizacao_R1", "CompCanalizacao_R2", "CompCanalizacao_R3"};
 constexpr const char* camposPressao[]{"Pressao_Requerida", "Pressao_Requerida2"};
 
@@ -207,6 +226,11 @@ public:
     {
         const double lido = figura(0);
         const double fator = entradas.unidades.deAltura().factor;
+        if (&trecho == &entradas.succao)
+            m_linhaSuccao = linhaLida();
+        for (std::size_t i = 0; i < entradas.recalque.size(); ++i)
+            if (&trecho == &entradas.recalque[i])
+                m_linhasRecalque[i] = linhaLida();
         if (lido <= comprimentoMaximoMostrado || !quando) {
             trecho.comprimento = inBaseUnit(lido, fator);
             guardarCasas(campo);
@@ -245,9 +269,30 @@ public:
             if (!corrigirCampo(campo, outraAgua, m_idioma))
                 return;
         }
+        const double succao = entradas.succao.comprimento;
         if (std::optional<Correcao> correcao = corrigirCampo(campo, entradas, m_idioma);
             correcao && m_correcoes)
             m_correcoes->push_back(std::move(*correcao));
+        // The suction pipe that a height lengthens is the file's length replaced: its line is told.
+        if (entradas.succao.comprimento != succao)
+            corrigido({comprimentoMenorQueSuccao,
+                       tituloComprimento,
+                       "\n\n" + m_linhaSuccao,
+                       {},
+                       "CompCanalizacao_S"});
+    }
+
+    /// A stretch beyond an empty one is emptied, as typing empties it, and each stretch so emptied is told.
+    void encadear(Entradas& entradas)
+    {
+        for (std::size_t i = trechosEmUso(entradas.recalque); i < entradas.recalque.size(); ++i)
+            if (entradas.recalque[i].comprimento != 0)
+                corrigido({trechoSemAgua,
+                           tituloComprimento,
+                           "\n\n" + m_linhasRecalque[i],
+                           {},
+                           camposComprimento[i]});
+        encadearRecalque(entradas.recalque);
     }
 
     template <class Table, class T>
@@ -307,16 +352,25 @@ public:
         const bool vazia = texto.trimmed().isEmpty();
         if (!vazia && (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end()))
             m_linhas.reject(trechoInvalido);
+        const QString linhaBitola = linhaLida();
         const double digitado =
             m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
         if (vazia) {
             trecho.diametroDigitado = digitado;
+            if (digitado == 0)
+                corrigido({semDiametro,
+                           tituloDiametro,
+                           ' ' + textoPolegadas(trecho.bitola) + ".\n\n" + linhaBitola,
+                           {},
+                           camposBitola[indice]});
             return;
         }
         trecho.bitola = bitola.value_or(trecho.bitola);
         trecho.diametroDigitado = 0;
+        if (digitado != 0)
+            corrigido({doisDiametros, tituloDiametro, "\n\n" + linhaLida(), {}, camposDiametro[indice]});
     }
 
     void conexoes(zirn::Trecho& trecho, LadoTrecho lado)
@@ -329,8 +383,12 @@ public:
                 m_linhas.reject();
             else if (!admiteConexao(lado, peca->tipo))
                 m_linhas.reject(trechoInvalido);
-            // Whole pieces, as the fitting's dialog takes them.
+            // Whole pieces, as the fitting's dialog takes them; a fraction rounded off is told.
             const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
+            QString escrita = m_linhas.lastLine().trimmed();
+            if (!escrita.isEmpty() && parseNumber(escrita.replace(',', '.')) != quantidade)
+                corrigido({quantidadeInteira, tituloConexoes,
+                           ' ' + formatNumber(quantidade) + ".\n\n" + linhaLida()});
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
         trecho.conexoes = std::move(lidas);
@@ -372,6 +430,16 @@ private:
 
     void guardarCasas(const char* campo) { m_linhas.keepDecimals(campo ? m_casas : nullptr, campo); }
 
+    /// The line last read as a refusal names it: its number and its text.
+    QString linhaLida() const { return m_linhas.errorAtLine(same("")).detail; }
+
+    /// Tells what the opening put in place of a line of a file that is read whole so far.
+    void corrigido(Correcao correcao)
+    {
+        if (m_correcoes && m_linhas.status())
+            m_correcoes->push_back(std::move(correcao));
+    }
+
     LineReader m_linhas;
     const Catalogo& m_catalogo;
     std::vector<Correcao>* m_correcoes;
@@ -379,6 +447,8 @@ private:
     FigurasLidas* m_casas;
     Entradas m_inicial;
     std::optional<Error> m_erro;
+    QString m_linhaSuccao;                   ///< of the suction length
+    std::array<QString, 3> m_linhasRecalque; ///< of the discharge stretches' lengths
 };
 
 /// The one list of items, in their order, for both the writer and the reader.
@@ -473,10 +543,9 @@ Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,
     Entradas entradas;
     Leitura leitura(linhas, catalogo, correcoes, idioma, casas);
     itens(leitura, entradas);
+    leitura.encadear(entradas);
     if (const Status status = leitura.status(); !status)
         return status.error();
-    // A stretch beyond an empty one is emptied, as it is when typing empties the one before it.
-    encadearRecalque(entradas.recalque);
     return entradas;
 }
 

@@ -6,8 +6,6 @@ namespace zirn {
 
 namespace {
 
-constexpr Texto curtoSuccao{"O Comprimento do Tubo é MENOR QUE a Altura de Sucção. Verifique.",
-                            "El largo de la tubería es MENOR que la Altura de Succión. Verifique."};
 constexpr Texto curtoRecalque{
     "A soma dos Comprimentos dos Tubos é MENOR QUE a Altura de Recalque. Verifique.",
     "La suma de los largos de las Tuberías es MENOR que la Altura Dinámica. Verifique."};
@@ -22,7 +20,7 @@ std::optional<CorrecaoComprimento> corrigirComprimentoSuccao(double comprimento,
     const double altura = std::abs(alturaSuccao);
     if (!(altura > comprimento))
         return std::nullopt;
-    return CorrecaoComprimento{altura, curtoSuccao};
+    return CorrecaoComprimento{altura, comprimentoMenorQueSuccao};
 }
 
 std::optional<CorrecaoComprimento> corrigirComprimentoRecalque(const std::array<double, 3>& comprimentos,

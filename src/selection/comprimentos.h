@@ -16,6 +16,10 @@ inline constexpr double comprimentoMaximoMostrado = 99999;
 inline constexpr Texto comprimentoForaDoLimite{"O comprimento do tubo deve estar entre 0 e 99999",
                                                "El largo de la tubería debe estar entre 0 y 99999"};
 
+inline constexpr Texto comprimentoMenorQueSuccao{
+    "O Comprimento do Tubo é MENOR QUE a Altura de Sucção. Verifique.",
+    "El largo de la tubería es MENOR que la Altura de Succión. Verifique."};
+
 struct CorrecaoComprimento {
     double comprimento; ///< m
     Texto mensagem;

@@ -17,9 +17,19 @@ struct Hidraulica {
     std::function<double(double vazao, Memoria* memoria)> perdaSuccao;
     /// The discharge stretches in use, added.
     std::function<double(double vazao, Memoria* memoria)> perdaRecalque;
-    /// Some fitting gives the suction, or any discharge stretch, a length; without, heads get 5 % more.
+    /// Some fitting gives the suction, or any discharge stretch, a length.
     bool conexoesSuccao = false;
     bool conexoesRecalque = false;
+    /// Whether the heads of a system allow 5 % more for fittings left unlisted: the total head, the system
+    /// head of the search and the operating head alike, so that the point shown lies on the pump's curve.
+    /// A surface pump's when its suction or its discharge lists none; a well pump has no suction pipe,
+    /// so its discharge alone decides.
+    bool semConexoesListadas(Sistema sistema) const
+    {
+        if (sistema == Sistema::Horizontal)
+            return !conexoesSuccao || !conexoesRecalque;
+        return !conexoesRecalque;
+    }
     /// Pipe plus fittings, m: the suction, and the discharge stretches added.
     double comprimentoEquivalenteSuccao = 0;
     double comprimentoEquivalenteRecalque = 0;

@@ -159,7 +159,7 @@ private:
         return calculada() ? m_e.succaoVertical() : m_e.succaoManometricaNosLimites();
     }
     double nivelDinamico() const { return m_e.sistema == Sistema::Submersa ? m_e.poco.nivelDinamico : 0; }
-    bool semConexoes() const { return !m_h.conexoesSuccao || !m_h.conexoesRecalque; }
+    bool semConexoes() const { return m_h.semConexoesListadas(m_e.sistema); }
     double amt() const { return m_r.sistema.alturaManometrica; }
     Memoria* memoria() { return m_trace ? &m_trace->memoria() : nullptr; }
     double perdaSuccao(double vazao, Memoria* memoria)
@@ -482,8 +482,7 @@ std::optional<PontoOperacao> Execucao::pontoOperacao(const Triada& triada, doubl
         if (m_trace)
             m_trace->alturaRecalque(ponto.perdaRecalque, ponto.alturaRecalque);
         ponto.altura = ponto.alturaRecalque + m_e.pressaoRequerida + (horizontal() ? ponto.alturaSuccao : 0);
-        const bool semListar = horizontal() ? semConexoes() : !m_h.conexoesRecalque;
-        if (semListar)
+        if (semConexoes())
             ponto.altura *= fatorSemConexoes;
     } else {
         ponto.altura = encontro->alturaBomba;

@@ -1,7 +1,9 @@
 #include "catalogue/avisos.h"
+#include "hydraulics/curva_bomba.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "support/program.h"
+#include "support/sample_data.h"
 #include "support/user.h"
 
 #include <QAbstractButton>
@@ -131,6 +133,108 @@ TEST(Avisos, ANoticeOfNoPumpTellsTheWayUpAndTheWayDownThatItsModeOffers)
             EXPECT_TRUE(textoDaPagina(program.estado, caso.pagina, idioma)
                             .contains(caso.conselho(idioma), Qt::CaseInsensitive))
                 << caso.pagina(idioma).toStdString() << ": " << caso.conselho(idioma).toStdString();
+}
+
+/// A total head above every pump of a kind at one frequency: the page's limit is no lower than the sample
+/// catalogue's highest head of that kind there, and the page advises the other frequency where, and only
+/// where, that frequency's pumps reach higher. The 50 Hz pumps reach less than the 60 Hz pages' limits, so
+/// those pages send no one to 50 Hz; the 50 Hz pages send to 60 Hz up to its limit.
+TEST(Avisos, AnExcessiveHeadAdvisesTheOtherFrequencyOnlyWhereItsPumpsReachHigher)
+{
+    enum class Tipo { Horizontal, Submersivel50, Submersivel5e20, Submersa };
+    const auto maisAlta = [](Tipo tipo, int hz) {
+        double altura = 0;
+        for (const ModeloBomba& bomba : test::sampleCatalogue().bombas) {
+            if (bomba.frequenciaHz != hz)
+                continue;
+            const bool poco = bomba.codigoSelecao == u"4" || bomba.codigoSelecao == u"5";
+            const bool serve = tipo == Tipo::Horizontal ? bomba.codigoSelecao == u"1"
+                               : tipo == Tipo::Submersa ? poco
+                               : tipo == Tipo::Submersivel50
+                                   ? poco && bomba.diametroSolido == 50
+                                   : poco && (bomba.diametroSolido == 5 || bomba.diametroSolido == 20);
+            if (serve)
+                altura = std::max(altura, CurvaAltura(bomba).limites().alturaMax);
+        }
+        return altura;
+    };
+    const struct {
+        Tipo tipo;
+        int hz;
+        double limite; ///< m
+        Texto metrica, galoes;
+        Texto conselho; ///< none where the other frequency reaches no higher
+    } casos[]{
+        {Tipo::Horizontal,
+         60,
+         260,
+         {"HEAMM26P.HTM", "HEAMM26E.HTM"},
+         {"HEAMP26P.HTM", "HEAMP26E.HTM"},
+         same("")},
+        {Tipo::Submersa,
+         60,
+         260,
+         {"HEAMM26P.HTM", "HEAMM26E.HTM"},
+         {"HEAMP26P.HTM", "HEAMP26E.HTM"},
+         same("")},
+        {Tipo::Horizontal,
+         50,
+         165,
+         {"HEAM165P.HTM", "HEAM165E.HTM"},
+         {"HEAP165P.HTM", "HEAP165E.HTM"},
+         {"para uma altura até 260 m, escolha 60 Hz", "para una altura de hasta 260 m, elija 60 Hz"}},
+        {Tipo::Submersa,
+         50,
+         165,
+         {"HEAM165P.HTM", "HEAM165E.HTM"},
+         {"HEAP165P.HTM", "HEAP165E.HTM"},
+         {"para uma altura até 260 m, escolha 60 Hz", "para una altura de hasta 260 m, elija 60 Hz"}},
+        {Tipo::Submersivel50,
+         60,
+         12,
+         {"HEAMM12P.HTM", "HEAMM12E.HTM"},
+         {"HEAMP12P.HTM", "HEAMP12E.HTM"},
+         same("")},
+        {Tipo::Submersivel50,
+         50,
+         7,
+         {"HEAMM07P.HTM", "HEAMM07E.HTM"},
+         {"HEAMP07P.HTM", "HEAMP07E.HTM"},
+         {"para uma altura até 12 m, escolha 60 Hz", "para una altura de hasta 12 m, elija 60 Hz"}},
+        {Tipo::Submersivel5e20,
+         60,
+         24,
+         {"HEAMM24P.HTM", "HEAMM24E.HTM"},
+         {"HEAMP24P.HTM", "HEAMP24E.HTM"},
+         same("")},
+        {Tipo::Submersivel5e20,
+         50,
+         14,
+         {"HEAMM14P.HTM", "HEAMM14E.HTM"},
+         {"HEAMP14P.HTM", "HEAMP14E.HTM"},
+         {"para uma altura até 24 m, escolha 60 Hz", "para una altura de hasta 24 m, elija 60 Hz"}},
+    };
+    Program program;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.metrica(Idioma::Portugues).toStdString());
+        EXPECT_GE(caso.limite, maisAlta(caso.tipo, caso.hz)) << "the catalogue reaches past the page";
+        const int outra = caso.hz == 60 ? 50 : 60;
+        const bool alcanca = maisAlta(caso.tipo, outra) > caso.limite;
+        EXPECT_EQ(alcanca, !caso.conselho(Idioma::Portugues).isEmpty());
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+            for (const Texto& pagina : {caso.metrica, caso.galoes}) {
+                const QString texto = textoDaPagina(program.estado, pagina, idioma);
+                EXPECT_FALSE(texto.contains("outra frequência") || texto.contains("otra frecuencia"))
+                    << pagina(idioma).toStdString();
+                const QString escolha =
+                    QString(idioma == Idioma::Portugues ? "escolha %1 Hz" : "elija %1 Hz").arg(outra);
+                EXPECT_EQ(texto.contains(escolha), alcanca) << pagina(idioma).toStdString();
+                // The feet page gives the limit in feet: 260 m are 853 ft, 12 m 39 ft, 24 m 79 ft.
+                if (alcanca && pagina(idioma) == caso.metrica(idioma)) {
+                    EXPECT_TRUE(texto.contains(caso.conselho(idioma))) << texto.toStdString();
+                }
+            }
+    }
 }
 
 } // namespace

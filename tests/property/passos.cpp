@@ -767,11 +767,11 @@ QList<Passo> Usuario::concluir(quint64 semente, std::mt19937_64& sorte, QWidget&
 namespace {
 
 /// One group of steps that work what a random step seldom reaches: the third stretch's gauge, material and
-/// pressure unit (a system with three stretches), fittings grouped, a pipe's class (a PVC pipe), the
-/// triangle or ring layout (a model that offers it), the micro-sprinkler and the sprinkler or mini-gun
-/// (offered in their own systems only), the flow's decimals, a stretch's available
-/// pressure (on every stretch but the suction), the lock of the gauges, a dripper with its spacing, the drip
-/// sectors changed, its pipe and emitter editors, the help buttons and the crop editor.
+/// pressure unit (a system with three stretches), fittings grouped, a pipe's class (a PVC pipe), the conical
+/// nozzle and the triangle layout, the ring or square ticked back (a model that offers them), the
+/// micro-sprinkler and the sprinkler or mini-gun (offered in their own systems only), the flow's decimals, a
+/// stretch's available pressure (on every stretch but the suction), the lock of the gauges, a dripper with
+/// its spacing, the drip sectors changed, its pipe and emitter editors, the help buttons and the crop editor.
 QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho& desenho)
 {
     const quint32 s = static_cast<quint32>(sorte());
@@ -795,7 +795,13 @@ QList<Passo> raros(std::mt19937_64& sorte, const QWidget& janela, const Desenho&
         grupos = {
             {{Passo::Escolher, "cmbMaterial", entrada(sorte, janela, "cmbMaterial", {"PVC"})},
              {Passo::Escolher, "cmbPN", {}, s}},
-            {{Passo::Marcar, s % 2 ? "Op_Triangulo" : "Op_Anel"}},
+            // A model that offers the conical nozzle and the triangle, each option ticked, and one of the
+            // first two ticked back, before an emitter is taken.
+            {{Passo::Escolher, "ASPERSOR", entrada(sorte, janela, "ASPERSOR", {"AG-30", "OR-55", "MC-100"})},
+             {Passo::Marcar, s % 2 ? "Op_Triangulo" : "Op_Conico"},
+             {Passo::Marcar, s % 2 ? "Op_Conico" : "Op_Triangulo"},
+             {Passo::Marcar, s % 3 ? "Op_Quadrado" : "Op_Anel"},
+             {Passo::Emissor, "GradeAspersor", {}, s}},
             {{Passo::Menu, "mnuMicro"},
              {Passo::Menu, "mnuMicroAspersor"},
              {Passo::Digitar, "Diam_Copa", entre(sorte, 2, 4, 1)},

@@ -3,7 +3,9 @@
 #include "frame/texts.h"
 #include "irrigation/drip/arquivo.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/sprinkler/agronomia.h"
 #include "irrigation/sprinkler/arquivo.h"
+#include "irrigation/sprinkler/ui/irrigacao.h"
 #include "property/propriedade.h"
 #include "selection/arquivo.h"
 #include "selection/textos.h"
@@ -101,28 +103,71 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
     return (negativo && !zero ? "-" : "") + forma;
 }
 
-/// Whether a field that showed `mostrado` for the figure `digitado` shows another figure for others typed
-/// alike (its first digit raised, and lowered): a figure made of the one typed, where a rule's limit or the
-/// figure before stays. A figure that lands on a limit of the range shows that limit, and the other one
-/// keeps to what the first showed. The field is given the figure typed again.
-bool segueODigitado(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+/// Whether the figure `texto` typed into a field of options `o` is one that its keys take whole: no separator
+/// in a field of whole numbers, no more whole digits than it has room for.
+bool cabeNoCampo(const QString& texto, const NumberField::Options& o)
 {
-    const qsizetype i = digitado.indexOf(QRegularExpression("[1-9]"));
-    if (i < 0)
+    if (o.keys == NumberField::Keys::Integer && (texto.contains(',') || texto.contains('.')))
         return false;
+    QString inteiros = normal(texto).remove('-').section(',', 0, 0);
+    while (inteiros.size() > 1 && inteiros.startsWith('0'))
+        inteiros.remove(0, 1);
+    return inteiros.size() <= o.wholeDigits;
+}
+
+/// Whether a field of options `o` that shows `mostrado` for the figure `digitado` shows that figure: in its
+/// own form, or rounded to the decimals it keeps.
+bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField::Options& o)
+{
+    if (const std::optional<QString> forma = formaDoCampo(digitado, o))
+        return *forma == mostrado;
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    return d && m && std::abs(*m - *d) <= std::pow(10.0, -o.maxDecimals);
+}
+
+/// Whether the field `campo`, which showed `mostrado` for the figure `digitado` with no message, shows a
+/// limit of its range that the figure lies past, as a range check moves a figure without a word: a figure a
+/// step inside that limit shows as typed. A field that drops what is typed, or puts another figure in its
+/// place, shows no figure so near its own as typed. The field is given the figure typed again.
+bool limiteDaFaixa(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
+{
     const auto* numerico = janela.findChild<NumberField*>(campo);
-    bool segue = true;
-    for (const int passo : {1, -1}) {
-        QString outro = digitado;
-        const int digito = outro[i].digitValue() + passo;
-        outro[i] = QChar('0' + (digito > 9 ? 8 : digito));
-        type(janela, campo, outro);
-        const QString outroMostrado = textOf(janela, campo);
-        segue =
-            segue && outroMostrado != mostrado && formaDoCampo(outro, numerico->options()) != outroMostrado;
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    if (!numerico || !d || !m || *d == *m)
+        return false;
+    const NumberField::Options& o = numerico->options();
+    int casas = 0;
+    if (o.keys != NumberField::Keys::Integer) {
+        const QString t = normal(mostrado);
+        casas = t.contains(',') ? static_cast<int>(t.size() - t.indexOf(',') - 1) : 0;
+        casas = std::min(casas + 1, std::min(o.maxDecimals, o.shownDecimals));
     }
+    const double passo = std::pow(10.0, -casas);
+    const QString dentro = normal(QString::number(*m + (*d > *m ? -passo : passo), 'f', casas));
+    type(janela, campo, dentro);
+    const bool limite = mostraODigitado(dentro, textOf(janela, campo), o);
     type(janela, campo, digitado);
-    return segue;
+    return limite;
+}
+
+/// Whether `mostrado` is the count of lateral positions that a sprinkler design's area gives, which a count
+/// of laterals at once typed above it shows in its place: a design cannot work more laterals than it has
+/// positions for.
+bool posicoesDaArea(const QWidget& janela, const QString& campo, const QString& digitado,
+                    const QString& mostrado)
+{
+    const auto* irrigacao = dynamic_cast<const irrigation::aspersao::Irrigacao*>(&janela);
+    if (campo != "NLL" || !irrigacao)
+        return false;
+    const irrigation::EntradasAspersao& e = irrigacao->entradas();
+    if (!(e.micro() ? e.microaspersor.has_value() : e.aspersor.has_value()))
+        return false;
+    const auto contagem = irrigation::contarEmissores(e);
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    return contagem && d && m && *m == static_cast<double>(contagem->numeroTotalLinhas) && *d > *m;
 }
 
 /// Whether the control `nome` of `janela` is an input: a number field, a list or an option.
@@ -149,6 +194,13 @@ bool comparacaoDeRecalque(const QString& mensagem)
     return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
            mensagem.contains("largos de las Tuberías es MENOR") ||
            mensagem.contains("Largos de las Tuberías es MENOR");
+}
+
+/// A message of the suction check, which compares the suction length with the suction height.
+bool comparacaoDeSuccao(const QString& mensagem)
+{
+    return mensagem.contains("Comprimento do Tubo é MENOR QUE a Altura de Sucção") ||
+           mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
 }
 
 /// Whether a message says what a design lacks, which an opening may say as a run does.
@@ -406,7 +458,7 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                 bool calculou = false;
                 QStringList noUltimoPasso;
                 bool fimDaCorrida = false;
-                percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
+                const auto depois = [&](const Passo& passo, const Efeito& efeito) {
                     if (efeito.feito)
                         noUltimoPasso = efeito.mensagens;
                     if (passo.tipo == Passo::Calcular && efeito.feito) {
@@ -422,22 +474,70 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                                 gotejo->resultado() && !gotejo->parou() && gotejo->resultado()->bombas;
                         calculou = true;
                     }
-                });
-                contarNoFim(*janela, plano);
+                };
+                percorrer(*janela, plano, depois);
                 // Whether what the window shows is what its inputs give: the last step that did something was
                 // a run that reached its end, or a pump accepted after it.
+                const auto emDiaAgora = [&] {
+                    bool emDia = false;
+                    for (const Passo& passo : plano.passos)
+                        if (passo.feito && passo.tipo == Passo::Calcular)
+                            emDia = fimDaCorrida;
+                        else if (passo.feito && passo.tipo != Passo::Bomba)
+                            emDia = false;
+                    return emDia;
+                };
+                // Most finished designs that end up to date (but those of one seed in four) have a figure of
+                // theirs typed again a little off after their last run: saved out of date, with inputs that
+                // still run to their end, whose file opened and run anew shows what the saved design's own
+                // run shows. The step joins the plan, which a replay takes as it stands.
+                // A field on another page turns to it, whose leaving may move the design with a word (a flow
+                // above a well's yield) though the field itself takes nothing: the design is out of date all
+                // the same.
+                bool desviado = false;
+                if (dados.isEmpty() && plano.conclui && semente % 4 != 1 && emDiaAgora()) {
+                    // A design's width, laterals and plants drop its emitter: its lengths and heights are
+                    // typed off.
+                    static const QStringList deProjeto{"V_Comprimento", "V_Distancia_Bomba_Area",
+                                                       "V_Cota_Max", "V_Distancia_Bomba_Captacao",
+                                                       "V_Cota_Min"};
+                    QList<const Passo*> figuras;
+                    // A field that the design greys now (a well's bottom, once the flow is above its yield)
+                    // is left as it is.
+                    const auto alcancado = [&](const QString& campo) {
+                        const auto* controle = janela->findChild<QWidget*>(campo);
+                        return controle && alcancavel(*janela, *controle);
+                    };
+                    for (qsizetype i = 0; i < plano.passosConclusao; ++i)
+                        if (plano.passos[i].tipo == Passo::Digitar && plano.passos[i].feito &&
+                            numero(plano.passos[i].texto) && alcancado(plano.passos[i].controle) &&
+                            (desenho.janela == Janela::Selecao ||
+                             deProjeto.contains(plano.passos[i].controle)))
+                            figuras << &plano.passos[i];
+                    if (!figuras.isEmpty()) {
+                        const Passo& digitado = *figuras[static_cast<int>(semente / 4 % figuras.size())];
+                        // One more in its last digit: "62" gives "63", "3,45" gives "3,46".
+                        const QString texto = normal(digitado.texto);
+                        const qsizetype casas =
+                            texto.contains(',') ? texto.size() - texto.indexOf(',') - 1 : 0;
+                        const double outro = *numero(texto) + std::pow(10.0, -static_cast<double>(casas));
+                        Passo passo{Passo::Digitar, digitado.controle,
+                                    QString::number(outro, 'f', static_cast<int>(casas)).replace('.', ',')};
+                        passo.numero = static_cast<int>(plano.passos.size() + 1);
+                        depois(passo, executar(*janela, desenho, passo));
+                        plano.passos << passo;
+                        desviado = true;
+                        cobertura_.contar("a finished design typed off after its last run");
+                    }
+                }
+                contarNoFim(*janela, plano);
                 // The decimals that the flow read-out's buttons set are a view of the window, which the file
                 // has no line for: the flow read-out, and the drip's flow line, are compared to the fewer.
                 const bool casasDaVazao = std::ranges::any_of(plano.passos, [](const Passo& p) {
                     return p.feito && p.tipo == Passo::Botao &&
                            (p.controle == "cmdAumentar" || p.controle == "cmdDiminuir");
                 });
-                bool emDia = false;
-                for (const Passo& passo : plano.passos)
-                    if (passo.feito && passo.tipo == Passo::Calcular)
-                        emDia = fimDaCorrida;
-                    else if (passo.feito && passo.tipo != Passo::Bomba)
-                        emDia = false;
+                bool emDia = emDiaAgora() && !desviado;
                 // The service mode's tuning of the selection is the session's, which the file has no line
                 // for: a design that a tuned selection served opens with the usual one.
                 static const QStringList ajustes{"mnuSelecionada", "mnuAcrescimo", "mnuAMT", "mnuTolerancia"};
@@ -701,7 +801,8 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
             }
             return achados;
         },
-        classesDe(desenho));
+        // A design saved out of date, reopened and run, is compared with the saved design's own run.
+        classesDe(desenho) << Classe{"results compared after a run of the reopened design", 0.1});
 }
 
 // (b) A figure that a field takes shows as it was typed once the field is left, in the field's own form, and
@@ -740,10 +841,7 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         inteiros.remove(0, 1);
                     if (inteiros.size() > campo->options().wholeDigits)
                         return; // a figure longer than the field takes, whose keys typing refuses
-                    const bool igual = forma ? *forma == efeito.mostrado
-                                             : numero(efeito.mostrado) &&
-                                                   std::abs(*numero(efeito.mostrado) - *numero(digitado)) <=
-                                                       std::pow(10.0, -campo->options().maxDecimals);
+                    const bool igual = mostraODigitado(digitado, efeito.mostrado, campo->options());
                     ++comparados;
                     // A figure that brought a message may show the figure that the message names (a limit,
                     // a height), or one far from it that a rule put in its place; never the figure typed
@@ -757,9 +855,12 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\" with its message")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado);
+                    // With no message, the field shows the figure typed, or the limit of its range that
+                    // the figure lies past (a count of laterals, the positions of its area): one that shows
+                    // another, the figure before or none, says nothing of why.
                     else if (efeito.mensagens.isEmpty() && !igual &&
-                             (pertoDoDigitado(digitado, efeito.mostrado) ||
-                              segueODigitado(*janela, passo.controle, digitado, efeito.mostrado)))
+                             !posicoesDaArea(*janela, passo.controle, digitado, efeito.mostrado) &&
+                             !limiteDaFaixa(*janela, passo.controle, digitado, efeito.mostrado))
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado,
@@ -886,6 +987,19 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                             break;
                         }
                         cobertura_.trabalhados.insert(campo);
+                        // A trial figure that the field's keys take shows as typed, or as the limit of the
+                        // field's range that it lies past, or a message says why not.
+                        const auto* numerico = janela->findChild<NumberField*>(campo);
+                        if (mensagens.isEmpty() && numerico && cabeNoCampo(marca, numerico->options()) &&
+                            !mostraODigitado(marca, textOf(*janela, campo), numerico->options()) &&
+                            !posicoesDaArea(*janela, campo, marca, textOf(*janela, campo)) &&
+                            !limiteDaFaixa(*janela, campo, marca, textOf(*janela, campo))) {
+                            achados << QString(
+                                           "(c) \"%1\" typed in %2 (PROPERTY_FIELD=%2) shows \"%3\" with no "
+                                           "message")
+                                           .arg(marca, campo, textOf(*janela, campo));
+                            break;
+                        }
                         if (!mensagens.isEmpty() || normal(textOf(*janela, campo)) != normal(marca))
                             continue;
                         tomou = true;
@@ -1050,11 +1164,19 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // user works; an opening says them all at once.
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
+                    // A suction length typed shorter than the suction height is raised to the height with
+                    // the suction check's message; an opening reads the length before the height, which
+                    // raises it with a word of its own, or none. The field shows the height in both, as the
+                    // comparison of the controls below holds it to: one message of the opening stands in
+                    // for the check's.
+                    bool emLugarDaSuccao =
+                        campo == "CompCanalizacao_S" && digitando.removeIf(comparacaoDeSuccao) > 0;
                     for (const QString& m : digitando)
                         if (!lendo.contains(m))
                             achados << prefixo + "only typing says: " + m.simplified();
                     for (const QString& m : lendo)
-                        if (!digitando.contains(m) && !naCorrida.contains(m))
+                        if (!digitando.contains(m) && !naCorrida.contains(m) &&
+                            !std::exchange(emLugarDaSuccao, false))
                             achados << prefixo + "only reading says: " + m.simplified();
                     // The inputs: a run that the opening starts fills the results, the drip sectors among
                     // them.

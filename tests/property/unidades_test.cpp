@@ -1,4 +1,4 @@
-#include "base/units.h"
+#include "base/numbers.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "irrigation/sprinkler/ui/irrigacao.h"
 #include "property/propriedade.h"
@@ -9,15 +9,71 @@
 #include <QRegularExpression>
 #include <QTableView>
 
-// (d) A finished design typed again with its figures converted into feet, gal/min and °F (a direct
-// selection's heads, which are pressures, in PSI one seed in two), its drip flows shown in gal/min, or typed
-// in Spanish, gives the same results: the heads, the NPSH available, the depths and times of the agronomy,
-// the sectors, the flows, the line losses and the pumps in their order, within what the rounding of the
-// converted figures accounts for. A seed whose design in metres finds no pump compares nothing, and fails.
+// (d) A finished design typed again with its figures converted into other units (every seed its own: the
+// selection's flows in each of its units, its heads in feet or, for a direct selection, PSI one seed in two,
+// its pressures in each of theirs; the designs' flows in gal/min or litres an hour, their lengths in feet;
+// °F), and every other seed in Spanish, gives the same results: the heads, the NPSH available, the depths and
+// times of the agronomy, the sectors, the flows, the line losses and the pumps in their order, within what
+// the rounding of the converted figures accounts for. A seed whose design in metres finds no pump compares
+// nothing, and fails.
 
 namespace zirn::test::propriedades {
 
 namespace {
+
+/// The units' factors as their lists define them, each the figures in the unit that one base unit makes
+/// (a metre of height, of water column; a cubic metre an hour): written here, not taken from the program.
+namespace fator {
+constexpr double galMin = 4.403;
+constexpr double litrosMinuto = 16.667;
+constexpr double litrosSegundo = 0.2778;
+constexpr double metrosCubicosSegundo = 0.0002778;
+constexpr double litrosHora = 1000;
+constexpr double pes = 3.281;
+constexpr double psi = 1.42248;
+/// The pressure lists' and the city table's shorter figure.
+constexpr double psiCurto = 1.422;
+constexpr double kgfCm2 = 0.1;
+constexpr double bar = 0.1;
+/// A root depth's or a nozzle's inches: 2,54 cm an inch.
+constexpr double polegadasPorMetro = 100 / 2.54;
+} // namespace fator
+
+/// The units that the converted design of a seed is typed and shown in.
+struct Conversao {
+    QStringList vazao; ///< the flow unit's entry, in either language
+    double fatorVazao = 1;
+    bool psi = false;    ///< a direct selection's heads in PSI, else in feet
+    QStringList pressao; ///< the pressure unit of a stretch's required pressure, in either language
+    double fatorPressao = 1;
+};
+
+/// The seed's units: each seed another flow unit (and, for the selection, pressure unit) of its window's
+/// lists, drawn so that each of the selection's five cases meets each unit, and each unit both languages.
+Conversao conversaoDe(quint64 semente, Janela janela)
+{
+    Conversao c;
+    if (janela == Janela::Selecao) {
+        static const std::pair<QStringList, double> vazoes[]{
+            {{"galões/minuto", "galones/minuto"}, fator::galMin},
+            {{"litros/minuto"}, fator::litrosMinuto},
+            {{"litros/segundo"}, fator::litrosSegundo},
+            {{"metros³/segundo"}, fator::metrosCubicosSegundo},
+            {{"litros/hora"}, fator::litrosHora}};
+        static const std::pair<QStringList, double> pressoes[]{{{"kgf/cm²"}, fator::kgfCm2},
+                                                               {{"PSI"}, fator::psiCurto},
+                                                               {{"pés", "pies"}, fator::pes},
+                                                               {{"bar"}, fator::bar}};
+        const auto& [vazao, fv] = vazoes[(semente + semente / 5) % std::size(vazoes)];
+        const auto& [pressao, fp] = pressoes[semente % std::size(pressoes)];
+        c = {vazao, fv, semente % 5 >= 3 && semente / 5 % 2 == 0, pressao, fp};
+    } else {
+        const bool galoes = semente / 2 % 2 == 0;
+        c.vazao = galoes ? QStringList{"galões/minuto", "galones/minuto"} : QStringList{"litros/hora"};
+        c.fatorVazao = galoes ? fator::galMin : fator::litrosHora;
+    }
+    return c;
+}
 
 /// What a figure typed into a field is: a length or height, a flow, a temperature, or a count, a time or a
 /// diameter that no unit list changes.
@@ -59,21 +115,21 @@ Grandeza grandezaDe(const QString& campo)
     return Grandeza::Nenhuma;
 }
 
-/// The figure `texto`, typed in base units, in feet (the heads of a direct selection in PSI when `psi`),
-/// gal/min, °F or PSI, to four decimals.
-QString convertida(const QString& campo, const QString& texto, bool psi)
+/// The figure `texto`, typed in base units, in the units of `c`, to as many decimals as keep it whole (at
+/// most the ten a field takes): the product of the short figures typed and a factor.
+QString convertida(const QString& campo, const QString& texto, const Conversao& c)
 {
     const double valor = parseNumber(texto);
     double outro = valor;
     switch (grandezaDe(campo)) {
     case Grandeza::Comprimento:
-        outro = valor * (psi && campo.startsWith("A_M_") ? units::psiPorMca : units::pesPorMetro);
+        outro = valor * (c.psi && campo.startsWith("A_M_") ? fator::psi : fator::pes);
         break;
     case Grandeza::Pressao:
-        outro = valor * units::psiPorMcaCurto;
+        outro = valor * c.fatorPressao;
         break;
     case Grandeza::Vazao:
-        outro = valor * units::galMinPorM3h;
+        outro = valor * c.fatorVazao;
         break;
     case Grandeza::Temperatura:
         outro = valor * 1.8 + 32;
@@ -81,7 +137,7 @@ QString convertida(const QString& campo, const QString& texto, bool psi)
     case Grandeza::Nenhuma:
         return texto;
     }
-    return formatTrimmed(outro, 4);
+    return formatTrimmed(outro, 10);
 }
 
 /// A unit that a window writes after a figure, in a heading or in a unit column: the base unit's figure
@@ -97,9 +153,7 @@ struct UnidadeMostrada {
 /// 3,281 ft a metre.
 double pesQuadradosPorMetro(Janela janela)
 {
-    return janela == Janela::Aspersao || janela == Janela::Microaspersao
-               ? 10.76
-               : units::pesPorMetro * units::pesPorMetro;
+    return janela == Janela::Aspersao || janela == Janela::Microaspersao ? 10.76 : fator::pes * fator::pes;
 }
 
 /// The units that the windows name, the longer of two that begin alike first. The figures of the others
@@ -109,9 +163,11 @@ const std::vector<UnidadeMostrada>& unidadesMostradas()
     static const std::vector<UnidadeMostrada> lista = [] {
         std::vector<UnidadeMostrada> u{
             {"metros³/hora", 1},
+            {"metros³/segundo", fator::metrosCubicosSegundo},
             {"metros³/h", 1},
             {"metros²", 1},
             {"m³/h", 1},
+            {"m³/s", fator::metrosCubicosSegundo},
             {"m²", 1},
             {"m c.a.", 1},
             {"mca", 1},
@@ -119,28 +175,30 @@ const std::vector<UnidadeMostrada>& unidadesMostradas()
             {"metros", 1},
             {"metro", 1},
             {"m", 1},
-            {"pés²", units::pesPorMetro * units::pesPorMetro, false, true},
-            {"pies²", units::pesPorMetro * units::pesPorMetro, false, true},
-            {"pés", units::pesPorMetro},
-            {"pies", units::pesPorMetro},
-            {"pé(s)", units::pesPorMetro},
-            {"pie(s)", units::pesPorMetro},
-            {"ft", units::pesPorMetro},
-            {"PSI", units::psiPorMca},
-            {"kgf/cm²", units::kgfCm2PorMca},
-            {"galões/minuto", units::galMinPorM3h},
-            {"galones/minuto", units::galMinPorM3h},
-            {"gal/min", units::galMinPorM3h},
-            {"litros/hora", units::litrosHoraPorM3h},
-            {"l/h", units::litrosHoraPorM3h},
-            {"litros/minuto", units::litrosMinutoPorM3h},
-            {"l/min", units::litrosMinutoPorM3h},
-            {"litros/segundo", units::litrosSegundoPorM3h},
-            {"l/s", units::litrosSegundoPorM3h},
+            {"pés²", fator::pes * fator::pes, false, true},
+            {"pies²", fator::pes * fator::pes, false, true},
+            {"pés", fator::pes},
+            {"pies", fator::pes},
+            {"pé(s)", fator::pes},
+            {"pie(s)", fator::pes},
+            {"ft", fator::pes},
+            {"PSI", fator::psi},
+            {"kgf/cm²", fator::kgfCm2},
+            {"Kgf/cm²", fator::kgfCm2},
+            {"bar", fator::bar},
+            {"galões/minuto", fator::galMin},
+            {"galones/minuto", fator::galMin},
+            {"gal/min", fator::galMin},
+            {"litros/hora", fator::litrosHora},
+            {"l/h", fator::litrosHora},
+            {"litros/minuto", fator::litrosMinuto},
+            {"l/min", fator::litrosMinuto},
+            {"litros/segundo", fator::litrosSegundo},
+            {"l/s", fator::litrosSegundo},
             {"mm", 1000},
             {"cm", 100},
-            {"pol", 1000 * units::polegadasPorMm},
-            {"pulg", 1000 * units::polegadasPorMm},
+            {"pol", fator::polegadasPorMetro},
+            {"pulg", fator::polegadasPorMetro},
             {"°Celsius", 1},
             {"°C", 1},
             {"°Farenhait", 1, true},
@@ -211,7 +269,7 @@ void figurasDe(Mostradas& m, const QString& chave, const QString& texto, const U
         const double valor = t.toDouble();
         const double fator = u && u->pesQuadrados ? pesQuadradosPorMetro(janela) : u ? u->fator : 1;
         const Mostrada base = !u              ? Mostrada{valor, meio}
-                              : u->fahrenheit ? Mostrada{units::celsius(valor), meio / 1.8}
+                              : u->fahrenheit ? Mostrada{(valor - 32) / 1.8, meio / 1.8}
                                               : Mostrada{valor / fator, meio / fator};
         m.insert(QString("%1#%2").arg(chave).arg(++n), base);
     }
@@ -253,6 +311,12 @@ Mostradas mostradasDe(const QWidget& janela, Janela tipo)
                           modelo->index(linha, coluna).data().toString().simplified(), contexto, tipo);
             }
     }
+    // The equivalent length of each stretch's fittings, in the caption below its grid after the stretch's
+    // name ("Comprimento Equivalente das Conexões [T-1] = 12,6 metros").
+    for (auto l = legendas.cbegin(); l != legendas.cend(); ++l)
+        if (const auto* legenda = janela.findChild<QLabel*>(l.value()))
+            figurasDe(m, l.value(), legenda->text().section('=', 1).simplified(),
+                      ultimaUnidade(legenda->text()), tipo);
     if (const auto* vazao = janela.findChild<QLabel*>("V_Vazao_TUB"))
         if (const auto* rotulo = janela.findChild<QLabel*>("P_Vazao_TUB"))
             figurasDe(m, "V_Vazao_TUB", vazao->text(), ultimaUnidade(rotulo->text()), tipo);
@@ -347,7 +411,7 @@ struct MesmoProjeto : Propriedade {
     /// used to a tenth of a metre, the other as typed, so the NPSH available differs by what they differ.
     double succaoMetros = -1;
     double succaoConvertida = -1;
-    double fatorSuccao = units::pesPorMetro;
+    double fatorSuccao = fator::pes;
     /// The sprinkler's riser as the window shows it, in metres, which its calculation takes as shown.
     double riser = 0;
     QWidget* janela_ = nullptr; ///< the window of the last design typed
@@ -388,23 +452,25 @@ struct MesmoProjeto : Propriedade {
         std::mt19937_64 sorte(semente * 7919 + static_cast<quint64>(GetParam().janela) + 4 * 104729 +
                               static_cast<quint64>(tentativa) * 1299709);
         QList<Passo> passos = concluir(semente, sorte, janela, GetParam());
-        // The direct selections (the seed's fourth and fifth cases) in PSI one in two; the others in feet.
-        const bool psi = GetParam().janela == Janela::Selecao && semente % 5 >= 3 && semente / 5 % 2 == 0;
-        if (convertido) {
-            QList<Passo> unidades;
-            const auto escolher = [&](const QString& lista, const QStringList& nomes) {
-                if (janela.findChild<QComboBox*>(lista))
-                    if (const QString entrada = unidade(janela, lista, nomes); !entrada.isEmpty())
-                        unidades << Passo{Passo::Escolher, lista, entrada};
-            };
-            escolher("cmbUnidades", {"galões/minuto", "galones/minuto"});
-            escolher("cmbUnidadeAltura", psi ? QStringList{"PSI"} : QStringList{"pés", "pies"});
+        // The design in metres shows its flows in m³/h, whatever unit the finishing steps chose; the other
+        // in the seed's units.
+        passos.removeIf(
+            [](const Passo& p) { return p.tipo == Passo::Escolher && p.controle == "cmbUnidades"; });
+        QList<Passo> unidades;
+        const auto escolher = [&](const QString& lista, const QStringList& nomes) {
+            if (janela.findChild<QComboBox*>(lista))
+                if (const QString entrada = unidade(janela, lista, nomes); !entrada.isEmpty())
+                    unidades << Passo{Passo::Escolher, lista, entrada};
+        };
+        if (!convertido) {
+            escolher("cmbUnidades", {"metros³/hora"});
+        } else {
+            const Conversao c = conversaoDe(semente, GetParam().janela);
+            escolher("cmbUnidades", c.vazao);
+            escolher("cmbUnidadeAltura", c.psi ? QStringList{"PSI"} : QStringList{"pés", "pies"});
             escolher("Temperatura", {"Farenhait"});
-            escolher("UnidadePressao1", {"PSI"});
-            fatorSuccao = psi ? units::psiPorMca : units::pesPorMetro;
-            // The drip flows are shown in gal/min, which the design's own choice of a flow unit leaves.
-            passos.removeIf(
-                [](const Passo& p) { return p.tipo == Passo::Escolher && p.controle == "cmbUnidades"; });
+            escolher("UnidadePressao1", c.pressao);
+            fatorSuccao = c.psi ? fator::psi : fator::pes;
             for (Passo& passo : passos)
                 if (passo.tipo == Passo::Digitar && passo.controle == "A_M_S") {
                     // The suction head typed as a user types it, to a tenth of a foot or of a PSI.
@@ -412,19 +478,20 @@ struct MesmoProjeto : Propriedade {
                     passo.texto = formatTrimmed(std::round(succaoMetros * fatorSuccao * 10) / 10, 1);
                     succaoConvertida = parseNumber(passo.texto);
                 } else if (passo.tipo == Passo::Digitar) {
-                    passo.texto = convertida(passo.controle, passo.texto, psi);
+                    passo.texto = convertida(passo.controle, passo.texto, c);
                 }
-            // A sprinkler's default riser shows to two decimals in feet, "4,92" for 1,5 m, and is taken as
-            // shown: a design of its own, whose heads may move a pump across a limit of the pump search.
-            // The riser of the design in metres is typed in feet before the calculation, as the other
-            // figures are.
-            if (GetParam().janela == Janela::Aspersao && riserMetros > 0) {
+            // A sprinkler's or micro-sprinkler's default riser shows to two decimals in feet, "4,92" for 1,5
+            // m, and is taken as shown: a design of its own, whose heads may move a pump across a limit of
+            // the pump search. The riser of the design in metres is typed in feet before the calculation, as
+            // the other figures are.
+            if (GetParam().janela != Janela::Selecao && GetParam().janela != Janela::Gotejo &&
+                riserMetros > 0) {
                 const auto calculo = std::ranges::find(passos, Passo::Calcular, &Passo::tipo);
                 passos.insert(calculo, Passo{Passo::Digitar, "Altura_Asper",
-                                             formatTrimmed(riserMetros * units::pesPorMetro, 4)});
+                                             formatTrimmed(riserMetros * fator::pes, 4)});
             }
-            passos = unidades + passos;
         }
+        passos = unidades + passos;
         plano.passos = passos;
         plano.conclui = true;
         plano.passosConclusao = static_cast<int>(passos.size());
@@ -433,7 +500,7 @@ struct MesmoProjeto : Propriedade {
         percorrer(janela, plano);
         if (janela.findChild<QWidget*>("Altura_Asper"))
             if (const std::optional<double> altura = numero(textOf(janela, "Altura_Asper")))
-                riser = *altura / (convertido ? units::pesPorMetro : 1);
+                riser = *altura / (convertido ? fator::pes : 1);
         janela_ = &janela;
         return resultadosDe(janela, GetParam().janela);
     }
@@ -444,7 +511,7 @@ struct MesmoProjeto : Propriedade {
 TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLanguage)
 {
     verificar(
-        6,
+        10,
         [&](quint64 semente, const QList<Passo>&, Plano& plano) {
             QStringList achados;
             try {
@@ -463,15 +530,19 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 }
                 --tentativa;
                 const double riserMetrico = riser;
-                // Odd seeds in feet, gal/min and °F; even ones in Spanish.
-                const bool convertido = semente % 2;
+                // Every seed in its own units; even ones in Spanish too.
+                const bool convertido = true;
                 plano.semente = semente;
-                plano.idioma = convertido ? Idioma::Portugues : Idioma::Espanhol;
+                plano.idioma = semente % 2 ? Idioma::Portugues : Idioma::Espanhol;
                 const Resultados b =
                     projetar(semente, tentativa, plano.idioma, convertido, plano, riserMetrico);
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
-                cobertura_.contar(convertido ? "typed again in feet and gal/min" : "typed again in Spanish");
+                const Conversao c = conversaoDe(semente, GetParam().janela);
+                cobertura_.contar("typed again in other units");
+                cobertura_.contar("typed again in " + c.vazao.first());
+                if (plano.idioma == Idioma::Espanhol)
+                    cobertura_.contar("typed again in Spanish");
                 // A figure converted to four decimals moves a result by a few parts in a million; one
                 // rounded for display (a tenth of a foot, a hundredth of a gallon) by parts in ten
                 // thousand.
@@ -551,15 +622,17 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 comparar(reaberto(semente, plano.idioma), " saved and opened again");
                 std::cout << "(d) " << GetParam().nome << " seed " << semente << ": compared "
                           << a.cifras.size() << " figures and " << a.bombas.size() << " pumps, "
-                          << (convertido ? "in feet and gal/min" : "in Spanish") << std::endl;
+                          << " in " << c.vazao.first().toStdString() << (c.psi ? ", PSI" : ", feet")
+                          << (plano.idioma == Idioma::Espanhol ? ", in Spanish" : "") << std::endl;
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();
             }
             return achados;
         },
+        // Each seed counts two runs or more, the design in metres and the one typed again.
         {{"a finished run with a pump accepted", 0.5},
-         {"typed again in feet and gal/min", 0.25},
-         {"typed again in Spanish", 0.25}},
+         {"typed again in other units", 0.4},
+         {"typed again in Spanish", 0.2}},
         // The test works the finishing steps only, which leave most controls unworked.
         Trabalho::Nenhum);
 }

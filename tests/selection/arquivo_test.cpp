@@ -256,6 +256,91 @@ TEST(ArquivoSelecao, WritesAWellInPSILineByLine)
               esperadas.join('|').toStdString());
 }
 
+/// Every list entry of the surface layout in the window's language, each from the window's own lists: a
+/// Spanish file of the submersible pump in gal/min, feet and °F with a pressure in feet, and a direct one of
+/// the surface pump with a metal suction, fittings of both materials and a pressure in PSI; then the same
+/// direct selection in Portuguese.
+TEST(ArquivoSelecao, WritesEveryListEntryOfTheSurfaceLayoutInTheWindowsLanguage)
+{
+    using enum TipoMaterial;
+    Entradas submersivel = escolherSistema({}, Modo::Calculada, Sistema::Submersivel);
+    submersivel.unidades = {UnidadeVazao::GaloesMinuto, UnidadeAltura::Pes, UnidadeTemperatura::Fahrenheit};
+    submersivel.unidadePressao = UnidadePressao::Pes;
+    submersivel.solidos = 20;
+    submersivel.recalque[0] = {.material = Metal,
+                               .bitola = Bitola::Mm60,
+                               .comprimento = 12.2,
+                               .conexoes = {item(Conexao::RGL, PVC, 1), item(Conexao::VRV, Metal, 1)}};
+    Entradas direta = escolherSistema({}, Modo::Direta, Sistema::Horizontal);
+    direta.unidadePressao = UnidadePressao::PSI;
+    direta.succao = {.material = Metal,
+                     .bitola = Bitola::Mm60,
+                     .comprimento = 6,
+                     .conexoes = {item(Conexao::VPC, Metal, 1), item(Conexao::C90, PVC, 2)}};
+    direta.recalque[0].conexoes = {item(Conexao::TPD, Metal, 1), item(Conexao::ULF, PVC, 1)};
+    // The items 2 to 6, 10, 12, 16, 20, 27, 28, 35 to 37 and the fittings' names: 0-based lines.
+    const struct {
+        const Entradas& entradas;
+        Idioma idioma;
+        std::vector<std::pair<int, QString>> entradasDeLista;
+    } casos[]{
+        {submersivel,
+         Idioma::Espanhol,
+         {{1, "galones/minuto"},
+          {2, "pies"},
+          {3, "Calculada"},
+          {4, "Bomba Sumergible"},
+          {5, "Agua con partículas sólidas"},
+          {9, "°Farenhait"},
+          {11, "pies"},
+          {15, "hasta 20"},
+          {19, "PVC"},
+          {26, "pies"},
+          {27, "pies"},
+          {34, "HIERRO"},
+          {35, "PVC"},
+          {36, "PVC"},
+          {41, "Registro Cajón (PVC)"},
+          {43, "Válvula de Retención Vertical (HIERRO)"}}},
+        {direta,
+         Idioma::Espanhol,
+         {{1, "metros³/hora"},
+          {2, "metros"},
+          {3, "Directa"},
+          {4, "Bomba Horizontal"},
+          {5, "Agua sin partículas sólidas"},
+          {9, "°Celsius"},
+          {11, "metros"},
+          {19, "HIERRO"},
+          {22, "Válvula de Pie con Criba (HIERRO)"},
+          {24, "Curva de 90 Grados (PVC)"},
+          {30, "lb/pulg²(PSI)"},
+          {31, "lb/pulg²(PSI)"},
+          {38, "PVC"},
+          {45, "T Pasaje Directo (HIERRO)"},
+          {47, "Unión (PVC)"}}},
+        {direta,
+         Idioma::Portugues,
+         {{3, "Direta"},
+          {5, "Água sem partículas sólidas"},
+          {19, "METAL"},
+          {22, "Válvula de Pé com Crivo (METAL)"},
+          {24, "Curva de 90 Graus (PVC)"},
+          {30, "lb/pol²(PSI)"},
+          {45, "T Passagem Direta (METAL)"},
+          {47, "União (PVC)"}}},
+    };
+    for (const auto& caso : casos) {
+        const QStringList linhas = linhasArquivo(caso.entradas, catalogo, caso.idioma);
+        for (const auto& [linha, texto] : caso.entradasDeLista)
+            EXPECT_EQ(linhas.value(linha).toStdString(), texto.toStdString())
+                << (caso.idioma == Idioma::Espanhol ? "es" : "pt") << " line " << linha + 1;
+        const Result<Entradas> lidas = lerArquivo(linhas, catalogo);
+        ASSERT_TRUE(lidas) << lidas.error().text(caso.idioma).toStdString();
+        EXPECT_EQ(linhasArquivo(*lidas, catalogo, caso.idioma), linhas);
+    }
+}
+
 TEST(ArquivoSelecao, ReadsEitherLanguage)
 {
     const Result<Entradas> lidas =
@@ -456,7 +541,12 @@ TEST(ArquivoSelecao, APipeOrFittingLineThatItsFieldRefusesNamesItsLine)
                 // keys refuse.
                 const bool medida = linha == 17 || linha == 31 || linha == 18 || linha == 39;
                 EXPECT_TRUE(QString(texto) == "-1" && medida);
-                EXPECT_TRUE(correcoes.empty());
+                // A bore beside a gauge, and a suction pipe shorter than its height, are replaced, and
+                // the opening names the line it replaced.
+                for (const Correcao& correcao : correcoes)
+                    EXPECT_TRUE(correcao.complemento.endsWith(QString("\n\n%1: \"-1\"").arg(linha + 1)))
+                        << correcao.complemento.toStdString();
+                EXPECT_EQ(correcoes.size(), linha == 39 ? 0U : 1U);
                 continue;
             }
             EXPECT_TRUE(lidas.error().text(Idioma::Portugues).contains(QString("%1: \"").arg(linha + 1)))
@@ -576,6 +666,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         double (*valor)(const Entradas&);
         double esperado;
         const char* mensagem;
+        std::size_t ditas = 1; ///< what the opening says
     } casos[]{
         {"altitude in metres",
          superficie,
@@ -595,7 +686,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{20, " 9"}},
          [](const Entradas& e) { return e.alturaSuccao; },
          7.9,
-         "A ALTURA DE SUCÇÃO informada"},
+         "A ALTURA DE SUCÇÃO informada",
+         2}, // and the suction pipe lengthened to 7,9 m
         // 101,6 mm at least
         {"the well's bore",
          submersa,
@@ -610,7 +702,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{18, "100000"}},
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
-         "entre 0 e 99999 metros."},
+         "entre 0 e 99999 metros.",
+         2}, // and the length then raised to the height
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},
@@ -633,7 +726,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         const Result<Entradas> lidas = lerArquivo(linhas, catalogo, &correcoes, Idioma::Portugues);
         ASSERT_TRUE(lidas) << caso.nome;
         EXPECT_NEAR(caso.valor(*lidas), caso.esperado, 1e-3) << caso.nome;
-        ASSERT_EQ(correcoes.size(), 1U) << caso.nome;
+        ASSERT_EQ(correcoes.size(), caso.ditas) << caso.nome;
         const QString dito = correcoes[0].mensagem(Idioma::Portugues) + correcoes[0].complemento;
         EXPECT_TRUE(dito.contains(QString::fromUtf8(caso.mensagem)))
             << caso.nome << ": " << dito.toStdString();
@@ -647,9 +740,13 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     QStringList semDiametro = superficie;
     semDiametro[16] = "";
     semDiametro[17] = "0";
-    const Result<Entradas> comBitola = lerArquivo(semDiametro, catalogo, &nenhuma);
+    std::vector<Correcao> bitolaDada;
+    const Result<Entradas> comBitola = lerArquivo(semDiametro, catalogo, &bitolaDada);
     ASSERT_TRUE(comBitola);
     EXPECT_FALSE(comBitola->succao.temDiametroDigitado());
+    ASSERT_EQ(bitolaDada.size(), 1U) << "the gauge that the file does not give is told";
+    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\""))
+        << bitolaDada[0].complemento.toStdString();
     // The direct mode shows the pipes without checking them, as the window does.
     QStringList direta = superficie;
     direta[3] = "Direta";

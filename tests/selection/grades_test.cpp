@@ -92,6 +92,76 @@ TEST(Grades, WellsHaveNoSuctionAndTheDirectModeNoPipes)
     EXPECT_EQ(grades[2].linhas[1], (QStringList{"B", "0,00", "26,00", "0,00"}));
 }
 
+/// Every figure of the four summaries in every unit and each system kind, with the decimals that each shows:
+/// two, and the flow as many more as keep a tenth of a m³/h visible (three in l/s, six in m³/s). The
+/// factors are those of the units' definitions, not the program's: 4,403 gal/min, 16,667 l/min, 0,2778 l/s,
+/// 0,0002778 m³/s and 1000 l/h a m³/h; 3,281 ft and 1,42248 PSI a metre. Pump A runs at 10 m³/h and 10 m
+/// with 4,126 cv; its suction 3 m with 1 m of losses and an NPSH of 4 m for 2 m required; its discharge 7 m
+/// with 2 m of losses; the pipes are 10,35 m and 100,7 m long with their fittings.
+TEST(Grades, EveryFigureOfTheSummariesInEveryUnitAndSystem)
+{
+    const auto texto = [](double valor, int casas) {
+        return QString::number(valor, 'f', casas).replace('.', ',');
+    };
+    const struct {
+        UnidadeVazao unidade;
+        double fator;
+        int casas;
+    } vazoes[]{{UnidadeVazao::MetrosCubicosHora, 1, 2},
+               {UnidadeVazao::GaloesMinuto, 4.403, 2},
+               {UnidadeVazao::LitrosMinuto, 16.667, 2},
+               {UnidadeVazao::LitrosSegundo, 0.2778, 3},
+               {UnidadeVazao::MetrosCubicosSegundo, 0.0002778, 6},
+               {UnidadeVazao::LitrosHora, 1000, 2}};
+    const struct {
+        UnidadeAltura unidade;
+        double fator;
+    } alturas[]{{UnidadeAltura::Metros, 1}, {UnidadeAltura::Pes, 3.281}, {UnidadeAltura::PSI, 1.42248}};
+    Hidraulica hidraulica;
+    hidraulica.comprimentoEquivalenteSuccao = 10.35;
+    hidraulica.comprimentoEquivalenteRecalque = 100.7;
+    for (const Sistema sistema : {Sistema::Horizontal, Sistema::Submersivel, Sistema::Submersa})
+        for (const Modo modo : {Modo::Calculada, Modo::Direta})
+            for (const auto& vazao : vazoes)
+                for (const auto& altura : alturas) {
+                    if (modo == Modo::Direta && sistema == Sistema::Submersa)
+                        continue;
+                    SCOPED_TRACE(static_cast<int>(sistema) * 1000 + static_cast<int>(modo) * 100 +
+                                 static_cast<int>(vazao.unidade) * 10 + static_cast<int>(altura.unidade));
+                    Entradas e = escolherSistema({}, modo, sistema);
+                    e.unidades.vazao = vazao.unidade;
+                    e.unidades.altura = altura.unidade;
+                    e.pressaoRequerida = 12.5;
+                    e.succao.comprimento = 6.25;
+                    const double fa = altura.fator;
+                    const auto grades = gradesResumo(resultado(), e, hidraulica, Idioma::Portugues);
+                    EXPECT_EQ(grades[0].linhas[0], (QStringList{"A", texto(10 * vazao.fator, vazao.casas),
+                                                                texto(10 * fa, 2), "4,13"}));
+                    const bool horizontal = sistema == Sistema::Horizontal;
+                    if (modo == Modo::Calculada) {
+                        EXPECT_EQ(grades[2].linhas[0], (QStringList{"A", texto(100.7 * fa, 2),
+                                                                    texto(7 * fa, 2), texto(2 * fa, 2)}));
+                        if (horizontal) {
+                            EXPECT_EQ(grades[1].linhas[0], (QStringList{"A", texto(10.35 * fa, 2),
+                                                                        texto(3 * fa, 2), texto(fa, 2)}));
+                            EXPECT_EQ(grades[3].linhas[0][1], texto(4 * fa, 2));
+                            EXPECT_EQ(grades[3].linhas[0][2], texto(2 * fa, 2));
+                        } else {
+                            EXPECT_TRUE(grades[1].linhas.empty());
+                        }
+                    } else {
+                        // The installation's suction, 4 m, and its NPSH, 5,5 m, in every row; the discharge
+                        // is what the head leaves of it: 10 − 4 m.
+                        EXPECT_EQ(grades[1].linhas[0],
+                                  (QStringList{"A", texto(6.25 * fa, 2), texto(4 * fa, 2), texto(fa, 2)}));
+                        EXPECT_EQ(grades[2].linhas[0],
+                                  (QStringList{"A", texto(0, 2), texto(6 * fa, 2), texto(2 * fa, 2)}));
+                        EXPECT_EQ(grades[3].linhas[0][1], texto(5.5 * fa, 2));
+                        EXPECT_EQ(grades[3].linhas[0][2], texto(2 * fa, 2));
+                    }
+                }
+}
+
 TEST(Grades, TheResultGridShowsTheCataloguesTextsAndTheMarks)
 {
     BombasEscolhidas marcadas;

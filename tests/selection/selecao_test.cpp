@@ -171,10 +171,11 @@ const std::vector<PerdaConexao> conexoes{{"VPC", "2 1/2", "75", 25.0, 17.0}, {"C
 ///   stretch has fittings but no length. 18.7 + 5.898702 + 2.346 + 0.643015 + 4.6 = 32.187717 m, fittings
 ///   on both sides; NPSH at 812.5 m and 31.5 °C: 9.353773 − 0.472084 − 2.346 − 0.643015 = 5.892674 m;
 /// - submersible pump, 11.2 m³/h: 27.4 + 2 × 1.3 m and 9.6 + 3 × 0.7 m of PVC 2", 1.450041 + 0.565516 m;
-///   no suction fittings, so (9.85 + 2.015557 + 3.85) × 1.05 = 16.501335 m;
+///   it has no suction pipe, and its discharge lists fittings: 9.85 + 2.015557 + 3.85 = 15.715557 m, no 5 %;
 /// - submerged motor pump, 7.35 m³/h: 42.6 m of metal 2" with a 6.4 m check valve, 1.208430 m; 118.4 +
 ///   3 × 1.3 m of PVC 2", 2.828504 m; 23.7 + 2 × 0.8 m of PVC 2 1/2" and a 1.3 m metal tee, 0.175176 m.
-///   (12.4 + 37.5 + 4.212110 + 8.3) × 1.05 = 65.532715 m; without the fittings it would be 65.250089.
+///   12.4 + 37.5 + 4.212110 + 8.3 = 62.412110 m, its discharge's fittings listed; without them 62.142942
+///   × 1.05 = 65.250089.
 TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
 {
     using enum TipoMaterial;
@@ -230,8 +231,8 @@ TEST(Selecao, TheTotalHeadHoldsTheFittingsOfEveryStretchInEverySystem)
         double perdaSuccao, perdaRecalque, alturaManometrica, npshDisponivel;
     } casos[]{
         {horizontal, 0.6430155, 5.8987017, 32.1877172, 5.8926738},
-        {submersivel, 0, 2.0155572, 16.5013350, 0},
-        {submersa, 0, 4.2121097, 65.5327152, 0},
+        {submersivel, 0, 2.0155572, 15.7155572, 0},
+        {submersa, 0, 4.2121097, 62.4121097, 0},
     };
     // The inputs are in metres whatever the units shown, which change nothing.
     const Unidades unidades[]{

@@ -280,7 +280,7 @@ Result<bool> SelecaoSR::loadProject(const QStringList& lines)
     };
     const Entradas& e = m_entradas;
     mostrarCopiados(corrigido({"A_M_S", "A_M_T"}),
-                    corrigido({"AlturaS"}) &&
+                    corrigido({"AlturaS", "CompCanalizacao_S"}) &&
                         std::abs(std::abs(e.alturaSuccao) - e.succao.comprimento) < 1e-9);
     // A figure that its field corrected is told as when it is typed.
     for (const Correcao& correcao : correcoes)

@@ -1,3 +1,4 @@
+#include "../common/npsh_a_mao.h"
 #include "base/numbers.h"
 #include "irrigation/drip/calculo.h"
 #include "irrigation/drip/hidraulica.h"
@@ -631,6 +632,34 @@ TEST(CalculoGotejo, SampleCatalogueGivesRankedPumps)
     EXPECT_EQ(resumo[resumo.size() - 2].rotulo, "Motobomba Indicada");
     EXPECT_EQ(resumo[resumo.size() - 2].valor, primeira.modelo);
     EXPECT_EQ(resumo.back().valor, formatTrimmed(primeira.potenciaCv, 2));
+}
+
+/// Each listed pump draws its own flow through the suction, 11,4 m of the brown PVC that the design sizes,
+/// 2,35 m above the water at 812,5 m and 23,7 °C: its NPSH available takes the suction's loss at that flow,
+/// worked by Flamant, not the design's.
+TEST(CalculoGotejo, EachListedPumpsNPSHAvailableTakesItsOwnSuctionLoss)
+{
+    Entradas e = exemplo();
+    e.local.altitude = 812.5;
+    e.local.temperatura = 23.7;
+    e.area.alturaSuccao = 2.35;
+    e.area.comprimentoSuccao = 11.4;
+    const auto [r, usuario] = executar(e, {}, Ate::Bombas, test::sampleCatalogue());
+    if (r.parada)
+        FAIL() << "stopped: " << static_cast<int>(r.parada->motivo);
+    ASSERT_TRUE(r.bombas);
+    const double diametro = de(r.hidraulica.diametro, Linha::Succao);
+    const double vazaoProjeto = de(r.linhas.vazao, Linha::Succao) / 1000;
+    EXPECT_NEAR(de(r.hidraulica.perda, Linha::Succao), test::perdaFlamant(vazaoProjeto, diametro, 11.4),
+                1e-9);
+    EXPECT_NEAR(r.hidraulica.npshDisponivel, test::npshAMao(812.5, 23.7, 2.35, vazaoProjeto, diametro, 11.4),
+                1e-9);
+    ASSERT_FALSE(r.bombas->listadas.empty());
+    for (const BombaAceita& b : r.bombas->listadas) {
+        EXPECT_GT(std::abs(b.vazaoReal - vazaoProjeto), 1e-3) << b.bomba->modelo.toStdString();
+        EXPECT_NEAR(b.npshDisponivel, test::npshAMao(812.5, 23.7, 2.35, b.vazaoReal, diametro, 11.4), 1e-9)
+            << b.bomba->modelo.toStdString() << " at " << b.vazaoReal << " m³/h";
+    }
 }
 
 } // namespace zirn::irrigation::gotejo

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "../common/npsh_a_mao.h"
+
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,34 @@ TEST(CalculoAspersao, EachPumpIsRatedAtItsOwnOperatingPoint)
         }
         for (std::size_t i = 1; i < selecao.aceitas.size(); ++i)
             EXPECT_GE(selecao.aceitas[i - 1].rendimento, selecao.aceitas[i].rendimento);
+    }
+}
+
+/// Each listed pump draws its own flow through the suction, 7,35 m of brown PVC of 50,6 mm bore with no
+/// fittings, 2,35 m above the water at 812,5 m and 23,7 °C: its NPSH available takes the suction's loss at
+/// that flow, worked by Flamant, not the design's.
+TEST(CalculoAspersao, EachListedPumpsNPSHAvailableTakesItsOwnSuctionLoss)
+{
+    for (EntradasAspersao e : {convencional(), micro()}) {
+        e.local.altitude = 812.5;
+        e.local.temperatura = 23.7;
+        e.area.alturaSuccao = 2.35;
+        e.area.comprimentoSuccao = 7.35;
+        const CalculoAspersao calculo = calcular(e);
+        ASSERT_TRUE(calculo.bombas) << static_cast<int>(calculo.bombas.error());
+        // The design's own at its flow: 16 m³/h gives v = 2,211 m/s and 0,663170 m over the 7,35 m.
+        const double vazaoProjeto = calculo.projeto.vazaoProjeto();
+        EXPECT_NEAR(calculo.projeto.perdas.succao(), zirn::test::perdaFlamant(vazaoProjeto, 0.0506, 7.35),
+                    1e-9);
+        EXPECT_NEAR(calculo.projeto.npshDisponivel,
+                    zirn::test::npshAMao(812.5, 23.7, 2.35, vazaoProjeto, 0.0506, 7.35), 1e-9);
+        ASSERT_FALSE(calculo.bombas->listadas.empty());
+        for (const BombaAceita& bomba : calculo.bombas->listadas) {
+            EXPECT_GT(std::abs(bomba.vazaoReal - vazaoProjeto), 1e-3) << bomba.bomba->modelo.toStdString();
+            EXPECT_NEAR(bomba.npshDisponivel,
+                        zirn::test::npshAMao(812.5, 23.7, 2.35, bomba.vazaoReal, 0.0506, 7.35), 1e-9)
+                << bomba.bomba->modelo.toStdString() << " at " << bomba.vazaoReal << " m³/h";
+        }
     }
 }
 

@@ -1418,13 +1418,18 @@ TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
         EXPECT_EQ((*escritas)[17], "0");
         EXPECT_EQ((*escritas)[29], "0");
     };
+    // The opening says that the stretches without a gauge or a bore take a new selection's gauge, so the
+    // design it opened is not the file's and leaving it asks.
     salvoApos([&] {
+        dialogs.expectMessage("Deseja salvar", QMessageBox::No);
         dialogs.expectFile(comum);
         click(window, "cmdAbrir");
         ASSERT_TRUE(dialogs.allSeen());
     });
     salvoApos([&] {
-        click(window, "cmdNovo"); // the opened design is unchanged: nothing is asked
+        dialogs.expectMessage("Deseja salvar", QMessageBox::No);
+        click(window, "cmdNovo");
+        ASSERT_TRUE(dialogs.allSeen());
         type(window, "Vazao", "10");
     });
 }

@@ -1,0 +1,233 @@
+// An opening replaces no figure of a selection file without a word: each line edited as a text editor
+// would, the window either refuses the file, or saves it back as it holds it, or says what it replaced.
+
+#include "selection/arquivo.h"
+#include "selection/ui/selecao_sr.h"
+
+#include "base/line_file.h"
+#include "base/numbers.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zirn::test {
+namespace {
+
+using selecao::SelecaoSR;
+
+/// A line's value as the reader takes it: a figure (an empty line is 0) or a text.
+std::optional<double> figuraDaLinha(const QString& linha)
+{
+    const QString valor = linha.trimmed();
+    if (valor.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double figura = valor.toDouble(&ok);
+    return ok ? std::optional(figura) : std::nullopt;
+}
+
+bool mesmoValor(const QString& escrita, const QString& salva)
+{
+    const auto a = figuraDaLinha(escrita);
+    const auto b = figuraDaLinha(salva);
+    if (a && b)
+        return std::abs(*a - *b) <= 1e-9 * std::max(1.0, std::abs(*a));
+    return escrita.trimmed() == salva.trimmed();
+}
+
+/// What an opening of `linhas` came to.
+struct Abertura {
+    bool aberta = false;
+    QStringList mensagens; ///< the texts of the message boxes shown while it opened
+    QStringList salvas;    ///< the lines that a save then writes
+};
+
+Abertura abrir(EstadoPrograma& estado, const QStringList& linhas, const QString& pasta)
+{
+    const QString caminho = pasta + "/editado.sp5";
+    const QString salvo = pasta + "/salvo.sp5";
+    QFile::remove(salvo);
+    EXPECT_TRUE(writeLines(caminho, linhas));
+    Abertura abertura;
+    SelecaoSR window(estado);
+    show(window);
+    {
+        Dialogs dialogs;
+        dialogs.otherwise([&](QWidget& dialogo) {
+            const auto* caixa = qobject_cast<QMessageBox*>(&dialogo);
+            abertura.mensagens << (caixa ? caixa->text() : dialogo.objectName());
+        });
+        dialogs.expectFile(caminho);
+        click(window, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+    }
+    abertura.aberta = window.windowTitle() == "Sistemas Convencionais (" + caminho + ")";
+    if (!abertura.aberta)
+        return abertura;
+    Dialogs dialogs;
+    dialogs.otherwise([](QWidget&) {});
+    dialogs.expectFile(salvo);
+    click(window, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    abertura.salvas = must(readLines(salvo));
+    return abertura;
+}
+
+selecao::Entradas horizontal()
+{
+    selecao::Entradas e;
+    e.local.aplicarCidade({"AC", "Rio Branco", 31, 153});
+    e.vazao = 10;
+    e.succao = {
+        .bitola = Bitola::Mm75, .comprimento = 6.25, .conexoes = {{{Conexao::VPC, TipoMaterial::Metal}, 1}}};
+    e.alturaSuccao = 2.5;
+    e.recalque = {zirn::Trecho{.material = TipoMaterial::Metal,
+                               .bitola = Bitola::Mm50,
+                               .comprimento = 40,
+                               .conexoes = {{{Conexao::C90, TipoMaterial::PVC}, 2}}},
+                  zirn::Trecho{.bitola = Bitola::Mm50, .comprimento = 20},
+                  zirn::Trecho{.bitola = Bitola::Mm50, .comprimento = 10}};
+    e.alturaRecalque = 30;
+    return e;
+}
+
+selecao::Entradas submersa()
+{
+    selecao::Entradas e = selecao::escolherSistema({}, selecao::Modo::Calculada, selecao::Sistema::Submersa);
+    e.vazao = 8;
+    e.poco = {.vazao = 9,
+              .diametro = 152.4,
+              .profundidade = 60,
+              .nivelEstatico = 20,
+              .nivelDinamico = 30,
+              .profundidadeBomba = 50};
+    e.alturaRecalque = 45;
+    e.recalque[0].comprimento = 50;
+    e.recalque[0].conexoes = {{{Conexao::VRV, TipoMaterial::Metal}, 1}};
+    e.recalque[1].comprimento = 12.3;
+    return e;
+}
+
+} // namespace
+
+/// Each line of a surface pump's and a well's file emptied or given a fraction: the window refuses
+/// the file, or saves back what the file holds, or says what it replaced. The discharge height and the
+/// pressure are held twice, once for each system's field; the other system's line shows the system's own.
+TEST(SelecaoAberturaLinhas, EveryLineEditedOpensAsWrittenOrIsRefusedOrSaysWhatItReplaced)
+{
+    Program program;
+    QTemporaryDir pasta;
+    for (const selecao::Entradas& entradas : {horizontal(), submersa()}) {
+        const QStringList base = selecao::linhasArquivo(entradas, program.estado.catalogo, Idioma::Portugues);
+        const bool poco = entradas.sistema == selecao::Sistema::Submersa;
+        const Abertura intacta = abrir(program.estado, base, pasta.path());
+        ASSERT_TRUE(intacta.aberta);
+        ASSERT_TRUE(intacta.mensagens.isEmpty()) << intacta.mensagens.join(" | ").toStdString();
+        ASSERT_EQ(intacta.salvas, base);
+        const QList<qsizetype> pares = poco ? QList<qsizetype>{} : QList<qsizetype>{25, 27};
+        for (qsizetype i = 0; i < base.size(); ++i)
+            for (const QString& edicao : {QString(), QString("2.5")}) {
+                if (base[i].trimmed() == edicao)
+                    continue;
+                QStringList editadas = base;
+                editadas[i] = edicao;
+                const Abertura abertura = abrir(program.estado, editadas, pasta.path());
+                if (!abertura.aberta || !abertura.mensagens.isEmpty())
+                    continue;
+                QStringList trocadas;
+                if (abertura.salvas.size() != editadas.size())
+                    trocadas << "the line count";
+                for (qsizetype j = 0; j < std::min(abertura.salvas.size(), editadas.size()); ++j)
+                    if (!mesmoValor(editadas[j], abertura.salvas[j]) && !pares.contains(j))
+                        trocadas << QString("line %1 \"%2\" as \"%3\"")
+                                        .arg(j + 1)
+                                        .arg(editadas[j], abertura.salvas[j]);
+                EXPECT_TRUE(trocadas.isEmpty())
+                    << base[4].toStdString() << ": line " << i + 1 << " edited to \"" << edicao.toStdString()
+                    << "\" saves " << trocadas.join("; ").toStdString() << " with no word";
+            }
+    }
+}
+
+/// A figure that the opening replaces is told with the line that held it, and the close then asks: the
+/// suction pipe lengthened to its height, a stretch past an empty one emptied, a fraction of a fitting
+/// rounded off, a stretch's bore put back.
+TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
+{
+    struct Caso {
+        Idioma idioma;
+        selecao::Entradas (*entradas)();
+        int linha; ///< from 1
+        QString edicao;
+        QString mensagem; ///< the start of the message
+        QString nomeada;  ///< the line it names, as the file holds it
+        const char* campo;
+        QString mostrado;
+    };
+    const QString curto = "O Comprimento do Tubo é MENOR QUE a Altura de Sucção. Verifique.";
+    const QString semAgua = "Um trecho de recalque depois de um trecho sem comprimento não recebe água";
+    const QString inteira =
+        "A quantidade de uma conexão é um número inteiro: a quantidade do arquivo passa a ser 2.";
+    const Caso casos[]{
+        {Idioma::Portugues, horizontal, 19, "0", curto, "19: \"0\"", "CompCanalizacao_S", "2,5"},
+        {Idioma::Portugues, horizontal, 19, "", curto, "19: \"\"", "CompCanalizacao_S", "2,5"},
+        // A height below the water reaches the pump as far: 7 m of pipe for 6,25.
+        {Idioma::Portugues, horizontal, 21, "-7", curto, "19: \"6.25\"", "CompCanalizacao_S", "7,0"},
+        {Idioma::Espanhol, horizontal, 19, "0", "El largo de la tubería es MENOR que la Altura de Succión.",
+         "19: \"0\"", "CompCanalizacao_S", "2,5"},
+        {Idioma::Portugues, submersa, 24, "", semAgua, "25: \"12.3\"", "CompCanalizacao_R2", "0,0"},
+        {Idioma::Espanhol, horizontal, 40, "0",
+         "Un tramo de descarga después de un tramo sin largo no recibe agua", "41: \"20\"",
+         "CompCanalizacao_R2", "0,0"},
+        {Idioma::Portugues, submersa, 29, "2.5", inteira, "29: \"2.5\"", nullptr, {}},
+        {Idioma::Portugues, horizontal, 24, "2,5", inteira, "24: \"2,5\"", nullptr, {}},
+        {Idioma::Portugues, horizontal, 17, "",
+         "O arquivo não dá a este trecho Diâmetro Comercial nem Diâmetro Especial: ele toma o Diâmetro "
+         "Comercial de uma nova seleção, 3/4.",
+         "17: \"\"", "Diam_Succao", "3/4"},
+        {Idioma::Portugues, horizontal, 32, "52.5",
+         "O arquivo dá a este trecho um Diâmetro Comercial e um Diâmetro Especial: vale o Diâmetro "
+         "Comercial.",
+         "32: \"52.5\"", "Diam_Recalque", "1 1/2"},
+    };
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("editado.sp5");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("line %1 as \"%2\"").arg(caso.linha).arg(caso.edicao).toStdString());
+        Program program(caso.idioma);
+        QStringList linhas = selecao::linhasArquivo(caso.entradas(), program.estado.catalogo, caso.idioma);
+        linhas[caso.linha - 1] = caso.edicao;
+        ASSERT_TRUE(writeLines(caminho, linhas));
+        SelecaoSR window(program.estado);
+        show(window);
+        QStringList mensagens;
+        {
+            Dialogs dialogs;
+            dialogs.otherwise([&](QWidget& dialogo) {
+                if (const auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+                    mensagens << caixa->text();
+            });
+            dialogs.expectFile(caminho);
+            click(window, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        const auto dita =
+            std::ranges::find_if(mensagens, [&](const QString& m) { return m.startsWith(caso.mensagem); });
+        ASSERT_NE(dita, mensagens.end()) << mensagens.join(" | ").toStdString();
+        EXPECT_TRUE(dita->endsWith("\n\n" + caso.nomeada)) << dita->toStdString();
+        if (caso.campo) {
+            EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
+        }
+        Dialogs dialogs;
+        dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
+                              QMessageBox::No);
+        click(window, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
+    }
+}
+
+} // namespace zirn::test
