@@ -65,6 +65,31 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
     return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
 }
 
+/// An in-line tube's figures as the file writes them, in the window's units: diameters, flow, spacing,
+/// pressure and greatest length, to the decimals of its grid but the spacing's five.
+QStringList numerosTubo(const TuboGotejador& t, const Unidades& unidades)
+{
+    const auto& altura = unidades.deAltura();
+    const double h = altura.factor;
+    return {formatForFile(t.diametroNominal * altura.fatorDiametro, 2),
+            formatForFile(t.diametroInterno * altura.fatorDiametro, 2),
+            formatForFile(t.vazao * unidades.deVazao().porLitroHora, 4),
+            formatForFile(t.espacamento * h, 5),
+            formatForFile(t.pressao * h, 1),
+            formatForFile(t.comprimentoMaximo * h, 2)};
+}
+
+/// A dripper's flow in full and its pressure as the list shows it; its tube's figures in full, in base units.
+QStringList numerosGotejador(const Gotejador& g, double h)
+{
+    return {formatSigned(g.vazao), formatForFile(g.pressao * h, 1)};
+}
+QStringList numerosLateral(const TuboLateral& t)
+{
+    return {formatSigned(t.diametroNominal), formatSigned(t.diametroInterno), formatSigned(t.vazao),
+            formatSigned(t.pressao),         formatSigned(t.pressaoMinima),   formatSigned(t.pressaoMaxima)};
+}
+
 } // namespace
 
 QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const CasasMostradas& casas)
@@ -107,21 +132,16 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const Casa
     if (e.tipoEmissor == TipoEmissor::Interno) {
         const TuboGotejador t = e.tubo.value_or(
             TuboGotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao});
-        l << t.modelo << t.marca << formatForFile(t.diametroNominal * altura.fatorDiametro, 2)
-          << formatForFile(t.diametroInterno * altura.fatorDiametro, 2)
-          << formatForFile(t.vazao * vazao.porLitroHora, 4) << formatForFile(t.espacamento * h, 5)
-          << formatForFile(t.pressao * h, 1) << formatForFile(t.comprimentoMaximo * h, 2);
+        l << t.modelo << t.marca << numerosTubo(t, e.unidades);
     } else {
         EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         if (!e.externo)
             x.gotejador =
                 Gotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao};
-        l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << formatForFile(x.gotejador.pressao * h, 1) << n("Espacamento_GOT", e.espacamentoGotejadores * h)
-          << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
-          << formatSigned(x.tubo.diametroInterno) << formatSigned(x.tubo.vazao)
-          << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
-          << formatSigned(x.tubo.pressaoMaxima);
+        const QStringList gotejador = numerosGotejador(x.gotejador, h);
+        l << x.gotejador.modelo << x.gotejador.marca << gotejador[0] << gotejador[1]
+          << n("Espacamento_GOT", e.espacamentoGotejadores * h) << x.tubo.modelo << x.tubo.marca
+          << numerosLateral(x.tubo);
     }
     l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
       << comZerosMostrados(linhaHorasPorDia(e.horasPorDia), casas.value("Aspersor_HorasDias"))
@@ -294,6 +314,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     }
 
     e.tipoEmissor = r.choice(tiposEmissor);
+    // Each figure of the emitter block, as its line holds it.
+    const auto figura = [&](double lida) { return guardarFiguraLida(projeto.figurasEmissor, r, lida); };
     if (e.tipoEmissor == TipoEmissor::Interno) {
         using T = TuboGotejador;
         T t;
@@ -302,13 +324,16 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         t.marca = r.text();
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
-        t.diametroNominal = editor(&T::diametroNominal, r.number(0, maximo, diametro) / fatorDiametro);
-        t.diametroInterno = editor(&T::diametroInterno, r.number(0, maximo, diametro) / fatorDiametro);
-        t.vazao =
-            editor(&T::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao);
-        t.espacamento = editor(&T::espacamento, r.number(0, maximo, formaCampo(h)) / h);
-        t.pressao = editor(&T::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
-        t.comprimentoMaximo = editor(&T::comprimentoMaximo, r.number(0, maximo, formaCampo(h)) / h);
+        t.diametroNominal =
+            editor(&T::diametroNominal, figura(r.number(0, maximo, diametro)) / fatorDiametro);
+        t.diametroInterno =
+            editor(&T::diametroInterno, figura(r.number(0, maximo, diametro)) / fatorDiametro);
+        t.vazao = editor(&T::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao))) /
+                                        fatorVazao);
+        t.espacamento = editor(&T::espacamento, figura(r.number(0, maximo, formaCampo(h))) / h);
+        t.pressao =
+            editor(&T::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h))) / h);
+        t.comprimentoMaximo = editor(&T::comprimentoMaximo, figura(r.number(0, maximo, formaCampo(h))) / h);
         const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
                                 t.espacamento == 0 && t.comprimentoMaximo == 0;
         editor.conferir(!t.modelo.trimmed().isEmpty() && !semFiguras);
@@ -324,22 +349,23 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = editorGotejador(&G::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
-        x.gotejador.pressao =
-            editorGotejador(&G::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
+        x.gotejador.vazao =
+            editorGotejador(&G::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
+        x.gotejador.pressao = editorGotejador(
+            &G::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h))) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
         contarSe(!(e.espacamentoGotejadores > 0));
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo);
-        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, r.number(0, maximo, diametro));
-        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, r.number(0, maximo, diametro));
-        x.tubo.vazao = editorTubo(&L::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
+        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, figura(r.number(0, maximo, diametro)));
+        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, figura(r.number(0, maximo, diametro)));
+        x.tubo.vazao = editorTubo(&L::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
         const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
-        x.tubo.pressao = editorTubo(&L::pressao, r.number(0, maximo, pressao));
-        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, r.number(0, maximo, pressao));
-        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, r.number(0, maximo, pressao));
+        x.tubo.pressao = editorTubo(&L::pressao, figura(r.number(0, maximo, pressao)));
+        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, figura(r.number(0, maximo, pressao)));
+        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, figura(r.number(0, maximo, pressao)));
         // A dripper listed with no tube marked comes without a flow and without a tube.
         const bool semFiguras = x.gotejador.vazao == 0 && x.tubo.modelo.trimmed().isEmpty() &&
                                 x.tubo.marca.trimmed().isEmpty() && x.tubo.diametroNominal == 0 &&
@@ -416,6 +442,33 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     if (!r.status())
         return r.status().error();
     return projeto;
+}
+
+std::vector<Error> figurasDoEmissorTrocadas(const DadosProjeto& aberto)
+{
+    // The row's figures in the units of their lines, and as a save writes them.
+    const Entradas& e = aberto.entradas;
+    const auto& altura = e.unidades.deAltura();
+    const double h = altura.factor;
+    std::vector<double> figuras;
+    QStringList escritas;
+    if (e.tipoEmissor == TipoEmissor::Interno && e.tubo) {
+        const TuboGotejador& t = *e.tubo;
+        figuras = {t.diametroNominal * altura.fatorDiametro,
+                   t.diametroInterno * altura.fatorDiametro,
+                   t.vazao * e.unidades.deVazao().porLitroHora,
+                   t.espacamento * h,
+                   t.pressao * h,
+                   t.comprimentoMaximo * h};
+        escritas = numerosTubo(t, e.unidades);
+    } else if (e.tipoEmissor == TipoEmissor::Externo && e.externo) {
+        const Gotejador& g = e.externo->gotejador;
+        const TuboLateral& t = e.externo->tubo;
+        figuras = {g.vazao, g.pressao * h, t.diametroNominal, t.diametroInterno,
+                   t.vazao, t.pressao,     t.pressaoMinima,   t.pressaoMaxima};
+        escritas = numerosGotejador(g, h) + numerosLateral(t);
+    }
+    return irrigation::figurasDoEmissorTrocadas(aberto.figurasEmissor, figuras, escritas);
 }
 
 } // namespace zirn::irrigation::gotejo

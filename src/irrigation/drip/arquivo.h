@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/line_file.h"
+#include "irrigation/common/emissor_lido.h"
 #include "irrigation/drip/calculo.h"
 
 // The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, in the window's units
@@ -38,6 +39,9 @@ struct DadosProjeto {
     /// crop's or a soil's beyond its range (`figuraNaoAceita`, `figuraForaDaFaixa`); sectors that do not
     /// read, which the first run proposes again.
     std::vector<Error> avisos{};
+    /// The emitter block's figure lines as read, in the order that `figurasDoEmissorTrocadas` compares them:
+    /// an in-line tube's six; a dripper's flow and pressure, then its tube's six.
+    std::vector<FiguraEmissorLida> figurasEmissor{};
 };
 
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
@@ -49,5 +53,10 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const Casa
 /// decimals that each field's line is written with.
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
                                 FigurasLidas* casas = nullptr);
+
+/// The emitter lines that `aberto`, the design as its opening ended, reads from, whose figure its row holds
+/// otherwise (`irrigation::figurasDoEmissorTrocadas`): the catalogue's row found or put back holds the
+/// figure to the decimals of its editor.
+std::vector<Error> figurasDoEmissorTrocadas(const DadosProjeto& aberto);
 
 } // namespace zirn::irrigation::gotejo

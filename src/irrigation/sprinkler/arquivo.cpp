@@ -320,10 +320,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     r.keepDecimals(casas, "Aspersor_HorasDias");
 
     // Each figure of the emitter block, as its line holds it.
-    const auto figura = [&](double lida) {
-        ditos.emissor.push_back({r.errorAtLine(figuraDoEmissor), lida});
-        return lida;
-    };
+    const auto figura = [&](double lida) { return guardarFiguraLida(ditos.emissor, r, lida); };
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
             using M = MicroAspersor;
@@ -470,15 +467,7 @@ std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const E
         figuras = {a.pressao,      a.alcance,      a.vazao,       a.precipitacao,
                    a.espacamentoA, a.espacamentoL, a.areaIrrigada};
     }
-    // A line that holds the row's figure, or the figure as a save writes it, is the row's own.
-    const auto doRegistro = [](double lida, double figura, const QString& escrita) {
-        return parseNumber(escrita) == lida || std::abs(figura - lida) <= 1e-12 * std::abs(lida);
-    };
-    std::vector<Error> trocadas;
-    for (std::size_t i = 0; i < figuras.size() && i < avisos.emissor.size(); ++i)
-        if (!doRegistro(avisos.emissor[i].figura, figuras[i], escritas.value(static_cast<qsizetype>(i))))
-            trocadas.push_back(avisos.emissor[i].aviso);
-    return trocadas;
+    return irrigation::figurasDoEmissorTrocadas(avisos.emissor, figuras, escritas);
 }
 
 } // namespace zirn::irrigation::aspersao

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/line_file.h"
+#include "irrigation/common/emissor_lido.h"
 #include "irrigation/sprinkler/entradas.h"
 
 // The sprinkler project file, *.ip5 in Portuguese and *.ie5 in Spanish: one value a line, the inputs in the
@@ -26,21 +27,6 @@ struct TabelasArquivo {
 QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma,
                           const CasasMostradas& casas = {});
 
-/// What an opening tells of an emitter's line whose figure the catalogue's row holds to fewer decimals; the
-/// other lines that the design takes otherwise are told as every design file's are (`figuraNaoAceita`,
-/// `figuraForaDaFaixa`).
-inline constexpr Texto figuraDoEmissor{
-    "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
-    "aberto usa o valor do catálogo.",
-    "El catálogo guarda este valor del emisor con menos decimales que esta línea del archivo: el proyecto "
-    "abierto usa el valor del catálogo."};
-
-/// A figure of the emitter block as its line holds it, in the line's unit, and what is told of that line.
-struct FiguraEmissorLida {
-    Error aviso;
-    double figura = 0;
-};
-
 /// What an opening tells besides a refusal.
 struct AvisosLeitura {
     /// The lines whose figure the design read takes otherwise than the file holds it, in the file's order: a
@@ -59,8 +45,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
                                     FigurasLidas* casas = nullptr, AvisosLeitura* avisos = nullptr);
 
 /// The emitter lines of `avisos` whose figure the row of `aberto`, the design as its opening ended, holds
-/// otherwise, as it is and as a save writes it: the catalogue's row found or put back holds the figure to
-/// fewer decimals. A line of an earlier version, which wrote the row's figures in full, is the row's own.
+/// otherwise (`irrigation::figurasDoEmissorTrocadas`).
 std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto);
 
 } // namespace zirn::irrigation::aspersao

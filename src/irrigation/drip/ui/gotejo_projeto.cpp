@@ -119,8 +119,10 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     if (auto& manual = lido->entradas.tubulacaoManual)
         if (const std::optional<EmissorGotejo> emissor = lido->entradas.emissor())
             manual->diametroLateral = emissor->diametroNominal;
-    // An emitter that the catalogue gives or takes back at the decimals of its editor, where the file's
-    // figures had more, is a correction that a save would write.
+    // The catalogue's row, found or put back at the decimals of its editor, may hold a figure of the file to
+    // fewer decimals: each such line is told. Any other text of the row that a save would write otherwise
+    // (its maker) makes the design unsaved as well.
+    correctedOnOpening(figurasDoEmissorTrocadas(*lido));
     if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
         correctedOnOpening();
     // The system flow shows with the decimals that the file writes it with.

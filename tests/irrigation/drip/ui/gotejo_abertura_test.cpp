@@ -23,6 +23,9 @@ constexpr const char* naoAceita =
 constexpr const char* foraDaFaixa =
     "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o "
     "projeto aberto usa o limite mais próximo.";
+constexpr const char* doEmissor =
+    "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
+    "aberto usa o valor do catálogo.";
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";
@@ -233,6 +236,72 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
     click(janela, "cmdAbrir");
     EXPECT_TRUE(dialogs.allSeen());
     EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (Arquivo_Novo.gp5)");
+}
+
+/// An emitter's figure line edited to more decimals than its editor keeps: the design takes the catalogue's
+/// row, found at the decimals of its grid or list, or put back at those of its editor, and the opening tells
+/// the line; the window shows the row's figure, the close asks, and a save writes the file as it was saved.
+/// "Linha 16/2" at 10 m: DN 16 mm, 2 l/h, 10 m; "Botão 2" at 10 m: 2 l/h (2 x (10/10)^0,5), with
+/// "PE 25 PN20": inner diameter 22,6 mm.
+TEST(AberturaGotejo, AnEmittersFigureOfMoreDecimalsIsToldWithItsLineAndSavedAsTheCatalogueHoldsIt)
+{
+    const struct {
+        bool externo;
+        int numero; // as the message names it, from 1
+        const char* salvo;
+        const char* texto;
+        const char* pergunta; // the catalogue lacks the row: it is put back
+        const char* campo; // where the window shows the row's figure; a column of the chosen emitter's grid
+        int coluna;
+        const char* mostrado;
+    } casos[]{
+        {false, 37, "16", "16.004", nullptr, "GradeAspersor_Escolhido", 1, "16"},
+        {false, 39, "2", "2.00004", nullptr, "GradeAspersor_Escolhido", 3, "2"},
+        {false, 41, "10", "10.04", nullptr, "GradeAspersor_Escolhido", 5, "10"},
+        {true, 37, " 2", " 2.00004", "O Gotejador Externo gravado no projeto não foi encontrado.", nullptr, 0,
+         nullptr},
+        {true, 38, "10", "10.04", nullptr, "Pressao_SERV", -1, "10"},
+        {true, 43, " 22.6", " 22.604", "O Tubo Gotejador gravado no projeto não foi encontrado.",
+         "GradeAspersor_Escolhido", 4, "22,6"},
+    };
+    for (const bool externo : {false, true}) {
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        const QStringList linhas = salvarPomar(program, program.path("salvo.gp5"), externo, false);
+        for (const auto& c : casos) {
+            if (c.externo != externo)
+                continue;
+            SCOPED_TRACE(QString("line %1 \"%2\"").arg(c.numero).arg(c.texto).toStdString());
+            ASSERT_EQ(linhas.value(c.numero - 1), c.salvo);
+            QStringList editadas = linhas;
+            editadas[c.numero - 1] = c.texto;
+            ASSERT_TRUE(writeLines(arquivo, editadas));
+            Dialogs dialogs;
+            Gotejo janela(program.estado);
+            show(janela);
+            dialogs.expectFile(arquivo);
+            if (c.pergunta)
+                dialogs.expectMessage(QString::fromUtf8(c.pergunta), QMessageBox::Yes);
+            dialogs.expectMessage(QString::fromUtf8(doEmissor) +
+                                  QString("\n\n%1: \"%2\"").arg(c.numero).arg(c.texto));
+            dialogs.otherwise(confirm); // the questions of the first run
+            click(janela, "cmdAbrir");
+            dialogs.otherwise({});
+            ASSERT_TRUE(dialogs.allSeen());
+            ASSERT_TRUE(externo ? janela.entradas().externo.has_value() : janela.entradas().tubo.has_value());
+            if (c.coluna >= 0) {
+                EXPECT_EQ(cellsOf(janela, c.campo).value(0).value(c.coluna), c.mostrado);
+            } else if (c.campo) {
+                EXPECT_EQ(textOf(janela, c.campo), c.mostrado);
+            }
+            EXPECT_TRUE(fecharPergunta(janela, dialogs));
+            dialogs.expectFile(arquivo);
+            dialogs.expectMessage("já existe", QMessageBox::Yes);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_EQ(must(readLines(arquivo)), linhas);
+        }
+    }
 }
 
 /// Blanks that a text editor leaves say nothing: one blank line at the end, or one blank before a figure.
