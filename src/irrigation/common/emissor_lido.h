@@ -4,8 +4,10 @@
 #include "editors/descricoes.h"
 
 #include <optional>
+#include <vector>
 
-// A design file's emitter, checked as the catalogue's editor checks the row it names.
+// A design file's emitter, checked as the catalogue's editor checks the row it names, and the lines whose
+// figure the catalogue's row, found or put back, holds otherwise.
 
 namespace zirn::irrigation {
 
@@ -51,5 +53,30 @@ private:
     LineReader& m_linhas;
     std::optional<Error> m_recusa;
 };
+
+/// What an opening tells of an emitter's line whose figure the catalogue's row holds to fewer decimals.
+inline constexpr Texto figuraDoEmissor{
+    "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
+    "aberto usa o valor do catálogo.",
+    "El catálogo guarda este valor del emisor con menos decimales que esta línea del archivo: el proyecto "
+    "abierto usa el valor del catálogo."};
+
+/// A figure of a file's emitter block as its line holds it, in the line's unit, and what is told of that
+/// line.
+struct FiguraEmissorLida {
+    Error aviso;
+    double figura = 0;
+};
+
+/// Keeps `lida`, the figure of the line that `linhas` read last, in `lidas` with that line; gives it back.
+double guardarFiguraLida(std::vector<FiguraEmissorLida>& lidas, const LineReader& linhas, double lida);
+
+/// The lines of `lidas` whose figure the row of the design opened holds otherwise, as it is and as a save
+/// writes it (`figuras` in the units of their lines and `escritas`, in the order of `lidas`): the catalogue's
+/// row found or put back holds the figure to the decimals of its editor. A line that holds the row's figure
+/// (as a line of an earlier version, which wrote it in full) or the figure as a save writes it is the row's
+/// own. With no row, none is told.
+std::vector<Error> figurasDoEmissorTrocadas(const std::vector<FiguraEmissorLida>& lidas,
+                                            const std::vector<double>& figuras, const QStringList& escritas);
 
 } // namespace zirn::irrigation

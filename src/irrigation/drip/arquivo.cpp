@@ -31,6 +31,12 @@ constexpr Texto soloAusente{
     "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
     "pestaña Plantación y Suelo. Línea:"};
 
+constexpr Texto setoresIlegiveis{
+    "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto abre com os setores que o "
+    "cálculo propõe. Linha:",
+    "El archivo no da un número y una dimensión de sectores que se lean: el proyecto abre con los sectores "
+    "que el cálculo propone. Línea:"};
+
 constexpr double maximo = maiorNumeroArquivo;
 
 inline constexpr Named<Orientacao> orientacoes[]{{Orientacao::Horizontal, same("H")},
@@ -57,6 +63,31 @@ QString fonteEvapotranspiracao(const DadosSolo& solo, Idioma idioma)
     if (solo.cidadeEvapotranspiracao.isEmpty())
         return valorPadrao(idioma);
     return outros.matches(solo.cidadeEvapotranspiracao) ? outros(idioma) : solo.cidadeEvapotranspiracao;
+}
+
+/// An in-line tube's figures as the file writes them, in the window's units: diameters, flow, spacing,
+/// pressure and greatest length, to the decimals of its grid but the spacing's five.
+QStringList numerosTubo(const TuboGotejador& t, const Unidades& unidades)
+{
+    const auto& altura = unidades.deAltura();
+    const double h = altura.factor;
+    return {formatForFile(t.diametroNominal * altura.fatorDiametro, 2),
+            formatForFile(t.diametroInterno * altura.fatorDiametro, 2),
+            formatForFile(t.vazao * unidades.deVazao().porLitroHora, 4),
+            formatForFile(t.espacamento * h, 5),
+            formatForFile(t.pressao * h, 1),
+            formatForFile(t.comprimentoMaximo * h, 2)};
+}
+
+/// A dripper's flow in full and its pressure as the list shows it; its tube's figures in full, in base units.
+QStringList numerosGotejador(const Gotejador& g, double h)
+{
+    return {formatSigned(g.vazao), formatForFile(g.pressao * h, 1)};
+}
+QStringList numerosLateral(const TuboLateral& t)
+{
+    return {formatSigned(t.diametroNominal), formatSigned(t.diametroInterno), formatSigned(t.vazao),
+            formatSigned(t.pressao),         formatSigned(t.pressaoMinima),   formatSigned(t.pressaoMaxima)};
 }
 
 } // namespace
@@ -101,21 +132,16 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const Casa
     if (e.tipoEmissor == TipoEmissor::Interno) {
         const TuboGotejador t = e.tubo.value_or(
             TuboGotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao});
-        l << t.modelo << t.marca << formatForFile(t.diametroNominal * altura.fatorDiametro, 2)
-          << formatForFile(t.diametroInterno * altura.fatorDiametro, 2)
-          << formatForFile(t.vazao * vazao.porLitroHora, 4) << formatForFile(t.espacamento * h, 5)
-          << formatForFile(t.pressao * h, 1) << formatForFile(t.comprimentoMaximo * h, 2);
+        l << t.modelo << t.marca << numerosTubo(t, e.unidades);
     } else {
         EscolhaExterna x = e.externo.value_or(EscolhaExterna{});
         if (!e.externo)
             x.gotejador =
                 Gotejador{.marca = listado.marca, .modelo = listado.modelo, .pressao = listado.pressao};
-        l << x.gotejador.modelo << x.gotejador.marca << formatSigned(x.gotejador.vazao)
-          << formatForFile(x.gotejador.pressao * h, 1) << n("Espacamento_GOT", e.espacamentoGotejadores * h)
-          << x.tubo.modelo << x.tubo.marca << formatSigned(x.tubo.diametroNominal)
-          << formatSigned(x.tubo.diametroInterno) << formatSigned(x.tubo.vazao)
-          << formatSigned(x.tubo.pressao) << formatSigned(x.tubo.pressaoMinima)
-          << formatSigned(x.tubo.pressaoMaxima);
+        const QStringList gotejador = numerosGotejador(x.gotejador, h);
+        l << x.gotejador.modelo << x.gotejador.marca << gotejador[0] << gotejador[1]
+          << n("Espacamento_GOT", e.espacamentoGotejadores * h) << x.tubo.modelo << x.tubo.marca
+          << numerosLateral(x.tubo);
     }
     l << QString::number(e.linhasPorFileira) << QString::number(e.intervalo)
       << comZerosMostrados(linhaHorasPorDia(e.horasPorDia), casas.value("Aspersor_HorasDias"))
@@ -165,19 +191,33 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& diametro)
     return tubo;
 }
 
-/// "64  x 32", in the length unit. Sectors measure whole metres, which a figure in feet rounds back to.
-std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoes, double fator)
+/// " 8", a whole count of sectors.
+std::optional<long long> lerNumeroSetores(const QString& numero)
 {
-    const QStringList lados = dimensoes.split('x');
     bool ok = false;
     const long long n = numero.trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || lados.size() != 2)
+    return ok && n >= 1 ? std::optional(n) : std::nullopt;
+}
+
+/// "64  x 32", in the length unit. Sectors measure whole metres, which a figure in feet rounds back to.
+std::optional<std::pair<double, double>> lerDimensoesSetores(const QString& dimensoes, double fator)
+{
+    const QStringList lados = dimensoes.split('x');
+    if (lados.size() != 2)
         return std::nullopt;
     const auto c = numeroDigitado(lados[0].trimmed());
     const auto w = numeroDigitado(lados[1].trimmed());
-    if (!c || !w)
+    if (!c || !w || !(*c > 0) || !(*w > 0))
         return std::nullopt;
-    return Setores{n, std::round(*c / fator), std::round(*w / fator)};
+    return std::pair{std::round(*c / fator), std::round(*w / fator)};
+}
+
+/// The decimals that a figure's line is written with.
+int casasDaLinha(const QString& linha)
+{
+    const QString numero = normalizarNumeroDigitado(linha.trimmed());
+    const qsizetype ponto = numero.indexOf('.');
+    return ponto < 0 ? 0 : static_cast<int>(std::min<qsizetype>(numero.size() - ponto - 1, 15));
 }
 
 } // namespace
@@ -188,6 +228,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
+    const auto contarSe = [&](bool substitui) { dizerSeTrocada(projeto.avisos, r, substitui); };
     e.local.frequencia = r.choice(frequenciasArquivo);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -216,14 +257,19 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         return achado;
     };
     e.cultura.selecionarCultura(doCatalogo(tabelas.findCultura(r.text()), selecioneCultura, culturaAusente));
-    e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
-    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    // In centimetres, whatever unit showed it.
+    lerFiguraCultura(r, e.cultura, &DadosCultura::profundidadeRaizes, &projeto.avisos);
+    lerFiguraCultura(r, e.cultura, &DadosCultura::fatorFRC, &projeto.avisos);
     r.keepDecimals(casas, "FRC");
+    // A spacing or a shade of nothing takes 1 in the unit shown.
     e.cultura.espacamentoPlantas = lerComprimento(r, h);
+    contarSe(!(e.cultura.espacamentoPlantas > 0));
     r.keepDecimals(casas, "Esp_Plantas");
     e.cultura.espacamentoRuas = lerComprimento(r, h);
+    contarSe(!(e.cultura.espacamentoRuas > 0));
     r.keepDecimals(casas, "Esp_Ruas");
     e.cultura.diametroSombra = lerComprimento(r, h);
+    contarSe(!(e.cultura.diametroSombra > 0));
     r.keepDecimals(casas, "DiamSombra");
     // Its list offers a few; one it does not offer would be used unseen.
     e.cultura.eficiencia = r.integer(1, 100);
@@ -250,13 +296,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     };
     e.solo.textura = daLista(&FaixaMolhada::textura);
     e.solo.estratificacao = daLista(&FaixaMolhada::estratificacao);
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::velocidadeInfiltracao, &projeto.avisos);
     r.keepDecimals(casas, "VIB");
-    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::densidadeAparente, &projeto.avisos);
     r.keepDecimals(casas, "DA");
-    // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
-    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::capacidadeCampo, &projeto.avisos);
+    lerFiguraSolo(r, e.solo, &DadosSolo::pontoMurcha, &projeto.avisos);
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
                                  {&e.area.comprimento, "V_Comprimento"},
@@ -269,6 +314,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     }
 
     e.tipoEmissor = r.choice(tiposEmissor);
+    // Each figure of the emitter block, as its line holds it.
+    const auto figura = [&](double lida) { return guardarFiguraLida(projeto.figurasEmissor, r, lida); };
     if (e.tipoEmissor == TipoEmissor::Interno) {
         using T = TuboGotejador;
         T t;
@@ -277,13 +324,16 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         t.marca = r.text();
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
-        t.diametroNominal = editor(&T::diametroNominal, r.number(0, maximo, diametro) / fatorDiametro);
-        t.diametroInterno = editor(&T::diametroInterno, r.number(0, maximo, diametro) / fatorDiametro);
-        t.vazao =
-            editor(&T::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao)) / fatorVazao);
-        t.espacamento = editor(&T::espacamento, r.number(0, maximo, formaCampo(h)) / h);
-        t.pressao = editor(&T::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
-        t.comprimentoMaximo = editor(&T::comprimentoMaximo, r.number(0, maximo, formaCampo(h)) / h);
+        t.diametroNominal =
+            editor(&T::diametroNominal, figura(r.number(0, maximo, diametro)) / fatorDiametro);
+        t.diametroInterno =
+            editor(&T::diametroInterno, figura(r.number(0, maximo, diametro)) / fatorDiametro);
+        t.vazao = editor(&T::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo * fatorVazao))) /
+                                        fatorVazao);
+        t.espacamento = editor(&T::espacamento, figura(r.number(0, maximo, formaCampo(h))) / h);
+        t.pressao =
+            editor(&T::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h))) / h);
+        t.comprimentoMaximo = editor(&T::comprimentoMaximo, figura(r.number(0, maximo, formaCampo(h))) / h);
         const bool semFiguras = t.diametroNominal == 0 && t.diametroInterno == 0 && t.vazao == 0 &&
                                 t.espacamento == 0 && t.comprimentoMaximo == 0;
         editor.conferir(!t.modelo.trimmed().isEmpty() && !semFiguras);
@@ -299,21 +349,23 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        x.gotejador.vazao = editorGotejador(&G::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
-        x.gotejador.pressao =
-            editorGotejador(&G::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
+        x.gotejador.vazao =
+            editorGotejador(&G::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
+        x.gotejador.pressao = editorGotejador(
+            &G::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h))) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
+        contarSe(!(e.espacamentoGotejadores > 0));
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo);
-        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, r.number(0, maximo, diametro));
-        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, r.number(0, maximo, diametro));
-        x.tubo.vazao = editorTubo(&L::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo)));
+        x.tubo.diametroNominal = editorTubo(&L::diametroNominal, figura(r.number(0, maximo, diametro)));
+        x.tubo.diametroInterno = editorTubo(&L::diametroInterno, figura(r.number(0, maximo, diametro)));
+        x.tubo.vazao = editorTubo(&L::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
         const FormaCampo pressao = formaCampo(vezesPressaoCatalogo);
-        x.tubo.pressao = editorTubo(&L::pressao, r.number(0, maximo, pressao));
-        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, r.number(0, maximo, pressao));
-        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, r.number(0, maximo, pressao));
+        x.tubo.pressao = editorTubo(&L::pressao, figura(r.number(0, maximo, pressao)));
+        x.tubo.pressaoMinima = editorTubo(&L::pressaoMinima, figura(r.number(0, maximo, pressao)));
+        x.tubo.pressaoMaxima = editorTubo(&L::pressaoMaxima, figura(r.number(0, maximo, pressao)));
         // A dripper listed with no tube marked comes without a flow and without a tube.
         const bool semFiguras = x.gotejador.vazao == 0 && x.tubo.modelo.trimmed().isEmpty() &&
                                 x.tubo.marca.trimmed().isEmpty() && x.tubo.diametroNominal == 0 &&
@@ -330,19 +382,39 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.linhasPorFileira = r.integer(1, 2);
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
-    e.intervalo =
-        static_cast<int>(std::min(r.wholeNumber(0, maximo, formaSemUnidade), intervaloMaximo + 1.0));
+    const std::size_t ditos = projeto.avisos.size();
+    e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
+    // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
+    // the window's check.
+    contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos);
     // The calculation refuses what a day cannot hold.
-    e.horasPorDia = lerHorasPorDia(r);
+    e.horasPorDia = lerHorasPorDia(r, &projeto.avisos);
     r.keepDecimals(casas, "Aspersor_HorasDias");
-    (void)r.text(); // the system flow is calculated again
+    // The system flow is calculated again; the line gives the figure a run of the same design comes to and
+    // the decimals that its read-out shows.
+    const QString vazaoLida = r.text();
+    if (const auto vazaoTubo = numeroDigitado(vazaoLida); vazaoTubo && *vazaoTubo > 0) {
+        projeto.vazaoTubo = *vazaoTubo / e.unidades.deVazao().factor;
+        projeto.casasVazaoTubo = casasDaLinha(vazaoLida);
+    }
     // So does the list of the fittings' share.
     e.percentualConexoes = r.integer(0, 100);
     if (std::ranges::find(percentuaisConexoes, e.percentualConexoes) == std::end(percentuaisConexoes))
         r.reject();
+    // Both lines empty: saved before any run. A count or a size that does not read is told, and the first
+    // run proposes the sectors.
     const QString numeroSetores = r.text();
+    const Error avisoNumero = r.errorAtLine(setoresIlegiveis);
     const QString dimensoesSetores = r.text();
-    projeto.setores = lerSetores(numeroSetores, dimensoesSetores, h);
+    const bool semSetores = numeroSetores.isEmpty() && dimensoesSetores.isEmpty();
+    const std::optional<long long> numero = lerNumeroSetores(numeroSetores);
+    if (!numero && !semSetores)
+        projeto.avisos.push_back(avisoNumero);
+    const std::optional<std::pair<double, double>> dimensoes = lerDimensoesSetores(dimensoesSetores, h);
+    if (!dimensoes && !semSetores)
+        projeto.avisos.push_back(r.errorAtLine(setoresIlegiveis));
+    if (numero && dimensoes)
+        projeto.setores = Setores{*numero, dimensoes->first, dimensoes->second};
     if (r.integer(0, 1) == 1) {
         Tubulacao manual;
         for (Tubo& tubo : manual.tubos) {
@@ -356,14 +428,47 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
                 r.reject(materialInvalido);
             tubo = lido.value_or(Tubo{});
         }
-        (void)r.text();
+        // The lateral is the emitter's own tube: its material, and its diameter as the pipe grid shows it.
+        if (!materialLateral.matches(r.text()))
+            r.reject(materialInvalido);
         manual.diametroLateral = r.number(0, maximo);
+        const double fatorDiametroLido = e.unidades.deAltura().fatorDiametro;
+        if (const std::optional<EmissorGotejo> emissor = e.emissor())
+            contarSe(formatFixed(manual.diametroLateral * fatorDiametroLido, 2) !=
+                     formatFixed(emissor->diametroNominal * fatorDiametroLido, 2));
         e.tubulacaoManual = manual;
     }
     r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
     return projeto;
+}
+
+std::vector<Error> figurasDoEmissorTrocadas(const DadosProjeto& aberto)
+{
+    // The row's figures in the units of their lines, and as a save writes them.
+    const Entradas& e = aberto.entradas;
+    const auto& altura = e.unidades.deAltura();
+    const double h = altura.factor;
+    std::vector<double> figuras;
+    QStringList escritas;
+    if (e.tipoEmissor == TipoEmissor::Interno && e.tubo) {
+        const TuboGotejador& t = *e.tubo;
+        figuras = {t.diametroNominal * altura.fatorDiametro,
+                   t.diametroInterno * altura.fatorDiametro,
+                   t.vazao * e.unidades.deVazao().porLitroHora,
+                   t.espacamento * h,
+                   t.pressao * h,
+                   t.comprimentoMaximo * h};
+        escritas = numerosTubo(t, e.unidades);
+    } else if (e.tipoEmissor == TipoEmissor::Externo && e.externo) {
+        const Gotejador& g = e.externo->gotejador;
+        const TuboLateral& t = e.externo->tubo;
+        figuras = {g.vazao, g.pressao * h, t.diametroNominal, t.diametroInterno,
+                   t.vazao, t.pressao,     t.pressaoMinima,   t.pressaoMaxima};
+        escritas = numerosGotejador(g, h) + numerosLateral(t);
+    }
+    return irrigation::figurasDoEmissorTrocadas(aberto.figurasEmissor, figuras, escritas);
 }
 
 } // namespace zirn::irrigation::gotejo

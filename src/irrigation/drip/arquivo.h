@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/line_file.h"
+#include "irrigation/common/emissor_lido.h"
 #include "irrigation/drip/calculo.h"
 
 // The drip project file, *.gp5 in Portuguese and *.ge5 in Spanish: one value a line, in the window's units
@@ -29,11 +30,18 @@ struct DadosProjeto {
     Entradas entradas{};
     std::optional<ModeloListado> listado{}; ///< only when no row of the current kind is marked
     std::optional<Setores> setores{};
-    double vazaoTubo = 0;   ///< m³/h; written, never read back
+    /// m³/h; calculated again by every run, and read back as the figure that a run of the same design comes
+    /// to, so that an opened design that the run leaves as it was holds no change
+    double vazaoTubo = 0;
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
-    /// What the opening tells of the lines that it reads as nothing chosen, each naming its line: a crop or a
-    /// soil that the catalogue lacks.
+    /// What the opening tells, each naming its line: a crop or a soil that the catalogue lacks, which reads
+    /// as nothing chosen; a figure that its field does not take, which the field's own replaces, and a
+    /// crop's or a soil's beyond its range (`figuraNaoAceita`, `figuraForaDaFaixa`); sectors that do not
+    /// read, which the first run proposes again.
     std::vector<Error> avisos{};
+    /// The emitter block's figure lines as read, in the order that `figurasDoEmissorTrocadas` compares them:
+    /// an in-line tube's six; a dripper's flow and pressure, then its tube's six.
+    std::vector<FiguraEmissorLida> figurasEmissor{};
 };
 
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
@@ -45,5 +53,10 @@ QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const Casa
 /// decimals that each field's line is written with.
 Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomicas& tabelas,
                                 FigurasLidas* casas = nullptr);
+
+/// The emitter lines that `aberto`, the design as its opening ended, reads from, whose figure its row holds
+/// otherwise (`irrigation::figurasDoEmissorTrocadas`): the catalogue's row found or put back holds the
+/// figure to the decimals of its editor.
+std::vector<Error> figurasDoEmissorTrocadas(const DadosProjeto& aberto);
 
 } // namespace zirn::irrigation::gotejo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/line_file.h"
+#include "irrigation/common/emissor_lido.h"
 #include "irrigation/sprinkler/entradas.h"
 
 // The sprinkler project file, *.ip5 in Portuguese and *.ie5 in Spanish: one value a line, the inputs in the
@@ -26,10 +27,25 @@ struct TabelasArquivo {
 QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma,
                           const CasasMostradas& casas = {});
 
+/// What an opening tells besides a refusal.
+struct AvisosLeitura {
+    /// The lines whose figure the design read takes otherwise than the file holds it, in the file's order: a
+    /// count that its field takes whole, a figure beyond the crop's or the soil's range, an hour's line that
+    /// its field takes for one hour, a standard evapotranspiration in place of a zero.
+    std::vector<Error> linhas;
+    /// The emitter block's figure lines, in the order `numerosArquivoAspersor` or `numerosArquivoMicro`
+    /// writes them: the row that the design ends with, the catalogue's, may hold fewer decimals.
+    std::vector<FiguraEmissorLida> emissor;
+};
+
 /// Reads a file of either language whole, or names its first fault. Crops, soils, winds and fittings are
 /// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas`
-/// receives the decimals that each field's line is written with.
+/// receives the decimals that each field's line is written with; `avisos`, what the opening has to tell.
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    FigurasLidas* casas = nullptr);
+                                    FigurasLidas* casas = nullptr, AvisosLeitura* avisos = nullptr);
+
+/// The emitter lines of `avisos` whose figure the row of `aberto`, the design as its opening ended, holds
+/// otherwise (`irrigation::figurasDoEmissorTrocadas`).
+std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto);
 
 } // namespace zirn::irrigation::aspersao

@@ -930,6 +930,13 @@ TEST(JanelaGotejo, ADripperAndItsTubePutBackFromAFileKeepTheDecimalsOfTheirEdito
     dialogs.expectFile(arquivo);
     dialogs.expectMessage("O Gotejador Externo gravado no projeto não foi encontrado.", QMessageBox::Yes);
     dialogs.expectMessage("O Tubo Gotejador gravado no projeto não foi encontrado.", QMessageBox::Yes);
+    // Each line whose figure the catalogue's row holds to fewer decimals is told; the tube's model is its
+    // own.
+    for (const int numero : {37, 42, 43, 44, 45, 46, 47})
+        dialogs.expectMessage(
+            "O catálogo guarda este valor do emissor com menos casas decimais que esta linha "
+            "do arquivo: o projeto aberto usa o valor do catálogo.\n\n" +
+            QString("%1: \"%2\"").arg(numero).arg(linhas[numero - 1]));
     dialogs.expect("Mensagem_Gotejador", [](QWidget& d) { click(d, "SSCommand1"); });
     dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
     click(janela, "cmdAbrir");
@@ -1002,8 +1009,11 @@ TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
         EXPECT_NE(t.id, salvo.tubo->id);
         test::esperarMesmoTubo(t, devolvido);
     }
-    // 1.9988 l/h where 2 were saved: the system's flow follows.
+    // 1.9988 l/h where 2 were saved: the system's flow follows, with the one decimal of the file's 4.3,
+    // and with another decimal asked for.
     EXPECT_EQ(salvo.vazao, "4,3");
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), "4,3");
+    click(janela, "cmdAumentar");
     EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), "4,29");
     calcularEscolhendo(janela, dialogs, false);
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
