@@ -656,6 +656,8 @@ R arredondadoComoEditor(R registro)
     return registro;
 }
 
+template Aspersor arredondadoComoEditor(Aspersor);
+template MicroAspersor arredondadoComoEditor(MicroAspersor);
 template Gotejador arredondadoComoEditor(Gotejador);
 template TuboGotejador arredondadoComoEditor(TuboGotejador);
 template TuboLateral arredondadoComoEditor(TuboLateral);

@@ -1,11 +1,27 @@
 #include "frame/project_window.h"
 
 #include "frame/icons.h"
+#include "frame/messages.h"
 #include "frame/texts.h"
 
 #include <QContextMenuEvent>
 
 namespace zirn {
+
+namespace {
+
+/// A file's lines as every project reader takes them: the blanks around a value and the blank lines at the
+/// end say nothing, so that a file that a text editor touched so holds the same design.
+QStringList asRead(QStringList lines)
+{
+    for (QString& line : lines)
+        line = line.trimmed();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
 
 ProjectWindow::ProjectWindow(const QString& name, EstadoPrograma& estado, Texto title, Texto extension,
                              QWidget* parent, Caption caption)
@@ -67,6 +83,14 @@ void ProjectWindow::newProject()
     startOver();
 }
 
+void ProjectWindow::correctedOnOpening(const std::vector<Error>& lines)
+{
+    for (const Error& line : lines)
+        showError(this, idioma(), line);
+    if (!lines.empty())
+        correctedOnOpening();
+}
+
 void ProjectWindow::startOver()
 {
     resetProject();
@@ -87,7 +111,7 @@ void ProjectWindow::openProject()
         }))
         return;
     showCaption();
-    m_fileLines = read;
+    m_fileLines = asRead(read);
     markSaved();
     // What the first run changes of the design read (a figure that it corrects) is a change, as a figure that
     // a field's check corrected on reading is.
@@ -101,7 +125,7 @@ bool ProjectWindow::saveProject()
     if (!m_file.save(lines))
         return false;
     m_correctedOnOpening = false;
-    m_fileLines = std::move(lines);
+    m_fileLines = asRead(std::move(lines));
     adopt(true);
     return true;
 }
@@ -111,7 +135,7 @@ bool ProjectWindow::hasUnsavedChanges() const
     if (m_correctedOnOpening)
         return true;
     const QStringList lines = projectLines();
-    return lines != m_unchanged && (m_fileLines.isEmpty() || lines != m_fileLines);
+    return lines != m_unchanged && (m_fileLines.isEmpty() || asRead(lines) != m_fileLines);
 }
 
 bool ProjectWindow::mayClose(bool byCommand)

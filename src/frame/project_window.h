@@ -5,6 +5,7 @@
 #include "frame/widgets.h"
 
 #include <optional>
+#include <vector>
 
 namespace zirn {
 
@@ -23,7 +24,9 @@ protected:
 
     /// The lines that a save writes now. Whatever a save would write otherwise than the file last saved or
     /// opened, and otherwise than the design that its opening came to, is a change that closing or leaving
-    /// the design asks about, so that no control can be left out of the comparison.
+    /// the design asks about, so that no control can be left out of the comparison. The file is taken as its
+    /// reader takes it, without the blanks around its values and at its end; and a file of the other
+    /// language, whose list entries a save writes in the window's, opens as a design that holds no change.
     virtual QStringList projectLines() const = 0;
     /// Parses the whole file before it changes anything, and names a fault with the window as it was. Once
     /// the file is sound it may `startOver` and read the design into the new project; false, or a fault
@@ -54,6 +57,9 @@ protected:
     /// otherwise than the file as the design opened, so that the file no longer holds the design opened.
     /// Until it is saved, closing or leaving it asks to save it.
     void correctedOnOpening() { m_correctedOnOpening = true; }
+    /// The same for the lines whose figure the design opened takes otherwise than the file holds them: each
+    /// is told, with its line, and any makes the design unsaved.
+    void correctedOnOpening(const std::vector<Error>& lines);
     bool saveProject();
 
     bool mayClose(bool byCommand) override;
@@ -78,7 +84,7 @@ private:
     QMenu* m_fileMenu = nullptr;
     bool m_correctedOnOpening = false;
     QStringList m_unchanged; ///< the lines of the design as started, saved or opened
-    QStringList m_fileLines; ///< the lines of the file last saved or opened; none for a new project
+    QStringList m_fileLines; ///< the file last saved or opened, as read; none for a new project
 };
 
 } // namespace zirn

@@ -471,6 +471,71 @@ TEST_P(ReaberturaTest, AnOpeningStoppedAtAMissingEmitterKeepsWhatCameBeforeItAsA
     EXPECT_TRUE(dialogs.allSeen());
 }
 
+/// A file of the other language, opened by typing its name, is the design it holds: closing it asks nothing,
+/// and a save writes it again in the window's language, line for line, which reopens in the first language
+/// to the file first saved.
+TEST_P(ReaberturaTest, AFileOfTheOtherLanguageOpensAsTheDesignItHolds)
+{
+    const Caso& caso = GetParam();
+    const bool pt = caso.idioma == Idioma::Portugues;
+    const auto falar = [this](bool portugues) {
+        ASSERT_TRUE(start());
+        if (!portugues)
+            speak(Idioma::Espanhol);
+    };
+    const auto abrir = [&](const QString& arquivo) {
+        QWidget& janela = abrirJanela(caso);
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirm);
+        click(janela, "cmdAbrir");
+        dialogs.otherwise({});
+        EXPECT_TRUE(dialogs.allSeen());
+        return &janela;
+    };
+    const auto fecharSemPergunta = [this](QWidget& janela) {
+        QStringList perguntas;
+        dialogs.otherwise([&perguntas](QWidget& d) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(&d))
+                perguntas << caixa->text();
+            confirm(d);
+        });
+        click(janela, "cmdFechar");
+        dialogs.otherwise({});
+        EXPECT_EQ(perguntas, QStringList());
+    };
+    const QString nome =
+        QString(caso.nome) + (gotejo(caso) ? (pt ? ".gp5" : ".ge5") : (pt ? ".ip5" : ".ie5"));
+    falar(pt);
+    QWidget* janela = &abrirJanela(caso);
+    projetar(*janela, caso);
+    const QString arquivo = path(nome);
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    click(*janela, "cmdFechar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList salvas = must(readLines(arquivo));
+
+    falar(!pt);
+    fecharSemPergunta(*abrir(arquivo));
+    janela = abrir(arquivo);
+    const QString traduzido = path("traduzido_" + nome);
+    dialogs.expectFile(traduzido);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList traduzidas = must(readLines(traduzido));
+    EXPECT_EQ(traduzidas.size(), salvas.size());
+    EXPECT_NE(traduzidas, salvas);
+
+    falar(pt);
+    janela = abrir(traduzido);
+    const QString devolvido = path("devolvido_" + nome);
+    dialogs.expectFile(devolvido);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(devolvido)), salvas);
+    fecharSemPergunta(*janela);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projetos, ReaberturaTest, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
@@ -1255,6 +1320,59 @@ TEST_P(PercursoTest, ASelectionThatTypingLeftReopensAsItWasSaved)
     ASSERT_TRUE(dialogs.allSeen());
     EXPECT_EQ(must(readLines(outro)), must(readLines(arquivo)));
 
+    mensagens.clear();
+    click(*janela, "cmdFechar");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+}
+
+/// A selection's file of the other language, opened by typing its name, is the selection it holds: closing it
+/// asks nothing, and a save writes it in the window's language, line for line.
+TEST_P(PercursoTest, AFileOfTheOtherLanguageOpensAsTheSelectionItHolds)
+{
+    const Percurso& p = GetParam();
+    const bool pt = p.idioma == Idioma::Portugues;
+    ASSERT_TRUE(start());
+    if (!pt)
+        speak(Idioma::Espanhol);
+    QWidget* janela = &openDesign("SSCommand1", "SelecaoSR");
+    responder();
+    if (p.altura)
+        choose(*janela, "cmbUnidadeAltura", p.altura);
+    if (p.arranjo == Arranjo::Direta)
+        choose(*janela, "Selecao", pt ? "Direta" : "Directa");
+    if (p.arranjo == Arranjo::Poco)
+        choose(*janela, "Sistema", pt ? "Motobomba Submersa" : "Motobomba Submergible");
+    for (const auto& [campo, figura] : p.figuras) {
+        turnTabsTo(*janela, campo);
+        type(*janela, campo, figura);
+    }
+    turnTab(*janela, "SSTab1", 3);
+    if (p.arranjo == Arranjo::Direta)
+        click(*janela, "cmdSelecionar");
+    const QString arquivo = path(pt ? "idioma.sp5" : "idioma.se5");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QStringList salvas = must(readLines(arquivo));
+
+    ASSERT_TRUE(start());
+    if (pt)
+        speak(Idioma::Espanhol);
+    janela = &openDesign("SSCommand1", "SelecaoSR");
+    responder();
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
+    const QString outro = path(pt ? "traduzido.se5" : "traduzido.sp5");
+    dialogs.expectFile(outro);
+    click(*janela, "cmdSalvar");
+    ASSERT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(must(readLines(outro)).size(), salvas.size());
+
+    janela = &openDesign("SSCommand1", "SelecaoSR");
+    dialogs.expectFile(arquivo);
+    click(*janela, "cmdAbrir");
+    ASSERT_TRUE(dialogs.allSeen());
     mensagens.clear();
     click(*janela, "cmdFechar");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();

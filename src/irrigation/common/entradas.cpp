@@ -213,18 +213,65 @@ double lerComprimento(LineReader& linhas, double fatorAltura)
     return inBaseUnit(linhas.number(0, maiorNumeroArquivo, forma), fatorAltura);
 }
 
-double lerHorasPorDia(LineReader& linhas)
+void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada, const Texto& porque)
+{
+    if (trocada)
+        avisos.push_back(linhas.errorAtLine(porque));
+}
+
+double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos)
 {
     // Its keys take no minus.
     QString linha = semSinal(linhas.text().trimmed());
-    if (linha.isEmpty() || linha == "0")
+    if (linha.isEmpty() || linha == "0") {
         linha = horasEmBranco;
+        if (avisos)
+            dizerSeTrocada(*avisos, linhas, true);
+    }
     const std::optional<double> horas = numeroDigitado(linha, digitosInteirosCampo);
     if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
         linhas.reject();
         return 0;
     }
     return linhas.took(roundTo(*horas, casasHoras));
+}
+
+double lerInteiro(LineReader& linhas, std::vector<Error>* avisos, FormaCampo forma)
+{
+    const double lido = linhas.number(0, maiorNumeroArquivo, forma);
+    const double inteiro = roundEven(lido);
+    if (avisos)
+        dizerSeTrocada(*avisos, linhas, inteiro != lido);
+    return inteiro;
+}
+
+void lerFiguraCultura(LineReader& linhas, DadosCultura& cultura, double DadosCultura::*figura,
+                      std::vector<Error>* avisos, FormaCampo forma)
+{
+    const double lida = linhas.number(0, maiorNumeroArquivo, forma);
+    cultura.*figura =
+        figura == &DadosCultura::profundidadeRaizes
+            ? inBaseUnit(lida, entryOf(unidadesProfundidade, cultura.unidadeProfundidade).factor)
+            : lida;
+    DadosCultura limitada = cultura;
+    limitada.limitar();
+    if (avisos)
+        dizerSeTrocada(*avisos, linhas, cultura.escolhida && limitada.*figura != cultura.*figura,
+                       figuraForaDaFaixa);
+}
+
+void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figura, std::vector<Error>* avisos)
+{
+    const bool inteira = figura == &DadosSolo::capacidadeCampo || figura == &DadosSolo::pontoMurcha;
+    const std::size_t antes = avisos ? avisos->size() : 0;
+    solo.*figura =
+        inteira ? lerInteiro(linhas, avisos) : linhas.number(0, maiorNumeroArquivo, formaSemUnidade);
+    DadosSolo limitado = solo;
+    limitado.limitar();
+    // A fraction already told is the line's one notice.
+    if (avisos && avisos->size() == antes)
+        dizerSeTrocada(*avisos, linhas, solo.escolhido && limitado.*figura != solo.*figura,
+                       figuraForaDaFaixa);
 }
 
 } // namespace zirn::irrigation

@@ -7,6 +7,7 @@
 #include "base/line_file.h"
 
 #include <algorithm>
+#include <vector>
 
 // The inputs that sprinkler and drip designs have in common, in base units, with the values of a new design.
 
@@ -276,9 +277,43 @@ double lerComprimento(LineReader& linhas, double fatorAltura);
 /// since the field takes a bare "0", as an empty text, for one hour.
 QString linhaHorasPorDia(double horas);
 
+/// What an opening tells of a line whose figure the design takes otherwise than the file holds it, said with
+/// the line as `LineReader::errorAtLine` names it; the design then asks at its close. A figure that its field
+/// does not take (a count with a fraction, hours of none, a spacing of nothing), which the field's own
+/// replaces; a crop's or a soil's figure beyond its range, which the nearest limit replaces.
+inline constexpr Texto figuraNaoAceita{
+    "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.",
+    "El campo no acepta el valor de esta línea del archivo: el proyecto abierto usa el valor que el campo "
+    "muestra."};
+inline constexpr Texto figuraForaDaFaixa{
+    "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o projeto aberto usa o limite "
+    "mais próximo.",
+    "El valor de esta línea del archivo está fuera del rango de la plantación o del suelo: el proyecto "
+    "abierto usa el límite más cercano."};
+
+/// Puts the line last read into `avisos`, told for `porque`, when the design takes its figure otherwise.
+void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada,
+                    const Texto& porque = figuraNaoAceita);
+
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
 /// "0" is `horasEmBranco`, "0.0" no hours; to the field's nine whole digits and five decimals. A line that is
-/// no figure, or a negative one, is refused.
-double lerHorasPorDia(LineReader& linhas);
+/// no figure, or a negative one, is refused; one taken for one hour is told in `avisos`, when given.
+double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos = nullptr);
+
+/// The line of a whole-number field (a count, a whole percentage), rounded as the field rounds a figure
+/// typed, halves to the even neighbour; a fraction so rounded is told in `avisos`, when given.
+double lerInteiro(LineReader& linhas, std::vector<Error>* avisos, FormaCampo forma = formaSemUnidade);
+
+/// The line of a crop's figure, its coefficient or its root depth (in the unit that `cultura` names, as
+/// `forma` takes it), put into `cultura` as the line holds it; the window's check then holds it to the
+/// crop's range. A chosen crop's range that puts another figure in its place is told in `avisos`, when
+/// given; with no crop chosen the figure is none of a crop's, and choosing one replaces it.
+void lerFiguraCultura(LineReader& linhas, DadosCultura& cultura, double DadosCultura::*figura,
+                      std::vector<Error>* avisos, FormaCampo forma = formaSemUnidade);
+
+/// The same for a soil's figure; its whole percentages (field capacity, wilting point) are read as
+/// `lerInteiro` reads them, each line told once, for its fraction or for the soil's range.
+void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figura,
+                   std::vector<Error>* avisos);
 
 } // namespace zirn::irrigation

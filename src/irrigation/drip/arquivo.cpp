@@ -31,6 +31,12 @@ constexpr Texto soloAusente{
     "El catálogo no tiene el suelo que el archivo nombra: el proyecto abre sin suelo. Elija uno en la "
     "pestaña Plantación y Suelo. Línea:"};
 
+constexpr Texto setoresIlegiveis{
+    "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto abre com os setores que o "
+    "cálculo propõe. Linha:",
+    "El archivo no da un número y una dimensión de sectores que se lean: el proyecto abre con los sectores "
+    "que el cálculo propone. Línea:"};
+
 constexpr double maximo = maiorNumeroArquivo;
 
 inline constexpr Named<Orientacao> orientacoes[]{{Orientacao::Horizontal, same("H")},
@@ -165,19 +171,33 @@ std::optional<Tubo> lerTubo(const QString& material, const QString& diametro)
     return tubo;
 }
 
-/// "64  x 32", in the length unit. Sectors measure whole metres, which a figure in feet rounds back to.
-std::optional<Setores> lerSetores(const QString& numero, const QString& dimensoes, double fator)
+/// " 8", a whole count of sectors.
+std::optional<long long> lerNumeroSetores(const QString& numero)
 {
-    const QStringList lados = dimensoes.split('x');
     bool ok = false;
     const long long n = numero.trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || lados.size() != 2)
+    return ok && n >= 1 ? std::optional(n) : std::nullopt;
+}
+
+/// "64  x 32", in the length unit. Sectors measure whole metres, which a figure in feet rounds back to.
+std::optional<std::pair<double, double>> lerDimensoesSetores(const QString& dimensoes, double fator)
+{
+    const QStringList lados = dimensoes.split('x');
+    if (lados.size() != 2)
         return std::nullopt;
     const auto c = numeroDigitado(lados[0].trimmed());
     const auto w = numeroDigitado(lados[1].trimmed());
-    if (!c || !w)
+    if (!c || !w || !(*c > 0) || !(*w > 0))
         return std::nullopt;
-    return Setores{n, std::round(*c / fator), std::round(*w / fator)};
+    return std::pair{std::round(*c / fator), std::round(*w / fator)};
+}
+
+/// The decimals that a figure's line is written with.
+int casasDaLinha(const QString& linha)
+{
+    const QString numero = normalizarNumeroDigitado(linha.trimmed());
+    const qsizetype ponto = numero.indexOf('.');
+    return ponto < 0 ? 0 : static_cast<int>(std::min<qsizetype>(numero.size() - ponto - 1, 15));
 }
 
 } // namespace
@@ -188,6 +208,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
+    const auto contarSe = [&](bool substitui) { dizerSeTrocada(projeto.avisos, r, substitui); };
     e.local.frequencia = r.choice(frequenciasArquivo);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -216,14 +237,19 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         return achado;
     };
     e.cultura.selecionarCultura(doCatalogo(tabelas.findCultura(r.text()), selecioneCultura, culturaAusente));
-    e.cultura.profundidadeRaizes = r.number(0, maximo, formaSemUnidade);
-    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    // In centimetres, whatever unit showed it.
+    lerFiguraCultura(r, e.cultura, &DadosCultura::profundidadeRaizes, &projeto.avisos);
+    lerFiguraCultura(r, e.cultura, &DadosCultura::fatorFRC, &projeto.avisos);
     r.keepDecimals(casas, "FRC");
+    // A spacing or a shade of nothing takes 1 in the unit shown.
     e.cultura.espacamentoPlantas = lerComprimento(r, h);
+    contarSe(!(e.cultura.espacamentoPlantas > 0));
     r.keepDecimals(casas, "Esp_Plantas");
     e.cultura.espacamentoRuas = lerComprimento(r, h);
+    contarSe(!(e.cultura.espacamentoRuas > 0));
     r.keepDecimals(casas, "Esp_Ruas");
     e.cultura.diametroSombra = lerComprimento(r, h);
+    contarSe(!(e.cultura.diametroSombra > 0));
     r.keepDecimals(casas, "DiamSombra");
     // Its list offers a few; one it does not offer would be used unseen.
     e.cultura.eficiencia = r.integer(1, 100);
@@ -250,13 +276,12 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     };
     e.solo.textura = daLista(&FaixaMolhada::textura);
     e.solo.estratificacao = daLista(&FaixaMolhada::estratificacao);
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::velocidadeInfiltracao, &projeto.avisos);
     r.keepDecimals(casas, "VIB");
-    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::densidadeAparente, &projeto.avisos);
     r.keepDecimals(casas, "DA");
-    // The window holds the whole figures to the soil's ranges, as their fields do.
-    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
-    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::capacidadeCampo, &projeto.avisos);
+    lerFiguraSolo(r, e.solo, &DadosSolo::pontoMurcha, &projeto.avisos);
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
                                  {&e.area.comprimento, "V_Comprimento"},
@@ -303,6 +328,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         x.gotejador.pressao =
             editorGotejador(&G::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h)) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
+        contarSe(!(e.espacamentoGotejadores > 0));
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
@@ -330,19 +356,39 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.linhasPorFileira = r.integer(1, 2);
     // In whole days, and any figure beyond the limit as one past it: the window's check corrects both as
     // its field does.
-    e.intervalo =
-        static_cast<int>(std::min(r.wholeNumber(0, maximo, formaSemUnidade), intervaloMaximo + 1.0));
+    const std::size_t ditos = projeto.avisos.size();
+    e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
+    // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
+    // the window's check.
+    contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos);
     // The calculation refuses what a day cannot hold.
-    e.horasPorDia = lerHorasPorDia(r);
+    e.horasPorDia = lerHorasPorDia(r, &projeto.avisos);
     r.keepDecimals(casas, "Aspersor_HorasDias");
-    (void)r.text(); // the system flow is calculated again
+    // The system flow is calculated again; the line gives the figure a run of the same design comes to and
+    // the decimals that its read-out shows.
+    const QString vazaoLida = r.text();
+    if (const auto vazaoTubo = numeroDigitado(vazaoLida); vazaoTubo && *vazaoTubo > 0) {
+        projeto.vazaoTubo = *vazaoTubo / e.unidades.deVazao().factor;
+        projeto.casasVazaoTubo = casasDaLinha(vazaoLida);
+    }
     // So does the list of the fittings' share.
     e.percentualConexoes = r.integer(0, 100);
     if (std::ranges::find(percentuaisConexoes, e.percentualConexoes) == std::end(percentuaisConexoes))
         r.reject();
+    // Both lines empty: saved before any run. A count or a size that does not read is told, and the first
+    // run proposes the sectors.
     const QString numeroSetores = r.text();
+    const Error avisoNumero = r.errorAtLine(setoresIlegiveis);
     const QString dimensoesSetores = r.text();
-    projeto.setores = lerSetores(numeroSetores, dimensoesSetores, h);
+    const bool semSetores = numeroSetores.isEmpty() && dimensoesSetores.isEmpty();
+    const std::optional<long long> numero = lerNumeroSetores(numeroSetores);
+    if (!numero && !semSetores)
+        projeto.avisos.push_back(avisoNumero);
+    const std::optional<std::pair<double, double>> dimensoes = lerDimensoesSetores(dimensoesSetores, h);
+    if (!dimensoes && !semSetores)
+        projeto.avisos.push_back(r.errorAtLine(setoresIlegiveis));
+    if (numero && dimensoes)
+        projeto.setores = Setores{*numero, dimensoes->first, dimensoes->second};
     if (r.integer(0, 1) == 1) {
         Tubulacao manual;
         for (Tubo& tubo : manual.tubos) {
@@ -356,8 +402,14 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
                 r.reject(materialInvalido);
             tubo = lido.value_or(Tubo{});
         }
-        (void)r.text();
+        // The lateral is the emitter's own tube: its material, and its diameter as the pipe grid shows it.
+        if (!materialLateral.matches(r.text()))
+            r.reject(materialInvalido);
         manual.diametroLateral = r.number(0, maximo);
+        const double fatorDiametroLido = e.unidades.deAltura().fatorDiametro;
+        if (const std::optional<EmissorGotejo> emissor = e.emissor())
+            contarSe(formatFixed(manual.diametroLateral * fatorDiametroLido, 2) !=
+                     formatFixed(emissor->diametroNominal * fatorDiametroLido, 2));
         e.tubulacaoManual = manual;
     }
     r.rejectWhatFollows(sobra);

@@ -29,10 +29,14 @@ struct DadosProjeto {
     Entradas entradas{};
     std::optional<ModeloListado> listado{}; ///< only when no row of the current kind is marked
     std::optional<Setores> setores{};
-    double vazaoTubo = 0;   ///< m³/h; written, never read back
+    /// m³/h; calculated again by every run, and read back as the figure that a run of the same design comes
+    /// to, so that an opened design that the run leaves as it was holds no change
+    double vazaoTubo = 0;
     int casasVazaoTubo = 2; ///< the decimals with which the window shows it, and the file writes it
-    /// What the opening tells of the lines that it reads as nothing chosen, each naming its line: a crop or a
-    /// soil that the catalogue lacks.
+    /// What the opening tells, each naming its line: a crop or a soil that the catalogue lacks, which reads
+    /// as nothing chosen; a figure that its field does not take, which the field's own replaces, and a
+    /// crop's or a soil's beyond its range (`figuraNaoAceita`, `figuraForaDaFaixa`); sectors that do not
+    /// read, which the first run proposes again.
     std::vector<Error> avisos{};
 };
 

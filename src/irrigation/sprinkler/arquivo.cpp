@@ -12,6 +12,7 @@
 #include "hydraulics/trecho.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace zirn::irrigation::aspersao {
@@ -198,10 +199,13 @@ bool diametroDoTubo(const QString& material, const QString& classe, const QStrin
 } // namespace
 
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    FigurasLidas* casas)
+                                    FigurasLidas* casas, AvisosLeitura* avisos)
 {
     LineReader r(linhas, Blanks::Around);
     EntradasAspersao e;
+    AvisosLeitura ditos;
+    // The line last read, told when the design takes its figure otherwise.
+    const auto dizerSe = [&](bool trocada) { dizerSeTrocada(ditos.linhas, r, trocada); };
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -217,8 +221,11 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             return tipo.value == e.tipoEmissor;
         }))
         r.reject();
-    if (!caracteristicaFixa(e.caracteristica))
-        e.lateraisDigitadas = lateraisAdmitidos(r.wholeNumber(0, maximo, formaSemUnidade));
+    if (!caracteristicaFixa(e.caracteristica)) {
+        const double laterais = r.number(0, maximo, formaSemUnidade);
+        e.lateraisDigitadas = lateraisAdmitidos(laterais);
+        dizerSe(e.lateraisDigitadas != laterais);
+    }
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
     const FormaCampo comprimento = formaCampo(vezesAMenor(unidadesAltura, h));
@@ -239,9 +246,9 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.local.fonte = r.choice(tiposFonte);
     e.local.agua = r.choice(tiposAgua);
 
-    const QString cultura = r.text();
-    if (!cultura.isEmpty()) {
-        const Cultura* escolhida = tabelas.agronomia.findCultura(cultura);
+    const QString culturaLida = r.text();
+    if (!culturaLida.isEmpty()) {
+        const Cultura* escolhida = tabelas.agronomia.findCultura(culturaLida);
         if (!escolhida && r.status())
             r.reject();
         e.cultura.selecionarCultura(escolhida);
@@ -254,44 +261,48 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     }
     // In the unit that the next line names.
     const auto unidadeLida = valueNamed(unidadesProfundidade, r.following());
-    const double profundidade = r.number(
-        0, maximo,
+    if (unidadeLida)
+        e.cultura.unidadeProfundidade = *unidadeLida;
+    lerFiguraCultura(
+        r, e.cultura, &DadosCultura::profundidadeRaizes, &ditos.linhas,
         formaCampo(vezesAMenor(unidadesProfundidade,
                                unidadeLida ? entryOf(unidadesProfundidade, *unidadeLida).factor : 0)));
     r.keepDecimals(casas, "PSR");
     e.cultura.unidadeProfundidade = r.choice(unidadesProfundidade);
-    e.cultura.profundidadeRaizes =
-        inBaseUnit(profundidade, entryOf(unidadesProfundidade, e.cultura.unidadeProfundidade).factor);
     (void)r.text(); // the range comes with the crop
-    e.cultura.fatorFRC = r.number(0, maximo, formaSemUnidade);
+    lerFiguraCultura(r, e.cultura, &DadosCultura::fatorFRC, &ditos.linhas);
     r.keepDecimals(casas, "FRC");
     for (int i = 0; i < 3; ++i)
         (void)r.text(); // unit and range of the coefficient
 
-    const QString solo = r.text();
-    if (!solo.isEmpty()) {
-        const Solo* escolhido = tabelas.agronomia.findSolo(solo);
+    const QString soloLido = r.text();
+    if (!soloLido.isEmpty()) {
+        const Solo* escolhido = tabelas.agronomia.findSolo(soloLido);
         if (!escolhido && r.status())
             r.reject();
         e.solo.selecionarSolo(escolhido);
     }
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
+    // A zero stands for the standard figure where no city gives one, as its field takes a zero typed.
+    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
+    if (e.solo.evapotranspiracao == 0 &&
+        (e.solo.cidadeEvapotranspiracao.isEmpty() || outros.matches(e.solo.cidadeEvapotranspiracao)))
+        ditos.linhas.push_back(evapotranspiracaoZero);
     (void)r.text();
-    e.solo.densidadeAparente = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::densidadeAparente, &ditos.linhas);
     r.keepDecimals(casas, "DA");
     (void)r.text();
     (void)r.text();
-    // The window holds the whole figure to the soil's range, as its field does.
-    e.solo.pontoMurcha = r.wholeNumber(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::pontoMurcha, &ditos.linhas);
     (void)r.text();
-    e.solo.velocidadeInfiltracao = r.number(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::velocidadeInfiltracao, &ditos.linhas);
     r.keepDecimals(casas, "VIB");
     (void)r.text();
     (void)r.text();
-    e.solo.capacidadeCampo = r.wholeNumber(0, maximo, formaSemUnidade);
+    lerFiguraSolo(r, e.solo, &DadosSolo::capacidadeCampo, &ditos.linhas);
     (void)r.text();
 
     for (auto [medida, campo] : {std::pair{&e.area.largura, "V_Largura"},
@@ -305,9 +316,14 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
         r.keepDecimals(casas, campo);
     }
     // The calculation refuses what a day cannot hold.
-    e.horasPorDia = lerHorasPorDia(r);
+    e.horasPorDia = lerHorasPorDia(r, &ditos.linhas);
     r.keepDecimals(casas, "Aspersor_HorasDias");
 
+    // Each figure of the emitter block, as its line holds it.
+    const auto figura = [&](double lida) {
+        ditos.emissor.push_back({r.errorAtLine(figuraDoEmissor), lida});
+        return lida;
+    };
     if (r.integer(0, 1) == 1) {
         if (e.micro()) {
             using M = MicroAspersor;
@@ -315,15 +331,16 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
-            m.pressao = editor(&M::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
+            m.pressao = editor(&M::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
-            m.vazao = editor(&M::vazao, r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora)) /
-                                            porLitroHora);
+            m.vazao =
+                editor(&M::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo * porLitroHora))) /
+                                      porLitroHora);
             m.diametroBocal =
-                editor(&M::diametroBocal, r.number(0, maximo, formaCampo(vezesDiametroCatalogo)));
+                editor(&M::diametroBocal, figura(r.number(0, maximo, formaCampo(vezesDiametroCatalogo))));
             const QString cor = r.text();
             m.corBocal = {cor, cor};
-            m.diametroMolhado = editor(&M::diametroMolhado, r.number(0, maximo, formaCampo()));
+            m.diametroMolhado = editor(&M::diametroMolhado, figura(r.number(0, maximo, formaCampo())));
             e.listado = {m.modelo, m.marca};
             // A model listed with no row marked comes without figures.
             const bool semFiguras =
@@ -340,13 +357,13 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
-            x.pressao = editor(&A::pressao, r.number(0, maximo, formaCampo(vezesPressaoCatalogo)));
-            x.alcance = editor(&A::alcance, r.number(0, maximo, formaCampo()));
-            x.vazao = editor(&A::vazao, r.number(0, maximo, formaCampo()));
-            x.precipitacao = editor(&A::precipitacao, r.number(0, maximo, formaCampo()));
-            x.espacamentoA = editor(&A::espacamentoA, r.number(0, maximo, formaCampo()));
-            x.espacamentoL = editor(&A::espacamentoL, r.number(0, maximo, formaCampo()));
-            x.areaIrrigada = editor(&A::areaIrrigada, r.number(0, maximo, formaCampo()));
+            x.pressao = editor(&A::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
+            x.alcance = editor(&A::alcance, figura(r.number(0, maximo, formaCampo())));
+            x.vazao = editor(&A::vazao, figura(r.number(0, maximo, formaCampo())));
+            x.precipitacao = editor(&A::precipitacao, figura(r.number(0, maximo, formaCampo())));
+            x.espacamentoA = editor(&A::espacamentoA, figura(r.number(0, maximo, formaCampo())));
+            x.espacamentoL = editor(&A::espacamentoL, figura(r.number(0, maximo, formaCampo())));
+            x.areaIrrigada = editor(&A::areaIrrigada, figura(r.number(0, maximo, formaCampo())));
             x.tipo = e.tipoEmissor == TipoEmissor::Canhao       ? TipoAspersor::Canhao
                      : e.tipoEmissor == TipoEmissor::MiniCanhao ? TipoAspersor::MiniCanhao
                                                                 : TipoAspersor::Aspersor;
@@ -403,9 +420,12 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
                 r.reject();
             // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
             // that the assembly kit counts by halves.
-            conexao.quantidade = codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)
-                                     ? r.wholeNumber(0, maximo, comprimento)
-                                     : r.number(0, maximo, comprimento);
+            conexao.quantidade = r.number(0, maximo, comprimento);
+            if (codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)) {
+                const double lida = conexao.quantidade;
+                conexao.quantidade = roundEven(lida);
+                dizerSe(conexao.quantidade != lida);
+            }
             // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
@@ -429,7 +449,36 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     r.rejectWhatFollows(sobra);
     if (!r.status())
         return r.status().error();
+    if (avisos)
+        *avisos = std::move(ditos);
     return e;
+}
+
+std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto)
+{
+    // The row's figures in the units of their lines, and as a save writes them.
+    QStringList escritas;
+    std::vector<double> figuras;
+    if (aberto.micro() && aberto.microaspersor) {
+        const MicroAspersor& m = *aberto.microaspersor;
+        const double porLitroHora = aberto.unidades.deVazao().porLitroHora;
+        escritas = numerosArquivoMicro(m, porLitroHora);
+        figuras = {m.pressao, m.vazao * porLitroHora, m.diametroBocal, m.diametroMolhado};
+    } else if (!aberto.micro() && aberto.aspersor) {
+        const Aspersor& a = *aberto.aspersor;
+        escritas = numerosArquivoAspersor(a);
+        figuras = {a.pressao,      a.alcance,      a.vazao,       a.precipitacao,
+                   a.espacamentoA, a.espacamentoL, a.areaIrrigada};
+    }
+    // A line that holds the row's figure, or the figure as a save writes it, is the row's own.
+    const auto doRegistro = [](double lida, double figura, const QString& escrita) {
+        return parseNumber(escrita) == lida || std::abs(figura - lida) <= 1e-12 * std::abs(lida);
+    };
+    std::vector<Error> trocadas;
+    for (std::size_t i = 0; i < figuras.size() && i < avisos.emissor.size(); ++i)
+        if (!doRegistro(avisos.emissor[i].figura, figuras[i], escritas.value(static_cast<qsizetype>(i))))
+            trocadas.push_back(avisos.emissor[i].aviso);
+    return trocadas;
 }
 
 } // namespace zirn::irrigation::aspersao

@@ -26,10 +26,41 @@ struct TabelasArquivo {
 QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo& tabelas, Idioma idioma,
                           const CasasMostradas& casas = {});
 
+/// What an opening tells of an emitter's line whose figure the catalogue's row holds to fewer decimals; the
+/// other lines that the design takes otherwise are told as every design file's are (`figuraNaoAceita`,
+/// `figuraForaDaFaixa`).
+inline constexpr Texto figuraDoEmissor{
+    "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
+    "aberto usa o valor do catálogo.",
+    "El catálogo guarda este valor del emisor con menos decimales que esta línea del archivo: el proyecto "
+    "abierto usa el valor del catálogo."};
+
+/// A figure of the emitter block as its line holds it, in the line's unit, and what is told of that line.
+struct FiguraEmissorLida {
+    Error aviso;
+    double figura = 0;
+};
+
+/// What an opening tells besides a refusal.
+struct AvisosLeitura {
+    /// The lines whose figure the design read takes otherwise than the file holds it, in the file's order: a
+    /// count that its field takes whole, a figure beyond the crop's or the soil's range, an hour's line that
+    /// its field takes for one hour, a standard evapotranspiration in place of a zero.
+    std::vector<Error> linhas;
+    /// The emitter block's figure lines, in the order `numerosArquivoAspersor` or `numerosArquivoMicro`
+    /// writes them: the row that the design ends with, the catalogue's, may hold fewer decimals.
+    std::vector<FiguraEmissorLida> emissor;
+};
+
 /// Reads a file of either language whole, or names its first fault. Crops, soils, winds and fittings are
 /// found by name in `tabelas`; the emitter comes as the file describes it, without a catalogue key. `casas`
-/// receives the decimals that each field's line is written with.
+/// receives the decimals that each field's line is written with; `avisos`, what the opening has to tell.
 Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArquivo& tabelas,
-                                    FigurasLidas* casas = nullptr);
+                                    FigurasLidas* casas = nullptr, AvisosLeitura* avisos = nullptr);
+
+/// The emitter lines of `avisos` whose figure the row of `aberto`, the design as its opening ended, holds
+/// otherwise, as it is and as a save writes it: the catalogue's row found or put back holds the figure to
+/// fewer decimals. A line of an earlier version, which wrote the row's figures in full, is the row's own.
+std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto);
 
 } // namespace zirn::irrigation::aspersao

@@ -658,6 +658,99 @@ TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
     EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
 }
 
+/// Every list entry of a file in either language, line by line, against the texts each list shows: the
+/// on-line design with its pipes locked, and the in-line design in metres, m³/h and °C, whose tube block is
+/// in the units shown. Figures are the same in both languages.
+TEST(ArquivoGotejo, WritesEveryListEntryInTheLanguageOfTheWindow)
+{
+    const TabelasAgronomicas t = tabelas();
+    DadosProjeto externo = projetoExterno(t);
+    Tubulacao& tubos = *externo.entradas.tubulacaoManual;
+    tubos.tubo(Linha::Succao) = {MaterialTubo::PVCMarrom, Bitola::Mm60};
+    tubos.tubo(Linha::Principal) = {MaterialTubo::PVCBranco, Bitola::Mm50};
+    tubos.tubo(Linha::Derivacao) = {MaterialTubo::FerroFundido, Bitola::Mm40};
+    tubos.diametroLateral = 16;
+    // line (from 1): Portuguese, Spanish
+    const std::vector<std::tuple<int, const char*, const char*>> listasExterno{
+        {1, "50 Hz", "50 Hz"},
+        {2, "galões/minuto", "galones/minuto"},
+        {3, "pés", "pies"},
+        {4, "°Farenhait", "°Farenhait"},
+        {5, "V", "V"},
+        {6, "M", "M"},
+        {8, "GENÉRICO", "GENÉRICO"},
+        {9, "GENÉRICA", "GENÉRICA"},
+        {12, "Abacate", "Aguacate"},
+        {18, "85", "85"},
+        {19, "Arenoso", "Arenoso"},
+        {21, "VALOR PADRÃO", "VALOR ESTÁNDAR"},
+        {22, "Média", "Media"},
+        {23, "Homogêneo", "Homogéneo"},
+        {34, "Externo", "Externo"},
+        {35, "Botão 2", "Botão 2"},
+        {36, "Gotavia", "Gotavia"},
+        {40, "PE 16 PN20", "PE 16 PN20"},
+        {41, "Gotavia", "Gotavia"},
+        {48, "2", "2"},
+        {52, "15", "15"},
+        {56, "PVC Marrom", "PVC Marrón"},
+        {58, "PVC Azul", "PVC Azul"},
+        {59, "PN 125/DN 100", "PN 125/DN 100"},
+        {60, "PVC Branco", "PVC Blanco"},
+        {62, "Ferro Fundido", "Hierro Fundido"},
+        {64, "PEBD", "PEBD"},
+    };
+    DadosProjeto interno = projetoExterno(t);
+    Entradas& e = interno.entradas;
+    e.unidades = {};
+    e.tipoEmissor = TipoEmissor::Interno;
+    e.tubo = TuboGotejador{.marca = "Gotavia",
+                           .modelo = "Linha 16/2",
+                           .diametroNominal = 16,
+                           .diametroInterno = 14.2,
+                           .vazao = 2.45,
+                           .espacamento = 0.3,
+                           .pressao = 15,
+                           .comprimentoMaximo = 68};
+    e.tubulacaoManual.reset();
+    e.solo.cidadeEvapotranspiracao = "Outros";
+    interno.vazaoTubo = 1.1364;
+    const std::vector<std::tuple<int, const char*, const char*>> listasInterno{
+        {2, "metros³/hora", "metros³/hora"},
+        {3, "metros", "metros"},
+        {4, "°Celsius", "°Celsius"},
+        {12, "Abacate", "Aguacate"},
+        {21, "Outros", "Outros"}, // "Outros" in both languages
+        {22, "Média", "Media"},
+        {23, "Homogêneo", "Homogéneo"},
+        {34, "Interno", "Interno"},
+        {35, "Linha 16/2", "Linha 16/2"},
+        {36, "Gotavia", "Gotavia"},
+        // The tube in the units shown: 16 mm, 14.2 mm, 2.45 l/h as 0.00245 m³/h, 0.3 m, 15 m, 68 m.
+        {37, "16", "16"},
+        {38, "14.2", "14.2"},
+        {39, "0.0025", "0.0025"},
+        {40, "0.3", "0.3"},
+        {41, "15", "15"},
+        {42, "68", "68"},
+        {46, "1.14", "1.14"},
+        {50, " 0 ", " 0 "},
+    };
+    for (const auto& [projeto, listas, total] :
+         {std::tuple{&externo, &listasExterno, 65}, {&interno, &listasInterno, 50}}) {
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            const QStringList linhas = linhasArquivo(*projeto, idioma);
+            ASSERT_EQ(linhas.size(), total);
+            for (const auto& [linha, pt, es] : *listas)
+                EXPECT_EQ(linhas.value(linha - 1), QString::fromUtf8(idioma == Idioma::Portugues ? pt : es))
+                    << "line " << linha << (idioma == Idioma::Portugues ? " pt" : " es");
+            // Read in either language, it is the same design.
+            const DadosProjeto lido = test::must(lerArquivo(linhas, t));
+            EXPECT_EQ(linhasArquivo(lido, Idioma::Portugues), linhasArquivo(*projeto, Idioma::Portugues));
+        }
+    }
+}
+
 /// The orchard's site, crop and area figures as the summary shows them, by hand: each in metres, and × 3.281
 /// in feet (an area × 3.281²).
 TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
@@ -690,6 +783,153 @@ TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
             ASSERT_NE(linha, resumo.end()) << c.rotulo;
             EXPECT_EQ(linha->valor, unidade == UnidadeAltura::Pes ? c.pes : c.metros) << c.rotulo;
         }
+    }
+}
+
+namespace {
+
+/// The summary's row of that description, or a row that names it as missing.
+LinhaResumo linhaDe(const Resumo& resumo, const QString& rotulo, int vez = 1)
+{
+    for (const LinhaResumo& l : resumo)
+        if (l.rotulo == rotulo && --vez == 0)
+            return l;
+    return {.rotulo = "missing: " + rotulo};
+}
+
+} // namespace
+
+/// Every figure of the emitter rows and of the results, for the in-line tube and for the on-line dripper
+/// with pressures of its own, in every height and flow unit, as the window's grids and read-outs give them,
+/// by hand: heights and pressures × 3.281, diameters × 0.03937, an emitter's flow from l/h × 0.001 (m³/h),
+/// × 0.0044027 (gal/min), × 1 (l/h), the system's from m³/h × 1, × 4.403, × 1000.
+TEST(ResumoGotejo, EachEmitterAndResultFigureShowsInEveryUnitForBothEmitterKinds)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    p.entradas.externo->tubo.pressaoMinima = 8.5;
+    p.entradas.externo->tubo.pressaoMaxima = 31.3;
+    p.entradas.tubo = TuboGotejador{.marca = "Gotavia",
+                                    .modelo = "Linha 16/2",
+                                    .diametroNominal = 16,
+                                    .diametroInterno = 14.2,
+                                    .vazao = 2.47,
+                                    .espacamento = 0.3,
+                                    .pressao = 15,
+                                    .comprimentoMaximo = 68};
+    p.entradas.externo->gotejador.pressao = 15;
+    Resultado r;
+    r.agronomia.tempoMaximo = 1.23456; // days, to 2 decimals
+    r.agronomia.frequenciaMaxima = 0;
+    r.agronomia.tempoIrrigacao = 2.34567;                                   // hours, 140.7402 minutes
+    r.linhas.vazao.at(static_cast<std::size_t>(Linha::Principal)) = 1136.4; // 1.1364 m³/h
+    p.entradas.horasPorDia = 18.5;
+    struct Figura {
+        const char* rotulo;
+        int vez; // the row's place among those of its description
+        const char* unidade;
+        const char* valor;
+    };
+    struct Caso {
+        TipoEmissor tipo;
+        UnidadeAltura altura;
+        UnidadeVazao vazao;
+        std::vector<Figura> figuras;
+    };
+    const std::vector<Figura> resultadosMetros{
+        {"Trabalho Diário", 1, "horas/dia", "18,5"},
+        {"Tempo Máximo de Irrigação", 1, "dias", "1,23"},
+        {"Freqüência Máxima de Irrigação", 1, "dias", "0"},
+        {"Tempo de Irrigação", 1, "horas (min)", "2,35 (140,74)"},
+        {"Dimensão dos Setores", 1, "metros", "71  x 36"},
+    };
+    const Caso casos[]{
+        {TipoEmissor::Interno,
+         UnidadeAltura::Metros,
+         UnidadeVazao::MetrosCubicosHora,
+         {{"Pressão de Serviço", 1, "m c.a.", "15"},
+          {"Diâmetro (DN)", 1, "(mm)", "16"},
+          {"Diâmetro Interno", 1, "(mm)", "14,2"},
+          {"Vazão", 1, "m³/h", "0,0025"}, // 0.00247
+          {"Espaçamento (Se)", 1, "metros", "0,3"},
+          {"Comprimento Máximo", 1, "metros", "68"},
+          {"Vazão Requerida", 1, "m³/h", "1,14"}}},
+        {TipoEmissor::Interno,
+         UnidadeAltura::Pes,
+         UnidadeVazao::GaloesMinuto,
+         {{"Pressão de Serviço", 1, "pés", "49,2"},    // 49.215
+          {"Diâmetro (DN)", 1, "(pol)", "0,6299"},     // 0.62992
+          {"Diâmetro Interno", 1, "(pol)", "0,5591"},  // 0.559054
+          {"Vazão", 1, "gal/min", "0,0109"},           // 0.010874669
+          {"Espaçamento (Se)", 1, "pés", "0,9843"},    // 0.9843
+          {"Comprimento Máximo", 1, "pés", "223,108"}, // 223.108
+          {"Vazão Requerida", 1, "gal/min", "5"},      // 5.0035692
+          {"Dimensão dos Setores", 1, "pés", "233  x 118"}}},
+        {TipoEmissor::Interno,
+         UnidadeAltura::Metros,
+         UnidadeVazao::LitrosHora,
+         {{"Vazão", 1, "l/h", "2,47"}, {"Vazão Requerida", 1, "l/h", "1136,4"}}},
+        {TipoEmissor::Externo,
+         UnidadeAltura::Metros,
+         UnidadeVazao::GaloesMinuto,
+         {{"Pressão de Serviço", 1, "m c.a.", "15"},
+          {"Diâmetro (DN)", 1, "(mm)", "16"},
+          {"Diâmetro Interno", 1, "(mm)", "14,2"},
+          {"Vazão", 1, "gal/min", "3,786"}, // 860 × 0.0044027 = 3.786322
+          {"Pressão (PS)", 1, "m c.a.", "20"},
+          {"Pressão Mínima", 1, "m c.a.", "8,5"},
+          {"Pressão Máxima", 1, "m c.a.", "31,3"},
+          {"Vazão Requerida", 1, "gal/min", "5"}}},
+        {TipoEmissor::Externo,
+         UnidadeAltura::Pes,
+         UnidadeVazao::MetrosCubicosHora,
+         {{"Pressão de Serviço", 1, "pés", "49,2"},
+          {"Diâmetro (DN)", 1, "(pol)", "0,6"},    // 0.62992
+          {"Diâmetro Interno", 1, "(pol)", "0,6"}, // 0.559054
+          {"Vazão", 1, "m³/h", "0,86"},
+          {"Pressão (PS)", 1, "pés", "65,6"},    // 65.62
+          {"Pressão Mínima", 1, "pés", "27,9"},  // 27.8885
+          {"Pressão Máxima", 1, "pés", "102,7"}, // 102.6953
+          {"Vazão Requerida", 1, "m³/h", "1,14"},
+          {"Dimensão dos Setores", 1, "pés", "233  x 118"}}},
+        {TipoEmissor::Externo,
+         UnidadeAltura::Metros,
+         UnidadeVazao::LitrosHora,
+         {{"Vazão", 1, "l/h", "860"}, {"Vazão Requerida", 1, "l/h", "1136,4"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.tipo) * 100 + static_cast<int>(c.altura) * 10 +
+                     static_cast<int>(c.vazao));
+        p.entradas.tipoEmissor = c.tipo;
+        p.entradas.unidades.altura = c.altura;
+        p.entradas.unidades.vazao = c.vazao;
+        const Resumo resumo = resumoProjeto(p, r, Idioma::Portugues);
+        std::vector<Figura> figuras = c.figuras;
+        if (c.altura == UnidadeAltura::Metros)
+            figuras.insert(figuras.end(), resultadosMetros.begin(), resultadosMetros.end());
+        for (const Figura& f : figuras) {
+            const LinhaResumo l = linhaDe(resumo, QString::fromUtf8(f.rotulo), f.vez);
+            EXPECT_EQ(l.rotulo + " | " + l.unidade + " | " + l.valor, QString::fromUtf8(f.rotulo) + " | " +
+                                                                          QString::fromUtf8(f.unidade) +
+                                                                          " | " + QString::fromUtf8(f.valor));
+        }
+    }
+    // Spanish: the same figures under its own descriptions and units.
+    p.entradas.tipoEmissor = TipoEmissor::Externo;
+    p.entradas.unidades.altura = UnidadeAltura::Pes;
+    p.entradas.unidades.vazao = UnidadeVazao::GaloesMinuto;
+    const Resumo espanhol = resumoProjeto(p, r, Idioma::Espanhol);
+    for (const auto& [rotulo, unidade, valor] : {std::tuple{"Presión Mínima", "pies", "27,9"},
+                                                 {"Presión Máxima", "pies", "102,7"},
+                                                 {"Presión (PS)", "pies", "65,6"},
+                                                 {"Diámetro (DN)", "(pulg)", "0,6"},
+                                                 {"Caudal", "gal/min", "3,786"},
+                                                 {"Tempo Máximo de Irrigación", "dias", "1,23"},
+                                                 {"Tempo de Irrigación", "horas (min)", "2,35 (140,74)"}}) {
+        const LinhaResumo l = linhaDe(espanhol, QString::fromUtf8(rotulo));
+        EXPECT_EQ(l.rotulo + " | " + l.unidade + " | " + l.valor, QString::fromUtf8(rotulo) + " | " +
+                                                                      QString::fromUtf8(unidade) + " | " +
+                                                                      QString::fromUtf8(valor));
     }
 }
 

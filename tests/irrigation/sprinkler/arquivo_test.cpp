@@ -652,3 +652,222 @@ TEST(ArquivoAspersao, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+namespace {
+
+/// A list's entry: how the design chooses it, and the texts that its file line holds in Portuguese and in
+/// Spanish, as the window's lists name them.
+struct Entrada {
+    std::function<void(EntradasAspersao&)> escolher;
+    const char* pt;
+    const char* es;
+};
+
+/// A list of the file: the line that holds it in a sprinkler file and in a micro-sprinkler file of the
+/// designs below (portable, with the line of laterals), and every entry it may hold.
+struct ListaArquivo {
+    const char* nome;
+    int linhaAspersao;
+    int linhaMicro; ///< -1: the micro-sprinkler file has no such line
+    std::vector<Entrada> entradas;
+};
+
+template <class Valor>
+Entrada entrada(Valor EntradasAspersao::*membro, Valor valor, const char* pt, const char* es)
+{
+    return {[=](EntradasAspersao& e) { e.*membro = valor; }, pt, es};
+}
+
+} // namespace
+
+/// Every entry of every list that a sprinkler or micro-sprinkler file writes, in the file of each language,
+/// against the texts of the window's lists: a line written in the other language is found here, though the
+/// reader takes either.
+TEST(ArquivoAspersao, WritesEveryListsEntryInTheLanguageOfTheFile)
+{
+    const Tabelas t;
+    using E = EntradasAspersao;
+    const auto fonte = [](TipoFonte f, const char* pt, const char* es) {
+        return Entrada{[f](E& e) { e.local.fonte = f; }, pt, es};
+    };
+    const auto agua = [](Agua a, const char* pt, const char* es) {
+        return Entrada{[a](E& e) { e.local.agua = a; }, pt, es};
+    };
+    const auto profundidade = [](UnidadeProfundidade u, const char* pt, const char* es) {
+        return Entrada{[u](E& e) { e.cultura.unidadeProfundidade = u; }, pt, es};
+    };
+    const auto pressao = [](UnidadePressao u, const char* pt, const char* es) {
+        return Entrada{[u](E& e) { e.unidadePressao = u; }, pt, es};
+    };
+    const auto material = [](MaterialTubo m, const char* pt, const char* es) {
+        return Entrada{[m](E& e) { e.linha(TipoLinha::Succao).tubo.material = m; }, pt, es};
+    };
+    const auto nenhuma = [](E&) {};
+    // Sprinkler file: 9 laterals, 14 wind, 15 source, 16 water, 17 crop, 19 depth unit, 22 the coefficient's
+    // unit, 25 soil, 27 evapotranspiration city, 28 its unit, then 47 the flag, 50 and 51 the nozzle and the
+    // layout, 60 the pressure unit and 62 the suction's pipe; the micro-sprinkler file has two lines more
+    // after the crop and five fewer in its emitter block.
+    const std::vector<ListaArquivo> listas{
+        {"frequency",
+         0,
+         0,
+         {entrada(&E::local, Local{.frequencia = 50}, "50 Hz", "50 Hz"),
+          entrada(&E::local, Local{.frequencia = 60}, "60 Hz", "60 Hz")}},
+        {"flow unit",
+         1,
+         1,
+         {{[](E& e) { e.unidades.vazao = UnidadeVazao::MetrosCubicosHora; }, "metros³/hora", "metros³/hora"},
+          {[](E& e) { e.unidades.vazao = UnidadeVazao::GaloesMinuto; }, "galões/minuto", "galones/minuto"},
+          {[](E& e) { e.unidades.vazao = UnidadeVazao::LitrosHora; }, "litros/hora", "litros/hora"}}},
+        {"height unit",
+         2,
+         2,
+         {{[](E& e) { e.unidades.altura = UnidadeAltura::Metros; }, "metros", "metros"},
+          {[](E& e) { e.unidades.altura = UnidadeAltura::Pes; }, "pés", "pies"}}},
+        {"temperature unit",
+         3,
+         3,
+         {{[](E& e) { e.unidades.temperatura = UnidadeTemperatura::Celsius; }, "°Celsius", "°Celsius"},
+          {[](E& e) { e.unidades.temperatura = UnidadeTemperatura::Fahrenheit; }, "°Farenhait",
+           "°Farenhait"}}},
+        {"system", 4, -1, {{nenhuma, "Aspersão", "Aspersión"}}},
+        {"micro-sprinkler system", -1, 4, {{nenhuma, "Microaspersão", "Microaspersión"}}},
+        {"characteristic",
+         6,
+         6,
+         {entrada(&E::caracteristica, Caracteristica::Portatil, "Portátil (Móvel)", "Portátil"),
+          entrada(&E::caracteristica, Caracteristica::SemiPortatil, "Semi-Portátil", "Semi Portátil")}},
+        {"emitter type",
+         7,
+         -1,
+         {entrada(&E::tipoEmissor, TipoEmissor::Aspersor, "Aspersor", "Aspersor"),
+          entrada(&E::tipoEmissor, TipoEmissor::Canhao, "Canhão", "Cañón"),
+          entrada(&E::tipoEmissor, TipoEmissor::MiniCanhao, "Mini-Canhão", "Mini Cañón")}},
+        {"micro-sprinkler type", -1, 7, {{nenhuma, "Microaspersor", "Micro Aspersor"}}},
+        {"wind",
+         13,
+         13,
+         {{[&t](E& e) { e.local.vento = *t.agronomia.findVento("Calmo até 7 km/h"); }, "Calmo até 7 km/h",
+           "Calmo hasta 7 km/h"}}},
+        {"water source",
+         14,
+         14,
+         {fonte(TipoFonte::Acude, "Açude", "Embalse"), fonte(TipoFonte::Lago, "Lago", "Lago"),
+          fonte(TipoFonte::Mina, "Mina d´água", "Mina de agua"), fonte(TipoFonte::Poco, "Poço", "Pozo"),
+          fonte(TipoFonte::Reservatorio, "Reservatório Artificial", "Reservatorio Artificial"),
+          fonte(TipoFonte::Rio, "Rio", "Río")}},
+        {"water quality",
+         15,
+         15,
+         {agua(Agua::SodioAlto, "Concentração de Sódio alta", "Concentración de Sodio alta"),
+          agua(Agua::SodioBaixo, "Concentração de Sódio baixa", "Concentración de Sodio baja"),
+          agua(Agua::SodioMedio, "Concentração de Sódio média", "Concentración de Sodio media"),
+          agua(Agua::Acida, "pH ácido", "pH ácido"), agua(Agua::Alcalina, "pH alcalino", "pH alcalino"),
+          agua(Agua::Neutra, "pH neutro", "pH neutro"),
+          agua(Agua::SalinidadeAlta, "Salinidade alta", "Salinidad alta"),
+          agua(Agua::SalinidadeBaixa, "Salinidade baixa", "Salinidad baja"),
+          agua(Agua::SalinidadeMedia, "Salinidade média", "Salinidad media")}},
+        {"crop",
+         16,
+         16,
+         {{[](E& e) {
+               e.cultura = {};
+               e.cultura.generica = true;
+           },
+           "GENÉRICA", "GENÉRICA"}}},
+        {"depth unit",
+         18,
+         20,
+         {profundidade(UnidadeProfundidade::Centimetros, "cm", "cm"),
+          profundidade(UnidadeProfundidade::Milimetros, "mm", "mm"),
+          profundidade(UnidadeProfundidade::Pes, "pés", "pies"),
+          profundidade(UnidadeProfundidade::Polegadas, "pol", "pulg")}},
+        {"coefficient unit", 21, 23, {{nenhuma, "mm/dia", "mm/día"}}},
+        {"soil",
+         24,
+         26,
+         {{[](E& e) {
+               e.solo = {};
+               e.solo.generico = true;
+           },
+           "GENÉRICO", "GENÉRICO"}}},
+        {"evapotranspiration city",
+         26,
+         28,
+         {{[](E& e) { e.solo.cidadeEvapotranspiracao.clear(); }, "VALOR PADRÃO", "VALOR ESTÁNDAR"},
+          {[](E& e) { e.solo.cidadeEvapotranspiracao = "Outros"; }, "Outros", "Outros"}}},
+        {"evapotranspiration unit", 27, 29, {{nenhuma, "mm/dia", "mm/día"}}},
+        {"nozzle",
+         49,
+         -1,
+         {{[](E& e) { e.aspersor->bocal = Bocal::Anel; }, "ANEL", "ANILLO"},
+          {[](E& e) { e.aspersor->bocal = Bocal::Conico; }, "CÔNICO", "CÓNICO"}}},
+        {"layout",
+         50,
+         -1,
+         {{[](E& e) { e.aspersor->montagem = Montagem::Quadrado; }, "QUADRADO", "CUADRADO"},
+          {[](E& e) { e.aspersor->montagem = Montagem::Triangulo; }, "TRIÂNGULO", "TRIÁNGULO"}}},
+        {"nozzle colour", -1, 54, {{nenhuma, "Preto", "Negro"}}},
+        {"pressure unit",
+         60,
+         57,
+         {pressao(UnidadePressao::MetrosColuna, "m c.a.", "m c.a."),
+          pressao(UnidadePressao::KgfCm2, "kgf/cm²", "kgf/cm²"),
+          pressao(UnidadePressao::Psi, "lb/pol²(PSI)", "lb/pulg²(PSI)"),
+          pressao(UnidadePressao::Pes, "pés", "pies"), pressao(UnidadePressao::Bar, "bar", "bar")}},
+        {"pipe material",
+         61,
+         58,
+         {material(MaterialTubo::PVCAzul, "PVC Azul", "PVC Azul"),
+          material(MaterialTubo::PVCBranco, "PVC Branco", "PVC Blanco"),
+          material(MaterialTubo::PVCMarrom, "PVC Marrom", "PVC Marrón"),
+          material(MaterialTubo::MangueiraPreta, "Mangueira Preta", "Manguera Negra"),
+          material(MaterialTubo::FerroFundido, "Ferro Fundido", "Hierro Fundido")}},
+        {"pressure class",
+         62,
+         59,
+         {{[](E& e) { e.linha(TipoLinha::Succao).tubo.classe = ClassePressao::PN40; }, "PN 40", "PN 40"},
+          {[](E& e) { e.linha(TipoLinha::Succao).tubo.classe = ClassePressao::PN80; }, "PN 80", "PN 80"},
+          {[](E& e) { e.linha(TipoLinha::Succao).tubo.classe = ClassePressao::PN125; }, "PN 125", "PN 125"}}},
+        {"nominal diameter",
+         63,
+         60,
+         {{[](E& e) { e.linha(TipoLinha::Succao).tubo.dn = DN::DN35; }, "DN 35", "DN 35"},
+          {[](E& e) { e.linha(TipoLinha::Succao).tubo.dn = DN::DN75; }, "DN 75", "DN 75"},
+          {[](E& e) { e.linha(TipoLinha::Succao).tubo.dn = DN::DN125; }, "DN 125", "DN 125"}}},
+        // The suction's second row.
+        {"fitting", 69, -1, {{nenhuma, "Curva de 90 Graus (METAL)", "Curva de 90 Grados (HIERRO)"}}},
+    };
+    EntradasAspersao micro = convencional(t);
+    micro.sistema = Sistema::Microaspersao;
+    micro.tipoEmissor = TipoEmissor::Microaspersor;
+    micro.aspersor.reset();
+    micro.microaspersor = MicroAspersor{.marca = "Fabrimar",
+                                        .modelo = "M-1",
+                                        .corBocal = {"Preto", "Negro"},
+                                        .pressao = 15,
+                                        .vazao = 35,
+                                        .diametroBocal = 1.2,
+                                        .diametroMolhado = 6};
+    micro.linha(TipoLinha::Succao).conexoes.clear();
+    for (const ListaArquivo& lista : listas)
+        for (const bool emMicro : {false, true}) {
+            const int linha = emMicro ? lista.linhaMicro : lista.linhaAspersao;
+            if (linha < 0)
+                continue;
+            for (const Entrada& entrada : lista.entradas) {
+                EntradasAspersao e = emMicro ? micro : convencional(t);
+                entrada.escolher(e);
+                for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+                    const QStringList l = linhasArquivo(e, t.arquivo, idioma);
+                    EXPECT_EQ(l.value(linha), QString(idioma == Idioma::Portugues ? entrada.pt : entrada.es))
+                        << lista.nome << (emMicro ? ", micro-sprinkler" : ", sprinkler") << ", "
+                        << (idioma == Idioma::Portugues ? "ip5" : "ie5") << ", line " << linha + 1;
+                }
+            }
+        }
+}
+
+} // namespace zirn::irrigation::aspersao

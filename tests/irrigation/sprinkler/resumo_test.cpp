@@ -126,6 +126,161 @@ TEST(ResumoAspersao, AMicroSprinklersNozzleInInchesShowsTheDecimalsThatTellTheCa
     EXPECT_EQ(linha(resumoAspersao(e, calcular(e), Idioma::Portugues), 19).valor, "0,8 mm");
 }
 
+/// Every figure of the summary grid, for both emitter kinds, in metres with m³/h, feet with gal/min, feet
+/// with l/h and metres with l/h, in both languages, each worked by hand from the fixtures: 3,281 ft a metre,
+/// 10,76 ft² a square metre, 4,403 gal/min and 1000 l/h a cubic metre an hour. The emitter's figures with
+/// three decimals, the counts with one, the flows of the lines and of the system with two.
+TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
+{
+    struct Caso {
+        const char* nome;
+        bool micro;
+        Unidades unidades;
+        Idioma idioma;
+        std::vector<std::pair<int, QString>> linhas; // row, as the grid numbers them, and its figure
+    };
+    const Unidades metrosCubicos{};
+    const Unidades pesGaloes{.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes};
+    const Unidades pesLitros{.vazao = UnidadeVazao::LitrosHora, .altura = UnidadeAltura::Pes};
+    const Unidades metrosLitros{.vazao = UnidadeVazao::LitrosHora};
+    const std::vector<Caso> casos{
+        {"sprinkler, m and m³/h",
+         false,
+         metrosCubicos,
+         Idioma::Portugues,
+         {{2, "40 cm"},
+          {3, "0,8 mm/dia"},
+          {6, "1,3  g/cm³"},
+          {7, "30 %"},
+          {8, "15 %"},
+          {9, "100 x 60 metros"},
+          {10, "50 metro(s)"},
+          {11, "6 metro(s)"},
+          {19, "30,000 m c.a."},
+          {20, "14,000 metro(s)"},
+          {21, "2,000 metros³/hora"},
+          {22, "10,000 milímetros/hora"},
+          {23, "216,500 metros²"},
+          {24, "12,000 x 18,000 metro(s)"},
+          {26, "20 horas/dia"},
+          {27, "3,900 horas  (234,00 min)"},
+          {28, "5,1 por dia"},
+          {29, "0,6"},
+          {30, "4,0"},
+          {31, "2,0"},
+          {36, "8,00 metros³/hora"},
+          {37, "1,5 metro(s)"},
+          {38, "2 metro(s)"},
+          {39, "10 metro(s)"},
+          {41, "16,00 metros³/hora"}}},
+        // 100 m = 328,1 ft, 60 m = 196,86 ft, 50 m = 164,05 ft, 6 m = 19,686 ft; 30 m = 98,43 ft, 14 m =
+        // 45,934 ft; 2 m³/h = 8,806 gal/min; 216,5 m² = 2329,54 ft²; 12 and 18 m = 39,372 and 59,058 ft;
+        // 8 m³/h = 35,224 gal/min, 16 m³/h = 70,448 gal/min; 1,5 m = 4,9215 ft, 2 m = 6,562 ft, 10 m = 32,81
+        // ft.
+        {"sprinkler, ft and gal/min",
+         false,
+         pesGaloes,
+         Idioma::Espanhol,
+         {{3, "0,8 mm/día"},
+          {9, "328,1 x 196,86  pies"},
+          {10, "164,05 pie(s)"},
+          {11, "19,69 pie(s)"},
+          {19, "98,430 pies"},
+          {20, "45,934 pie(s)"},
+          {21, "8,806 galones/minuto"},
+          {22, "10,000 milímetros/hora"},
+          {23, "2329,540 pies²"},
+          {24, "39,372 x 59,058 pie(s)"},
+          {26, "20 horas/día"},
+          {27, "3,900 horas  (234,00 min)"},
+          {28, "5,1 por día"},
+          {29, "0,6"},
+          {30, "4,0"},
+          {31, "2,0"},
+          {36, "35,22 galones/minuto"},
+          {37, "4,92 pie(s)"},
+          {38, "6,56 pie(s)"},
+          {39, "32,81 pie(s)"},
+          {41, "70,45 galones/minuto"}}},
+        {"sprinkler, ft and l/h",
+         false,
+         pesLitros,
+         Idioma::Portugues,
+         {{9, "328,1 x 196,86  pés"},
+          {19, "98,430 pés"},
+          {20, "45,934 pé(s)"},
+          {21, "2000,000 litros/hora"},
+          {23, "2329,540 pés²"},
+          {24, "39,372 x 59,058 pé(s)"},
+          {36, "8000,00 litros/hora"},
+          {41, "16000,00 litros/hora"}}},
+        // Micro-sprinklers of 35 l/h at 15 m, 0,8 mm nozzles (0,0315 in), 6 m wetted; 1 m high, on 50 m by
+        // 100 m; 0,28 m³/h a line and 14 m³/h in all.
+        {"micro-sprinkler, m and m³/h",
+         true,
+         metrosCubicos,
+         Idioma::Portugues,
+         {{9, "100 x 50 metros"},
+          {19, "0,8 mm"},
+          {21, "15,000 m c.a."},
+          {22, "0,035 metros³/hora"},
+          {23, "6,000 metro(s)"},
+          {29, "0,05  (1,22 h)  (72,99 min)"},
+          {36, "0,28 metros³/hora"},
+          {37, "1 metro(s)"},
+          {38, "2 metro(s)"},
+          {39, "10 metro(s)"},
+          {41, "14,00 metros³/hora"}}},
+        // 15 m = 49,215 ft, 6 m = 19,686 ft, 1 m = 3,281 ft; 35 l/h = 0,154 gal/min, 0,28 m³/h = 1,233
+        // gal/min, 14 m³/h = 61,642 gal/min.
+        {"micro-sprinkler, ft and gal/min",
+         true,
+         pesGaloes,
+         Idioma::Espanhol,
+         {{9, "328,1 x 164,05  pies"},
+          {19, "0,031 pulg"},
+          {21, "49,215 pies"},
+          {22, "0,154 galones/minuto"},
+          {23, "19,686 pie(s)"},
+          {29, "0,05  (1,22 h)  (72,99 min)"},
+          {36, "1,23 galones/minuto"},
+          {37, "3,28 pie(s)"},
+          {38, "6,56 pie(s)"},
+          {39, "32,81 pie(s)"},
+          {41, "61,64 galones/minuto"}}},
+        {"micro-sprinkler, ft and l/h",
+         true,
+         pesLitros,
+         Idioma::Portugues,
+         {{21, "49,215 pés"},
+          {22, "35,000 litros/hora"},
+          {23, "19,686 pé(s)"},
+          {36, "280,00 litros/hora"},
+          {41, "14000,00 litros/hora"}}},
+        {"micro-sprinkler, m and l/h",
+         true,
+         metrosLitros,
+         Idioma::Espanhol,
+         {{21, "15,000 m c.a."},
+          {22, "35,000 litros/hora"},
+          {23, "6,000 metro(s)"},
+          {36, "280,00 litros/hora"},
+          {41, "14000,00 litros/hora"}}},
+    };
+    for (const Caso& caso : casos) {
+        EntradasAspersao e = caso.micro ? micro() : convencional();
+        if (caso.micro)
+            e.microaspersor->diametroBocal = 0.8;
+        else
+            e.aspersor->areaIrrigada = 216.5;
+        e.unidades = caso.unidades;
+        const Resumo resumo = resumoAspersao(e, calcular(e), caso.idioma);
+        ASSERT_EQ(resumo.size(), 44u) << caso.nome;
+        for (const auto& [n, valor] : caso.linhas)
+            EXPECT_EQ(linha(resumo, n).valor, valor) << caso.nome << ", row " << n;
+    }
+}
+
 TEST(ResumoAspersao, EmptyFormHasOnlyDescriptions)
 {
     const Resumo resumo = resumoAspersaoVazio(Idioma::Portugues);

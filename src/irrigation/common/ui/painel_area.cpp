@@ -105,15 +105,20 @@ PainelArea::PainelArea(const EstadoPrograma& estado, Area& area, const Unidades&
         // A square of that area, its side to two decimals of the unit shown; the area stays as typed.
         const double h = m_unidades.deAltura().factor;
         const double lado = inBaseUnit(std::round(std::sqrt(v) * h * 100) / 100, h);
+        const bool outraLargura = lado != m_area.largura;
         m_area.largura = lado;
         m_area.comprimento = lado;
         m_areaDigitada = v;
-        emit larguraAlterada();
+        if (outraLargura)
+            emit larguraAlterada();
     });
+    // A width left as it stood, the focus only passing through, is no new lateral length.
     aoConfirmar(m_campos[1], [this](double v) {
+        const bool outraLargura = v != m_area.largura;
         m_area.largura = v;
         m_areaDigitada.reset();
-        emit larguraAlterada();
+        if (outraLargura)
+            emit larguraAlterada();
     });
     aoConfirmar(m_campos[2], [this](double v) {
         m_area.comprimento = v;

@@ -89,9 +89,10 @@ void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo moti
     Dialog dialog(lamina ? "MENSAGEM_LAMINA" : "MENSAGEM_INTERVALO_SUPERIOR", parent);
     QPushButton* ok = button("SSCommand1", texts_ui::ok(idioma), [&] { dialog.accept(); });
     ok->setDefault(true);
-    // A maximum under one day is no count of days: the crop needs water more than once a day.
+    // A maximum under one day is no count of days: what the crop needs is said by its maximum time.
+    const Texto& semDias = a.tempoMaximo < 1 ? aguaMaisDeUmaVezPorDia : aguaAntesDeDoisDias;
     QHBoxLayout* maximo = a.frequenciaMaxima < 1
-                              ? row({frase(aguaMaisDeUmaVezPorDia(idioma), "L_IIM")})
+                              ? row({frase(semDias(idioma), "L_IIM")})
                               : linhaValor(intervaloMaximo(idioma), "L_IIM",
                                            formatFixed(static_cast<double>(a.frequenciaMaxima), 0), "V_IIM",
                                            dias(idioma), "L_Dias");

@@ -18,6 +18,7 @@ class QTabWidget;
 namespace zirn {
 class Grid;
 class Picture;
+struct RelatorioGotejo;
 } // namespace zirn
 
 namespace zirn::irrigation {
@@ -31,6 +32,10 @@ struct EscritoNoEditor {
     std::optional<QString> modelo;
     std::optional<double> pressao;
 };
+
+/// The chosen emitter's block of the project report: its model, its figures in the units shown, and their
+/// units.
+void relatarEmissor(RelatorioGotejo& relatorio, const Entradas& entradas, Idioma idioma);
 
 /// The drip design window. It owns one `Entradas` value: every widget shows it and edits it, the
 /// calculation reads it, and the project file writes it.

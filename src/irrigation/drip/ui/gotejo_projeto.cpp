@@ -79,11 +79,11 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
-    // So is a crop or a soil that the catalogue lacks, which opens as none chosen.
-    for (const Error& aviso : lido->avisos)
-        showError(this, idioma(), aviso);
-    if (!correcoes.empty() || !lido->avisos.empty())
+    if (!correcoes.empty())
         correctedOnOpening();
+    // So is a line that the design takes otherwise, and a crop or a soil that the catalogue lacks, which
+    // opens as none chosen.
+    correctedOnOpening(lido->avisos);
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // check stops the opening.
     startOver();
@@ -114,10 +114,18 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
         mostrarCasas(*this, casas);
         return false;
     }
+    // Pipes locked by hand keep the lateral that the emitter is: the file's line for it was told on reading
+    // when it gave another.
+    if (auto& manual = lido->entradas.tubulacaoManual)
+        if (const std::optional<EmissorGotejo> emissor = lido->entradas.emissor())
+            manual->diametroLateral = emissor->diametroNominal;
     // An emitter that the catalogue gives or takes back at the decimals of its editor, where the file's
     // figures had more, is a correction that a save would write.
     if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
         correctedOnOpening();
+    // The system flow shows with the decimals that the file writes it with.
+    if (lido->vazaoTubo > 0)
+        m_formatoVazao = lido->casasVazaoTubo > 0 ? "0." + QString(lido->casasVazaoTubo, '0') : "0";
     m_projeto = std::move(*lido);
     // The saved count is the one chosen last: the sector list offers it first whenever it still can.
     m_estadoCalculo = {.setoresAnteriores = m_projeto.setores};

@@ -19,6 +19,43 @@ QString mostrado(double valor, int casas = 5)
 
 } // namespace
 
+void relatarEmissor(RelatorioGotejo& rel, const Entradas& x, Idioma i)
+{
+    const auto& altura = x.unidades.deAltura();
+    const auto& vazao = x.unidades.deVazao();
+    const double h = altura.factor;
+    rel.tuboInterno = x.tipoEmissor == TipoEmissor::Interno;
+    rel.tipoGotejador = entryOf(tiposEmissor, x.tipoEmissor).name(i);
+    rel.unidadePressao = altura.pressao(i);
+    rel.unidadeDiametro = "(" + altura.diametro(i) + ")";
+    rel.unidadeVazao = vazao.simbolo(i);
+    rel.unidadeCurta = altura.simbolo(i);
+    if (rel.tuboInterno && x.tubo) {
+        const TuboGotejador& t = *x.tubo;
+        rel.modelo = t.modelo;
+        rel.fabricante = t.marca;
+        rel.pressaoServico = formatTrimmed(t.pressao * h, 1);
+        rel.diametroNominal = t.diametroNominal * altura.fatorDiametro;
+        rel.diametroInterno = t.diametroInterno * altura.fatorDiametro;
+        rel.vazao = t.vazao * vazao.porLitroHora;
+        rel.espacamento = t.espacamento * h;
+        rel.comprimentoMaximo = t.comprimentoMaximo * h;
+    } else if (x.externo) {
+        const EscolhaExterna& e = *x.externo;
+        rel.modelo = e.gotejador.modelo;
+        rel.fabricante = e.gotejador.marca;
+        rel.pressaoServico = formatTrimmed(e.gotejador.pressao * h, 1);
+        rel.modeloTubo = e.tubo.modelo;
+        rel.fabricanteTubo = e.tubo.marca;
+        rel.diametroNominal = e.tubo.diametroNominal * altura.fatorDiametro;
+        rel.diametroInterno = e.tubo.diametroInterno * altura.fatorDiametro;
+        rel.vazao = e.tubo.vazao * vazao.porLitroHora;
+        rel.pressaoTubo = e.tubo.pressao * h;
+        rel.pressaoMinima = e.tubo.pressaoMinima * h;
+        rel.pressaoMaxima = e.tubo.pressaoMaxima * h;
+    }
+}
+
 void Gotejo::printReport()
 {
     // The report reads the window's inputs: it prints only the pumps chosen for them.
@@ -79,36 +116,7 @@ void Gotejo::printReport()
     rel.sistema = Texto{"Gotejamento", "Goteo"}(i);
     rel.tipoEquipamento = Texto{"Gotejador", "Gotero"}(i);
 
-    rel.tuboInterno = x.tipoEmissor == TipoEmissor::Interno;
-    rel.tipoGotejador = entryOf(tiposEmissor, x.tipoEmissor).name(i);
-    rel.unidadePressao = altura.pressao(i);
-    rel.unidadeDiametro = "(" + altura.diametro(i) + ")";
-    rel.unidadeVazao = vazao.simbolo(i);
-    rel.unidadeCurta = altura.simbolo(i);
-    if (rel.tuboInterno && x.tubo) {
-        const TuboGotejador& t = *x.tubo;
-        rel.modelo = t.modelo;
-        rel.fabricante = t.marca;
-        rel.pressaoServico = formatTrimmed(t.pressao * h, 1);
-        rel.diametroNominal = t.diametroNominal * altura.fatorDiametro;
-        rel.diametroInterno = t.diametroInterno * altura.fatorDiametro;
-        rel.vazao = t.vazao * vazao.porLitroHora;
-        rel.espacamento = t.espacamento * h;
-        rel.comprimentoMaximo = t.comprimentoMaximo * h;
-    } else if (x.externo) {
-        const EscolhaExterna& e = *x.externo;
-        rel.modelo = e.gotejador.modelo;
-        rel.fabricante = e.gotejador.marca;
-        rel.pressaoServico = formatTrimmed(e.gotejador.pressao * h, 1);
-        rel.modeloTubo = e.tubo.modelo;
-        rel.fabricanteTubo = e.tubo.marca;
-        rel.diametroNominal = e.tubo.diametroNominal * altura.fatorDiametro;
-        rel.diametroInterno = e.tubo.diametroInterno * altura.fatorDiametro;
-        rel.vazao = e.tubo.vazao * vazao.porLitroHora;
-        rel.pressaoTubo = e.tubo.pressao * h;
-        rel.pressaoMinima = e.tubo.pressaoMinima * h;
-        rel.pressaoMaxima = e.tubo.pressaoMaxima * h;
-    }
+    relatarEmissor(rel, x, i);
 
     rel.vazaoTotal = m_vazaoTubo->text(); // with the decimals the user chose for it
     rel.unidadeVazaoSistema = vazao.simbolo(i);

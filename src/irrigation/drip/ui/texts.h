@@ -30,12 +30,17 @@ inline constexpr Texto altereIntervalo{"Altere o valor do intervalo de irrigaç�
                                        "indicados este valor no podrá ser mayor "
                                        "que el valor del intervalo de irrigación máximo."};
 inline constexpr Texto intervaloMaximo{"Intervalo de irrigação máximo =", "Intervalo de irrigación máximo ="};
-/// In place of a maximum interval under one day, which no interval typed in whole days can keep. A day's
-/// depth may still fit the maximum depth (a maximum time of 1,5 days keeps no whole day), so that is not
-/// said.
+/// In place of a maximum interval under one day, which no interval typed in whole days can keep: under a
+/// maximum time of 1 day the crop needs water more than once a day; from 1 day to under 2 it goes a day
+/// without water, but not two, as the maximum interval is a day less than the maximum time.
 inline constexpr Texto aguaMaisDeUmaVezPorDia{
     "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor que 1 dia.",
     "El cultivo necesita agua más de una vez al día: el intervalo de irrigación máximo es menor que 1 día."};
+inline constexpr Texto aguaAntesDeDoisDias{
+    "A cultura não pode ficar 2 dias sem água: o intervalo de irrigação máximo, 1 dia a menos que o tempo "
+    "máximo de irrigação, é menor que 1 dia.",
+    "El cultivo no puede quedar 2 días sin agua: el intervalo de irrigación máximo, 1 día menos que el "
+    "tiempo máximo de irrigación, es menor que 1 día."};
 /// The advice in place of a shorter interval, where no interval of whole days can keep the maximum: only a
 /// larger maximum depth helps, which the soil's figures, the root depth and the laterals per row give.
 inline constexpr Texto aumenteLaminaMaxima{

@@ -459,16 +459,19 @@ void Irrigacao::calcular()
 Result<bool> Irrigacao::loadProject(const QStringList& lines)
 {
     FigurasLidas casas;
-    auto lido = lerArquivo(lines, {m_agronomia, m_conexoes}, &casas);
+    AvisosLeitura avisos;
+    auto lido = lerArquivo(lines, {m_agronomia, m_conexoes}, &casas, &avisos);
     if (!lido)
         return lido.error();
-    // A figure that its field does not take is corrected, and told, as when it is typed.
+    // A figure that its field does not take is corrected, and told, as when it is typed; a line that the
+    // design takes otherwise, though no field's message says so, is told by its line.
     const std::vector<Correcao> correcoes =
         conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma());
     for (const Correcao& c : correcoes)
         warn(this, c.titulo, c.mensagem);
     if (!correcoes.empty())
         correctedOnOpening();
+    correctedOnOpening(avisos.linhas);
     // A sound file makes a new design of all it says before its emitter, which stays when the emitter's
     // restore stops the opening; the emitter panel then keeps the model it listed.
     startOver();
@@ -503,6 +506,8 @@ Result<bool> Irrigacao::loadProject(const QStringList& lines)
         lido->microaspersor = m_painelEmissor->microOferecido();
     if (!lido->micro() && lido->aspersor && m_painelEmissor->aspersorOferecido())
         lido->aspersor = m_painelEmissor->aspersorOferecido();
+    // The catalogue's row, found or put back, may hold a figure of the file to fewer decimals.
+    correctedOnOpening(figurasDoEmissorTrocadas(avisos, *lido));
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);

@@ -485,10 +485,10 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
         return Restauro::Recusado;
 
     if (micro) {
-        MicroAspersor novo = *entradas.microaspersor;
+        // The catalogue keeps each figure to the decimals of the micro-sprinkler's editor, the flow in
+        // litres per hour whatever the file's unit.
+        MicroAspersor novo = editores::arredondadoComoEditor(*entradas.microaspersor);
         novo.id = 0;
-        // The catalogue keeps the flow in litres per hour to its decimals, whatever the file's unit.
-        novo.vazao = roundTo(novo.vazao, decimaisVazaoMicro);
         // The file names the colour in its own language: the catalogue pairs it with its other name.
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
             const Bilingue cor = traduzirCorBocal(m_micros, novo.corBocal(idioma), idioma);
@@ -507,9 +507,10 @@ Result<PainelEmissor::Restauro> PainelEmissor::restaurarEmissor(const EntradasAs
             return Error{faltaMicro};
     } else {
         const Aspersor& guardado = *entradas.aspersor;
-        const Aspersor novo =
+        // Each figure to the decimals that the sprinkler's editor keeps.
+        const Aspersor novo = editores::arredondadoComoEditor(
             registroReinsercao(guardado, tipoAspersor(entradas.tipoEmissor).value_or(guardado.tipo),
-                               guardado.bocal, guardado.montagem);
+                               guardado.bocal, guardado.montagem));
         if (auto id = TabelaCatalogo<Aspersor>::inserir(database, novo); !id)
             return id.error();
         auto lidos = TabelaCatalogo<Aspersor>::carregar(database);

@@ -86,36 +86,39 @@ TEST(DialogosGotejo, DepthNoticeGivesBothDepthsAndBothIntervals)
     EXPECT_TRUE(dialogs.allSeen());
 }
 
-/// A maximum interval under one day (a maximum time of 0,8 day gives floor(0,8 - 1) = -1; of 1,5 days,
-/// floor(0,5) = 0) is told as a crop that needs water more than once a day, in both notices and languages,
-/// and no count of days stands for it. The sentence says no more than holds in both: at 1,5 days a day's
-/// depth (1 x ETg) still fits the maximum depth (1,5 x ETg), so it does not say that it cannot.
-TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
+/// A maximum interval under one day (a maximum time under 2 days gives floor(Tmax - 1) <= 0) is no count of
+/// days, and the sentence in its place is true of the maximum time: under 1 day the crop needs water more
+/// than once a day; from 1 day to under 2 (the orchard's 1,97 mm against 1,795 mm a day, 1,1 days) it goes a
+/// day without water but not two. The advice is a larger maximum depth, through controls the drip window
+/// has, as no interval of whole days keeps such a maximum.
+TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsTheMaximumTimeGivesIt)
 {
+    const char* const menosDeUmDia[]{"A cultura precisa de água mais de uma vez por dia: o intervalo de "
+                                     "irrigação máximo é menor que 1 dia.",
+                                     "El cultivo necesita agua más de una vez al día: el intervalo de "
+                                     "irrigación máximo es menor que 1 día."};
+    const char* const menosDeDoisDias[]{
+        "A cultura não pode ficar 2 dias sem água: o intervalo de irrigação máximo, 1 dia a menos que o "
+        "tempo máximo de irrigação, é menor que 1 dia.",
+        "El cultivo no puede quedar 2 días sin agua: el intervalo de irrigación máximo, 1 día menos que el "
+        "tiempo máximo de irrigación, es menor que 1 día."};
+    const char* const conselhos[]{
+        "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo e a "
+        "Profundidade do Sistema Radicular, ou use 2 no Número de Linhas.",
+        "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y "
+        "la "
+        "Profundidad del Sistema Radicular, o use 2 en el Número de Líneas."};
     const struct {
         double tempoMaximo;
-        long long frequenciaMaxima;
-    } tempos[]{{0.8, -1}, {1.5, 0}};
-    // No interval of whole days can keep such a maximum, so the advice is a larger maximum depth, through
-    // controls the drip window has, not a shorter interval.
-    const struct {
-        Idioma idioma;
-        const char* frase;
-        const char* conselho;
-    } idiomas[]{
-        {Idioma::Portugues,
-         "A cultura precisa de água mais de uma vez por dia: o intervalo de irrigação máximo é menor "
-         "que 1 dia.",
-         "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo "
-         "e a Profundidade do Sistema Radicular, ou use 2 no Número de Linhas."},
-        {Idioma::Espanhol,
-         "El cultivo necesita agua más de una vez al día: el intervalo de irrigación "
-         "máximo es menor que 1 día.",
-         "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y "
-         "la Profundidad del Sistema Radicular, o use 2 en el Número de Líneas."}};
+        long long frequenciaMaxima; // floor(Tmax - 1)
+        const char* const* frases;
+    } tempos[]{{0.8, -1, menosDeUmDia},   {0.999, -1, menosDeUmDia}, {1.0, 0, menosDeDoisDias},
+               {1.1, 0, menosDeDoisDias}, {1.5, 0, menosDeDoisDias}, {1.999, 0, menosDeDoisDias}};
     for (const auto& tempo : tempos)
-        for (const auto& [idioma, frase, conselho] : idiomas)
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
             for (const auto motivo : {Parada::Motivo::Lamina, Parada::Motivo::Intervalo}) {
+                SCOPED_TRACE(tempo.tempoMaximo);
+                const int i = idioma == Idioma::Portugues ? 0 : 1;
                 Agronomia a;
                 a.tempoMaximo = tempo.tempoMaximo;
                 a.frequenciaMaxima = tempo.frequenciaMaxima;
@@ -125,13 +128,15 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsWaterMoreThanOnceADay)
                 dialogs.expect(motivo == Parada::Motivo::Lamina ? "MENSAGEM_LAMINA"
                                                                 : "MENSAGEM_INTERVALO_SUPERIOR",
                                [&](QWidget& d) {
-                                   EXPECT_EQ(textOf(d, "L_IIM"), QString::fromUtf8(frase));
-                                   EXPECT_EQ(textOf(d, "Frase_2"), QString::fromUtf8(conselho));
+                                   EXPECT_EQ(textOf(d, "L_IIM"), QString::fromUtf8(tempo.frases[i]));
+                                   EXPECT_EQ(textOf(d, "Frase_2"), QString::fromUtf8(conselhos[i]));
                                    EXPECT_EQ(d.findChild<QWidget*>("V_IIM"), nullptr);
                                    EXPECT_EQ(textOf(d, "V_IIF"), "1");
-                                   screenshot(d, QString("agua_mais_de_uma_vez_%1_%2")
-                                                     .arg(int(motivo))
-                                                     .arg(idioma == Idioma::Portugues ? "pt" : "es"));
+                                   if (tempo.tempoMaximo == 0.8 || tempo.tempoMaximo == 1.5)
+                                       screenshot(d, QString("agua_%1_%2_%3")
+                                                         .arg(tempo.tempoMaximo < 1 ? "dia" : "dois_dias")
+                                                         .arg(int(motivo))
+                                                         .arg(i == 0 ? "pt" : "es"));
                                    click(d, "SSCommand1");
                                });
                 avisarLaminaOuIntervalo(nullptr, idioma, motivo, a, 1);

@@ -1002,8 +1002,11 @@ TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
         EXPECT_NE(t.id, salvo.tubo->id);
         test::esperarMesmoTubo(t, devolvido);
     }
-    // 1.9988 l/h where 2 were saved: the system's flow follows.
+    // 1.9988 l/h where 2 were saved: the system's flow follows, with the one decimal of the file's 4.3,
+    // and with another decimal asked for.
     EXPECT_EQ(salvo.vazao, "4,3");
+    EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), "4,3");
+    click(janela, "cmdAumentar");
     EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), "4,29");
     calcularEscolhendo(janela, dialogs, false);
     EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());

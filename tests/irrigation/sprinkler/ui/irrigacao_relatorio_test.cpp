@@ -7,6 +7,7 @@
 #include "support/user.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,56 @@ TEST(RelatorioIrrigacao, AMicroSprinklerFlowPrintsInGallonsPerHourWithTheGallonU
         EXPECT_TRUE(texto.contains("Vazão Requerida [galões/minuto]"));
         EXPECT_TRUE(texto.contains(altura == UnidadeAltura::Pes ? "Largura da Área [pés]"
                                                                 : "Largura da Área [metros]"));
+    }
+}
+
+/// The emitter's figures that the report prints, through the window, for both kinds in metres and in feet,
+/// by hand from the sample's first rows: the sprinkler AG-15 at 20 m, a range of 10,1 m, 0,4 m³/h, 12 by
+/// 12 m and 144 m²; the micro-sprinkler MA-10 at 15 m, 28 l/h and 4,6 m wetted. 3,281 ft a metre, 10,76 ft²
+/// a square metre, 4,403 gal/min a cubic metre an hour.
+TEST(RelatorioIrrigacao, TheEmittersFiguresPrintInTheUnitsOfTheDesignForBothKinds)
+{
+    struct Caso {
+        const char* nome;
+        Sistema sistema;
+        Unidades unidades;
+        QStringList impressos;
+    };
+    const Caso casos[]{
+        {"sprinkler_m_lh",
+         Sistema::Aspersao,
+         {.vazao = UnidadeVazao::LitrosHora},
+         {"Pressão do Aspersor [ m c.a.]", "Vazão do Aspersor [litros/hora]", "Área Irrigada [ metros²]",
+          "12 x 12"}},
+        // 20 m = 65,62 ft; 10,1 m = 33,1381 ft; 0,4 m³/h = 1,7612 gal/min; 144 m² = 1549,44 ft²; 12 m =
+        // 39,372 ft.
+        {"sprinkler_ft_galmin",
+         Sistema::Aspersao,
+         {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes},
+         {"65,62", "33,138", "1,761", "1549,44", "39,372 x 39,372", "Pressão do Aspersor [ pés]"}},
+        {"micro_m_lh",
+         Sistema::Microaspersao,
+         {.vazao = UnidadeVazao::LitrosHora},
+         {"28 litros/hora", "15 m c.a.", "4,6 metro(s)"}},
+        // 15 m = 49,215 ft; 4,6 m = 15,0926 ft.
+        {"micro_ft_lh",
+         Sistema::Microaspersao,
+         {.vazao = UnidadeVazao::LitrosHora, .altura = UnidadeAltura::Pes},
+         {"28 litros/hora", "49,215 pés", "15,093 pé(s)"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Program program;
+        Irrigacao janela(program.estado, caso.sistema);
+        show(janela);
+        const QString arquivo = projeto(program, caso.sistema, QString(caso.nome) + ".ip5", caso.unidades);
+        const QString texto = imprimir(program, janela, arquivo,
+                                       caso.sistema == Sistema::Microaspersao ? "Aviso_VAZSUP" : QString());
+        QString simples = texto;
+        simples.replace(QRegularExpression(" +"), " ");
+        for (const QString& impresso : caso.impressos)
+            EXPECT_TRUE(simples.contains(impresso)) << impresso.toStdString() << "\n"
+                                                    << simples.toStdString();
     }
 }
 

@@ -775,6 +775,43 @@ TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
     }
 }
 
+TEST(JanelaIrrigacao, AWidthLeftAsItStoodKeepsTheChosenEmitterAndAnotherWidthDropsIt)
+{
+    // The focus passing through the width, by Tab or by the same figure typed again, changes no lateral
+    // length: the emitter marked and its grid stay. 60 m becoming 60,5 m drops them.
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(sistema == Sistema::Aspersao ? "sprinkler" : "micro");
+        Program program;
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        preencher(janela);
+        const auto escolhido = [&janela] {
+            return janela.entradas().micro() ? janela.entradas().microaspersor.has_value()
+                                             : janela.entradas().aspersor.has_value();
+        };
+        ASSERT_TRUE(escolhido());
+        ASSERT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").size(), 1);
+        turnTabsTo(janela, "V_Largura");
+        auto* largura = child<QWidget>(janela, "V_Largura");
+        largura->setFocus();
+        QTest::keyClick(largura, Qt::Key_Tab);
+        EXPECT_NE(focusOf(janela), "V_Largura");
+        EXPECT_TRUE(escolhido()) << "Tab";
+        type(janela, "V_Largura", textOf(janela, "V_Largura"));
+        EXPECT_TRUE(escolhido()) << "the same figure typed";
+        turnTabsTo(janela, "GradeAspersor_Escolhido");
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").size(), 1);
+
+        turnTabsTo(janela, "V_Largura");
+        type(janela, "V_Largura", "60,5");
+        EXPECT_FALSE(escolhido());
+        turnTabsTo(janela, "GradeAspersor_Escolhido");
+        EXPECT_TRUE(cellsOf(janela, "GradeAspersor_Escolhido").isEmpty());
+    }
+}
+
 TEST(JanelaIrrigacao, ATypedZeroHoursADayStopsTheMarkAtTheHours)
 {
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
@@ -1109,10 +1146,10 @@ TEST(JanelaIrrigacao, AModelListedWithNoRowMarkedReopensListedWithNoneMarked)
              turnTab(janela, "TabSecundario", 1);
              choose(janela, "Cultura", "Feijão");
          }},
-        {"the width typed again after a run", Sistema::Aspersao, Idioma::Espanhol, true,
+        {"another width after a run", Sistema::Aspersao, Idioma::Espanhol, true,
          [](Irrigacao& janela, Dialogs&) {
              turnTab(janela, "TabSecundario", 2);
-             type(janela, "V_Largura", textOf(janela, "V_Largura"));
+             type(janela, "V_Largura", "200,5");
          }},
     };
     for (const Caso& caso : casos) {
@@ -1623,6 +1660,152 @@ TEST(JanelaIrrigacao, EachLineOfTheFileChangedAfterAnOpeningMakesTheCloseAsk)
             EXPECT_TRUE(janela.isVisible()) << linha;
             dialogs.forgetExpected();
         }
+    }
+}
+
+} // namespace zirn::irrigation::aspersao
+namespace zirn::irrigation::aspersao {
+
+/// A line of a file that the window saved, edited as a text editor would, which the design takes otherwise
+/// than the file holds it: the opening tells it by its line and the close asks, whatever the system. The
+/// maize plot on sand: depth 100 to 170 cm, coefficient 1,05 to 1,2, density 1,55 to 1,8, wilting point 2 to
+/// 6 %, infiltration 2,5 to 22,5 cm/h, field capacity 6 to 12 %.
+TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheCloseAsks)
+{
+    struct Caso {
+        const char* nome;
+        int indice; ///< of the line in a sprinkler file; a micro-sprinkler file has two more before it
+        const char* lido;
+        std::function<double(const EntradasAspersao&)> figura;
+        double esperado;
+        bool soAspersao = false;
+    };
+    const auto laterais = [](const EntradasAspersao& e) { return double(e.lateraisDigitadas); };
+    const auto horas = [](const EntradasAspersao& e) { return e.horasPorDia; };
+    const auto pm = [](const EntradasAspersao& e) { return e.solo.pontoMurcha; };
+    const Caso casos[]{
+        {"laterals empty", 8, "", laterais, 1},
+        {"laterals 2,5", 8, "2.5", laterais, 2},
+        {"root depth", 17, "99999999", [](const EntradasAspersao& e) { return e.cultura.profundidadeRaizes; },
+         170},
+        {"crop coefficient", 20, "5", [](const EntradasAspersao& e) { return e.cultura.fatorFRC; }, 1.2},
+        {"evapotranspiration 0", 25, "0", [](const EntradasAspersao& e) { return e.solo.evapotranspiracao; },
+         4.43},
+        {"bulk density", 28, "9", [](const EntradasAspersao& e) { return e.solo.densidadeAparente; }, 1.8},
+        {"wilting point", 31, "40", pm, 6},
+        {"wilting point 4,5", 31, "4.5", pm, 4},
+        {"infiltration", 33, "99", [](const EntradasAspersao& e) { return e.solo.velocidadeInfiltracao; },
+         22.5},
+        {"field capacity", 36, "1", [](const EntradasAspersao& e) { return e.solo.capacidadeCampo; }, 6},
+        {"hours 0", 45, "0", horas, 1},
+        {"hours empty", 45, "", horas, 1},
+        // The suction's "Curva de 90 Graus (PVC)", one piece.
+        {"fitting pieces", 75, "2.5",
+         [](const EntradasAspersao& e) { return e.linha(TipoLinha::Succao).conexoes.at(2).quantidade; }, 2,
+         true},
+    };
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        Program program;
+        const QString salvo = program.path("salvo.ip5");
+        {
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(confirm);
+            preencher(janela);
+            dialogs.expectFile(salvo);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        const QStringList linhas = must(readLines(salvo));
+        for (const Caso& caso : casos) {
+            if (caso.soAspersao && sistema == Sistema::Microaspersao)
+                continue;
+            SCOPED_TRACE(std::string(caso.nome) + (sistema == Sistema::Aspersao ? ", sprinkler" : ", micro"));
+            const int indice = caso.indice + (sistema == Sistema::Microaspersao && caso.indice >= 17 ? 2 : 0);
+            QStringList editadas = linhas;
+            editadas[indice] = caso.lido;
+            const QString arquivo = program.path("editado.ip5");
+            ASSERT_TRUE(writeLines(arquivo, editadas));
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(confirm); // the notices of the run that the opening makes
+            dialogs.expectFile(arquivo);
+            dialogs.expectMessage(QString("%1: \"%2\"").arg(indice + 1).arg(caso.lido));
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
+            EXPECT_DOUBLE_EQ(caso.figura(janela.entradas()), caso.esperado);
+            dialogs.forgetExpected();
+            dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::No);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen()) << "closing asked nothing";
+            EXPECT_EQ(must(readLines(arquivo)), editadas);
+        }
+    }
+}
+
+/// An emitter's figure of more decimals than the catalogue keeps is put back as its editor stores it, the
+/// pressure to one decimal: 123,456789 m c.a. is 123,5, which the design uses and a save writes "123.5",
+/// told by its line; the close asks.
+TEST(JanelaIrrigacao, AnEmittersFigureOfMoreDecimalsIsPutBackAsItsEditorKeepsItAndTold)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
+        SCOPED_TRACE(sistema == Sistema::Aspersao ? "sprinkler" : "micro");
+        const bool micro = sistema == Sistema::Microaspersao;
+        Program program;
+        const QString salvo = program.path("salvo.ip5");
+        {
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(confirm);
+            preencher(janela);
+            dialogs.expectFile(salvo);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        QStringList linhas = must(readLines(salvo));
+        const int pressao = micro ? 51 : 52;
+        linhas[pressao] = "123.456789";
+        const QString arquivo = program.path("pressao.ip5");
+        ASSERT_TRUE(writeLines(arquivo, linhas));
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm); // the notices of the run that the opening makes
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("Deseja incluí-lo no banco de dados?", QMessageBox::Yes);
+        dialogs.expectMessage(QString("%1: \"123.456789\"").arg(pressao + 1));
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        const auto& e = janela.entradas();
+        ASSERT_TRUE(micro ? e.microaspersor.has_value() : e.aspersor.has_value());
+        EXPECT_DOUBLE_EQ(micro ? e.microaspersor->pressao : e.aspersor->pressao, 123.5);
+        if (micro) {
+            const auto rows = must(TabelaCatalogo<MicroAspersor>::carregar(program.estado.database));
+            EXPECT_TRUE(std::ranges::any_of(rows, [](const MicroAspersor& m) { return m.pressao == 123.5; }));
+            EXPECT_TRUE(std::ranges::none_of(rows, [](const MicroAspersor& m) { return m.pressao > 123.5; }));
+        } else {
+            const auto rows = must(TabelaCatalogo<Aspersor>::carregar(program.estado.database));
+            EXPECT_TRUE(std::ranges::any_of(rows, [](const Aspersor& a) { return a.pressao == 123.5; }));
+            EXPECT_TRUE(std::ranges::none_of(rows, [](const Aspersor& a) { return a.pressao > 123.5; }));
+        }
+        dialogs.forgetExpected();
+        dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::No);
+        click(janela, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << "closing asked nothing";
+        const QString outro = program.path("outro.ip5");
+        Irrigacao reaberta(program.estado, sistema);
+        show(reaberta);
+        dialogs.expectFile(arquivo);
+        dialogs.otherwise(confirm);
+        click(reaberta, "cmdAbrir");
+        dialogs.expectFile(outro);
+        click(reaberta, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(outro)).value(pressao), micro ? "123.5" : "123.5");
     }
 }
 

@@ -1,0 +1,351 @@
+#include "base/line_file.h"
+#include "irrigation/drip/ui/gotejo.h"
+#include "support/program.h"
+#include "support/user.h"
+
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+// Files that the drip window saved, edited a line at a time and opened in the window again: a figure that
+// the opening replaces is told with its line and asked about at the close; what says nothing of the design
+// (blanks, the decimals of the system flow, the file's language) opens as it was saved.
+
+namespace zirn::irrigation::gotejo {
+
+using namespace test;
+
+namespace {
+
+constexpr const char* deseja = "Deseja salvar o cálculo corrente";
+constexpr const char* naoAceita =
+    "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.";
+constexpr const char* foraDaFaixa =
+    "O valor desta linha do arquivo está fora da faixa da cultura ou do solo: o "
+    "projeto aberto usa o limite mais próximo.";
+constexpr const char* setores =
+    "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
+    "abre com os setores que o cálculo propõe. Linha:";
+
+/// The orchard of avocados, on the in-line tube "Linha 16/2" or on the on-line dripper "Botão 2" with its
+/// 25 mm tube, calculated to its pumps; with the pipes locked by hand, when asked.
+void projetarPomar(Gotejo& janela, Dialogs& dialogs, bool externo, bool travado)
+{
+    turnTab(janela, "TabSecundario", 1);
+    choose(janela, "Cultura", entriesOf(janela, "Cultura").contains("Abacate") ? "Abacate" : "Aguacate");
+    type(janela, "DiamSombra", "4");
+    turnTab(janela, "TabSecundario3", 1);
+    choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+    turnTab(janela, "TabSecundario", 2);
+    for (const auto& [campo, figura] : {std::pair{"V_Largura", "100"},
+                                        {"V_Comprimento", "200"},
+                                        {"V_Distancia_Bomba_Area", "50"},
+                                        {"V_Cota_Max", "5"},
+                                        {"V_Distancia_Bomba_Captacao", "10"},
+                                        {"V_Cota_Min", "2"}})
+        type(janela, campo, figura);
+    turnTab(janela, "TabSecundario", 3);
+    if (externo) {
+        choose(janela, "TIPO_GOTEJADOR", "Externo");
+        type(janela, "Espacamento_GOT", "0,5");
+        choose(janela, "Gotejador", "Botão 2");
+        doubleClickCell(janela, "GradeAspersor", 3);
+    } else {
+        choose(janela, "ASPERSOR", "Linha 16/2");
+        doubleClickCell(janela, "GradeAspersor", 2);
+    }
+    type(janela, "Intervalo", "1");
+    type(janela, "Aspersor_HorasDias", "20");
+    dialogs.otherwise(confirm);
+    click(janela, "CMDPROJETO");
+    turnTab(janela, "TabSecundario", 4);
+    if (travado)
+        click(janela, "B_ONOFF");
+    dialogs.otherwise({});
+}
+
+/// Saves the orchard to `arquivo` and gives the file's lines.
+QStringList salvarPomar(Program& program, const QString& arquivo, bool externo, bool travado,
+                        const std::function<void(Gotejo&, Dialogs&)>& antes = {})
+{
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    projetarPomar(janela, dialogs, externo, travado);
+    if (antes)
+        antes(janela, dialogs);
+    dialogs.expectFile(arquivo);
+    click(janela, "cmdSalvar");
+    EXPECT_TRUE(dialogs.allSeen());
+    return must(readLines(arquivo));
+}
+
+/// Opens `arquivo` in `janela`, expecting `mensagem` first when one is given; the questions of the first run
+/// are taken as they come.
+void abrir(Gotejo& janela, Dialogs& dialogs, const QString& arquivo, const QString& mensagem = {})
+{
+    dialogs.expectFile(arquivo);
+    if (!mensagem.isEmpty())
+        dialogs.expectMessage(mensagem);
+    dialogs.otherwise(confirm);
+    click(janela, "cmdAbrir");
+    dialogs.otherwise({});
+    EXPECT_TRUE(dialogs.allSeen()) << "no message " << mensagem.toStdString();
+}
+
+/// Whether closing the window asks to save: the question is cancelled, or none comes and the window closes.
+bool fecharPergunta(Gotejo& janela, Dialogs& dialogs)
+{
+    bool perguntou = false;
+    dialogs.otherwise([&](QWidget& d) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d); caixa && caixa->text().contains(deseja)) {
+            perguntou = true;
+            caixa->done(QMessageBox::Cancel);
+            return;
+        }
+        ADD_FAILURE() << "unexpected " << d.objectName().toStdString();
+    });
+    click(janela, "cmdFechar");
+    dialogs.otherwise({});
+    EXPECT_NE(perguntou, !janela.isVisible());
+    return perguntou;
+}
+
+struct LinhaEditada {
+    int numero; // as the message names it, from 1
+    const char* texto;
+    const char* mensagem;
+    const char* campo = nullptr; ///< the field that shows the figure put in place of the line's
+    const char* mostrado = nullptr;
+};
+
+/// Opens the file of `linhas` with one line changed; the message names the line, the close asks.
+void abrirEditado(Program& program, const QStringList& linhas, const LinhaEditada& l)
+{
+    SCOPED_TRACE(QString("line %1 \"%2\"").arg(l.numero).arg(l.texto).toStdString());
+    const QString arquivo = program.path("editado.gp5");
+    QStringList editadas = linhas;
+    editadas[l.numero - 1] = l.texto;
+    ASSERT_TRUE(writeLines(arquivo, editadas));
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    abrir(janela, dialogs, arquivo,
+          QString::fromUtf8(l.mensagem) + QString("\n\n%1: \"%2\"").arg(l.numero).arg(l.texto));
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (" + arquivo + ')');
+    if (l.campo) {
+        EXPECT_EQ(textOf(janela, l.campo), QString::fromUtf8(l.mostrado));
+    }
+    EXPECT_TRUE(fecharPergunta(janela, dialogs));
+}
+
+} // namespace
+
+/// Every line of an in-line design whose figure the opening would replace with its field's own. The crop is
+/// the avocado (root depth 30 to 120 cm, Kc 0,85 to 0,95), the soil the sample's second.
+TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAboutAtTheClose)
+{
+    Program program;
+    const QStringList linhas = salvarPomar(program, program.path("pomar.gp5"), false, false);
+    ASSERT_EQ(linhas.size(), 50);
+    ASSERT_EQ(linhas.value(43), "1");
+    ASSERT_EQ(linhas.value(44), "20");
+    ASSERT_FALSE(linhas.value(47).isEmpty());
+    const LinhaEditada casos[]{
+        {13, "99999999", foraDaFaixa},
+        {14, "9", foraDaFaixa},
+        {15, "0", naoAceita, "Esp_Plantas", "1"},
+        {16, "0", naoAceita, "Esp_Ruas", "1"},
+        {17, "0", naoAceita, "DiamSombra", "1"},
+        {24, "999", foraDaFaixa},
+        {25, "9", foraDaFaixa},
+        {26, "99", foraDaFaixa},
+        {27, "99", foraDaFaixa},
+        {44, "0", naoAceita, "Intervalo", "4"},
+        {44, "", naoAceita, "Intervalo", "4"},
+        {44, "2,5", naoAceita, "Intervalo", "2"},
+        {45, "0", naoAceita, "Aspersor_HorasDias", "1,0"},
+        {45, "", naoAceita, "Aspersor_HorasDias", "1,0"},
+    };
+    for (const LinhaEditada& l : casos)
+        abrirEditado(program, linhas, l);
+    // The soil's whole percentages, field capacity and wilting point, with a half past the figure saved: the
+    // fraction is told, once, whatever the range then says.
+    for (const int numero : {26, 27}) {
+        const QByteArray meio = (linhas.value(numero - 1) + ",5").toUtf8();
+        abrirEditado(program, linhas, {numero, meio.constData(), naoAceita});
+    }
+    // A count or a size of the sectors that does not read: the first run proposes them again.
+    for (const int numero : {48, 49})
+        for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
+            abrirEditado(program, linhas, {numero, texto, setores});
+}
+
+/// The on-line design with its pipes locked by hand: its spacing, sectors and the lateral's line, which is
+/// the dripper's own tube of 25 mm, shown as "PEBD 25" whatever the line gives.
+TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLateralIsTheDrippersTube)
+{
+    Program program;
+    const QString arquivo = program.path("botao.gp5");
+    const QStringList linhas = salvarPomar(program, arquivo, true, true);
+    ASSERT_EQ(linhas.size(), 65);
+    ASSERT_EQ(linhas.value(63), "PEBD");
+    ASSERT_EQ(linhas.value(64), "25");
+    {
+        // As saved, it opens and closes with no word.
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        abrir(janela, dialogs, arquivo);
+        EXPECT_FALSE(fecharPergunta(janela, dialogs));
+    }
+    abrirEditado(program, linhas, {39, "0", naoAceita, "Espacamento_GOT", "1"});
+    for (const int numero : {53, 54})
+        for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
+            abrirEditado(program, linhas, {numero, texto, setores});
+    for (const char* texto : {"99999999", "0", "16"}) {
+        abrirEditado(program, linhas, {65, texto, naoAceita});
+        // A save writes the dripper's tube.
+        QStringList editadas = linhas;
+        editadas[64] = texto;
+        ASSERT_TRUE(writeLines(arquivo, editadas));
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        abrir(janela, dialogs, arquivo, naoAceita);
+        EXPECT_EQ(cellsOf(janela, "Grade_MAT_DIA").value(4).mid(1), (QStringList{"PEBD", "25"}));
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("já existe", QMessageBox::Yes);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(arquivo)), linhas) << texto;
+    }
+    // The lateral's material is the dripper's tube too: another refuses the file at its line.
+    QStringList editadas = linhas;
+    editadas[63] = "PVC Marrom";
+    ASSERT_TRUE(writeLines(arquivo, editadas));
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    dialogs.expectFile(arquivo);
+    dialogs.expectMessage("O arquivo nomeia um material ou um diâmetro de tubulação desconhecido, na "
+                          "linha:\n\n64: \"PVC Marrom\"");
+    click(janela, "cmdAbrir");
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (Arquivo_Novo.gp5)");
+}
+
+/// Blanks that a text editor leaves say nothing: one blank line at the end, or one blank before a figure.
+TEST(AberturaGotejo, BlanksThatAnEditorLeavesOpenAsTheDesignSaved)
+{
+    for (const bool externo : {false, true}) {
+        SCOPED_TRACE(externo);
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        const QStringList linhas = salvarPomar(program, arquivo, externo, externo);
+        const auto noFim = [](QStringList l) { return l << ""; };
+        const auto antesDaFigura = [](QStringList l) {
+            l[27] = ' ' + l[27]; // the width
+            l[9] = ' ' + l[9];   // the altitude
+            return l;
+        };
+        for (const QStringList& editadas : {noFim(linhas), antesDaFigura(linhas)}) {
+            ASSERT_TRUE(writeLines(arquivo, editadas));
+            Dialogs dialogs;
+            Gotejo janela(program.estado);
+            show(janela);
+            abrir(janela, dialogs, arquivo);
+            EXPECT_FALSE(fecharPergunta(janela, dialogs));
+        }
+    }
+}
+
+/// The system flow shows with the decimals that the file writes it with, whichever the user chose with "+"
+/// and "-": the reopened design holds no change and saves the same bytes.
+TEST(AberturaGotejo, TheSystemFlowReopensWithTheDecimalsItWasSavedWith)
+{
+    const struct {
+        const char* unidade;
+        int passo; // presses of "+" (above 0) or "-" (below)
+    } casos[]{     // 1 136 l/h: 5,00 gal/min, 1,14 m³/h
+              {"galões/minuto", +1},
+              {"galões/minuto", +2},
+              {"metros³/hora", +1},
+              {"metros³/hora", +3},
+              {"metros³/hora", -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + " " + std::to_string(c.passo));
+        Program program;
+        const QString arquivo = program.path("pomar.gp5");
+        QString mostrado;
+        const QStringList linhas =
+            salvarPomar(program, arquivo, false, false, [&](Gotejo& janela, Dialogs& dialogs) {
+                turnTab(janela, "TabSecundario", 0);
+                dialogs.otherwise(confirm);
+                choose(janela, "cmbUnidades", c.unidade);
+                turnTab(janela, "TabSecundario", 4);
+                const QString antes = textOf(janela, "V_Vazao_TUB");
+                for (int i = 0; i < std::abs(c.passo); ++i)
+                    click(janela, c.passo > 0 ? "cmdAumentar" : "cmdDiminuir");
+                mostrado = textOf(janela, "V_Vazao_TUB");
+                EXPECT_NE(mostrado, antes);
+                dialogs.otherwise({});
+            });
+        // The line is the read-out, with a point.
+        EXPECT_EQ(linhas.value(45), QString(mostrado).replace(',', '.'));
+        Dialogs dialogs;
+        {
+            Gotejo janela(program.estado);
+            show(janela);
+            abrir(janela, dialogs, arquivo);
+            EXPECT_EQ(textOf(janela, "V_Vazao_TUB"), mostrado);
+            EXPECT_FALSE(fecharPergunta(janela, dialogs));
+        }
+        Gotejo janela(program.estado);
+        show(janela);
+        abrir(janela, dialogs, arquivo);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("já existe", QMessageBox::Yes);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(must(readLines(arquivo)), linhas);
+    }
+}
+
+/// A file of the other language, opened by typing its name, is the design it holds: closing it asks
+/// nothing; a save writes its list entries in the window's language.
+TEST(AberturaGotejo, AFileOfTheOtherLanguageOpensAsADesignWithNoChange)
+{
+    for (const bool externo : {false, true}) {
+        SCOPED_TRACE(externo);
+        QStringList espanhol;
+        {
+            Program program(Idioma::Espanhol);
+            espanhol = salvarPomar(program, program.path("huerto.ge5"), externo, externo);
+        }
+        ASSERT_EQ(espanhol.value(11), "Aguacate");
+        Program program;
+        const QString arquivo = program.path("huerto.ge5");
+        ASSERT_TRUE(writeLines(arquivo, espanhol));
+        Dialogs dialogs;
+        {
+            Gotejo janela(program.estado);
+            show(janela);
+            abrir(janela, dialogs, arquivo);
+            EXPECT_EQ(textOf(janela, "Cultura"), "Abacate");
+            EXPECT_FALSE(fecharPergunta(janela, dialogs));
+        }
+        Gotejo janela(program.estado);
+        show(janela);
+        abrir(janela, dialogs, arquivo);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage("já existe", QMessageBox::Yes);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QStringList salvas = must(readLines(arquivo));
+        EXPECT_EQ(salvas.value(11), "Abacate");
+        EXPECT_EQ(salvas.size(), espanhol.size());
+    }
+}
+
+} // namespace zirn::irrigation::gotejo
