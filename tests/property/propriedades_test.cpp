@@ -203,8 +203,9 @@ bool comparacaoDeSuccao(const QString& mensagem)
            mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
 }
 
-/// Whether `mensagem` is an opening's notice of the line that it takes otherwise than the file holds it, which
-/// ends with that line, `N: "text"`: a line of `linhas` (numbered from 1) among `proprias`, holding its text.
+/// Whether `mensagem` is an opening's notice of the line that it takes otherwise than the file holds it,
+/// which ends with that line, `N: "text"`: a line of `linhas` (numbered from 1) among `proprias`, holding its
+/// text.
 bool avisoDaLinha(const QString& mensagem, const QStringList& linhas, const QStringList& proprias)
 {
     static const QRegularExpression fim(R"re((?:^|\s)(\d+): "([^\n]*)"\s*$)re");
@@ -1069,6 +1070,14 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     if (vazaoDoPoco && campo == "Vazao_Poco" && sorte() % 4 != 0)
                         if (const std::optional<double> v = numero(textOf(*janela, "Vazao")); v && *v > 0.2)
                             escrita = normal(QString::number(*v * double(20 + sorte() % 75) / 100, 'f', 1));
+                    // One seed in four types a figure a step from the one the field shows, which a narrow
+                    // range (a crop's coefficient) holds as typed, where the figures drawn lie mostly past
+                    // it; one in eight types 0, which many fields take for another figure (hours, an
+                    // interval, a count).
+                    const std::uint64_t outra = vazaoDoPoco || campo.startsWith("Bitola_") ? 8 : sorte() % 8;
+                    const bool aUmPasso = outra < 2;
+                    if (outra == 2)
+                        escrita = "0";
 
                     // Typed, into the design of the first file; what its opening says, the second opening
                     // says too.
@@ -1081,6 +1090,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     try {
                         turnTabsTo(*janela, campo);
                         antes = textOf(*janela, campo);
+                        if (const std::optional<double> v = numero(antes); aUmPasso && v && *v >= 0) {
+                            const QString t = normal(antes);
+                            const int casas = t.contains(',') ? int(t.size() - t.indexOf(',') - 1) : 0;
+                            const double passo = std::pow(10.0, -casas);
+                            const double perto = *v >= passo && sorte() % 2 == 0 ? *v - passo : *v + passo;
+                            escrita = normal(QString::number(perto, 'f', casas));
+                        }
                         digitar(*janela, campo, escrita);
                     } catch (const std::exception& motivo) {
                         porque << campo + " has no use in the first file's design";
