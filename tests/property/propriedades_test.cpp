@@ -1073,10 +1073,12 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // One seed in four types a figure a step from the one the field shows, which a narrow
                     // range (a crop's coefficient) holds as typed, where the figures drawn lie mostly past
                     // it; one in eight types 0, which many fields take for another figure (hours, an
-                    // interval, a count).
+                    // interval, a count). A selection file's 0 is the figure of a new selection, which its
+                    // opening passes over so that a selection left untyped reopens as saved: the selection's
+                    // fields draw no 0.
                     const std::uint64_t outra = vazaoDoPoco || campo.startsWith("Bitola_") ? 8 : sorte() % 8;
                     const bool aUmPasso = outra < 2;
-                    if (outra == 2)
+                    if (outra == 2 && desenho.janela != Janela::Selecao)
                         escrita = "0";
 
                     // Typed, into the design of the first file; what its opening says, the second opening
