@@ -203,6 +203,19 @@ bool comparacaoDeSuccao(const QString& mensagem)
            mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
 }
 
+/// Whether `mensagem` is an opening's notice of the line that it takes otherwise than the file holds it,
+/// which ends with that line, `N: "text"`: a line of `linhas` (numbered from 1) among `proprias`, holding its
+/// text.
+bool avisoDaLinha(const QString& mensagem, const QStringList& linhas, const QStringList& proprias)
+{
+    static const QRegularExpression fim(R"re((?:^|\s)(\d+): "([^\n]*)"\s*$)re");
+    const QRegularExpressionMatch m = fim.match(mensagem);
+    if (!m.hasMatch() || !proprias.contains(m.captured(1)))
+        return false;
+    const qsizetype linha = m.captured(1).toLongLong() - 1;
+    return linha >= 0 && linha < linhas.size() && m.captured(2) == linhas[linha].left(60);
+}
+
 /// Whether a message says what a design lacks, which an opening may say as a run does.
 bool sobreOQueFalta(const QString& mensagem)
 {
@@ -1057,6 +1070,16 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     if (vazaoDoPoco && campo == "Vazao_Poco" && sorte() % 4 != 0)
                         if (const std::optional<double> v = numero(textOf(*janela, "Vazao")); v && *v > 0.2)
                             escrita = normal(QString::number(*v * double(20 + sorte() % 75) / 100, 'f', 1));
+                    // One seed in four types a figure a step from the one the field shows, which a narrow
+                    // range (a crop's coefficient) holds as typed, where the figures drawn lie mostly past
+                    // it; one in eight types 0, which many fields take for another figure (hours, an
+                    // interval, a count). A selection file's 0 is the figure of a new selection, which its
+                    // opening passes over so that a selection left untyped reopens as saved: the selection's
+                    // fields draw no 0.
+                    const std::uint64_t outra = vazaoDoPoco || campo.startsWith("Bitola_") ? 8 : sorte() % 8;
+                    const bool aUmPasso = outra < 2;
+                    if (outra == 2 && desenho.janela != Janela::Selecao)
+                        escrita = "0";
 
                     // Typed, into the design of the first file; what its opening says, the second opening
                     // says too.
@@ -1069,6 +1092,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     try {
                         turnTabsTo(*janela, campo);
                         antes = textOf(*janela, campo);
+                        if (const std::optional<double> v = numero(antes); aUmPasso && v && *v >= 0) {
+                            const QString t = normal(antes);
+                            const int casas = t.contains(',') ? int(t.size() - t.indexOf(',') - 1) : 0;
+                            const double passo = std::pow(10.0, -casas);
+                            const double perto = *v >= passo && sorte() % 2 == 0 ? *v - passo : *v + passo;
+                            escrita = normal(QString::number(perto, 'f', casas));
+                        }
                         digitar(*janela, campo, escrita);
                     } catch (const std::exception& motivo) {
                         porque << campo + " has no use in the first file's design";
@@ -1149,17 +1179,14 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     std::cout << "(c) " << GetParam().nome << " seed " << semente << ": \""
                               << escrita.toStdString() << "\" in " << campo.toStdString() << ", line "
                               << onde.join(", ").toStdString() << std::endl;
+                    QStringList diferentes;
                     if (!janela->windowTitle().contains(QFileInfo(c).fileName()))
-                        achados << prefixo + "the file is not opened: " + lendo.join(" | ");
+                        diferentes << prefixo + "the file is not opened: " + lendo.join(" | ");
                     // A field that drops a figure's trailing zeros ("985,30" typed shows "985,3") takes the
                     // file's line as the same figure; the zeros it keeps are the forms the program gives it
                     // (a city's "77,0").
                     const auto* numerico = janela->findChild<NumberField*>(campo);
                     const bool semZeros = numerico && numerico->options().trimZeros;
-                    if (semZeros ? normal(lido.value(campo)) != normal(digitado.value(campo))
-                                 : lido.value(campo) != digitado.value(campo))
-                        achados << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
-                                       lido.value(campo) + '"';
                     // A question as the user enters a field, and a word of what the design lacks, come as the
                     // user works; an opening says them all at once.
                     for (QStringList* lista : {&lendo, &digitando})
@@ -1171,15 +1198,12 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // for the check's.
                     bool emLugarDaSuccao =
                         campo == "CompCanalizacao_S" && digitando.removeIf(comparacaoDeSuccao) > 0;
-                    for (const QString& m : digitando)
-                        if (!lendo.contains(m))
-                            achados << prefixo + "only typing says: " + m.simplified();
-                    for (const QString& m : lendo)
-                        if (!digitando.contains(m) && !naCorrida.contains(m) &&
-                            !std::exchange(emLugarDaSuccao, false))
-                            achados << prefixo + "only reading says: " + m.simplified();
                     // The inputs: a run that the opening starts fills the results, the drip sectors among
                     // them.
+                    if (semZeros ? normal(lido.value(campo)) != normal(digitado.value(campo))
+                                 : lido.value(campo) != digitado.value(campo))
+                        diferentes << prefixo + "typed shows \"" + digitado.value(campo) + "\", read \"" +
+                                          lido.value(campo) + '"';
                     static const QStringList setores{"Num_Setores", "Dim_Setores"};
                     for (const QString& d : differences(digitado, lido)) {
                         const QString valores = d.section(": ", 1);
@@ -1190,8 +1214,23 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         const bool setor = desenho.janela == Janela::Gotejo && setores.contains(nome);
                         if (entrada(*janela, nome) && !resultado(desenho, nome, false) && !setor &&
                             !conhecida(desenho, digitado, d))
-                            achados << prefixo + "typed -> read " + d;
+                            diferentes << prefixo + "typed -> read " + d;
                     }
+                    // A field's own rules correct a figure typed with no word (a crop's range, hours of 0),
+                    // where an opening tells the line it takes otherwise: a notice that names the field's
+                    // own line, as written, stands for nothing else when the field and every other input
+                    // end as typing left them.
+                    const auto dito = [&](const QString& m) {
+                        return diferentes.isEmpty() && avisoDaLinha(m, linhasC, onde);
+                    };
+                    for (const QString& m : digitando)
+                        if (!lendo.contains(m))
+                            achados << prefixo + "only typing says: " + m.simplified();
+                    for (const QString& m : lendo)
+                        if (!digitando.contains(m) && !naCorrida.contains(m) && !dito(m) &&
+                            !std::exchange(emLugarDaSuccao, false))
+                            achados << prefixo + "only reading says: " + m.simplified();
+                    achados << diferentes;
                     break;
                 }
                 if (!comparou)
