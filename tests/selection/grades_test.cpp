@@ -28,7 +28,7 @@ ResultadoSelecao resultado()
 {
     ResultadoSelecao r;
     r.sistema = {
-        .vazao = 10, .alturaSuccao = 4, .alturaRecalque = 20, .alturaManometrica = 25, .npshDisponivel = 5.5};
+        .vazao = 10, .alturaSuccao = 4, .alturaRecalque = 20, .alturaManometrica = 25, .npshDisponivel = 8.7};
     r.listadas = {{.bomba = &bombaA,
                    .vazao = 10,
                    .altura = 10,
@@ -87,7 +87,7 @@ TEST(Grades, WellsHaveNoSuctionAndTheDirectModeNoPipes)
     direta.modo = Modo::Direta;
     const auto grades = gradesResumo(resultado(), direta, {}, Idioma::Portugues);
     for (const QStringList& linha : grades[3].linhas)
-        EXPECT_EQ(linha[1], "5,50") << "the installation's NPSH in every row";
+        EXPECT_EQ(linha[1], "8,70") << "the installation's NPSH in every row";
     EXPECT_EQ(grades[1].linhas[1], (QStringList{"B", "0,00", "4,00", "0,00"}));
     EXPECT_EQ(grades[2].linhas[1], (QStringList{"B", "0,00", "26,00", "0,00"}));
 }
@@ -150,13 +150,13 @@ TEST(Grades, EveryFigureOfTheSummariesInEveryUnitAndSystem)
                             EXPECT_TRUE(grades[1].linhas.empty());
                         }
                     } else {
-                        // The installation's suction, 4 m, and its NPSH, 5,5 m, in every row; the discharge
-                        // is what the head leaves of it: 10 − 4 m.
+                        // The installation's suction, 4 m, and its NPSH, 8,7 m (12,38 PSI, where 1,422 would
+                        // give 12,37), in every row; the discharge is what the head leaves of it: 10 − 4 m.
                         EXPECT_EQ(grades[1].linhas[0],
                                   (QStringList{"A", texto(6.25 * fa, 2), texto(4 * fa, 2), texto(fa, 2)}));
                         EXPECT_EQ(grades[2].linhas[0],
                                   (QStringList{"A", texto(0, 2), texto(6 * fa, 2), texto(2 * fa, 2)}));
-                        EXPECT_EQ(grades[3].linhas[0][1], texto(5.5 * fa, 2));
+                        EXPECT_EQ(grades[3].linhas[0][1], texto(8.7 * fa, 2));
                         EXPECT_EQ(grades[3].linhas[0][2], texto(2 * fa, 2));
                     }
                 }
