@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "selection/comprimentos.h"
 #include "selection/correcoes.h"
+#include "selection/textos.h"
 
 namespace zirn::selecao {
 
@@ -21,7 +22,6 @@ constexpr Texto trechoSemAgua{
 constexpr Texto quantidadeInteira{
     "A quantidade de uma conexão é um número inteiro: a quantidade do arquivo passa a ser",
     "La cantidad de una conexión es un número entero: la cantidad del archivo pasa a ser"};
-constexpr Texto tituloConexoes{"Conexões do Trecho", "Conexiones del Tramo"};
 constexpr Texto semDiametro{
     "O arquivo não dá a este trecho Diâmetro Comercial nem Diâmetro Especial: ele toma o Diâmetro "
     "Comercial de uma nova seleção,",
@@ -387,7 +387,7 @@ public:
             const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
             QString escrita = m_linhas.lastLine().trimmed();
             if (!escrita.isEmpty() && parseNumber(escrita.replace(',', '.')) != quantidade)
-                corrigido({quantidadeInteira, tituloConexoes,
+                corrigido({quantidadeInteira, textos::tituloConexoes,
                            ' ' + formatNumber(quantidade) + ".\n\n" + linhaLida()});
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }

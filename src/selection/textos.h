@@ -6,6 +6,9 @@
 
 namespace zirn::selecao::textos {
 
+/// The title of what is said of a stretch's fittings, as it is edited and as a file gives them.
+inline constexpr Texto tituloConexoes{"Conexões do Trecho", "Conexiones del Tramo"};
+
 inline constexpr Texto succaoAcima8Metros{
     "A ALTURA MANOMÉTRICA DE SUCÇÃO calculada impossibilita a escolha de Bombas Centrífugas Normais, pois as "
     "mesmas são aplicadas em instalações onde esta altura não seja maior que 8 metros. Quando ultrapassar 8 "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/texto.h"
+#include "selection/textos.h"
 
 /// The words of the pipe stretches, their fittings and the gauge lock.
 namespace zirn::selecao::textos {
@@ -47,7 +48,6 @@ inline constexpr Texto encadeamento2{"Para utilizar o Trecho 2 é necessário us
 inline constexpr Texto encadeamento3{
     "Para utilizar o Trecho 3 é necessário usar primeiro os Trechos 1 e 2.",
     "Para utilizar el Trecho 3 es necesario usar primero los Trechos 1 y 2."};
-inline constexpr Texto tituloConexoes{"Conexões do Trecho", "Conexiones del Tramo"};
 
 // The gauge lock.
 inline constexpr Texto avisoBloqueio{"Atenção: Diâmetro definido pelo usuário",
