@@ -676,7 +676,7 @@ QString figuraGuardada(double guardado, double fator, int casas, int casasVisive
 {
     const double mostrado = guardado * fator;
     for (int d = 0; d < casasVisiveis; ++d) {
-        const QString texto = formatTrimmed(mostrado, d);
+        QString texto = formatTrimmed(mostrado, d);
         if (roundTo(inBaseUnit(parseNumber(texto), fator), casas) == guardado)
             return texto;
     }
