@@ -88,7 +88,7 @@ double NumberField::value() const
 
 void NumberField::setValue(double value)
 {
-    if (m_edited || saysOrWasWrittenFor(value))
+    if (m_edited || showsAgainAsBefore(value) || saysOrWasWrittenFor(value))
         return;
     const double shown = value * m_factor;
     if (m_options.keys != Keys::Integer && m_options.ownDecimals) {
@@ -106,7 +106,7 @@ void NumberField::setValue(double value)
 
 void NumberField::setValue(double value, int decimals)
 {
-    if (!m_edited && !wasWrittenFor(value))
+    if (!m_edited && !showsAgainAsBefore(value) && !wasWrittenFor(value))
         display(formatTrimmed(value * m_factor, std::min(decimals, m_options.shownDecimals)),
                 value * m_factor);
 }
@@ -159,6 +159,15 @@ bool NumberField::wasWrittenFor(double value) const
            formatNumber(m_writtenFor) == formatNumber(value * m_factor);
 }
 
+bool NumberField::showsAgainAsBefore(double value)
+{
+    if (!m_beforeEdit || m_beforeEdit->first.isEmpty() ||
+        formatNumber(m_beforeEdit->second) != formatNumber(value * m_factor))
+        return false;
+    write(m_beforeEdit->first, m_beforeEdit->second);
+    return true;
+}
+
 bool NumberField::saysOrWasWrittenFor(double value) const
 {
     // A field that shows a decimal at least ("86,0") does not say its figure in a bare "0" or "86": that text
@@ -187,8 +196,13 @@ void NumberField::commit()
         typed = m_options.emptyAs;
     const int decimals = std::min(contarCasasDecimais(typed), m_options.maxDecimals);
     const double number = parseNumber(formatFixed(leadingNumber(typed), decimals));
+    // The program wrote the text the edit started from: a slot that refuses another figure and shows the one
+    // held again gets that text back ("7,900", not "7,9"). The same figure typed keeps its typed decimals.
+    if (formatNumber(number) != formatNumber(m_writtenFor))
+        m_beforeEdit.emplace(m_written, m_writtenFor);
     display(formatFixed(number, std::min(decimals, m_options.shownDecimals)), number);
     emit committed(inBaseUnit(number, m_factor));
+    m_beforeEdit.reset();
 }
 
 void NumberField::commitAll(QWidget* window)

@@ -5,6 +5,9 @@
 
 #include <QLineEdit>
 
+#include <optional>
+#include <utility>
+
 namespace zirn {
 
 /// The text box in which every number is typed. It takes a comma or a point, holds a point while it is
@@ -101,6 +104,9 @@ private:
     bool refusesWholeDigits(const QString& typed);
     bool wasWrittenFor(double value) const;
     bool saysOrWasWrittenFor(double value) const;
+    /// Whether the text the field showed before the edit being committed was written for `value`, which it
+    /// then shows again: a figure refused as it is typed gives back the field as it stood.
+    bool showsAgainAsBefore(double value);
     void display(const QString& number, double shownValue);
     void write(const QString& shown, double shownValue);
 
@@ -111,6 +117,8 @@ private:
     bool m_selectOnPress = false; ///< the focus came with a click not yet pressed through
     QString m_written;            ///< the text last written, with a comma
     double m_writtenFor = 0;      ///< and the shown number it was written for
+    /// While an edit is committed, what the field showed before it.
+    std::optional<std::pair<QString, double>> m_beforeEdit;
 };
 
 /// The decimals that each number field of `window` shows, for its project file: the one decimal that a field

@@ -226,12 +226,16 @@ public:
     {
         const double lido = figura(0);
         const double fator = entradas.unidades.deAltura().factor;
+        const bool aceito = lido <= comprimentoMaximoMostrado || !quando;
+        // A refused line is told as such: what the height then makes of a new selection's length names no
+        // line.
+        const QString linhaDoTrecho = aceito ? linhaLida() : QString();
         if (&trecho == &entradas.succao)
-            m_linhaSuccao = linhaLida();
+            m_linhaSuccao = linhaDoTrecho;
         for (std::size_t i = 0; i < entradas.recalque.size(); ++i)
             if (&trecho == &entradas.recalque[i])
-                m_linhasRecalque[i] = linhaLida();
-        if (lido <= comprimentoMaximoMostrado || !quando) {
+                m_linhasRecalque[i] = linhaDoTrecho;
+        if (aceito) {
             trecho.comprimento = inBaseUnit(lido, fator);
             guardarCasas(campo);
             const QString linha = m_linhas.lastLine().trimmed();
@@ -244,9 +248,12 @@ public:
                        marcaDeDigitado(fator, linha.left(linha.size() - 1))) {
                 m_casas->insert(campo, {lido, std::min(contarCasasDecimais(linha) - 1, casasCampo)});
             }
-        } else if (m_correcoes)
-            m_correcoes->push_back({comprimentoForaDoLimite, tituloComprimento,
-                                    ' ' + entradas.unidades.deAltura().name(m_idioma) + '.'});
+        } else
+            corrigido({comprimentoForaDoLimite,
+                       tituloComprimento,
+                       ' ' + entradas.unidades.deAltura().name(m_idioma) + ".\n\n" + linhaLida(),
+                       {},
+                       campo});
     }
 
     /// Below zero only where the field takes a sign: `negativo`.
@@ -277,7 +284,7 @@ public:
         if (entradas.succao.comprimento != succao)
             corrigido({comprimentoMenorQueSuccao,
                        tituloComprimento,
-                       "\n\n" + m_linhaSuccao,
+                       m_linhaSuccao.isEmpty() ? QString() : "\n\n" + m_linhaSuccao,
                        {},
                        "CompCanalizacao_S"});
     }
@@ -289,7 +296,7 @@ public:
             if (entradas.recalque[i].comprimento != 0)
                 corrigido({trechoSemAgua,
                            tituloComprimento,
-                           "\n\n" + m_linhasRecalque[i],
+                           m_linhasRecalque[i].isEmpty() ? QString() : "\n\n" + m_linhasRecalque[i],
                            {},
                            camposComprimento[i]});
         encadearRecalque(entradas.recalque);

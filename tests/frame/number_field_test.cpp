@@ -144,6 +144,34 @@ TEST_F(NumberFieldTest, AMessageFromTheSlotDoesNotCommitTwice)
     EXPECT_EQ(field->text(), "8,0");
 }
 
+// A figure that the field's own check refuses leaves the field as it stood: a length raised to a height shown
+// with three decimals in feet shows the height's "25,920", which a refused 999999999 gives back, not the
+// field's usual "25,92".
+TEST_F(NumberFieldTest, AFigureRefusedAsItIsTypedGivesTheFieldBackAsItStood)
+{
+    open();
+    const double feet = 3.2808;
+    field->setFactor(feet);
+    const double held = 25.92 / feet; // m
+    field->setFixedValue(held, 3);
+    ASSERT_EQ(field->text(), "25,920");
+    QObject::connect(field, &NumberField::committed, [&](double typed) {
+        if (typed * feet > 99999) {
+            warn(&window, "", "too long");
+            field->setValue(held, 2);
+        } else
+            field->setValue(typed, 2);
+    });
+    Dialogs dialogs;
+    dialogs.expectMessage("too long");
+    type(window, "first", "999999999");
+    EXPECT_EQ(field->text(), "25,920");
+    type(window, "first", "31,4");
+    EXPECT_EQ(field->text(), "31,4") << "a figure taken shows as typed";
+    type(window, "first", "31,40");
+    EXPECT_EQ(field->text(), "31,40") << "the same figure keeps its typed decimals";
+}
+
 // The program may hand a field the focus itself: a page turned while a field of the old page had it moves it
 // to the new page's first field. The point of an edit shows only once the user enters the field.
 TEST_F(NumberFieldTest, AFieldThatAPageTurnHandsTheFocusShowsItsComma)

@@ -175,6 +175,10 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
     const Caso casos[]{
         {Idioma::Portugues, horizontal, 19, "0", curto, "19: \"0\"", "CompCanalizacao_S", "2,5"},
         {Idioma::Portugues, horizontal, 19, "", curto, "19: \"\"", "CompCanalizacao_S", "2,5"},
+        // Past the field's limit, refused as typing refuses it: a new selection's length, then the height.
+        {Idioma::Portugues, horizontal, 19, "999999999",
+         "O comprimento do tubo deve estar entre 0 e 99999 metros.", "19: \"999999999\"", "CompCanalizacao_S",
+         "2,5"},
         // A height below the water reaches the pump as far: 7 m of pipe for 6,25.
         {Idioma::Portugues, horizontal, 21, "-7", curto, "19: \"6.25\"", "CompCanalizacao_S", "7,0"},
         {Idioma::Espanhol, horizontal, 19, "0", "El largo de la tubería es MENOR que la Altura de Succión.",
