@@ -92,7 +92,8 @@ std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& b
 QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequencia, Lado lado)
 {
     // The series of every type; the models of those series; the powers of those models, whatever their
-    // series.
+    // series. A power's text follows from its stored text and, for an engine, its speed: each such pair is
+    // written once, however many rows share it.
     QSet<QString> series;
     for (const ModeloBomba& bomba : bombas)
         if (bomba.frequenciaHz == frequencia && familiaDe(bomba.tipo).tipo)
@@ -103,9 +104,18 @@ QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequenc
             (lado == Lado::Simulador || bomba.codigoSelecao != "6"))
             modelos.insert(bomba.modelo);
     QSet<QString> textos = series + modelos;
-    for (const ModeloBomba& bomba : bombas)
-        if (bomba.frequenciaHz == frequencia && modelos.contains(bomba.modelo))
+    QSet<std::pair<QString, QString>> potencias; // stored text, and what the entry writes of the speed
+    for (const ModeloBomba& bomba : bombas) {
+        if (bomba.frequenciaHz != frequencia || !modelos.contains(bomba.modelo))
+            continue;
+        const bool comRotacao =
+            lado == Lado::Catalogo && familiaDe(bomba.tipo).tipo == TipoBomba::MotoresEstacionarios;
+        if (const std::pair chave{bomba.textoPotencia, comRotacao ? "  -  " + bomba.rotacao : QString()};
+            !potencias.contains(chave)) {
+            potencias.insert(chave);
             textos.insert(textoPotencia(bomba, potenciaListada(bomba), lado));
+        }
+    }
     return textos.values();
 }
 

@@ -128,6 +128,7 @@ MeasuringFont measuringFont(const QWidget& widget)
 
 struct MeasuredTexts::Known {
     QHash<QString, TextWidths> widths;
+    QHash<char16_t, qreal> letters;              ///< each letter's advance alone
     QHash<std::pair<QString, int>, int> laidOut; ///< by text and flags
 
     /// A bound to what the run keeps, far above the names that one font shows in a run.
@@ -228,7 +229,8 @@ private:
 } // namespace
 
 MeasuredTexts::MeasuredTexts(const QWidget& widget)
-    : m_metrics(widget.fontMetrics()), m_known(KnownWidths::instance().of(measuringFont(widget)))
+    : m_metrics(widget.fontMetrics()), m_metricsF(widget.font()),
+      m_known(KnownWidths::instance().of(measuringFont(widget)))
 {
 }
 
@@ -243,20 +245,40 @@ TextWidths MeasuredTexts::operator()(const QString& text)
 
 int MeasuredTexts::widestBox(const QStringList& texts)
 {
-    std::vector<const QString*> longestFirst;
-    longestFirst.reserve(static_cast<std::size_t>(texts.size()));
+    // Each text's letters weighed one by one, from the widths of the font's letters: a text shows no wider
+    // than that and a letter more, which covers the pairs that the font sets apart and the overhang of its
+    // ends past its advance. The widest by that weight go first, and the texts that cannot pass the widest
+    // measured so far are not measured.
+    const qreal letra = m_metrics.maxWidth();
+    std::vector<std::pair<qreal, const QString*>> pesados;
+    pesados.reserve(static_cast<std::size_t>(texts.size()));
     for (const QString& text : texts)
-        longestFirst.push_back(&text);
-    std::ranges::stable_sort(longestFirst, std::ranges::greater(), &QString::size);
-    // A letter more for the overhang of a text's ends past its advance.
-    const qsizetype letter = m_metrics.maxWidth();
+        pesados.emplace_back(letterWeight(text), &text);
+    std::ranges::stable_sort(pesados, std::ranges::greater(), &std::pair<qreal, const QString*>::first);
     int widest = 0;
-    for (const QString* text : longestFirst) {
-        if ((text->size() + 1) * letter <= widest)
+    for (const auto& [peso, text] : pesados) {
+        if (peso + letra <= widest)
             break;
         widest = std::max(widest, (*this)(*text).box);
     }
     return widest;
+}
+
+qreal MeasuredTexts::letterWeight(const QString& text)
+{
+    qreal weight = 0;
+    for (const QChar letter : text) {
+        // A letter that may join its neighbours into another shape, or half of one, weighs as the widest.
+        if (letter.unicode() >= firstJoiningLetter || letter.isSurrogate() || letter.isMark()) {
+            weight += m_metrics.maxWidth();
+            continue;
+        }
+        auto known = m_known->letters.constFind(letter.unicode());
+        if (known == m_known->letters.cend())
+            known = m_known->letters.insert(letter.unicode(), m_metricsF.horizontalAdvance(letter));
+        weight += *known;
+    }
+    return weight;
 }
 
 int MeasuredTexts::laidOut(const QString& text, int flags)

@@ -49,14 +49,21 @@ public:
     TextWidths operator()(const QString& text);
     /// The width of `text` laid out with `flags`, as a label measures its own.
     int laidOut(const QString& text, int flags);
-    /// The widest box of `texts`. Those too short to pass the widest measured so far, were each of their
-    /// letters as wide as the font's widest, are not measured: the longest go first.
+    /// The widest box of `texts`. Those whose letters, weighed one by one, leave them short of the widest
+    /// measured so far by more than the font's widest letter are not measured: the heaviest go first.
     int widestBox(const QStringList& texts);
 
     struct Known; ///< what a font's texts measured so far
 
 private:
+    /// The sum of the advances of `text`'s letters, each alone.
+    qreal letterWeight(const QString& text);
+
+    /// The first letter past those of the languages that the program writes, which set each letter alone.
+    static constexpr char16_t firstJoiningLetter = 0x0300;
+
     QFontMetrics m_metrics;
+    QFontMetricsF m_metricsF;
     std::shared_ptr<Known> m_known;
 };
 
