@@ -73,7 +73,11 @@ void Grid::keepColumnRoom(int column, const QString& widest)
 void Grid::followColumnsOf(Grid& other)
 {
     m_followed = &other;
-    connect(other.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitColumns(); });
+    // A column that the other grid resizes takes this grid's column with it, the cells of this grid's own
+    // rows weighed once, as they were set; a change of the other's columns in number, all of them.
+    connect(other.horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { followColumn(column, width); });
+    connect(other.horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { fitColumns(); });
     fitColumns();
 }
 
@@ -106,13 +110,13 @@ void Grid::fitColumns()
         if (column < columnCount())
             setColumnWidth(column, std::max(columnWidth(column), sizeHintForText(widest)));
     if (m_followed) {
-        QList<int> whole(columnCount());
+        m_wholeWidths.resize(columnCount());
         for (int column = 0; column < columnCount(); ++column) {
-            whole[column] = columnWidth(column);
+            m_wholeWidths[column] = columnWidth(column);
             if (column < m_followed->columnCount())
                 setColumnWidth(column, m_followed->columnWidth(column));
+            showCutCells(column, m_wholeWidths[column]);
         }
-        showCutCells(whole);
         return;
     }
     // A column asks for no more than the room of a long name: a longer text is cut where the grid has no
@@ -135,7 +139,8 @@ void Grid::fitColumns()
             setColumnWidth(column, columnWidth(column) + std::min(cut, room));
             room -= std::min(cut, room);
         }
-    showCutCells(whole);
+    for (int column = 0; column < columnCount(); ++column)
+        showCutCells(column, whole[column]);
     const int shown = columnCount() - horizontalHeader()->hiddenSectionCount();
     if (room <= 0 || shown == 0)
         return;
@@ -163,17 +168,22 @@ int Grid::columnMostWidth() const
     return listMostWidth(*this) + margins;
 }
 
-void Grid::showCutCells(const QList<int>& whole)
+void Grid::followColumn(int column, int width)
 {
-    for (int column = 0; column < columnCount(); ++column) {
-        const bool cut = columnWidth(column) < whole.value(column);
-        for (int row = 0; row < rowCount(); ++row)
-            if (QTableWidgetItem* cell = item(row, column))
-                cell->setToolTip(cut && fontMetrics().horizontalAdvance(cell->text()) + 8 >
-                                             columnWidth(column)
-                                     ? cell->text()
-                                     : QString());
-    }
+    if (column >= columnCount() || column >= m_wholeWidths.size())
+        return;
+    setColumnWidth(column, width);
+    showCutCells(column, m_wholeWidths[column]);
+}
+
+void Grid::showCutCells(int column, int whole)
+{
+    const bool cut = columnWidth(column) < whole;
+    for (int row = 0; row < rowCount(); ++row)
+        if (QTableWidgetItem* cell = item(row, column))
+            cell->setToolTip(cut && fontMetrics().horizontalAdvance(cell->text()) + 8 > columnWidth(column)
+                                 ? cell->text()
+                                 : QString());
 }
 
 } // namespace zirn

@@ -46,12 +46,15 @@ private:
     int columnMostWidth() const;
     /// The width of a column whose widest cell holds `text`.
     int sizeHintForText(const QString& text) const;
-    /// A cell whose text its column, narrower than `whole`, cuts shows it whole in its tool tip.
-    void showCutCells(const QList<int>& whole);
+    /// Gives `column` the `width` of the followed grid's column.
+    void followColumn(int column, int width);
+    /// A cell whose text `column`, narrower than `whole`, cuts shows it whole in its tool tip.
+    void showCutCells(int column, int whole);
 
     int m_textColumn = 0;
     std::map<int, QString> m_columnRooms; ///< by column, the widest text it keeps room for
     QPointer<Grid> m_followed;
+    QList<int> m_wholeWidths; ///< a follower's columns at the width of their texts
     bool m_showsAllColumns = false;
     int m_columnsWidth = 0; ///< of the columns at the width of their texts
 };
