@@ -344,8 +344,26 @@ void AbasLinhas::linhaTrocada()
         mostrarTuboPainel(m_entradas->linha(trecho).tubo);
 }
 
+void AbasLinhas::showEvent(QShowEvent* event)
+{
+    // A refusal of the opening's run may bring a line's tab in front: its grid shows the design as it is.
+    mostrarGradesAdiadas();
+    QWidget::showEvent(event);
+}
+
+void AbasLinhas::mostrarGradesAdiadas()
+{
+    if (!m_gradesAdiadas)
+        return;
+    m_gradesAdiadas = false;
+    for (const TipoLinha trecho : tiposLinha)
+        mostrarGrade(trecho);
+}
+
 void AbasLinhas::mostrarGrade(TipoLinha trecho)
 {
+    if (m_gradesAdiadas)
+        return;
     Grid* g = grade(trecho);
     const QString unidade =
         m_entradas ? m_entradas->unidades.deAltura().name(m_estado.idioma) : t(same("metros"));

@@ -49,6 +49,13 @@ public:
     /// carries its flow: the window then drops the emitter.
     bool trocarDiametros(VazoesLinhas vazoes);
 
+    /// From now on the grids are not filled, until `mostrarGradesAdiadas` or until the tab shows: an opening
+    /// shows the design again after each of its steps, and each grid is filled once, with what the opening
+    /// came to. An opening puts the design's first tab in front, so that no grid of a line shows meanwhile.
+    void adiarGrades() { m_gradesAdiadas = true; }
+    /// Fills each grid, where what it shows has changed, and fills them as the design changes again.
+    void mostrarGradesAdiadas();
+
     /// The line whose tab is shown.
     TipoLinha linhaMostrada() const;
     void mostrarLinha(TipoLinha trecho);
@@ -58,6 +65,9 @@ signals:
     void alterado();
     /// The user freed the diameters: the window sizes them from its design's flows.
     void liberado();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* painelTubo();
@@ -100,6 +110,7 @@ private:
         bool preenchida = false;
     };
     std::array<Mostrada, 4> m_mostradas{};
+    bool m_gradesAdiadas = false;
     QGroupBox* m_painelMaterial = nullptr;
     QGroupBox* m_painelBitola = nullptr;
     QGroupBox* m_painelConexao = nullptr;

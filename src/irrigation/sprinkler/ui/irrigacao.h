@@ -50,6 +50,9 @@ protected:
     void beforeSave() override;
 
 private:
+    /// The opening's reading, while the line grids wait for its end.
+    Result<bool> lerProjeto(const QStringList& lines);
+
     // Building, a tab at a time.
     QWidget* abaSistema();
     QWidget* abaCulturaSolo();

@@ -458,6 +458,16 @@ void Irrigacao::calcular()
 
 Result<bool> Irrigacao::loadProject(const QStringList& lines)
 {
+    // The line grids are filled once the opening has come to its design, after its first run.
+    m_abasLinhas->adiarGrades();
+    Result<bool> aberto = lerProjeto(lines);
+    if (!aberto || !*aberto)
+        m_abasLinhas->mostrarGradesAdiadas();
+    return aberto;
+}
+
+Result<bool> Irrigacao::lerProjeto(const QStringList& lines)
+{
     FigurasLidas casas;
     AvisosLeitura avisos;
     auto lido = lerArquivo(lines, {m_agronomia, m_conexoes}, &casas, &avisos);
@@ -541,6 +551,7 @@ void Irrigacao::projectOpened()
         trocarAba(indiceSelecao);
     else
         m_abas->setCurrentIndex(indiceSelecao);
+    m_abasLinhas->mostrarGradesAdiadas();
 }
 
 } // namespace zirn::irrigation::aspersao
