@@ -94,9 +94,19 @@ QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequenc
     // The series of every type; the models of those series; the powers of those models, whatever their
     // series. A power's text follows from its stored text and, for an engine, its speed: each such pair is
     // written once, however many rows share it.
+    // The rows of a family stand together: each run of them looks its family up once.
+    std::optional<QString> ultimoCodigo;
+    std::optional<TipoBomba> ultimoTipo;
+    const auto tipoDe = [&](const ModeloBomba& bomba) {
+        if (ultimoCodigo != bomba.tipo) {
+            ultimoCodigo = bomba.tipo;
+            ultimoTipo = familiaDe(bomba.tipo).tipo;
+        }
+        return ultimoTipo;
+    };
     QSet<QString> series;
     for (const ModeloBomba& bomba : bombas)
-        if (bomba.frequenciaHz == frequencia && familiaDe(bomba.tipo).tipo)
+        if (bomba.frequenciaHz == frequencia && tipoDe(bomba))
             series.insert(bomba.familia);
     QSet<QString> modelos;
     for (const ModeloBomba& bomba : bombas)
@@ -108,8 +118,7 @@ QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequenc
     for (const ModeloBomba& bomba : bombas) {
         if (bomba.frequenciaHz != frequencia || !modelos.contains(bomba.modelo))
             continue;
-        const bool comRotacao =
-            lado == Lado::Catalogo && familiaDe(bomba.tipo).tipo == TipoBomba::MotoresEstacionarios;
+        const bool comRotacao = lado == Lado::Catalogo && tipoDe(bomba) == TipoBomba::MotoresEstacionarios;
         if (const std::pair chave{bomba.textoPotencia, comRotacao ? "  -  " + bomba.rotacao : QString()};
             !potencias.contains(chave)) {
             potencias.insert(chave);

@@ -128,7 +128,8 @@ MeasuringFont measuringFont(const QWidget& widget)
 
 struct MeasuredTexts::Known {
     QHash<QString, TextWidths> widths;
-    QHash<char16_t, qreal> letters;              ///< each letter's advance alone
+    /// Each letter's advance alone, by its code below `firstJoiningLetter`; below zero where not yet weighed.
+    std::vector<qreal> letters;
     QHash<std::pair<QString, int>, int> laidOut; ///< by text and flags
 
     /// A bound to what the run keeps, far above the names that one font shows in a run.
@@ -269,14 +270,17 @@ qreal MeasuredTexts::letterWeight(const QString& text)
     qreal weight = 0;
     for (const QChar letter : text) {
         // A letter that may join its neighbours into another shape, or half of one, weighs as the widest.
-        if (letter.unicode() >= firstJoiningLetter || letter.isSurrogate() || letter.isMark()) {
+        if (letter.unicode() >= firstJoiningLetter) {
             weight += m_metrics.maxWidth();
             continue;
         }
-        auto known = m_known->letters.constFind(letter.unicode());
-        if (known == m_known->letters.cend())
-            known = m_known->letters.insert(letter.unicode(), m_metricsF.horizontalAdvance(letter));
-        weight += *known;
+        std::vector<qreal>& letters = m_known->letters;
+        if (letters.empty())
+            letters.assign(firstJoiningLetter, -1);
+        qreal& known = letters[letter.unicode()];
+        if (known < 0)
+            known = m_metricsF.horizontalAdvance(letter);
+        weight += known;
     }
     return weight;
 }
