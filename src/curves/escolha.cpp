@@ -89,11 +89,11 @@ std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& b
     return entradas;
 }
 
-QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequencia, Lado lado)
+TextosCascatas textosDasCascatas(const std::vector<ModeloBomba>& bombas, int frequencia)
 {
-    // The series of every type; the models of those series; the powers of those models, whatever their
-    // series. A power's text follows from its stored text and, for an engine, its speed: each such pair is
-    // written once, however many rows share it.
+    // The series of every type; the models of those series, the catalogue's among the simulator's; the powers
+    // of those models, whatever their series. A power's text follows from its stored text and, for an engine
+    // on the catalogue side, its speed: each is written once, however many rows share it.
     // The rows of a family stand together: each run of them looks its family up once.
     std::optional<QString> ultimoCodigo;
     std::optional<TipoBomba> ultimoTipo;
@@ -108,24 +108,36 @@ QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequenc
     for (const ModeloBomba& bomba : bombas)
         if (bomba.frequenciaHz == frequencia && tipoDe(bomba))
             series.insert(bomba.familia);
-    QSet<QString> modelos;
+    QSet<QString> modelosSimulador;
+    QSet<QString> modelosCatalogo;
     for (const ModeloBomba& bomba : bombas)
-        if (bomba.frequenciaHz == frequencia && series.contains(bomba.familia) &&
-            (lado == Lado::Simulador || bomba.codigoSelecao != "6"))
-            modelos.insert(bomba.modelo);
-    QSet<QString> textos = series + modelos;
-    QSet<std::pair<QString, QString>> potencias; // stored text, and what the entry writes of the speed
+        if (bomba.frequenciaHz == frequencia && series.contains(bomba.familia)) {
+            modelosSimulador.insert(bomba.modelo);
+            if (bomba.codigoSelecao != "6")
+                modelosCatalogo.insert(bomba.modelo);
+        }
+    QSet<QString> simulador = series + modelosSimulador;
+    QSet<QString> catalogo = series + modelosCatalogo;
+    QSet<QString> potenciasSimulador;
+    QSet<std::pair<QString, QString>>
+        potenciasCatalogo; // stored text, and what the entry writes of the speed
     for (const ModeloBomba& bomba : bombas) {
-        if (bomba.frequenciaHz != frequencia || !modelos.contains(bomba.modelo))
+        if (bomba.frequenciaHz != frequencia || !modelosSimulador.contains(bomba.modelo))
             continue;
-        const bool comRotacao = lado == Lado::Catalogo && tipoDe(bomba) == TipoBomba::MotoresEstacionarios;
+        if (!potenciasSimulador.contains(bomba.textoPotencia)) {
+            potenciasSimulador.insert(bomba.textoPotencia);
+            simulador.insert(textoPotencia(bomba, potenciaListada(bomba), Lado::Simulador));
+        }
+        if (!modelosCatalogo.contains(bomba.modelo))
+            continue;
+        const bool comRotacao = tipoDe(bomba) == TipoBomba::MotoresEstacionarios;
         if (const std::pair chave{bomba.textoPotencia, comRotacao ? "  -  " + bomba.rotacao : QString()};
-            !potencias.contains(chave)) {
-            potencias.insert(chave);
-            textos.insert(textoPotencia(bomba, potenciaListada(bomba), lado));
+            !potenciasCatalogo.contains(chave)) {
+            potenciasCatalogo.insert(chave);
+            catalogo.insert(textoPotencia(bomba, potenciaListada(bomba), Lado::Catalogo));
         }
     }
-    return textos.values();
+    return {catalogo.values(), simulador.values()};
 }
 
 } // namespace zirn::curves

@@ -38,8 +38,15 @@ struct EntradaPotencia {
 std::vector<EntradaPotencia> potenciasDoModelo(const std::vector<ModeloBomba>& bombas, int frequencia,
                                                const QString& modelo, Lado lado);
 
-/// Every series, model and power that the lists below the type may come to show at `frequencia`, each once
-/// and as they show it, in no order: what the cascade keeps room for. Gathered in one pass over the rows.
-QStringList textosDaCascata(const std::vector<ModeloBomba>& bombas, int frequencia, Lado lado);
+/// Every series, model and power that the lists below the type may come to show at `frequencia`, on each
+/// side, each once and as they show it, in no order: what the cascades keep room for.
+struct TextosCascatas {
+    QStringList catalogo;
+    QStringList simulador;
+
+    const QStringList& de(Lado lado) const { return lado == Lado::Catalogo ? catalogo : simulador; }
+};
+/// The texts of both sides, gathered together in a few passes over the rows.
+TextosCascatas textosDasCascatas(const std::vector<ModeloBomba>& bombas, int frequencia);
 
 } // namespace zirn::curves

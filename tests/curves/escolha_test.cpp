@@ -88,7 +88,7 @@ TEST(Escolha, TheCascadeKeepsRoomForEverySeriesModelAndPowerItsListsMayShow)
         {40, Lado::Simulador, {}},
     };
     for (const Caso& caso : casos) {
-        QStringList textos = textosDaCascata(bombas, caso.hz, caso.lado);
+        QStringList textos = textosDasCascatas(bombas, caso.hz).de(caso.lado);
         textos.sort();
         EXPECT_EQ(textos, caso.textos)
             << caso.hz << (caso.lado == Lado::Catalogo ? " catalogue" : " simulator");

@@ -60,17 +60,21 @@ void GraficosP::preencherTipos(Cascata& c)
 void GraficosP::reservarLarguras()
 {
     // Each side's five lists keep the room of the widest entry that any of them may show at any frequency,
-    // gathered and measured once a side: the two sides write their powers otherwise.
-    for (const auto& [c, lado] : {std::pair<const Cascata*, Lado>{&m_catalogo, Lado::Catalogo},
-                                  std::pair<const Cascata*, Lado>{&m_simulador, Lado::Simulador}}) {
-        QStringList entradas;
+    // gathered for both sides together and measured once a side: the two sides write their powers otherwise.
+    std::array<std::pair<Cascata*, QStringList>, 2> lados{std::pair{&m_catalogo, QStringList()},
+                                                          std::pair{&m_simulador, QStringList()}};
+    for (auto& [c, entradas] : lados)
         for (int i = 0; i < c->frequencia->count(); ++i)
             entradas << c->frequencia->itemText(i);
-        for (const int hz : frequencias) {
-            for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz))
-                entradas << entryOf(tabelaTiposBomba, tipo).name(idioma());
-            entradas << textosDaCascata(bombas(), hz, lado);
-        }
+    for (const int hz : frequencias) {
+        QStringList tipos;
+        for (const TipoBomba tipo : tiposNaFrequencia(bombas(), hz))
+            tipos << entryOf(tabelaTiposBomba, tipo).name(idioma());
+        const TextosCascatas textos = textosDasCascatas(bombas(), hz);
+        lados[0].second << tipos << textos.catalogo;
+        lados[1].second << tipos << textos.simulador;
+    }
+    for (auto& [c, entradas] : lados) {
         entradas.removeDuplicates();
         roomForEntries({c->frequencia, c->tipo, c->serie, c->modelo, c->potencia}, entradas);
     }
