@@ -1,4 +1,5 @@
 #include "base/line_file.h"
+#include "base/numbers.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
 #include "irrigation/drip/fixture.h"
@@ -462,6 +463,48 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+}
+
+/// A crop's spacings are put into their fields to two decimals of the unit shown, and the design takes them
+/// as the fields show them: 0,15 m x 3,281 = 0,49215 ft shows 0,49; 0,6 x 3,281 = 1,9686 ft, 1,97; the
+/// avocado's 7 m x 3,281 = 22,967 ft, 22,97, and 8 m x 3,281 = 26,248 ft, 26,25. The summary of a run shows
+/// them so.
+TEST(JanelaGotejo, ACropsSpacingsShowToTwoDecimalsOfTheUnitShownAndTheDesignTakesThemSo)
+{
+    const struct {
+        const char* unidade;
+        const char* cultura;
+        const char* plantas;
+        const char* ruas;
+        double fator;
+    } casos[]{{"metros", "Amendoim", "0,15", "0,6", 1},
+              {"pés", "Amendoim", "0,49", "1,97", 3.281},
+              {"pés", "Abacate", "22,97", "26,25", 3.281}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + " " + c.cultura);
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", c.unidade);
+        turnTabsTo(janela, "Cultura");
+        choose(janela, "Cultura", c.cultura);
+        EXPECT_EQ(textOf(janela, "Esp_Plantas"), c.plantas);
+        EXPECT_EQ(textOf(janela, "Esp_Ruas"), c.ruas);
+        EXPECT_NEAR(janela.entradas().cultura.espacamentoPlantas, parseNumber(c.plantas) / c.fator, 1e-12);
+        EXPECT_NEAR(janela.entradas().cultura.espacamentoRuas, parseNumber(c.ruas) / c.fator, 1e-12);
+    }
+    Program program;
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    choose(janela, "cmbUnidadeAltura", "pés");
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    EXPECT_EQ(resumo.value(12), (QStringList{"Espaçamento Entre Plantas", "pés", "22,97"}));
+    EXPECT_EQ(resumo.value(13), (QStringList{"Espaçamento Entre Ruas", "pés", "26,25"}));
 }
 
 TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
