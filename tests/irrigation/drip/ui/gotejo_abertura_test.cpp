@@ -5,6 +5,7 @@
 #include "support/user.h"
 
 #include <QMessageBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +369,35 @@ TEST(AberturaGotejo, AnEmitterOfTwoMakersReopensAsItsFilesMakerAndAnotherMakerIs
         EXPECT_EQ(marca(janela), "Gotavia");
         EXPECT_TRUE(fecharPergunta(janela, dialogs));
     }
+}
+
+/// A design saved half-typed, before any run, opens as a design does: it is taken to its pipes, whose run
+/// says the first input it lacks and shows that input's page; nothing was replaced, and the close asks
+/// nothing.
+TEST(AberturaGotejo, AHalfTypedDesignOpensSayingWhatItLacksOnItsPageAndClosesWithNoQuestion)
+{
+    Program program;
+    const QString arquivo = program.path("meio.gp5");
+    {
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", "Abacate");
+        type(janela, "DiamSombra", "4");
+        turnTab(janela, "TabSecundario3", 1);
+        choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    abrir(janela, dialogs, arquivo, " É preciso informar a Largura do Terreno.");
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 2);
+    EXPECT_EQ(textOf(janela, "Cultura"), "Abacate");
+    EXPECT_FALSE(fecharPergunta(janela, dialogs));
 }
 
 /// Blanks that a text editor leaves say nothing: one blank line at the end, or one blank before a figure.
