@@ -507,6 +507,30 @@ TEST(JanelaGotejo, ACropsSpacingsShowToTwoDecimalsOfTheUnitShownAndTheDesignTake
     EXPECT_EQ(resumo.value(13), (QStringList{"Espaçamento Entre Ruas", "pés", "26,25"}));
 }
 
+/// The summary shows the figures of the fields that keep their zeros as those fields show them: the site's,
+/// the evapotranspiration and the hours, at least one decimal, or the zeros typed.
+TEST(JanelaGotejo, TheSummaryShowsTheFieldsThatKeepTheirZerosAsTheyShow)
+{
+    Program program;
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    preencherPomar(janela, dialogs);
+    turnTabsTo(janela, "C_Altitude");
+    type(janela, "C_Altitude", "812,50");
+    type(janela, "C_Temperatura", "23");
+    turnTabsTo(janela, "Evapotranspiracao");
+    type(janela, "Evapotranspiracao", "4,430");
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    EXPECT_EQ(resumo.value(6).value(2), "812,50");
+    EXPECT_EQ(resumo.value(7).value(2), "23,0");
+    EXPECT_EQ(resumo.value(18).value(2), "4,430");
+    EXPECT_EQ(resumo.value(46), (QStringList{"Trabalho Diário", "horas/dia", "20,0"}));
+}
+
 TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
 {
     // Saved both before any calculation (no sectors in the file) and after one.
