@@ -1313,6 +1313,35 @@ namespace zirn::irrigation::gotejo {
 
 /// The chosen tube's one-row grid shows each value under the heading of its column in the list above:
 /// both grids' columns start and end at the same x, at either size of the window and as a mark appears.
+/// "Linha 16/2" at 10 m with Se 0,5 m and a greatest length of 92 m, in each unit: the list shows its
+/// diameters, spacing and length to two decimals, its flow to four and its pressure to one; the chosen tube's
+/// grid its diameters and length to four, its flow to four, its spacing and pressure to five. In feet: 16 mm
+/// x 0,03937 = 0,62992 in, 14,2 mm 0,559054 in, 0,5 m x 3,281 = 1,6405 ft, 10 m 32,81 ft, 92 m 301,852 ft.
+TEST(JanelaGotejo, TheTubeGridsShowEachFigureToItsDecimalsInEachUnit)
+{
+    const struct {
+        const char* unidade;
+        QStringList listado;
+        QStringList escolhido;
+    } casos[]{
+        {"metros", {" X", "16", "14,2", "2", "0,5", "10", "92"}, {" ", "16", "14,2", "2", "0,5", "10", "92"}},
+        {"pés",
+         {" X", "0,63", "0,56", "2", "1,64", "32,8", "301,85"},
+         {" ", "0,6299", "0,5591", "2", "1,6405", "32,81", "301,852"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unidade);
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", c.unidade);
+        turnTab(janela, "TabSecundario", 3);
+        choose(janela, "ASPERSOR", "Linha 16/2");
+        doubleClickCell(janela, "GradeAspersor", 2);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2), c.listado);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").value(0), c.escolhido);
+    }
+}
+
 TEST(JanelaGotejo, TheChosenTubeStandsUnderTheColumnsOfTheList)
 {
     struct Caso {
