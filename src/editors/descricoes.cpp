@@ -458,7 +458,7 @@ constexpr Quadro qNomes{"L_TC", {"Tipo de Cultura:", "Tipo de Plantación:"}};
 constexpr Quadro qKc{
     "L_FRC",
     {"Fator de Resistência Cultural (Kc) (mm/dia):", "Factor de Resistencia Cultural (f) (Kc) (mm/dia):"}};
-constexpr Quadro qRaizes{"L_PSR", {"Profundidade das raizes:", "Profundidad de las raíces:"}};
+constexpr Quadro qRaizes{"L_PSR", {"Profundidade das raízes:", "Profundidad de las raíces:"}};
 constexpr Quadro qGrupo{"L_GRUPO", same("Grupo:")};
 constexpr Quadro qEspacamento{"L_ESP", {"Espaçamento:", "Espaciamiento:"}};
 

@@ -414,6 +414,9 @@ struct MesmoProjeto : Propriedade {
     double fatorSuccao = fator::pes;
     /// The sprinkler's riser as the window shows it, in metres, which its calculation takes as shown.
     double riser = 0;
+    /// The drip crop's spacings as the window shows them, in metres: taken as shown, to two decimals of the
+    /// unit.
+    QList<std::pair<QString, double>> espacamentos;
     QWidget* janela_ = nullptr; ///< the window of the last design typed
 
     /// The last design typed, saved, and opened in a program started anew in `idioma`; its results.
@@ -440,7 +443,8 @@ struct MesmoProjeto : Propriedade {
     /// with the sprinkler riser `riserMetros` of the design in metres; its results. A design for which no
     /// pump is found is drawn again: the `tentativa`th of the seed.
     Resultados projetar(quint64 semente, int tentativa, Idioma idioma, bool convertido, Plano& plano,
-                        double riserMetros = 0)
+                        double riserMetros = 0,
+                        const QList<std::pair<QString, double>>& espacamentosMetros = {})
     {
         if (!start())
             throw std::runtime_error("the program did not start");
@@ -490,6 +494,15 @@ struct MesmoProjeto : Propriedade {
                 passos.insert(calculo, Passo{Passo::Digitar, "Altura_Asper",
                                              formatTrimmed(riserMetros * fator::pes, 4)});
             }
+            // A drip crop's spacings show to two decimals in feet, "22,97" for 7 m, and are taken as shown:
+            // those of the design in metres are typed in feet after the crop, as the other figures are.
+            const auto cultura =
+                std::ranges::find(passos, QString("Cultura"), &Passo::controle) - passos.begin();
+            if (cultura < passos.size())
+                for (qsizetype i = 0; i < espacamentosMetros.size(); ++i)
+                    passos.insert(cultura + 1 + i,
+                                  Passo{Passo::Digitar, espacamentosMetros[i].first,
+                                        formatTrimmed(espacamentosMetros[i].second * fator::pes, 4)});
         }
         passos = unidades + passos;
         plano.passos = passos;
@@ -501,6 +514,11 @@ struct MesmoProjeto : Propriedade {
         if (janela.findChild<QWidget*>("Altura_Asper"))
             if (const std::optional<double> altura = numero(textOf(janela, "Altura_Asper")))
                 riser = *altura / (convertido ? fator::pes : 1);
+        espacamentos.clear();
+        if (GetParam().janela == Janela::Gotejo)
+            for (const char* campo : {"Esp_Plantas", "Esp_Ruas"})
+                if (const std::optional<double> metros = numero(textOf(janela, campo)))
+                    espacamentos.append({campo, *metros / (convertido ? fator::pes : 1)});
         janela_ = &janela;
         return resultadosDe(janela, GetParam().janela);
     }
@@ -530,12 +548,13 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 }
                 --tentativa;
                 const double riserMetrico = riser;
+                const QList<std::pair<QString, double>> espacamentosMetricos = espacamentos;
                 // Every seed in its own units; even ones in Spanish too.
                 const bool convertido = true;
                 plano.semente = semente;
                 plano.idioma = semente % 2 ? Idioma::Portugues : Idioma::Espanhol;
-                const Resultados b =
-                    projetar(semente, tentativa, plano.idioma, convertido, plano, riserMetrico);
+                const Resultados b = projetar(semente, tentativa, plano.idioma, convertido, plano,
+                                              riserMetrico, espacamentosMetricos);
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
                 const Conversao c = conversaoDe(semente, GetParam().janela);

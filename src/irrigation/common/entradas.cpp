@@ -82,12 +82,17 @@ void DadosCultura::selecionarCultura(const Cultura* cultura)
     limitar();
 }
 
-void DadosCultura::aplicarEspacamentos()
+void DadosCultura::aplicarEspacamentos(double fatorAltura)
 {
     if (!escolhida)
         return;
-    espacamentoPlantas = escolhida->espacamentoPlantas > 0 ? escolhida->espacamentoPlantas : 1;
-    espacamentoRuas = escolhida->espacamentoRuas > 0 ? escolhida->espacamentoRuas : 1;
+    // 0,15 m shows as 0,49 ft, not 0,49215: the field shows the figure that the design takes.
+    const auto mostrado = [fatorAltura](double metros) {
+        return inBaseUnit(roundTo((metros > 0 ? metros : 1) * fatorAltura, casasEspacamentoCultura),
+                          fatorAltura);
+    };
+    espacamentoPlantas = mostrado(escolhida->espacamentoPlantas);
+    espacamentoRuas = mostrado(escolhida->espacamentoRuas);
 }
 
 void DadosCultura::limitar()

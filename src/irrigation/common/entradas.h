@@ -114,8 +114,9 @@ struct DadosCultura {
     /// Takes the crop's least coefficient and depth, the latter shown in cm. Null chooses none; the row named
     /// as the generic crop chooses none and marks the choice `generica`.
     void selecionarCultura(const Cultura* cultura);
-    /// Takes the chosen crop's spacings, 1 m for one that it lacks.
-    void aplicarEspacamentos();
+    /// Takes the chosen crop's spacings, 1 m for one that it lacks, as their fields show them: in the unit of
+    /// `fatorAltura` (shown units a metre) to two decimals, which the design then uses.
+    void aplicarEspacamentos(double fatorAltura);
     /// Brings coefficient and depth into the crop's ranges, each then as its field shows it (the depth in its
     /// unit), to the field's five decimals; a depth whose nearest such figure lies outside the range takes
     /// the next one inside it.
@@ -240,6 +241,8 @@ FormaCampo formaCampo(double vezes = 1);
 
 /// The decimals that a design window's number field keeps of a figure typed with more.
 inline constexpr int casasCampoDesenho = 5;
+/// The decimals with which a chosen crop's spacings show in the unit of the window, and are taken.
+inline constexpr int casasEspacamentoCultura = 2;
 
 /// How the design windows read the line of a number field that has no unit: as typing its text gives, to nine
 /// whole digits and rounded to the field's decimals, since no conversion gives it more.

@@ -322,6 +322,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<T> editor(r);
         t.modelo = r.text();
         t.marca = r.text();
+        projeto.linhaMarca = r.errorAtLine(marcaTrocada);
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
         t.diametroNominal =
@@ -349,6 +350,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
+        projeto.linhaMarca = r.errorAtLine(marcaTrocada);
         x.gotejador.vazao =
             editorGotejador(&G::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
         x.gotejador.pressao = editorGotejador(

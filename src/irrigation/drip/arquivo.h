@@ -42,7 +42,18 @@ struct DadosProjeto {
     /// The emitter block's figure lines as read, in the order that `figurasDoEmissorTrocadas` compares them:
     /// an in-line tube's six; a dripper's flow and pressure, then its tube's six.
     std::vector<FiguraEmissorLida> figurasEmissor{};
+    /// The line of the emitter's maker (an in-line tube's or a dripper's), told when the row that the opening
+    /// takes is of another maker (`marcaTrocada`).
+    std::optional<Error> linhaMarca{};
 };
+
+/// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only
+/// of other makers, the first of which the design takes.
+inline constexpr Texto marcaTrocada{
+    "O catálogo não tem o emissor desta linha do arquivo deste fabricante, e sim de outro: o projeto aberto "
+    "usa o emissor do catálogo, com o seu fabricante.",
+    "El catálogo no tiene el emisor de esta línea del archivo de este fabricante, sino de otro: el proyecto "
+    "abierto usa el emisor del catálogo, con su fabricante."};
 
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
 /// zeros past its decimals that `casas` says its field shows.

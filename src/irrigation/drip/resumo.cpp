@@ -3,6 +3,8 @@
 #include "base/numbers.h"
 #include "irrigation/common/grades.h"
 
+#include <algorithm>
+
 namespace zirn::irrigation::gotejo {
 
 namespace {
@@ -16,6 +18,14 @@ constexpr Texto posicoesCabecal[]{{"Acima", "Arriba"},
 QString numero(double valor, int casas = 5)
 {
     return formatTrimmed(valor, casas);
+}
+
+/// A figure as a field that keeps its zeros shows it: the site's, the evapotranspiration and the hours, with
+/// their own decimals, at least one, or the more zeros that the field showed (`casas`): "350,0", "5,50".
+QString comoNoCampo(double valor, int casas)
+{
+    const int proprias = contarCasasDecimais(numero(valor, casasCampoDesenho));
+    return formatFixed(valor, std::max({proprias, casas, 1}));
 }
 
 class Rows {
@@ -40,7 +50,8 @@ private:
 
 } // namespace
 
-Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idioma, int casasVazao)
+Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idioma, int casasVazao,
+                     const CasasMostradas& casas)
 {
     const Entradas& e = projeto.entradas;
     const auto& altura = e.unidades.deAltura();
@@ -65,11 +76,12 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     const bool celsius = e.unidades.temperatura == UnidadeTemperatura::Celsius;
     l.add(espanhol ? "Altitud del local sobre el nivel del mar (" + altura.simbolo(idioma) + ")"
                    : QString("Altitude do local em relação ao nível do mar"),
-          comprimento, numero(e.local.altitude * h));
+          comprimento, comoNoCampo(e.local.altitude * h, casas.value("C_Altitude")));
     l.add(espanhol ? QString("Mayor temperatura anual del agua (°") + (celsius ? "C)" : "F)")
                    : QString("Maior temperatura anual da água"),
           entryOf(unidadesTemperatura, e.unidades.temperatura).name(idioma),
-          numero(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura)));
+          comoNoCampo(temperaturaNaUnidade(e.local.temperatura, e.unidades.temperatura),
+                      casas.value("C_Temperatura")));
     l.lacuna();
     l.add({"Tipo de Cultura", "Tipo de Plantación"}, nada,
           e.cultura.escolhida ? e.cultura.escolhida->nome(idioma) : selecioneCultura(idioma));
@@ -90,7 +102,7 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.add({"Tipo de Solo", "Tipo de Suelo"}, nada,
           e.solo.escolhido ? e.solo.escolhido->nome(idioma) : selecioneSolo(idioma));
     l.add({"Evapotranspiração", "Evapotranspiración"}, Texto{"mm/dia", "mm/día"}(idioma),
-          numero(e.solo.evapotranspiracao));
+          comoNoCampo(e.solo.evapotranspiracao, casas.value("Evapotranspiracao")));
     l.add(same("Textura"), nada, e.solo.textura(idioma));
     l.add({"Grau de Estratificação do solo", "Grado de Estratificación del suelo"}, nada,
           e.solo.estratificacao(idioma));
@@ -158,7 +170,7 @@ Resumo resumoProjeto(const DadosProjeto& projeto, const Resultado& r, Idioma idi
     l.add({"Número de Linhas", "Número de Líneas"}, nada, QString::number(e.linhasPorFileira));
     l.add({"Intervalo de Irrigação", "Intervalo de Irrigación"}, "dias", QString::number(e.intervalo));
     l.add({"Trabalho Diário", "Trabajo Diario"}, Texto{"horas/dia", "horas/día"}(idioma),
-          numero(e.horasPorDia));
+          comoNoCampo(e.horasPorDia, casas.value("Aspersor_HorasDias")));
     l.add({"Tempo Máximo de Irrigação", "Tempo Máximo de Irrigación"}, "dias",
           formatTrimmed(a.tempoMaximo, 2));
     l.add({"Freqüência Máxima de Irrigação", "Frecuencia Máxima de Irrigación"}, "dias",

@@ -758,6 +758,7 @@ TEST(Editores, ACropKeepsTheFactorsAndSpacingsAsTheSampleHoldsThem)
     test::Dialogs dialogs;
     dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
         test::type(w, "V_TCP", "Pitaia");
+        EXPECT_EQ(test::textOf(w, "L_PSR"), "Profundidade das raízes:");
         const Digitado digitados[]{{"V_FRC1", "0.85", "0,85"},   {"V_FRC2", "0.955", "0,96"},
                                    {"V_PSRMN", "300", "300"},    {"V_PSRMX", "755", "755"},
                                    {"V_ESPEP", "0.15", "0,15"},  {"V_ESPER", "2.25", "2,25"},

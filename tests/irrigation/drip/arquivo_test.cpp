@@ -752,7 +752,7 @@ TEST(ArquivoGotejo, WritesEveryListEntryInTheLanguageOfTheWindow)
 }
 
 /// The orchard's site, crop and area figures as the summary shows them, by hand: each in metres, and × 3.281
-/// in feet (an area × 3.281²).
+/// in feet (an area × 3.281²); the altitude, as its field keeps its zeros, with one decimal at least.
 TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
 {
     const auto t = tabelas();
@@ -762,7 +762,7 @@ TEST(ResumoGotejo, EachLengthShowsInTheUnitChosen)
         const char* metros;
         const char* pes;
     } casos[]{
-        {"Altitude do local em relação ao nível do mar", "610", "2001,41"},
+        {"Altitude do local em relação ao nível do mar", "610,0", "2001,41"},
         {"Espaçamento Entre Plantas", "7", "22,967"},
         {"Espaçamento Entre Ruas", "8", "26,248"},
         {"Diâmetro da Sombra da Copa da Planta", "4", "13,124"},

@@ -36,7 +36,7 @@ inline constexpr Texto novo{"Novo", "Nuevo"};
 inline constexpr Texto tipoCultura{"Tipo de Cultura", "Tipo de Plantación"};
 inline constexpr Texto profundidadeRadicular{"Profundidade do Sistema Radicular (h)",
                                              "Profundidad del Sistema Radicular (h)"};
-inline constexpr Texto profundidadeRaizes{"Profundidade das raizes", "Profundidad de las raíces"};
+inline constexpr Texto profundidadeRaizes{"Profundidade das raízes", "Profundidad de las raíces"};
 inline constexpr Texto frc{"Fator de Resistência Cultural", "Factor de Resistencia Cultural (f)"};
 inline constexpr Texto mmDia{"mm/dia", "mm/día"};
 inline constexpr Texto kc1{"Kc(f) (Alta umidade e vento fraco)", "Kc(f) (Alta humedad y viento suave)"};

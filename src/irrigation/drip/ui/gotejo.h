@@ -147,6 +147,7 @@ private:
     Estado m_estadoCalculo;
     std::optional<Resultado> m_resultado;
     std::optional<Entradas> m_calculadas; ///< the inputs of the run whose pumps `m_resultado` lists
+    CasasMostradas m_casasCalculadas;     ///< and the decimals that their fields showed past their own
     bool m_parou = false;                 ///< the last run stopped, and has said why
     TabelasAgronomicas m_agronomia;
     std::vector<TuboGotejador> m_tubos;

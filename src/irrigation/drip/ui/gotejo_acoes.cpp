@@ -43,7 +43,7 @@ void Gotejo::ligarCampos()
     connect(m_painelLocal, &PainelLocal::alterado, this, [this] { mostrarTudo(); });
 
     connect(m_painelCultura, &PainelCultura::culturaEscolhida, this, [this] {
-        e().cultura.aplicarEspacamentos();
+        e().cultura.aplicarEspacamentos(unidades().deAltura().factor);
         m_estadoCalculo.areaMolhadaAceita = false;
     });
     connect(m_painelCultura, &PainelCultura::alterado, this, [this] { mostrarTudo(); });

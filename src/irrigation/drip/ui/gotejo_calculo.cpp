@@ -1,4 +1,5 @@
 #include "frame/notices.h"
+#include "frame/number_field.h"
 #include "irrigation/drip/resumo.h"
 #include "irrigation/drip/ui/avisos_gotejo.h"
 #include "irrigation/drip/ui/gotejo.h"
@@ -52,7 +53,7 @@ void Gotejo::mostrarResultado()
         calculado.entradas = *m_calculadas;
         calculado.entradas.unidades = entradas().unidades;
         calculado.entradas.cultura.unidadeProfundidade = entradas().cultura.unidadeProfundidade;
-        resumo = resumoProjeto(calculado, *m_resultado, idioma(), casasVazao());
+        resumo = resumoProjeto(calculado, *m_resultado, idioma(), casasVazao(), m_casasCalculadas);
     }
     m_abaSelecao->resumo().mostrar(resumo, text({"Descrição", "Descripción"}), text({"Unidade", "Unidad"}),
                                    text(same("Resultado")));
@@ -113,10 +114,12 @@ void Gotejo::calcular(Ate ate)
     }
     const std::optional<Parada> parada = resultado.parada;
     m_resultado = std::move(resultado);
-    if (m_resultado->bombas)
+    if (m_resultado->bombas) {
         m_calculadas = entradas();
-    else
+        m_casasCalculadas = casasMostradas(*this);
+    } else {
         m_calculadas.reset();
+    }
     mostrarTudo();
     if (parada)
         apresentarParada(*parada, m_resultado->agronomia);

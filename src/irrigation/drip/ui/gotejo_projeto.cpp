@@ -24,6 +24,24 @@ bool mesmoValor(double salvo, double catalogo)
     return std::abs(salvo - catalogo) <= 1e-12 * std::max(1.0, std::abs(catalogo));
 }
 
+/// The first row that is `oDoArquivo`, of the file's maker `marca` where the catalogue has one: a model that
+/// two makers give with the same figures is the one the design chose.
+template <class Linha, class Teste>
+auto primeiroDaMarca(const std::vector<Linha>& linhas, Teste oDoArquivo, const QString& marca)
+{
+    const auto daMarca = std::ranges::find_if(
+        linhas, [&](const Linha& l) { return oDoArquivo(l) && mesmoNome(l.marca, marca); });
+    return daMarca != linhas.end() ? daMarca : std::ranges::find_if(linhas, oDoArquivo);
+}
+
+/// The maker of the design's emitter, an in-line tube's or a dripper's; none without one.
+QString marcaDoEmissor(const Entradas& e)
+{
+    if (e.tipoEmissor == TipoEmissor::Interno)
+        return e.tubo ? e.tubo->marca : QString();
+    return e.externo ? e.externo->gotejador.marca : QString();
+}
+
 /// After the user agrees, writes a row that a project file names, and the catalogue lacks, into its table and
 /// into the window's copy of it. Its model joins `modelos`, unless a changed row of a listed model.
 template <class Linha>
@@ -119,9 +137,12 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     if (auto& manual = lido->entradas.tubulacaoManual)
         if (const std::optional<EmissorGotejo> emissor = lido->entradas.emissor())
             manual->diametroLateral = emissor->diametroNominal;
-    // The catalogue's row, found or put back at the decimals of its editor, may hold a figure of the file to
-    // fewer decimals: each such line is told. Any other text of the row that a save would write otherwise
-    // (its maker) makes the design unsaved as well.
+    // The catalogue's row may be of another maker than the file's, where only another gives its figures, and,
+    // found or put back at the decimals of its editor, may hold a figure of the file to fewer decimals: each
+    // such line is told. Any other text of the row that a save would write otherwise makes the design unsaved
+    // as well.
+    if (lido->linhaMarca && !mesmoNome(marcaDoEmissor(lido->entradas), marcaDoEmissor(comoLido.entradas)))
+        correctedOnOpening({*lido->linhaMarca});
     correctedOnOpening(figurasDoEmissorTrocadas(*lido));
     if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
         correctedOnOpening();
@@ -208,8 +229,8 @@ bool Gotejo::restaurarEmissor(Entradas& x)
                    formatTrimmed(a.comprimentoMaximo * altura.factor, 2) ==
                        formatTrimmed(b.comprimentoMaximo * altura.factor, 2);
         };
-        const auto achado =
-            std::ranges::find_if(m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); });
+        const auto achado = primeiroDaMarca(
+            m_tubos, [&](const TuboGotejador& t) { return iguais(t, *x.tubo); }, x.tubo->marca);
         if (achado != m_tubos.end()) {
             x.tubo = *achado;
             return true;
@@ -224,12 +245,15 @@ bool Gotejo::restaurarEmissor(Entradas& x)
         EscolhaExterna& escolha = *x.externo;
         // The dripper's row at the pressure that the file names as the pressure list shows it, with the
         // flow that the file keeps in full.
-        const auto gotejador = std::ranges::find_if(m_gotejadores, [&](const Gotejador& g) {
-            return mesmoNome(g.modelo, escolha.gotejador.modelo) &&
-                   formatTrimmed(g.pressao * altura.factor, 1) ==
-                       formatTrimmed(escolha.gotejador.pressao * altura.factor, 1) &&
-                   mesmoValor(escolha.gotejador.vazao, g.vazao);
-        });
+        const auto gotejador = primeiroDaMarca(
+            m_gotejadores,
+            [&](const Gotejador& g) {
+                return mesmoNome(g.modelo, escolha.gotejador.modelo) &&
+                       formatTrimmed(g.pressao * altura.factor, 1) ==
+                           formatTrimmed(escolha.gotejador.pressao * altura.factor, 1) &&
+                       mesmoValor(escolha.gotejador.vazao, g.vazao);
+            },
+            escolha.gotejador.marca);
         const TuboLateral& salvo = escolha.tubo;
         const auto tubo = std::ranges::find_if(m_laterais, [&](const TuboLateral& t) {
             return mesmoNome(t.marca, salvo.marca) && mesmoNome(t.modelo, salvo.modelo) &&

@@ -195,6 +195,20 @@ TEST(PainelCultura, ACropShowsItsFactorsRangeWithACommaAndItsDepthsInTheUnitChos
     EXPECT_EQ(textOf(outro, "FAIXA_PSR"), "250 - 510");
 }
 
+/// The caption of the crop's range of depths is written as either language spells it.
+TEST(PainelCultura, TheRangeOfDepthsIsCaptionedWithItsAccents)
+{
+    for (const auto& [idioma, legenda] : {std::pair{Idioma::Portugues, "Profundidade das raízes"},
+                                          std::pair{Idioma::Espanhol, "Profundidad de las raíces"}}) {
+        Program programa(idioma);
+        TabelasAgronomicas t;
+        DadosCultura cultura;
+        PainelCultura painel(programa.estado, cultura, t, {});
+        show(painel);
+        EXPECT_EQ(textOf(painel, "P_PR"), QString::fromUtf8(legenda));
+    }
+}
+
 TEST(PainelArea, TheWidthChangesByItselfOrByATypedAreaAndHeightsStopAtTheirLimits)
 {
     Program programa;

@@ -1,9 +1,11 @@
 #include "base/line_file.h"
+#include "catalogue/emissores.h"
 #include "irrigation/drip/ui/gotejo.h"
 #include "support/program.h"
 #include "support/user.h"
 
 #include <QMessageBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,9 @@ constexpr const char* foraDaFaixa =
 constexpr const char* doEmissor =
     "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
     "aberto usa o valor do catálogo.";
+constexpr const char* outraMarca =
+    "O catálogo não tem o emissor desta linha do arquivo deste fabricante, e sim de outro: o projeto aberto "
+    "usa o emissor do catálogo, com o seu fabricante.";
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";
@@ -302,6 +307,97 @@ TEST(AberturaGotejo, AnEmittersFigureOfMoreDecimalsIsToldWithItsLineAndSavedAsTh
             EXPECT_EQ(must(readLines(arquivo)), linhas);
         }
     }
+}
+
+/// A catalogue that holds the design's emitter of two makers alike: a copy of "Linha 16/2" at 10 m with Se
+/// 0,5 m, or of "Botão 2" at 10 m, both of "Orvalis", listed after the sample's "Gotavia" rows. A file of
+/// either maker reopens on its own maker's row, with no word; a file whose maker the catalogue lacks for
+/// those figures opens on the first row of those figures, and its maker's line is told and asked about at the
+/// close.
+TEST(AberturaGotejo, AnEmitterOfTwoMakersReopensAsItsFilesMakerAndAnotherMakerIsTold)
+{
+    for (const bool externo : {false, true}) {
+        SCOPED_TRACE(externo);
+        Program program;
+        if (externo) {
+            auto linhas = must(TabelaCatalogo<Gotejador>::carregar(program.estado.database));
+            auto copia = *std::ranges::find_if(
+                linhas, [](const Gotejador& g) { return g.modelo == "Botão 2" && g.pressao == 10; });
+            copia.marca = "Orvalis";
+            ASSERT_TRUE(TabelaCatalogo<Gotejador>::inserir(program.estado.database, copia));
+        } else {
+            auto linhas = must(TabelaCatalogo<TuboGotejador>::carregar(program.estado.database));
+            auto copia = *std::ranges::find_if(linhas, [](const TuboGotejador& t) {
+                return t.modelo == "Linha 16/2" && t.pressao == 10 && t.espacamento == 0.5;
+            });
+            copia.marca = "Orvalis";
+            ASSERT_TRUE(TabelaCatalogo<TuboGotejador>::inserir(program.estado.database, copia));
+        }
+        const QString arquivo = program.path("pomar.gp5");
+        // A dripper's rows are listed by the last of its model and pressure, the copy; a tube's copy is the
+        // fourth row listed.
+        const QStringList linhas =
+            salvarPomar(program, arquivo, externo, false, [externo](Gotejo& janela, Dialogs&) {
+                if (!externo) {
+                    turnTab(janela, "TabSecundario", 3);
+                    doubleClickCell(janela, "GradeAspersor", 3);
+                }
+            });
+        ASSERT_EQ(linhas.value(35), "Orvalis");
+        const auto marca = [externo](const Gotejo& janela) {
+            return externo ? janela.entradas().externo->gotejador.marca : janela.entradas().tubo->marca;
+        };
+        for (const char* texto : {"Orvalis", "Gotavia"}) {
+            QStringList editadas = linhas;
+            editadas[35] = texto;
+            ASSERT_TRUE(writeLines(arquivo, editadas));
+            Dialogs dialogs;
+            Gotejo janela(program.estado);
+            show(janela);
+            abrir(janela, dialogs, arquivo);
+            EXPECT_EQ(marca(janela), texto);
+            EXPECT_EQ(textOf(janela, "Desc_Aspersor"), texto);
+            EXPECT_FALSE(fecharPergunta(janela, dialogs)) << texto;
+        }
+        QStringList editadas = linhas;
+        editadas[35] = "Rociar";
+        ASSERT_TRUE(writeLines(arquivo, editadas));
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        abrir(janela, dialogs, arquivo, QString::fromUtf8(outraMarca) + "\n\n36: \"Rociar\"");
+        EXPECT_EQ(marca(janela), "Gotavia");
+        EXPECT_TRUE(fecharPergunta(janela, dialogs));
+    }
+}
+
+/// A design saved half-typed, before any run, opens as a design does: it is taken to its pipes, whose run
+/// says the first input it lacks and shows that input's page; nothing was replaced, and the close asks
+/// nothing.
+TEST(AberturaGotejo, AHalfTypedDesignOpensSayingWhatItLacksOnItsPageAndClosesWithNoQuestion)
+{
+    Program program;
+    const QString arquivo = program.path("meio.gp5");
+    {
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", "Abacate");
+        type(janela, "DiamSombra", "4");
+        turnTab(janela, "TabSecundario3", 1);
+        choose(janela, "Solo", entriesOf(janela, "Solo").value(1));
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    abrir(janela, dialogs, arquivo, " É preciso informar a Largura do Terreno.");
+    EXPECT_EQ(child<QTabWidget>(janela, "TabSecundario")->currentIndex(), 2);
+    EXPECT_EQ(textOf(janela, "Cultura"), "Abacate");
+    EXPECT_FALSE(fecharPergunta(janela, dialogs));
 }
 
 /// Blanks that a text editor leaves say nothing: one blank line at the end, or one blank before a figure.

@@ -1,4 +1,5 @@
 #include "base/line_file.h"
+#include "base/numbers.h"
 #include "frame/picture.h"
 #include "frame/widgets.h"
 #include "irrigation/drip/fixture.h"
@@ -462,6 +463,72 @@ TEST(JanelaGotejo, ReopensADesignInOtherUnitsAsItWasSaved)
     ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
     EXPECT_NEAR(janela.resultado()->hidraulica.alturaManometrica, altura, 1e-9);
     EXPECT_EQ(cellsOf(janela, "Grade_Selecao"), bombas);
+}
+
+/// A crop's spacings are put into their fields to two decimals of the unit shown, and the design takes them
+/// as the fields show them: 0,15 m x 3,281 = 0,49215 ft shows 0,49; 0,6 x 3,281 = 1,9686 ft, 1,97; the
+/// avocado's 7 m x 3,281 = 22,967 ft, 22,97, and 8 m x 3,281 = 26,248 ft, 26,25. The summary of a run shows
+/// them so.
+TEST(JanelaGotejo, ACropsSpacingsShowToTwoDecimalsOfTheUnitShownAndTheDesignTakesThemSo)
+{
+    const struct {
+        const char* unidade;
+        const char* cultura;
+        const char* plantas;
+        const char* ruas;
+        double fator;
+    } casos[]{{"metros", "Amendoim", "0,15", "0,6", 1},
+              {"pés", "Amendoim", "0,49", "1,97", 3.281},
+              {"pés", "Abacate", "22,97", "26,25", 3.281}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + " " + c.cultura);
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", c.unidade);
+        turnTabsTo(janela, "Cultura");
+        choose(janela, "Cultura", c.cultura);
+        EXPECT_EQ(textOf(janela, "Esp_Plantas"), c.plantas);
+        EXPECT_EQ(textOf(janela, "Esp_Ruas"), c.ruas);
+        EXPECT_NEAR(janela.entradas().cultura.espacamentoPlantas, parseNumber(c.plantas) / c.fator, 1e-12);
+        EXPECT_NEAR(janela.entradas().cultura.espacamentoRuas, parseNumber(c.ruas) / c.fator, 1e-12);
+    }
+    Program program;
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    choose(janela, "cmbUnidadeAltura", "pés");
+    preencherPomar(janela, dialogs);
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    EXPECT_EQ(resumo.value(12), (QStringList{"Espaçamento Entre Plantas", "pés", "22,97"}));
+    EXPECT_EQ(resumo.value(13), (QStringList{"Espaçamento Entre Ruas", "pés", "26,25"}));
+}
+
+/// The summary shows the figures of the fields that keep their zeros as those fields show them: the site's,
+/// the evapotranspiration and the hours, at least one decimal, or the zeros typed.
+TEST(JanelaGotejo, TheSummaryShowsTheFieldsThatKeepTheirZerosAsTheyShow)
+{
+    Program program;
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    preencherPomar(janela, dialogs);
+    turnTabsTo(janela, "C_Altitude");
+    type(janela, "C_Altitude", "812,50");
+    type(janela, "C_Temperatura", "23");
+    turnTabsTo(janela, "Evapotranspiracao");
+    type(janela, "Evapotranspiracao", "4,430");
+    calcularEscolhendo(janela, dialogs, true);
+    ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+    turnTab(janela, "Tab_Selecao", 1);
+    const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+    EXPECT_EQ(resumo.value(6).value(2), "812,50");
+    EXPECT_EQ(resumo.value(7).value(2), "23,0");
+    EXPECT_EQ(resumo.value(18).value(2), "4,430");
+    EXPECT_EQ(resumo.value(46), (QStringList{"Trabalho Diário", "horas/dia", "20,0"}));
 }
 
 TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
@@ -1246,6 +1313,35 @@ namespace zirn::irrigation::gotejo {
 
 /// The chosen tube's one-row grid shows each value under the heading of its column in the list above:
 /// both grids' columns start and end at the same x, at either size of the window and as a mark appears.
+/// "Linha 16/2" at 10 m with Se 0,5 m and a greatest length of 92 m, in each unit: the list shows its
+/// diameters, spacing and length to two decimals, its flow to four and its pressure to one; the chosen tube's
+/// grid its diameters and length to four, its flow to four, its spacing and pressure to five. In feet: 16 mm
+/// x 0,03937 = 0,62992 in, 14,2 mm 0,559054 in, 0,5 m x 3,281 = 1,6405 ft, 10 m 32,81 ft, 92 m 301,852 ft.
+TEST(JanelaGotejo, TheTubeGridsShowEachFigureToItsDecimalsInEachUnit)
+{
+    const struct {
+        const char* unidade;
+        QStringList listado;
+        QStringList escolhido;
+    } casos[]{
+        {"metros", {" X", "16", "14,2", "2", "0,5", "10", "92"}, {" ", "16", "14,2", "2", "0,5", "10", "92"}},
+        {"pés",
+         {" X", "0,63", "0,56", "2", "1,64", "32,8", "301,85"},
+         {" ", "0,6299", "0,5591", "2", "1,6405", "32,81", "301,852"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unidade);
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        choose(janela, "cmbUnidadeAltura", c.unidade);
+        turnTab(janela, "TabSecundario", 3);
+        choose(janela, "ASPERSOR", "Linha 16/2");
+        doubleClickCell(janela, "GradeAspersor", 2);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor").value(2), c.listado);
+        EXPECT_EQ(cellsOf(janela, "GradeAspersor_Escolhido").value(0), c.escolhido);
+    }
+}
+
 TEST(JanelaGotejo, TheChosenTubeStandsUnderTheColumnsOfTheList)
 {
     struct Caso {
