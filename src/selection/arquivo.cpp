@@ -7,6 +7,8 @@
 #include "selection/correcoes.h"
 #include "selection/textos.h"
 
+#include <map>
+
 namespace zirn::selecao {
 
 namespace {
@@ -277,9 +279,16 @@ public:
                 return;
         }
         const double succao = entradas.succao.comprimento;
-        if (std::optional<Correcao> correcao = corrigirCampo(campo, entradas, m_idioma);
-            correcao && m_correcoes)
+        const auto lida = m_lidas.find(campo);
+        const bool temLinha = lida != m_lidas.end();
+        // The figure put in place of the file's is told with the line that held it.
+        if (std::optional<Correcao> correcao =
+                corrigirCampo(campo, entradas, m_idioma, temLinha ? lida->second.casas : 0);
+            correcao && m_correcoes) {
+            if (temLinha)
+                correcao->complemento += "\n\n" + lida->second.linha;
             m_correcoes->push_back(std::move(*correcao));
+        }
         // The suction pipe that a height lengthens is the file's length replaced: its line is told.
         if (entradas.succao.comprimento != succao)
             corrigido({comprimentoMenorQueSuccao,
@@ -432,6 +441,9 @@ private:
     {
         const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
         guardarCasas(campo);
+        if (campo)
+            m_lidas[campo] = {linhaLida(),
+                              contarCasasDecimais(normalizarNumeroDigitado(m_linhas.lastLine().trimmed()))};
         return lida;
     }
 
@@ -454,6 +466,12 @@ private:
     FigurasLidas* m_casas;
     Entradas m_inicial;
     std::optional<Error> m_erro;
+    /// The line of each field's figure, as a refusal names it, and the decimals it is written with.
+    struct LinhaLida {
+        QString linha;
+        int casas = 0;
+    };
+    std::map<std::string_view, LinhaLida, std::less<>> m_lidas;
     QString m_linhaSuccao;                   ///< of the suction length
     std::array<QString, 3> m_linhasRecalque; ///< of the discharge stretches' lengths
 };

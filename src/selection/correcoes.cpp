@@ -241,7 +241,35 @@ QString emUnidade(const Entradas& e, double metros, Idioma idioma)
            e.unidades.deAltura().name(idioma) + '.';
 }
 
-using Regra = std::optional<Correcao> (*)(Entradas&, Idioma);
+/// `valor` to `casas` decimals, not below it (`acima`) or not above it: a limit so written still holds.
+double arredondadoAlem(double valor, int casas, bool paraCima)
+{
+    const double passo = std::pow(10.0, -casas);
+    double arredondado = roundTo(valor, casas);
+    if (paraCima && acima(valor, arredondado))
+        arredondado = roundTo(arredondado + passo, casas);
+    else if (!paraCima && acima(arredondado, valor))
+        arredondado = roundTo(arredondado - passo, casas);
+    return arredondado;
+}
+
+/// The depth `metros` as its field shows it in place of a figure typed with `casas` decimals: with as many,
+/// one at least, on the side of the limit that it holds to, so that the field shows the figure it holds and
+/// the figure passes the rule when it is read again. 3 m below a well of 230,5 ft are 220,657 ft, shown and
+/// held as 220,6.
+double profundidadeMostrada(const Entradas& e, double metros, int casas, bool paraCima)
+{
+    const double fator = e.unidades.deAltura().factor;
+    return inBaseUnit(arredondadoAlem(metros * fator, casas, paraCima), fator);
+}
+
+/// The decimals of a figure that a rule of the well puts in the place of one typed with `casas`.
+int casasDoPoco(int casas)
+{
+    return std::clamp(casas, 1, casasCampo);
+}
+
+using Regra = std::optional<Correcao> (*)(Entradas&, Idioma, int);
 
 /// Below the suction head as the selection takes it and as typed: the suction head typed, which the total
 /// becomes, passes ("2,36" where the selection takes 2,4).
@@ -252,7 +280,7 @@ bool totalAbaixoDaSuccao(const Entradas& e)
 
 /// The typed head keeps its decimals; its limit is compared as `succaoManometricaNosLimites` says. Above its
 /// limit it becomes the limit as the field shows it, with two decimals in the unit shown.
-std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
+std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma, int)
 {
     const auto limite = [&](double metros) {
         const double fator = e.unidades.deAltura().factor;
@@ -274,7 +302,7 @@ std::optional<Correcao> alturaManometricaSuccao(Entradas& e, Idioma)
     return correcao;
 }
 
-std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
+std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma, int)
 {
     if (!totalAbaixoDaSuccao(e))
         return std::nullopt;
@@ -285,7 +313,7 @@ std::optional<Correcao> alturaManometricaTotal(Entradas& e, Idioma)
 /// The typed height keeps its decimals; the selection takes it at 0.001 m. Above the normal pumps' limit it
 /// becomes the accepted height as the field shows it, with three decimals in the unit shown, and above the
 /// leachate pumps' the limit, with two. The suction pipe reaches at least from the water to the pump.
-std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
+std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma, int)
 {
     const double fator = e.unidades.deAltura().factor;
     std::optional<Correcao> correcao;
@@ -311,7 +339,7 @@ std::optional<Correcao> alturaSuccao(Entradas& e, Idioma idioma)
 
 /// The first discharge stretch takes what the others leave of the height, up to what its field takes in the
 /// unit shown.
-std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
+std::optional<Correcao> alturaRecalque(Entradas& e, Idioma, int)
 {
     double total = 0;
     for (const Trecho& trecho : e.recalque)
@@ -323,7 +351,7 @@ std::optional<Correcao> alturaRecalque(Entradas& e, Idioma)
     return std::nullopt;
 }
 
-std::optional<Correcao> temperatura(Entradas& e, Idioma)
+std::optional<Correcao> temperatura(Entradas& e, Idioma, int)
 {
     if (limitarTemperatura(e.local.temperatura))
         return Correcao{temperaturaCongelada, tituloTemperaturaAgua};
@@ -333,39 +361,43 @@ std::optional<Correcao> temperatura(Entradas& e, Idioma)
     return Correcao{temperaturaMaxima, tituloTemperatura, {}, 1};
 }
 
-std::optional<Correcao> altitude(Entradas& e, Idioma)
+std::optional<Correcao> altitude(Entradas& e, Idioma, int)
 {
     if (!limitarAltitude(e.local.altitude))
         return std::nullopt;
     return Correcao{altitudeExcessiva, tituloAltitude};
 }
 
-std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma)
+std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma, int casas)
 {
     if (e.poco.diametro >= diametroPocoMinimo)
         return std::nullopt;
     e.poco.diametro = diametroPocoMinimo;
-    return Correcao{diametroPoco, tituloDiametroPoco};
+    return Correcao{diametroPoco, tituloDiametroPoco, {}, casasDoPoco(casas)};
 }
 
-std::optional<Correcao> profundidadeDoPoco(Entradas& e, Idioma idioma)
+std::optional<Correcao> profundidadeDoPoco(Entradas& e, Idioma idioma, int casas)
 {
     if (!acima(e.poco.profundidadeBomba + folgaPoco, e.poco.profundidade))
         return std::nullopt;
-    e.poco.profundidade = e.poco.profundidadeBomba + folgaPoco;
-    return Correcao{profundidadePoco, tituloProfundidadePoco, emUnidade(e, folgaPoco, idioma)};
+    e.poco.profundidade =
+        profundidadeMostrada(e, e.poco.profundidadeBomba + folgaPoco, casasDoPoco(casas), true);
+    return Correcao{profundidadePoco, tituloProfundidadePoco, emUnidade(e, folgaPoco, idioma),
+                    casasDoPoco(casas)};
 }
 
 /// Until the well has a depth there is nothing to hold the pump to.
-std::optional<Correcao> profundidadeDaBomba(Entradas& e, Idioma idioma)
+std::optional<Correcao> profundidadeDaBomba(Entradas& e, Idioma idioma, int casas)
 {
     if (e.poco.profundidade <= 0 || !acima(e.poco.profundidadeBomba, e.poco.profundidade - folgaPoco))
         return std::nullopt;
-    e.poco.profundidadeBomba = std::max(0.0, e.poco.profundidade - folgaPoco);
-    return Correcao{profundidadeBomba, tituloProfundidadeBomba, emUnidade(e, folgaPoco, idioma)};
+    e.poco.profundidadeBomba =
+        std::max(0.0, profundidadeMostrada(e, e.poco.profundidade - folgaPoco, casasDoPoco(casas), false));
+    return Correcao{profundidadeBomba, tituloProfundidadeBomba, emUnidade(e, folgaPoco, idioma),
+                    casasDoPoco(casas)};
 }
 
-std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma)
+std::optional<Correcao> vazaoDoPoco(Entradas& e, Idioma, int)
 {
     if (e.sistema != Sistema::Submersa || !acima(e.vazao, e.poco.vazao))
         return std::nullopt;
@@ -402,12 +434,12 @@ const RegraCampo* regraDe(std::string_view campo)
 
 } // namespace
 
-std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma)
+std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma, int casas)
 {
     const RegraCampo* regra = regraDe(campo);
     if (!regra)
         return std::nullopt;
-    std::optional<Correcao> correcao = regra->regra(entradas, idioma);
+    std::optional<Correcao> correcao = regra->regra(entradas, idioma, casas);
     if (correcao)
         correcao->campo = QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
     return correcao;

@@ -22,8 +22,10 @@ struct Correcao {
 };
 
 /// Applies the rule of the field named `campo` to the inputs in which the user has just changed it. The
-/// fields without a rule give nothing.
-std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma);
+/// fields without a rule give nothing. `casas` are the decimals of the figure typed or read, in the unit
+/// shown: a well's figure that a rule puts in its place shows as many, one at least, and holds no more.
+std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas, Idioma idioma,
+                                      int casas = 0);
 
 /// Whether the field named `campo` holds the figure that it holds in `inicial`, the inputs as new. A reader
 /// leaves such a field as the file gives it: its rule ran on no figure of the user's.

@@ -1223,6 +1223,15 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     const auto dito = [&](const QString& m) {
                         return diferentes.isEmpty() && avisoDaLinha(m, linhasC, onde);
                     };
+                    // A check says on opening what it says as the figure is typed, followed by the line
+                    // of the figure it replaced.
+                    QStringList todas;
+                    for (qsizetype i = 1; i <= linhasC.size(); ++i)
+                        todas << QString::number(i);
+                    for (QString& m : lendo)
+                        if (const qsizetype fim = m.lastIndexOf("\n\n");
+                            fim > 0 && avisoDaLinha(m, linhasC, todas) && digitando.contains(m.left(fim)))
+                            m = m.left(fim);
                     for (const QString& m : digitando)
                         if (!lendo.contains(m))
                             achados << prefixo + "only typing says: " + m.simplified();

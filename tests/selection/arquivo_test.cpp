@@ -666,6 +666,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         double (*valor)(const Entradas&);
         double esperado;
         const char* mensagem;
+        const char* nomeada;   ///< the line replaced, as the message names it
         std::size_t ditas = 1; ///< what the opening says
     } casos[]{
         {"altitude in metres",
@@ -673,20 +674,23 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{10, "999999999"}},
          [](const Entradas& e) { return e.local.altitude; },
          6000,
-         "acima de qualquer local habitado"},
+         "acima de qualquer local habitado",
+         "11: \"999999999\""},
         // 35 000 ft is 10 668 m, past the atmosphere's fit
         {"altitude in feet",
          superficie,
          {{2, "pés"}, {10, "35000"}, {11, "pés"}},
          [](const Entradas& e) { return e.local.altitude; },
          6000,
-         "19686 pés"},
+         "19686 pés",
+         "11: \"35000\""},
         {"a suction height of 8 m or more",
          superficie,
          {{20, " 9"}},
          [](const Entradas& e) { return e.alturaSuccao; },
          7.9,
          "A ALTURA DE SUCÇÃO informada",
+         "21: \" 9\"",
          2}, // and the suction pipe lengthened to 7,9 m
         // 101,6 mm at least
         {"the well's bore",
@@ -694,7 +698,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          {{31, "50"}},
          [](const Entradas& e) { return e.poco.diametro; },
          101.6,
-         "diâmetro interno do poço"},
+         "diâmetro interno do poço",
+         "32: \"50\""},
         // a pipe longer than its field takes, in the unit it shows, keeps a new selection's length, which the
         // heights read after it or before it raise, as typing the heights does: 3 m, and 45 ft
         {"a suction pipe of 100000 m",
@@ -703,20 +708,25 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
          "entre 0 e 99999 metros.",
+         "19: \"100000\"",
          2}, // and the length then raised to the height
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},
          [](const Entradas& e) { return e.recalque[0].comprimento; },
          45,
-         "entre 0 e 99999 pés."},
-        // the pump at 190 ft (57,9 m) in a well of 60 m: 3 m above its bottom at most
+         "entre 0 e 99999 pés.",
+         "24: \"100000\""},
+        // the pump at 190 ft (57,9 m) in a well of 60 m, 196,86 ft: 3 m, 9,843 ft, above its bottom at most,
+        // 187,017 ft, which a figure typed with no decimal shows with one, on the side of the limit that it
+        // holds to: 187,0 ft, 56,99482 m
         {"the pump's depth",
          submersa,
          {{35, "190"}},
          [](const Entradas& e) { return e.poco.profundidadeBomba; },
-         57,
-         "profundidade da bomba"},
+         187.0 / 3.281,
+         "profundidade da bomba",
+         "36: \"190\""},
     };
     for (const Caso& caso : casos) {
         QStringList linhas = caso.arquivo;
@@ -729,6 +739,8 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         ASSERT_EQ(correcoes.size(), caso.ditas) << caso.nome;
         const QString dito = correcoes[0].mensagem(Idioma::Portugues) + correcoes[0].complemento;
         EXPECT_TRUE(dito.contains(QString::fromUtf8(caso.mensagem)))
+            << caso.nome << ": " << dito.toStdString();
+        EXPECT_TRUE(dito.endsWith("\n\n" + QString::fromUtf8(caso.nomeada)))
             << caso.nome << ": " << dito.toStdString();
     }
     // A file whose figures its fields take is read without a word.

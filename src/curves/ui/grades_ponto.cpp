@@ -97,8 +97,11 @@ void GradePonto::focusOutEvent(QFocusEvent* event)
     QTableWidget::focusOutEvent(event);
     if (!m_editable)
         return;
-    if (QTableWidgetItem* celula = celulaAtual(); celula && celula->text().trimmed().isEmpty())
-        celula->setText("0");
+    // Left, the figure typed shows with the window's comma, as a number field shows it once left.
+    if (QTableWidgetItem* celula = celulaAtual()) {
+        const QString texto = celula->text().trimmed();
+        celula->setText(texto.isEmpty() ? QString("0") : normalizarNumeroDigitado(texto).replace('.', ','));
+    }
     emit saida();
 }
 

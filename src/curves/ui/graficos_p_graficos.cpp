@@ -18,7 +18,8 @@ namespace zirn::curves {
 namespace {
 
 constexpr std::array profundidades{"S2", "S4", "S6", "S8", "S10", "ST"};
-constexpr std::array fatoresAjuste{"0.1", "0.01", "0.001", "0.0001", "0.00001"};
+/// The fine adjustment's factors, written with the window's comma.
+constexpr std::array fatoresAjuste{"0,1", "0,01", "0,001", "0,0001", "0,00001"};
 
 constexpr Texto filmeGrafico{"DCG.exe", "DCGE.exe"};
 constexpr Texto filmeAltura{"DCA.exe", "DCAE.exe"};
@@ -172,7 +173,7 @@ QWidget* GraficosP::construirPaginaGrafico(int pagina)
             new QRegularExpressionValidator(QRegularExpression("[0-9]*[.,]?[0-9]*"), m_caixaAjuste));
         for (const char* fator : fatoresAjuste)
             m_caixaAjuste->addItem(fator);
-        m_caixaAjuste->setCurrentText("0.0001");
+        m_caixaAjuste->setCurrentText(fatoresAjuste[3]);
         m_caixaAjuste->setToolTip(text(textos::fatorAjusteFino));
         m_caixaAjuste->hide();
         connect(m_caixaAjuste->lineEdit(), &QLineEdit::editingFinished, this, [this] { lerFatorAjuste(); });

@@ -130,7 +130,7 @@ void GraficosP::lerFatorAjuste()
         m_fatorAjuste = 0.0001;
     else if (const std::optional<double> fator = strictNumber(texto); fator && *fator > 0)
         m_fatorAjuste = *fator;
-    m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste).replace(',', '.'));
+    m_caixaAjuste->setCurrentText(formatNumber(m_fatorAjuste));
 }
 
 void GraficosP::tratar(const Efeito& efeito, bool pressao)

@@ -4,6 +4,7 @@
 #include "selection/ui/relatorio_sr.h"
 
 #include "base/line_file.h"
+#include "base/numbers.h"
 #include "base/rounding.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
@@ -159,8 +160,13 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
     const double total = m_entradas.alturaManometricaTotal;
     const double comprimentoSuccao = m_entradas.succao.comprimento;
     std::optional<Correcao> correcao;
-    if (!campo.empty())
-        correcao = corrigirCampo(campo, m_entradas, idioma());
+    if (!campo.empty()) {
+        // The decimals typed, which a figure that the rule puts in their place keeps.
+        const auto* digitado =
+            findChild<NumberField*>(QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size())));
+        const int casas = digitado ? contarCasasDecimais(normalizarNumeroDigitado(digitado->text())) : 0;
+        correcao = corrigirCampo(campo, m_entradas, idioma(), casas);
+    }
     mostrar();
     if (campo == "Vazao_Poco" && m_entradas.vazao != vazao)
         m_configuracao->mostrarVazaoDoPoco();

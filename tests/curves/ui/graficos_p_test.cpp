@@ -206,11 +206,11 @@ TEST(GraficosP, ATypedFlowIsReadInRedAndAProbeInBlue)
     // A fine step moves the typed point by the chosen factor of its place on the chart.
     click(window, "B_Ajuste");
     auto* fator = child<QComboBox>(window, "L_Ajuste");
-    choose(window, "L_Ajuste", "0.001");
+    choose(window, "L_Ajuste", "0,001");
     fator->setCurrentText("");
     emit fator->lineEdit()->editingFinished();
-    EXPECT_EQ(fator->currentText(), "0.0001") << "an emptied factor goes back to the first one";
-    choose(window, "L_Ajuste", "0.01");
+    EXPECT_EQ(fator->currentText(), "0,0001") << "an emptied factor goes back to the first one";
+    choose(window, "L_Ajuste", "0,01");
     click(window, "AjusteMaiorA");
     ASSERT_TRUE(sessao.ponto());
     EXPECT_GT(sessao.ponto()->leitura.vazao, 3.01);
@@ -392,6 +392,39 @@ TEST(GraficosP, AHeadOutOfRangeIsRefusedWithItsRangeAndLeavesNoPoint)
     EXPECT_FALSE(child(window, "AjusteMenorA")->isEnabled());
 }
 
+/// A figure of the simulator is written with the window's comma in both languages: a typed one holds its
+/// point while it is typed, as a number field does, and shows the comma once the grid is left, before it is
+/// confirmed; the fine adjustment's factors, listed, typed or read back.
+TEST(GraficosP, AFigureOfTheSimulatorShowsTheWindowsComma)
+{
+    for (const auto& [idioma, tipo] :
+         {std::pair{Idioma::Portugues, "Autoaspirantes"}, std::pair{Idioma::Espanhol, "Autocebantes"}}) {
+        SCOPED_TRACE(static_cast<int>(idioma));
+        Program program(idioma);
+        GraficosP window(program.estado);
+        show(window, {1280, 800});
+        choosePump(window, tipo, "AE Autoescorvante", "AE-05", "1,5");
+        auto* vazao = child<QTableWidget>(window, "Grade_Vazao");
+        clickCell(window, "Grade_Vazao", 1);
+        typeKeys(vazao, "54,96");
+        EXPECT_EQ(vazao->item(1, 0)->text(), "54.96") << "while it is typed";
+        QTest::keyClick(vazao, Qt::Key_Return);
+        EXPECT_EQ(focusOf(window), "Confirmar_Vazao");
+        EXPECT_EQ(cellsOf(window, "Grade_Vazao")[1][0], "54,96") << "left, not yet confirmed";
+        // A separator left at the end is the figure's first decimal.
+        typeValue(window, "Grade_Altura", 3, "1.");
+        EXPECT_EQ(cellsOf(window, "Grade_Altura")[3][0], "1,0");
+
+        click(window, "B_Ajuste");
+        EXPECT_EQ(entriesOf(window, "L_Ajuste"), (QStringList{"0,1", "0,01", "0,001", "0,0001", "0,00001"}));
+        auto* fator = child<QComboBox>(window, "L_Ajuste");
+        EXPECT_EQ(fator->currentText(), "0,0001");
+        fator->setCurrentText("0.05");
+        emit fator->lineEdit()->editingFinished();
+        EXPECT_EQ(fator->currentText(), "0,05");
+    }
+}
+
 TEST(GraficosP, ARefusedHeadOrFlowStaysInItsGridToBeCorrected)
 {
     struct Caso {
@@ -412,7 +445,7 @@ TEST(GraficosP, ARefusedHeadOrFlowStaysInItsGridToBeCorrected)
         click(window, "Confirmar_Altura");
         EXPECT_TRUE(dialogs.allSeen());
         EXPECT_FALSE(window.sessao()->ponto());
-        EXPECT_EQ(cellsOf(window, "Grade_Altura")[2][0], "300.5");
+        EXPECT_EQ(cellsOf(window, "Grade_Altura")[2][0], "300,5");
 
         typeValue(window, "Grade_Vazao", 0, "500");
         dialogs.expectMessage(caso.vazaoFora);

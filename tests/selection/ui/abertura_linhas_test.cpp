@@ -6,6 +6,7 @@
 
 #include "base/line_file.h"
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "support/program.h"
 #include "support/user.h"
 
@@ -112,6 +113,28 @@ selecao::Entradas submersa()
     return e;
 }
 
+/// The well of a submerged motor pump in gal/min and feet, with no fittings: its lines 30 to 34 hold the
+/// well's bore, depth, static and dynamic levels and the pump's depth.
+selecao::Entradas pocoEmPes()
+{
+    selecao::Entradas e = selecao::escolherSistema({}, selecao::Modo::Calculada, selecao::Sistema::Submersa);
+    e.unidades.vazao = selecao::UnidadeVazao::GaloesMinuto;
+    e.unidades.altura = selecao::UnidadeAltura::Pes;
+    const double pe = 3.281;    // ft a metre
+    const double galao = 4.403; // gal/min a m³/h
+    e.vazao = inBaseUnit(48.7, galao);
+    e.poco = {.vazao = inBaseUnit(55.3, galao),
+              .diametro = 152.4,
+              .profundidade = inBaseUnit(230.5, pe),
+              .nivelEstatico = inBaseUnit(60.2, pe),
+              .nivelDinamico = inBaseUnit(95.7, pe),
+              .profundidadeBomba = inBaseUnit(180.4, pe)};
+    e.alturaRecalque = inBaseUnit(96.4, pe);
+    e.recalque[0].comprimento = inBaseUnit(165.1, pe);
+    e.recalque[1].comprimento = inBaseUnit(70.3, pe);
+    return e;
+}
+
 } // namespace
 
 /// Each line of a surface pump's and a well's file emptied or given a fraction: the window refuses
@@ -197,6 +220,36 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
          "O arquivo dá a este trecho um Diâmetro Comercial e um Diâmetro Especial: vale o Diâmetro "
          "Comercial.",
          "32: \"52.5\"", "Diam_Recalque", "1 1/2"},
+        // The well's figures that its rules replace show as many decimals as the line held, one at least,
+        // and the figure shown is the one held, on the side of the limit that the rule holds it to. The pump
+        // 3 m (9,843 ft) above the bottom of a well of 230,5 ft at most: 220,657 ft, shown and held as 220,6;
+        // to two decimals 220,65.
+        {Idioma::Portugues, pocoEmPes, 34, "99999999",
+         "A profundidade da bomba não pode ser maior que profundidade do poço menos 9,8 pés.",
+         "34: \"99999999\"", "V_PB", "220,6"},
+        {Idioma::Espanhol, pocoEmPes, 34, "250.55",
+         "La profundidad de la bomba no puede ser mayor que la profundidad del pozo menos 9,8 pies.",
+         "34: \"250.55\"", "V_PB", "220,65"},
+        // A well 3 m below the pump at least; read before the pump's depth, it meets a new selection's 0:
+        // 9,843 ft, shown and held as 9,9 (and the pump then raised to it).
+        {Idioma::Portugues, pocoEmPes, 31, "2",
+         "A profundidade do poço não pode ser menor que profundidade da bomba mais 9,8 pés.", "31: \"2\"",
+         "V_PP", "9,9"},
+        // In metres: the pump at 60 − 3 = 57 m, with the two decimals of its line.
+        {Idioma::Portugues, submersa, 36, "58.25",
+         "A profundidade da bomba não pode ser maior que profundidade do poço menos 3,0 metros.",
+         "36: \"58.25\"", "V_PB", "57,00"},
+        {Idioma::Espanhol, pocoEmPes, 30, "50.25",
+         "El diámetro interno del pozo no puede ser MENOR que 101,6 mm.", "30: \"50.25\"", "V_DIP", "101,60"},
+        // The altitude and the temperature, each followed by its unit's line.
+        {Idioma::Portugues,
+         horizontal,
+         11,
+         "999999999",
+         "A altitude informada está acima de qualquer local habitado.",
+         "11: \"999999999\"",
+         nullptr,
+         {}},
     };
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath("editado.sp5");
@@ -226,11 +279,49 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
         if (caso.campo) {
             EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
         }
-        Dialogs dialogs;
-        dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
-                              QMessageBox::No);
-        click(window, "cmdFechar");
-        EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
+        {
+            Dialogs dialogs;
+            dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
+                                  QMessageBox::No);
+            click(window, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
+        }
+        // Saved, the design opens again as it showed, with no word.
+        const QString salvo = pasta.filePath("salvo.sp5");
+        QFile::remove(salvo);
+        {
+            SelecaoSR aberta(program.estado);
+            show(aberta);
+            {
+                Dialogs dialogs;
+                dialogs.otherwise([](QWidget&) {});
+                dialogs.expectFile(caminho);
+                click(aberta, "cmdAbrir");
+                ASSERT_TRUE(dialogs.allSeen());
+            }
+            Dialogs dialogs;
+            dialogs.otherwise([](QWidget&) {});
+            dialogs.expectFile(salvo);
+            click(aberta, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        {
+            SelecaoSR reaberta(program.estado);
+            show(reaberta);
+            QStringList ditas;
+            Dialogs dialogs;
+            dialogs.otherwise([&](QWidget& dialogo) {
+                if (const auto* caixa = qobject_cast<QMessageBox*>(&dialogo); caixa && caixa->text() == *dita)
+                    ditas << caixa->text();
+            });
+            dialogs.expectFile(salvo);
+            click(reaberta, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_TRUE(ditas.isEmpty()) << "the saved file is told again";
+            if (caso.campo) {
+                EXPECT_EQ(textOf(reaberta, caso.campo), caso.mostrado) << "reopened";
+            }
+        }
     }
 }
 

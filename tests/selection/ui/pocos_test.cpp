@@ -146,3 +146,57 @@ TEST(SelecaoPocos, ASubmersiblePumpIsShownOnItsOwnCurve)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// A well's depth that its rule replaces as it is typed shows the decimals typed, one at least, and is the
+/// figure shown, on the side of the limit that the rule holds it to: 3 m are 9,843 ft, which the message
+/// gives as 9,8. Under a well of 230,5 ft the pump stands at 220,657 ft at most, shown and held as 220,6 or,
+/// typed with two decimals, 220,65; over a pump at 180,4 ft the well reaches 190,243 ft at least: 190,3.
+TEST(SelecaoPocos, AWellFigureThatItsRuleReplacesShowsTheDecimalsTypedAndIsTheFigureHeld)
+{
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* outro; ///< the field of the other depth
+        const char* outroDigitado;
+        QString mostrado;
+        double pes; ///< held, in feet
+    };
+    const Caso casos[]{
+        {"V_PB", "99999999", "V_PP", "230,5", "220,6", 220.6},
+        {"V_PB", "250,55", "V_PP", "230,5", "220,65", 220.65},
+        {"V_PP", "100", "V_PB", "180,4", "190,3", 190.3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        Program program;
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "Sistema", "Motobomba Submersa");
+        choose(window, "cmbUnidadeAltura", "pés");
+        turnTab(window, "SSTab1", 2);
+        {
+            // The pump's depth typed first meets a well of no depth yet: no limit.
+            Dialogs dialogs;
+            dialogs.otherwise([](QWidget&) {});
+            if (QString(caso.outro) == "V_PB") {
+                type(window, "V_PP", "300");
+                type(window, "V_PB", caso.outroDigitado);
+            } else {
+                type(window, "V_PP", caso.outroDigitado);
+            }
+        }
+        Dialogs dialogs;
+        dialogs.expectMessage(caso.campo == QString("V_PB") ? "A profundidade da bomba"
+                                                            : "A profundidade do poço");
+        type(window, caso.campo, caso.digitado);
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
+        const auto& poco = window.entradas().poco;
+        EXPECT_NEAR((caso.campo == QString("V_PB") ? poco.profundidadeBomba : poco.profundidade) * 3.281,
+                    caso.pes, 1e-9);
+    }
+}
+
+} // namespace zirn::test

@@ -157,6 +157,28 @@ TEST(PainelTrecho, QuantityDialogCancelsOnItsCloseBoxAndTakesDigitsOnly)
     EXPECT_EQ(cellsOf(janela.painel, "Grade_S")[0], (QStringList{"  ", "Unión (HIERRO)", "25", "0", "0,00"}));
 }
 
+/// From the keyboard alone: Enter in the quantity moves to OK without confirming, and Enter on the focused OK
+/// (or Space) presses it, as on any button.
+TEST(PainelTrecho, QuantityDialogIsConfirmedByEnterOnItsOk)
+{
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
+        Janela janela(0);
+        Dialogs dialogs;
+        dialogs.expect("Preenche_CON", [tecla](QWidget& dialogo) {
+            QTest::keyClicks(child(dialogo, "V_Quantidade"), "12");
+            QTest::keyClick(child(dialogo, "V_Quantidade"), Qt::Key_Return);
+            ASSERT_EQ(focusOf(dialogo), "B_OK");
+            EXPECT_TRUE(dialogo.isVisible()) << "Enter in the quantity does not confirm by itself";
+            QTest::keyClick(child(dialogo, "B_OK"), tecla);
+            EXPECT_FALSE(dialogo.isVisible());
+        });
+        janela.painel.incluir({Conexao::C90, TipoMaterial::PVC});
+        EXPECT_TRUE(dialogs.allSeen());
+        ASSERT_EQ(janela.painel.trecho().conexoes.size(), 1U);
+        EXPECT_EQ(janela.painel.trecho().conexoes[0].quantidade, 12);
+    }
+}
+
 TEST(PainelTrecho, FullListIsRefused)
 {
     {
