@@ -289,11 +289,12 @@ public:
                 correcao->complemento += "\n\n" + lida->second.linha;
             m_correcoes->push_back(std::move(*correcao));
         }
-        // The suction pipe that a height lengthens is the file's length replaced: its line is told.
-        if (entradas.succao.comprimento != succao)
+        // The suction pipe that a height lengthens is the file's length replaced: its line is told. A length
+        // refused as read has been told already, and what the height makes of a new selection's is no line's.
+        if (entradas.succao.comprimento != succao && !m_linhaSuccao.isEmpty())
             corrigido({comprimentoMenorQueSuccao,
                        tituloComprimento,
-                       m_linhaSuccao.isEmpty() ? QString() : "\n\n" + m_linhaSuccao,
+                       "\n\n" + m_linhaSuccao,
                        {},
                        "CompCanalizacao_S"});
     }

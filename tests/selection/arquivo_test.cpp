@@ -708,8 +708,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
          "entre 0 e 99999 metros.",
-         "19: \"100000\"",
-         2}, // and the length then raised to the height
+         "19: \"100000\""}, // the height's raise of a new selection's length is no line's, and is not told
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},

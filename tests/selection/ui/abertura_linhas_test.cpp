@@ -276,6 +276,12 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
             std::ranges::find_if(mensagens, [&](const QString& m) { return m.startsWith(caso.mensagem); });
         ASSERT_NE(dita, mensagens.end()) << mensagens.join(" | ").toStdString();
         EXPECT_TRUE(dita->endsWith("\n\n" + caso.nomeada)) << dita->toStdString();
+        // A length refused is not then said to be shorter than the height that a new selection's takes.
+        if (caso.mensagem != curto && caso.campo == QString("CompCanalizacao_S")) {
+            EXPECT_FALSE(std::ranges::any_of(mensagens, [&](const QString& m) {
+                return m.startsWith(curto);
+            })) << mensagens.join(" | ").toStdString();
+        }
         if (caso.campo) {
             EXPECT_EQ(textOf(window, caso.campo), caso.mostrado);
         }

@@ -29,6 +29,10 @@ void QuadroResumo::mostrar(const Resumo& resumo, const QString& descricao, const
     for (const LinhaResumo& linha : resumo)
         linhas.push_back({linha.rotulo, linha.unidade, linha.valor});
     setRows(linhas, 0);
+    // The unit centred, the result set left.
+    for (int i = 0; i < rowCount(); ++i)
+        if (QTableWidgetItem* celula = item(i, 2))
+            celula->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace zirn::irrigation

@@ -29,8 +29,8 @@ constexpr const char* doEmissor =
     "O catálogo guarda este valor do emissor com menos casas decimais que esta linha do arquivo: o projeto "
     "aberto usa o valor do catálogo.";
 constexpr const char* outraMarca =
-    "O catálogo não tem o emissor desta linha do arquivo deste fabricante, e sim de outro: o projeto aberto "
-    "usa o emissor do catálogo, com o seu fabricante.";
+    "O catálogo não tem este emissor do fabricante desta linha do arquivo, só de outro fabricante: o projeto "
+    "aberto usa o emissor do catálogo, com o fabricante dele.";
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";

@@ -529,6 +529,12 @@ TEST(JanelaGotejo, TheSummaryShowsTheFieldsThatKeepTheirZerosAsTheyShow)
     EXPECT_EQ(resumo.value(7).value(2), "23,0");
     EXPECT_EQ(resumo.value(18).value(2), "4,430");
     EXPECT_EQ(resumo.value(46), (QStringList{"Trabalho Diário", "horas/dia", "20,0"}));
+    // Each data row's unit is centred and its result set left, both centred in the row's height.
+    const auto* grade = child<QTableWidget>(janela, "Grade_Resumo_1");
+    for (const int linha : {6, 18, 46}) {
+        EXPECT_EQ(grade->item(linha, 1)->textAlignment(), int(Qt::AlignCenter)) << linha;
+        EXPECT_EQ(grade->item(linha, 2)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << linha;
+    }
 }
 
 TEST(JanelaGotejo, AReopenedDesignClosesWithoutAskingUntilAnInputChanges)
