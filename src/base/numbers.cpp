@@ -137,6 +137,11 @@ int contarCasasDecimais(const QString& text)
     return separator < 0 ? 0 : static_cast<int>(text.size() - separator - 1);
 }
 
+int casasDigitadas(const QString& text)
+{
+    return contarCasasDecimais(normalizarNumeroDigitado(text));
+}
+
 QString removerZerosDecimais(const QString& text)
 {
     if (firstSeparator(text) < 0)

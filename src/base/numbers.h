@@ -75,6 +75,9 @@ std::optional<double> strictNumber(const QString& text);
 
 /// How many characters follow the first separator.
 int contarCasasDecimais(const QString& text);
+/// The decimals of a figure as a user typed it, with either separator: those that the rightmost one leaves
+/// once the others are dropped ("1.234,50" has 2, "12," has 1, as typing it shows "12,0").
+int casasDigitadas(const QString& text);
 
 /// Drops the zeros that end the decimals, and then a bare separator: "12,500" gives "12,5".
 QString removerZerosDecimais(const QString& text);

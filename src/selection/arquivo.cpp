@@ -443,8 +443,7 @@ private:
         const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
         guardarCasas(campo);
         if (campo)
-            m_lidas[campo] = {linhaLida(),
-                              contarCasasDecimais(normalizarNumeroDigitado(m_linhas.lastLine().trimmed()))};
+            m_lidas[campo] = {linhaLida(), casasDigitadas(m_linhas.lastLine().trimmed())};
         return lida;
     }
 

@@ -76,16 +76,18 @@ TEST(Numbers, Reading)
         QString normalised;
         double meant;
         bool strict;
+        int decimals; ///< as typed
     } cases[]{
-        {"1.234,5", "1234.5", 1234.5, false},
-        {"12,", "12.0", 12, true},
-        {",5", ".5", 0.5, true},
-        {"1,2.3", "12.3", 12.3, false},
-        {" -7 ", " -7 ", -7, true},
-        {"1/2", "1/2", 1, false},
-        {"", "", 0, false},
-        {"nan", "nan", 0, false},
-        {"1e999", "1e999", 0, false},
+        {"1.234,5", "1234.5", 1234.5, false, 1},
+        {"12,", "12.0", 12, true, 1},
+        {",5", ".5", 0.5, true, 1},
+        {"1,2.3", "12.3", 12.3, false, 1},
+        {"220,650", "220.650", 220.65, true, 3},
+        {" -7 ", " -7 ", -7, true, 0},
+        {"1/2", "1/2", 1, false, 0},
+        {"", "", 0, false, 0},
+        {"nan", "nan", 0, false, 0},
+        {"1e999", "1e999", 0, false, 0},
     };
     for (const QLocale& locale : locales) {
         const DefaultLocale emForca(locale);
@@ -94,6 +96,7 @@ TEST(Numbers, Reading)
             EXPECT_EQ(normalizarNumeroDigitado(c.text), c.normalised);
             EXPECT_EQ(parseNumber(c.text), c.meant) << c.text;
             EXPECT_EQ(strictNumber(c.text).has_value(), c.strict) << c.text;
+            EXPECT_EQ(casasDigitadas(c.text), c.decimals) << c.text;
         }
         EXPECT_EQ(leadingNumber("2,5"), 2);
     }

@@ -164,7 +164,7 @@ void SelecaoSR::editar(std::string_view campo, const std::function<void(Entradas
         // The decimals typed, which a figure that the rule puts in their place keeps.
         const auto* digitado =
             findChild<NumberField*>(QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size())));
-        const int casas = digitado ? contarCasasDecimais(normalizarNumeroDigitado(digitado->text())) : 0;
+        const int casas = digitado ? casasDigitadas(digitado->text()) : 0;
         correcao = corrigirCampo(campo, m_entradas, idioma(), casas);
     }
     mostrar();
@@ -198,7 +198,7 @@ void SelecaoSR::mostrarCopiados(bool total, bool comprimentoSuccao)
     // A suction pipe that a rule lengthened to the suction height shows the decimals the height shows.
     if (comprimentoSuccao)
         if (NumberField* copia = campo("CompCanalizacao_S"), *origem = campo("AlturaS"); copia && origem)
-            copia->showDecimals(contarCasasDecimais(normalizarNumeroDigitado(origem->text())));
+            copia->showDecimals(casasDigitadas(origem->text()));
 }
 
 void SelecaoSR::mostrarAba(Aba aba)
