@@ -1095,8 +1095,7 @@ TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
 
             // With its row gone from the catalogue, Yes puts back the row that the design used.
             if (sistema == Sistema::Microaspersao) {
-                ASSERT_TRUE(TabelaCatalogo<MicroAspersor>::excluirRegistroPorID(program.estado.database,
-                                                                                e.microaspersor->id));
+                ASSERT_TRUE(program.estado.database.remove("Tabela MICRO-ASPERSORES", e.microaspersor->id));
                 Irrigacao terceira(program.estado, sistema);
                 show(terceira);
                 dialogs.expectFile(arquivo);
