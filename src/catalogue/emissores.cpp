@@ -132,24 +132,60 @@ Fields fieldsOf(const Registro& registro)
     return writer.fields;
 }
 
+template <class Registro>
+Registro lido(const Row& row, bool* termosConhecidos = nullptr)
+{
+    Registro registro;
+    registro.id = row.rowId();
+    Reader reader{row};
+    Descricao<Registro>::campos(registro, reader);
+    if (termosConhecidos)
+        *termosConhecidos = reader.termsKnown;
+    return registro;
+}
+
+/// Runs `escrever` on the row of `carregado`'s key while that row holds `carregado`; else gives what it
+/// holds. Reading and writing are one operation, that no other writer comes between them.
+template <class Registro>
+Conferido<Registro> conferido(Database& database, const Registro& carregado,
+                              const std::function<Status()>& escrever)
+{
+    std::optional<RegistroMudado<Registro>> mudado;
+    const Status status = database.transaction([&]() -> Status {
+        std::optional<Registro> atual;
+        bool conhecido = true;
+        if (Status lida = database.forEach(Descricao<Registro>::tabela,
+                                           [&](const Row& row) {
+                                               if (row.rowId() == carregado.id)
+                                                   atual = lido<Registro>(row, &conhecido);
+                                           });
+            !lida)
+            return lida;
+        if (atual && (*atual != carregado || !conhecido)) {
+            QStringList campos;
+            const Fields agora = fieldsOf(*atual);
+            const Fields antes = fieldsOf(carregado);
+            for (std::size_t i = 0; i < agora.size(); ++i)
+                if (agora[i].value != antes[i].value)
+                    campos << agora[i].name;
+            mudado = RegistroMudado<Registro>{*std::move(atual), campos};
+            return {};
+        }
+        // A row that is gone fails the write, which says so.
+        return escrever();
+    });
+    if (!status)
+        return status.error();
+    return mudado;
+}
+
 /// Copies whole rows, so that fields which the program never reads come back too.
 Status restaurar(Database& database, const QString& tabela)
 {
-    const QString copia = tabela + " ORIGINAL";
-    const Result<QStringList> names = database.fieldNames(copia);
-    if (!names)
-        return names.error();
-    QStringList fields;
-    for (const QString& name : *names)
-        if (!sameText(name, "ID"))
-            fields << Database::quoted(name);
-
     return database.transaction([&] {
         if (Status emptied = database.execute("DELETE FROM " + Database::quoted(tabela)); !emptied)
             return emptied;
-        return database.execute(
-            QString("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                .arg(Database::quoted(tabela), fields.join(", "), Database::quoted(copia)));
+        return database.copyRows(tabela + " ORIGINAL", tabela, "ID");
     });
 }
 
@@ -160,11 +196,9 @@ Result<std::vector<Registro>> TabelaCatalogo<Registro>::carregar(const Database&
 {
     std::vector<Registro> registros;
     const Status status = database.forEach(Descricao<Registro>::tabela, [&](const Row& row) {
-        Registro registro;
-        registro.id = row.rowId();
-        Reader reader{row};
-        Descricao<Registro>::campos(registro, reader);
-        if (reader.termsKnown)
+        bool conhecido = true;
+        Registro registro = lido<Registro>(row, &conhecido);
+        if (conhecido)
             registros.push_back(std::move(registro));
     });
     if (!status)
@@ -179,15 +213,21 @@ Result<qint64> TabelaCatalogo<Registro>::inserir(Database& database, const Regis
 }
 
 template <class Registro>
-Status TabelaCatalogo<Registro>::alterarRegistroPorID(Database& database, const Registro& registro)
+Conferido<Registro> TabelaCatalogo<Registro>::alterarRegistroPorID(Database& database,
+                                                                   const Registro& registro,
+                                                                   const Registro& carregado)
 {
-    return database.update(Descricao<Registro>::tabela, registro.id, fieldsOf(registro));
+    return conferido(database, carregado, [&] {
+        return database.update(Descricao<Registro>::tabela, carregado.id, fieldsOf(registro));
+    });
 }
 
 template <class Registro>
-Status TabelaCatalogo<Registro>::excluirRegistroPorID(Database& database, qint64 id)
+Conferido<Registro> TabelaCatalogo<Registro>::excluirRegistroPorID(Database& database,
+                                                                   const Registro& carregado)
 {
-    return database.remove(Descricao<Registro>::tabela, id);
+    return conferido(database, carregado,
+                     [&] { return database.remove(Descricao<Registro>::tabela, carregado.id); });
 }
 
 template <class Registro>

@@ -111,6 +111,18 @@ inline constexpr Texto faltaPressaoGotejo{" É preciso informar a Pressão.",
                                           " Es preciso informar la Presión."};
 inline constexpr Texto tituloFaltaGotejo{"Aviso Entrada de Dados", "Aviso entrada de datos"};
 
+/// What a row holds now that it no longer holds what an editor loaded: another window or another copy of
+/// the program changed it, or the file was replaced. The fields are those in which the two differ.
+template <class Registro>
+struct RegistroMudado {
+    Registro atual;
+    QStringList campos;
+};
+
+/// Nothing once written; else what the row holds now, and nothing was written.
+template <class Registro>
+using Conferido = Result<std::optional<RegistroMudado<Registro>>>;
+
 /// The table of one of the five records above. A write is whole or leaves the table as it was.
 template <class Registro>
 struct TabelaCatalogo {
@@ -121,9 +133,11 @@ struct TabelaCatalogo {
     /// Stores the record as it is, but for its `id`, and gives the new one. Keys are never reused.
     static Result<qint64> inserir(Database& database, const Registro& registro);
 
-    /// Both fail when no row has that key.
-    static Status alterarRegistroPorID(Database& database, const Registro& registro);
-    static Status excluirRegistroPorID(Database& database, qint64 id);
+    /// Writes over, or deletes, the row of the key of `carregado` while that row still holds `carregado`, as
+    /// an editor read it. Both fail when no row has that key.
+    static Conferido<Registro> alterarRegistroPorID(Database& database, const Registro& registro,
+                                                    const Registro& carregado);
+    static Conferido<Registro> excluirRegistroPorID(Database& database, const Registro& carregado);
 
     /// Replaces every row, the user's too, with those of the factory copy, under new keys.
     static Status restaurarTabelaOriginal(Database& database);

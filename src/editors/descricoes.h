@@ -110,8 +110,9 @@ struct Descricao {
 
     Result<std::vector<R>> (*carregar)(const Database&);
     Result<qint64> (*inserir)(Database&, const R&);
-    Status (*alterar)(Database&, const R&) = nullptr;
-    Status (*excluir)(Database&, qint64) = nullptr;
+    /// Write over, or delete, the row that the editor loaded while it holds what the editor loaded.
+    Conferido<R> (*alterar)(Database&, const R& registro, const R& carregado) = nullptr;
+    Conferido<R> (*excluir)(Database&, const R& carregado) = nullptr;
     Status (*restaurar)(Database&) = nullptr;
     /// What every record that a user writes carries besides his values.
     void (*marcarUsuario)(R&) = nullptr;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -135,6 +136,39 @@ constexpr struct {
     {26, {"O arquivo não é um Banco de Dados.", "El archivo no es un Banco de Datos."}, bancoComoRecuperar},
 };
 
+/// A table that the file lacks, as every operation says it, reading or writing.
+Error tabelaAusente(const QString& path, const QString& table)
+{
+    return {falhou, path + "\n" + table, semTabela, bancoComoRecuperar};
+}
+
+/// A field that a table lacks, as every operation says it.
+Error campoAusente(const QString& path, const QString& table, const QString& field)
+{
+    const QString where = table.isEmpty() ? field : table + ": " + field;
+    return {campoInvalido, path + "\n" + where, std::nullopt, comoCorrigirCampo};
+}
+
+/// The table or the field that the library's failure says the file lacks, in its own English words, which
+/// have stood unchanged for decades: told as the reads tell them.
+std::optional<Error> faltaNoArquivo(const QSqlError& error, const QString& path)
+{
+    static const QRegularExpression tabela("^no such table: (?:main\\.)?(.+)$");
+    static const QRegularExpression campoDaTabela("^table (.+) has no column named (.+)$");
+    static const QRegularExpression campo("^no such column: (.+)$");
+    const QString said = error.databaseText();
+    if (const QRegularExpressionMatch m = tabela.match(said); m.hasMatch())
+        return tabelaAusente(path, m.captured(1));
+    if (const QRegularExpressionMatch m = campoDaTabela.match(said); m.hasMatch())
+        return campoAusente(path, m.captured(1), m.captured(2));
+    if (const QRegularExpressionMatch m = campo.match(said); m.hasMatch()) {
+        const QString nome = m.captured(1);
+        const qsizetype ponto = nome.lastIndexOf('.');
+        return campoAusente(path, ponto < 0 ? QString() : nome.left(ponto), nome.mid(ponto + 1));
+    }
+    return std::nullopt;
+}
+
 /// The library's own words are English: a failure is said in the user's language, a known one with its
 /// cause and what to do, and keeps only the path of the database and the failure's code.
 Error failure(Texto message, const QSqlError& error, const QString& path)
@@ -142,6 +176,10 @@ Error failure(Texto message, const QSqlError& error, const QString& path)
     const QString code = error.nativeErrorCode();
     bool number = false;
     const int primary = code.toInt(&number) & 0xff; // an extended code keeps the primary one in its low byte
+    constexpr int semCausa = 1;
+    if (number && primary == semCausa)
+        if (std::optional<Error> falta = faltaNoArquivo(error, path))
+            return *std::move(falta);
     const QString detail = code.isEmpty() ? path : path + "\nSQLite " + code;
     constexpr int somenteLeitura = 8;
     constexpr int naoAbriu = 14;
@@ -422,6 +460,36 @@ Status Database::remove(const QString& table, qint64 rowId)
     return changeRow("DELETE FROM " + quoted(table), {}, rowId);
 }
 
+Status Database::copyRows(const QString& from, const QString& to, const QString& key)
+{
+    const Use use(m_connection);
+    if (!use.opened())
+        return use.opened().error();
+    const Result<QStringList> source = fieldNames(from);
+    if (!source)
+        return source.error();
+    const Result<QStringList> target = fieldNames(to);
+    if (!target)
+        return target.error();
+    const auto lacking = [&](const QStringList& names, const QStringList& in, const QString& table) {
+        for (const QString& name : names)
+            if (!sameText(name, key) && !in.contains(name, Qt::CaseInsensitive))
+                return std::optional(campoAusente(m_connection->path, table, name));
+        return std::optional<Error>();
+    };
+    // A field that either table lacks would come back empty, or not at all.
+    if (std::optional<Error> falta = lacking(*target, *source, from))
+        return failed(*std::move(falta));
+    if (std::optional<Error> falta = lacking(*source, *target, to))
+        return failed(*std::move(falta));
+    QStringList fields;
+    for (const QString& name : *target)
+        if (!sameText(name, key))
+            fields << quoted(name);
+    return execute(QString("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                       .arg(quoted(to), fields.join(", "), quoted(from)));
+}
+
 Status Database::execute(const QString& sql, const QVariantList& values)
 {
     const Use use(m_connection);
@@ -473,7 +541,7 @@ Result<QString> Database::kindOf(const QString& table) const
     if (query.lastError().isValid())
         return failed(failure(falhou, query.lastError(), m_connection->path));
     // The library would name the table in English.
-    return failed(Error{falhou, m_connection->path + "\n" + table, semTabela, bancoComoRecuperar});
+    return failed(tabelaAusente(m_connection->path, table));
 }
 
 Status Database::run(QSqlQuery& query, const QString& sql, const QVariantList& values) const

@@ -94,6 +94,12 @@ public:
     Status update(const QString& table, qint64 rowId, const Fields& fields);
     Status remove(const QString& table, qint64 rowId);
 
+    /// Appends every row of `from` to `to`, in stored order, each field but `key` into the field of its
+    /// name. Fails, naming it, when a field of either table is missing from the other, so that no field
+    /// comes back empty or not at all.
+    Status copyRows(const QString& from, const QString& to, const QString& key);
+
+    /// A table or a field that the file lacks fails it with their names, as it fails a read.
     Status execute(const QString& sql, const QVariantList& values = {});
 
     /// Keeps all that `work` writes, or none of it. Transactions nest.

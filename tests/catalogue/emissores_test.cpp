@@ -43,7 +43,7 @@ TEST(Emissores, ARestoreBringsBackUnreadFieldsUnderNewKeys)
 
     EXPECT_EQ(paredes(), fabrica);
     EXPECT_GT(must(Tubos::carregar(data.database)).front().id, id);
-    EXPECT_FALSE(Tubos::excluirRegistroPorID(data.database, id));
+    EXPECT_FALSE(Tubos::excluirRegistroPorID(data.database, {.id = id}));
 }
 
 TEST(Emissores, ARestoreThatFailsHalfWayKeepsTheTable)

@@ -38,6 +38,20 @@ constexpr Texto cliqueNaGrade{"Clique na grade para selecionar o Gotejador desej
 constexpr Texto editar{"Editar ", "Editar "};
 constexpr Texto registroAusente{"O registro escolhido não está mais no catálogo.",
                                 "El registro elegido ya no está en el catálogo."};
+constexpr Texto tituloRegistroMudado{"Registro alterado", "Registro modificado"};
+constexpr Texto registroMudado{
+    "Outra janela ou outro programa alterou este registro no Banco de Dados depois que o editor o abriu: "
+    "agora ele é %1 (%2), e mudou em %3.",
+    "Otra ventana u otro programa modificó este registro en el Banco de Datos después de que el editor lo "
+    "abrió: ahora es %1 (%2), y cambió en %3."};
+constexpr Texto gravarPorCima{
+    "Gravar os dados desta janela por cima dele? Com Não, nada é gravado e o editor continua aberto com os "
+    "seus dados: Duplicar os grava como um registro novo.",
+    "¿Grabar los datos de esta ventana sobre él? Con No, nada se graba y el editor sigue abierto con sus "
+    "datos: Duplicar los graba como un registro nuevo."};
+constexpr Texto excluirMesmoAssim{
+    "Excluí-lo assim mesmo? Com Não, nada é excluído e o editor continua aberto.",
+    "¿Borrarlo de todos modos? Con No, nada se borra y el editor sigue abierto."};
 constexpr int casasMostradas = 5; ///< of a stored number shown in another unit
 constexpr Texto acimaDoLimite{"O campo %1 aceita no máximo %2.", "El campo %1 acepta como máximo %2."};
 
@@ -404,7 +418,8 @@ private:
                 if (m_modo == Modo::Novo) // a trace that nothing reads: its failure costs nothing
                     (void)writeFile(m_estado.folders.workingFile("GOTEJADOR.TXT"),
                                     rastroGotejador(registro).toLocal8Bit());
-        } else if (!succeeded(this, idioma(), d.alterar(database, registro)))
+        } else if (!conferir(gravarPorCima,
+                             [&](const R& carregado) { return d.alterar(database, registro, carregado); }))
             return;
         m_escrito = registro;
         m_fim = Fim::Gravado;
@@ -415,10 +430,36 @@ private:
     {
         if (!askYesNo(this, text(tituloExcluir), text(confirmarExclusao), QuestionIcon::None))
             return;
-        if (!succeeded(this, idioma(), d.excluir(m_estado.database, chave(m_registro))))
+        if (!conferir(excluirMesmoAssim,
+                      [&](const R& carregado) { return d.excluir(m_estado.database, carregado); }))
             return;
         m_fim = Fim::Excluido;
         accept();
+    }
+
+    /// Writes the row while it holds what the editor loaded. When another window or program changed it
+    /// meanwhile, says how and asks `pergunta`: Yes writes over what it holds now, No writes nothing and
+    /// keeps the window as it is. Whether it was written.
+    bool conferir(const Texto& pergunta, const std::function<Conferido<R>(const R&)>& escrever)
+    {
+        R carregado = m_registro;
+        for (;;) {
+            const Conferido<R> conferido = escrever(carregado);
+            if (!succeeded(this, idioma(), conferido))
+                return false;
+            if (!*conferido)
+                return true;
+            const RegistroMudado<R>& mudado = **conferido;
+            QString modelo;
+            QString marca;
+            if constexpr (requires { mudado.atual.modelo; }) // crops are only added
+                std::tie(modelo, marca) = std::tie(mudado.atual.modelo, mudado.atual.marca);
+            const QString texto =
+                text(registroMudado).arg(modelo, marca, mudado.campos.join(", ")) + "\n\n" + text(pergunta);
+            if (!askYesNo(this, text(tituloRegistroMudado), texto))
+                return false;
+            carregado = mudado.atual;
+        }
     }
 
     const Descricao<R>& d = descricao<R>();

@@ -315,18 +315,22 @@ TEST(Editores, AZeroThatADesignCannotUseIsAskedForBeforeTheRowIsWritten)
         pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC", {},
                                              {{"Vazao_Asper", vazao}, {"Pressao_Asper", pressao}});
         // A row that holds a pressure of 0 is not written back with it.
-        MicroAspersor semPressao = tabela<MicroAspersor>(program).front();
+        const MicroAspersor micro = tabela<MicroAspersor>(program).front();
+        MicroAspersor semPressao = micro;
         semPressao.pressao = 0;
-        must(TabelaCatalogo<MicroAspersor>::alterarRegistroPorID(program.estado.database, semPressao));
+        EXPECT_FALSE(must(
+            TabelaCatalogo<MicroAspersor>::alterarRegistroPorID(program.estado.database, semPressao, micro)));
         pedeCadaFiguraExigida<MicroAspersor>(program, "Gravar_MIC_Edit", semPressao.id,
                                              {{"Pressao_Asper", pressao}});
         // A lateral tube's rated pressure of 0 says that its range holds.
         pedeCadaFiguraExigida<TuboLateral>(program, "Gravar_Tubo_GOT_EXT", {},
                                            {{"V_Diametro_IN", diametro}, {"V_VazaoTGOT", vazao}});
         // A row that already holds a 0 is not written back with it.
-        TuboGotejador semVazao = tabela<TuboGotejador>(program).front();
+        const TuboGotejador tubo = tabela<TuboGotejador>(program).front();
+        TuboGotejador semVazao = tubo;
         semVazao.vazao = 0;
-        must(TabelaCatalogo<TuboGotejador>::alterarRegistroPorID(program.estado.database, semVazao));
+        EXPECT_FALSE(must(
+            TabelaCatalogo<TuboGotejador>::alterarRegistroPorID(program.estado.database, semVazao, tubo)));
         pedeCadaFiguraExigida<TuboGotejador>(program, "Gravar_Tubo_GOT_Edit", semVazao.id,
                                              {{"V_VAZAO", vazao}});
     }
@@ -787,6 +791,239 @@ TEST(Editores, ACropKeepsTheFactorsAndSpacingsAsTheSampleHoldsThem)
     EXPECT_DOUBLE_EQ(cultura->profundidadeFinal, 75.5);
     EXPECT_DOUBLE_EQ(lida->espacamentoPlantas, 0.15);
     EXPECT_DOUBLE_EQ(lida->espacamentoRuas, 2.25);
+}
+
+template <class R>
+QString tabelaDe()
+{
+    if constexpr (std::is_same_v<R, Aspersor>)
+        return "Tabela ASPERSORES";
+    else if constexpr (std::is_same_v<R, MicroAspersor>)
+        return "Tabela MICRO-ASPERSORES";
+    else if constexpr (std::is_same_v<R, Gotejador>)
+        return "TABELA DE GOTEJADORES EXTERNO";
+    else if constexpr (std::is_same_v<R, TuboGotejador>)
+        return "TABELA DE TUBOS GOTEJADORES";
+    else
+        return "TABELA DE TUBOS GOTEJADORES EXTERNO";
+}
+
+/// Opens the edit window of the table's first row, as the design window does.
+template <class R>
+Desfecho<R> editarPrimeiro(test::Program& program, const R& primeiro)
+{
+    if constexpr (std::is_same_v<R, Gotejador>)
+        return editarGotejadores(nullptr, program.estado, primeiro.modelo);
+    else
+        return editarRegistro<R>(nullptr, program.estado, primeiro.id);
+}
+
+/// The edit window of the first row types a pressure of 33 m c.a. while another copy of the program, on the
+/// same file, writes 99 into another field of that row: the save says so, No keeps the window with the
+/// typed figure and the other copy's 99, Yes writes the window's figures over it.
+template <class R>
+void naoGravaPorCimaDeOutraCopia(test::Program& program, const char* pressao, const char* coluna,
+                                 double R::*outro)
+{
+    const Descricao<R>& d = descricao<R>();
+    const R antes = tabela<R>(program).front();
+    const bool pt = program.estado.idioma == Idioma::Portugues;
+    const QString mudou =
+        pt ? "Outra janela ou outro programa alterou este registro no Banco de Dados depois "
+             "que o editor o abriu: agora ele é " +
+                 antes.modelo + " (" + antes.marca + "), e mudou em " + coluna +
+                 ".\n\nGravar os dados desta janela por cima dele?"
+           : "Otra ventana u otro programa modificó este registro en el Banco de Datos "
+             "después de que el editor lo abrió: ahora es " +
+                 antes.modelo + " (" + antes.marca + "), y cambió en " + coluna +
+                 ".\n\n¿Grabar los datos de esta ventana sobre él?";
+    test::Dialogs dialogs;
+    dialogs.expect(d.janelaEdicao, [&](QWidget& w) {
+        test::type(w, pressao, "33");
+        Database outraCopia = must(Database::open(program.databasePath()));
+        must(outraCopia.update(tabelaDe<R>(), antes.id, {{coluna, 99}}));
+        dialogs.expectMessage(mudou, QMessageBox::No);
+        test::click(w, "cmdGravar");
+        EXPECT_TRUE(dialogs.allSeen()) << d.janelaEdicao;
+        EXPECT_TRUE(w.isVisible()) << d.janelaEdicao;
+        EXPECT_EQ(test::textOf(w, pressao), "33") << d.janelaEdicao;
+        const R outra = tabela<R>(program).front();
+        EXPECT_EQ(outra.*outro, 99) << d.janelaEdicao;
+        EXPECT_EQ(outra.pressao, antes.pressao) << d.janelaEdicao;
+        dialogs.expectMessage(mudou, QMessageBox::Yes);
+        test::click(w, "cmdGravar");
+    });
+    EXPECT_EQ(editarPrimeiro(program, antes).fim, Fim::Gravado) << d.janelaEdicao;
+    EXPECT_TRUE(dialogs.allSeen()) << d.janelaEdicao;
+    const R depois = tabela<R>(program).front();
+    EXPECT_EQ(depois.pressao, 33) << d.janelaEdicao;
+    EXPECT_EQ(depois.*outro, antes.*outro) << d.janelaEdicao;
+}
+
+TEST(Editores, AnEditWritesItsRowOnlyWhileItHoldsWhatTheEditorLoaded)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        test::Program program(idioma);
+        naoGravaPorCimaDeOutraCopia<Aspersor>(program, "Pressao_Asper", "Alcance", &Aspersor::alcance);
+        naoGravaPorCimaDeOutraCopia<MicroAspersor>(program, "Pressao_Asper", "D_Molhado",
+                                                   &MicroAspersor::diametroMolhado);
+        naoGravaPorCimaDeOutraCopia<Gotejador>(program, "V_PressaoGOT", "Vazao", &Gotejador::vazao);
+        naoGravaPorCimaDeOutraCopia<TuboGotejador>(program, "V_Pressao", "Compr Max Recomendado",
+                                                   &TuboGotejador::comprimentoMaximo);
+        naoGravaPorCimaDeOutraCopia<TuboLateral>(program, "V_PressaoPSTGOT", "Vazao", &TuboLateral::vazao);
+    }
+}
+
+TEST(Editores, AFileReplacedMeanwhileByOneWhoseRowIsAnotherModelIsNeitherWrittenOverNorDeleted)
+{
+    test::Program program;
+    const Aspersor antes = tabela<Aspersor>(program).front();
+    const QString copia = program.path("copia.sqlite");
+    ASSERT_TRUE(QFile::copy(program.databasePath(), copia));
+    {
+        Database outra = must(Database::open(copia));
+        must(outra.update("Tabela ASPERSORES", antes.id, {{"Modelo", "OUTRO"}, {"Marca", "Z"}}));
+    }
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_ASP_Edit", [&](QWidget& w) {
+        test::type(w, "Pressao_Asper", "33");
+        ASSERT_TRUE(QFile::remove(program.databasePath()));
+        ASSERT_TRUE(QFile::rename(copia, program.databasePath()));
+        dialogs.expectMessage("agora ele é OUTRO (Z), e mudou em Modelo, Marca.", QMessageBox::No);
+        test::click(w, "cmdGravar");
+        dialogs.expectMessage("Os dados serão perdidos. Deseja continuar?", QMessageBox::Yes);
+        dialogs.expectMessage("agora ele é OUTRO (Z), e mudou em Modelo, Marca.\n\nExcluí-lo assim mesmo? "
+                              "Com Não, nada é excluído e o editor continua aberto.",
+                              QMessageBox::No);
+        test::click(w, "cmdExcluir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "SSCommand2");
+    });
+    EXPECT_EQ(editarRegistro<Aspersor>(nullptr, program.estado, antes.id).fim, Fim::Nada);
+    Aspersor outro = antes;
+    outro.modelo = "OUTRO";
+    outro.marca = "Z";
+    EXPECT_EQ(tabela<Aspersor>(program).front(), outro);
+}
+
+/// What every operation says of a table that the file lacks, reading or writing.
+QString semTabela(const test::Program& program, const QString& nome)
+{
+    return program.estado.idioma == Idioma::Portugues
+               ? "Erro ao acessar o Banco de Dados.\n\nFalta no Banco de Dados uma tabela que o programa lê. "
+                 "Ponha no lugar dele o Banco de Dados do programa, ou mude o nome da pasta de dados e abra "
+                 "o "
+                 "programa de novo: ele cria outra com os dados de exemplo.\n\n" +
+                     program.databasePath() + "\n" + nome
+               : "Error al acceder al Banco de Datos.\n\nFalta en el Banco de Datos una tabla que el "
+                 "programa "
+                 "lee. Ponga en su lugar el Banco de Datos del programa, o cambie el nombre de la carpeta de "
+                 "datos y abra el programa de nuevo: este crea otra con los datos de ejemplo.\n\n" +
+                     program.databasePath() + "\n" + nome;
+}
+
+/// A window of the table's editor, the table dropped as it waits; `botao` then names the table and keeps
+/// the window open.
+template <class R>
+void semATabelaAoGravar(Idioma idioma, const QString& nome, Modo modo, const char* botao)
+{
+    test::Program program(idioma);
+    const Descricao<R>& d = descricao<R>();
+    const char* janela = modo == Modo::Novo ? d.janelaNovo : d.janelaEdicao;
+    const std::string caso = std::string(janela) + " " + botao;
+    test::Dialogs dialogs;
+    dialogs.expect(janela, [&](QWidget& w) {
+        if (modo == Modo::Novo)
+            for (const Controle<R>& controle : d.controles)
+                if (const auto* numero = std::get_if<CampoNumero<R>>(&controle); numero && numero->exigido)
+                    test::type(w, numero->nome, "2");
+        must(program.estado.database.execute("DROP TABLE " + Database::quoted(nome)));
+        if (QString(botao) == d.botaoExcluir)
+            dialogs.expectMessage(idioma == Idioma::Portugues ? "Os dados serão perdidos."
+                                                              : "Los datos serán perdidos.",
+                                  QMessageBox::Yes);
+        dialogs.expectMessage(semTabela(program, nome));
+        test::click(w, botao);
+        EXPECT_TRUE(dialogs.allSeen()) << caso;
+        EXPECT_TRUE(w.isVisible()) << caso;
+        test::click(w, modo == Modo::Novo ? d.botaoCancelarNovo : d.botaoCancelarEdicao);
+    });
+    Fim fim = Fim::Gravado;
+    if constexpr (requires(R r) { r.id; })
+        fim = modo == Modo::Novo ? novoRegistro<R>(nullptr, program.estado).fim
+                                 : editarPrimeiro(program, tabela<R>(program).front()).fim;
+    else
+        fim = novoRegistro<R>(nullptr, program.estado).fim;
+    EXPECT_EQ(fim, Fim::Nada) << caso;
+    EXPECT_TRUE(dialogs.allSeen()) << caso;
+}
+
+template <class R>
+void semATabelaEmCadaBotao(Idioma idioma)
+{
+    const Descricao<R>& d = descricao<R>();
+    const QString nome = tabelaDe<R>();
+    semATabelaAoGravar<R>(idioma, nome, Modo::Novo, "cmdGravar");
+    for (const char* botao : {"cmdGravar", "cmdDuplicar", d.botaoExcluir})
+        semATabelaAoGravar<R>(idioma, nome, Modo::Edicao, botao);
+}
+
+TEST(Editores, EveryWriteToATableThatTheFileLacksNamesTheTableAndKeepsTheWindowOpen)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        semATabelaEmCadaBotao<Aspersor>(idioma);
+        semATabelaEmCadaBotao<MicroAspersor>(idioma);
+        semATabelaEmCadaBotao<Gotejador>(idioma);
+        semATabelaEmCadaBotao<TuboGotejador>(idioma);
+        semATabelaEmCadaBotao<TuboLateral>(idioma);
+        semATabelaAoGravar<Cultura>(idioma, "Tabela15 COEFICIENTE DE CULTURA Kc", Modo::Novo, "cmdGravar");
+    }
+}
+
+TEST(Editores, ARestoreFromACopyThatLacksATableOrAFieldNamesItAndKeepsTheTable)
+{
+    const QString campoAusente =
+        "Um campo do Banco de Dados está ausente, vazio ou inválido.\n\nCorrija o registro no editor da sua "
+        "tabela, ou ponha no lugar do Banco de Dados o do programa.\n\n";
+    const struct {
+        const char* dano;
+        const char* sql;
+        bool tubos; ///< else sprinklers
+        QString detalhe;
+    } casos[]{
+        {"a field the copy lacks", R"(ALTER TABLE "Tabela ASPERSORES ORIGINAL" DROP COLUMN "Alcance")", false,
+         "Tabela ASPERSORES ORIGINAL: Alcance"},
+        // A field that the program never reads comes back all the same.
+        {"an unread field the copy lacks",
+         R"(ALTER TABLE "TABELA DE TUBOS GOTEJADORES ORIGINAL" DROP COLUMN "Espessura da parede")", true,
+         "TABELA DE TUBOS GOTEJADORES ORIGINAL: Espessura da parede"},
+        {"a field the table lacks", R"(ALTER TABLE "TABELA DE TUBOS GOTEJADORES ORIGINAL" ADD Extra)", true,
+         "TABELA DE TUBOS GOTEJADORES: Extra"},
+        {"no copy", R"(DROP TABLE "Tabela ASPERSORES ORIGINAL")", false, {}},
+    };
+    for (const auto& c : casos) {
+        test::Program program;
+        must(program.estado.database.execute(c.sql));
+        const QString esperado = c.detalhe.isEmpty()
+                                     ? semTabela(program, "Tabela ASPERSORES ORIGINAL")
+                                     : campoAusente + program.databasePath() + "\n" + c.detalhe;
+        const auto aspersores = tabela<Aspersor>(program);
+        const auto tubos = tabela<TuboGotejador>(program);
+        test::Dialogs dialogs;
+        dialogs.expect(c.tubos ? "Aviso_Recuperar_TUBOGOTINT" : "Aviso_Recuperar_ASP", [&](QWidget& w) {
+            dialogs.expectMessage(esperado);
+            test::click(w, "cmdOK");
+            EXPECT_TRUE(w.isVisible()) << c.dano;
+            test::click(w, "cmdCancelar");
+        });
+        EXPECT_FALSE(c.tubos ? restaurarTabela<TuboGotejador>(nullptr, program.estado)
+                             : restaurarTabela<Aspersor>(nullptr, program.estado))
+            << c.dano;
+        EXPECT_TRUE(dialogs.allSeen()) << c.dano;
+        EXPECT_EQ(tabela<Aspersor>(program), aspersores) << c.dano;
+        EXPECT_EQ(tabela<TuboGotejador>(program), tubos) << c.dano;
+    }
 }
 
 } // namespace

@@ -97,10 +97,19 @@ void PainelCultura::escolher(const QString& nome)
 void PainelCultura::novaCultura()
 {
     const std::optional<Cultura> nova = editores::novaCultura(this, m_estado);
-    if (!nova)
+    // The list is read again whether or not the editor saved. Without a save, a table as the window holds it
+    // leaves the list and the crop's figures as they were; a failure then is the editor's own, which it has
+    // told.
+    Result<std::vector<Cultura>> culturas = carregarCulturas(m_estado.database);
+    if (!nova) {
+        if (!culturas || *culturas == m_agronomia.culturas)
+            return;
+        m_agronomia.culturas = std::move(*culturas);
+        listar();
+        mostrar();
         return;
-    if (Result<std::vector<Cultura>> culturas = carregarCulturas(m_estado.database);
-        succeeded(this, m_estado.idioma, culturas))
+    }
+    if (succeeded(this, m_estado.idioma, culturas))
         m_agronomia.culturas = std::move(*culturas);
     listar();
     escolher(nova->nome(m_estado.idioma));

@@ -44,9 +44,17 @@ void Gotejo::reescolherModelo(bool interno, const QString& modelo, std::optional
 
 void Gotejo::seguirEditor(TabelaEditada tabela, bool mudou, const EscritoNoEditor& escrito)
 {
-    // An editor closed without a change leaves the lists, the choices, the rows and the mark as they were.
-    if (!mudou)
-        return;
+    // The tables are read again whatever the way the editor closed. One closed without a change, over the
+    // tables the window holds, leaves the lists, the choices, the rows and the mark as they were; a failure
+    // then is the editor's own, which it has told.
+    if (!mudou) {
+        const auto tubos = TabelaCatalogo<TuboGotejador>::carregar(estado().database);
+        const auto gotejadores = TabelaCatalogo<Gotejador>::carregar(estado().database);
+        const auto laterais = TabelaCatalogo<TuboLateral>::carregar(estado().database);
+        if (!tubos || !gotejadores || !laterais ||
+            (*tubos == m_tubos && *gotejadores == m_gotejadores && *laterais == m_laterais))
+            return;
+    }
     succeeded(this, idioma(), listarModelos());
     const bool interno = e().tipoEmissor == TipoEmissor::Interno;
     if (tabela == TabelaEditada::Laterais) {

@@ -45,9 +45,13 @@ Status Irrigacao::carregarCatalogo()
     first.take(m_conexoes, carregarTabelasConexoes(estado().database));
     std::vector<Aspersor> aspersores;
     std::vector<MicroAspersor> micros;
-    first.take(aspersores, TabelaCatalogo<Aspersor>::carregar(estado().database));
-    first.take(micros, TabelaCatalogo<MicroAspersor>::carregar(estado().database));
-    m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros));
+    Result<std::vector<Aspersor>> aspersoresLidos = TabelaCatalogo<Aspersor>::carregar(estado().database);
+    Result<std::vector<MicroAspersor>> microsLidos =
+        TabelaCatalogo<MicroAspersor>::carregar(estado().database);
+    const bool lidos = aspersoresLidos && microsLidos;
+    first.take(aspersores, std::move(aspersoresLidos));
+    first.take(micros, std::move(microsLidos));
+    m_painelEmissor->setCatalogo(std::move(aspersores), std::move(micros), lidos);
 
     return first.status();
 }

@@ -116,14 +116,23 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
 
     m_modeloAspersor->onChosen([this](const QString& modelo) { escolherModelo(modelo); });
     m_modeloMicro->onChosen([this](const QString& modelo) { escolherModelo(modelo); });
-    connect(m_anel, &QRadioButton::clicked, this, [this] { escolherBocal(Bocal::Anel); });
-    connect(m_conico, &QRadioButton::clicked, this, [this] { escolherBocal(Bocal::Conico); });
+    // A command of the user that lists the sprinklers reads their tables again if they could not be read.
+    connect(m_anel, &QRadioButton::clicked, this, [this] {
+        lerSeFaltou();
+        escolherBocal(Bocal::Anel);
+    });
+    connect(m_conico, &QRadioButton::clicked, this, [this] {
+        lerSeFaltou();
+        escolherBocal(Bocal::Conico);
+    });
     connect(m_quadrado, &QRadioButton::clicked, this, [this] {
+        lerSeFaltou();
         escolherMontagem(Montagem::Quadrado);
         listar();
         emit modeloEscolhido();
     });
     connect(m_triangulo, &QRadioButton::clicked, this, [this] {
+        lerSeFaltou();
         escolherMontagem(Montagem::Triangulo);
         listar();
         emit modeloEscolhido();
@@ -151,11 +160,24 @@ PainelEmissor::PainelEmissor(EstadoPrograma& estado, QWidget* parent)
     escolherMontagem(Montagem::Quadrado);
 }
 
-void PainelEmissor::setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros)
+void PainelEmissor::setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros,
+                                bool lido)
 {
     m_aspersores = std::move(aspersores);
     m_micros = std::move(micros);
+    m_lido = lido;
     listarModelos();
+}
+
+void PainelEmissor::lerSeFaltou()
+{
+    if (m_lido)
+        return;
+    auto aspersores = TabelaCatalogo<Aspersor>::carregar(m_estado.database);
+    auto micros = TabelaCatalogo<MicroAspersor>::carregar(m_estado.database);
+    if (!succeeded(this, m_estado.idioma, aspersores) || !succeeded(this, m_estado.idioma, micros))
+        return;
+    setCatalogo(std::move(*aspersores), std::move(*micros));
 }
 
 void PainelEmissor::mostrar(const EntradasAspersao& entradas)
@@ -588,15 +610,18 @@ void PainelEmissor::lembrarGravado(const std::optional<MicroAspersor>& gravado)
 
 void PainelEmissor::seguirEditor(bool mudou, const std::optional<QString>& modelo)
 {
-    // An editor closed without a change leaves the list, the rows and the mark as they were.
-    if (!mudou)
-        return;
+    // The tables are read again whatever the way the editor closed. One closed without a change, over the
+    // tables the window holds, leaves the list, the rows and the mark as they were; a failure then is the
+    // editor's own, which it has told.
     auto aspersores = TabelaCatalogo<Aspersor>::carregar(m_estado.database);
     auto micros = TabelaCatalogo<MicroAspersor>::carregar(m_estado.database);
+    if (!mudou && (!aspersores || !micros || (*aspersores == m_aspersores && *micros == m_micros)))
+        return;
     if (!succeeded(this, m_estado.idioma, aspersores) || !succeeded(this, m_estado.idioma, micros))
         return;
     m_aspersores = std::move(*aspersores);
     m_micros = std::move(*micros);
+    m_lido = true;
     Choice<QString>* lista = m_sistema == Sistema::Microaspersao ? m_modeloMicro : m_modeloAspersor;
     const QString anterior = modelo.value_or(lista->currentText());
     listarModelos();

@@ -30,8 +30,9 @@ class PainelEmissor : public QWidget {
 public:
     PainelEmissor(EstadoPrograma& estado, QWidget* parent = nullptr);
 
-    /// The catalogue's rows, as last read.
-    void setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros);
+    /// The catalogue's rows, as last read; when not `lido`, as far as a failed read got them, and read
+    /// again at the next command that lists them.
+    void setCatalogo(std::vector<Aspersor> aspersores, std::vector<MicroAspersor> micros, bool lido = true);
 
     /// Follows the design's system, type and units: the model list is rebuilt, keeping the model shown, and
     /// the design's emitter, if any, is shown as chosen.
@@ -83,6 +84,8 @@ signals:
 
 private:
     void listarModelos();
+    /// Reads the tables again when the last read failed; a failure again is told.
+    void lerSeFaltou();
     void restaurarListado(const EmissorListado& listado);
     void escolherModelo(const QString& modelo);
     void listar();
@@ -108,6 +111,7 @@ private:
     EstadoPrograma& m_estado;
     std::vector<Aspersor> m_aspersores;
     std::vector<MicroAspersor> m_micros;
+    bool m_lido = true; ///< whether the last read of the tables succeeded
     Sistema m_sistema = Sistema::Aspersao;
     TipoEmissor m_tipo = TipoEmissor::Aspersor;
     Unidades m_unidades{};

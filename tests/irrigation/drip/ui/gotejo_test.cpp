@@ -1061,7 +1061,7 @@ TEST(JanelaGotejo, ATubeThatTheCatalogueLostComesBackFromTheFileAsItWasSaved)
     const PomarSalvo salvo = salvarPomarEmPes(program, dialogs, arquivo, true);
     ASSERT_TRUE(salvo.tubo);
     ASSERT_FALSE(salvo.bombas.isEmpty());
-    ASSERT_TRUE(TabelaCatalogo<TuboGotejador>::excluirRegistroPorID(program.estado.database, salvo.tubo->id));
+    ASSERT_TRUE(program.estado.database.remove("TABELA DE TUBOS GOTEJADORES", salvo.tubo->id));
 
     Gotejo janela(program.estado);
     show(janela);

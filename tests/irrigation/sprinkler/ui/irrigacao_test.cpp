@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zirn::irrigation::aspersao {
 
@@ -160,6 +161,53 @@ TEST(JanelaIrrigacao, AnAddedCropIsChosenByItsNameInTheLanguageOfTheWindow)
     EXPECT_DOUBLE_EQ(janela.entradas().cultura.escolhida->kc1, 0.87);
     EXPECT_EQ(janela.entradas().cultura.escolhida->faixaProfundidade, " 20 -  40.5");
     EXPECT_EQ(textOf(janela, "FAIXA_PSR"), QString(" 20 -  40,5"));
+}
+
+TEST(JanelaIrrigacao, AWindowOpenedWithoutTheDatabaseListsItsTablesOnceTheFileIsBack)
+{
+    Program program;
+    const QStringList culturas = [&] {
+        Irrigacao inteira(program.estado, Sistema::Aspersao);
+        return entriesOf(inteira, "Cultura");
+    }();
+    const QStringList modelos = [&] {
+        Irrigacao inteira(program.estado, Sistema::Aspersao);
+        return entriesOf(inteira, "ASPERSOR");
+    }();
+    ASSERT_GT(culturas.size(), 1);
+    ASSERT_FALSE(modelos.isEmpty());
+    const QString fora = program.path("fora.sqlite");
+    // Each window is opened while the file is away, which it says once, and works on once it is back.
+    const auto semOBanco = [&](const std::function<void(Irrigacao&, Dialogs&)>& depois) {
+        ASSERT_TRUE(QFile::rename(program.databasePath(), fora));
+        QCoreApplication::processEvents(); // the file is let go once the program waits for the user
+        Dialogs dialogs;
+        dialogs.expectMessage("O arquivo do Banco de Dados não existe.");
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_TRUE(entriesOf(janela, "ASPERSOR").isEmpty());
+        ASSERT_TRUE(QFile::rename(fora, program.databasePath()));
+        depois(janela, dialogs);
+        EXPECT_TRUE(dialogs.allSeen());
+    };
+    // The "new" buttons read their lists again whether or not the editor saved.
+    semOBanco([&](Irrigacao& janela, Dialogs& dialogs) {
+        turnTab(janela, "TabSecundario", 1);
+        dialogs.expect("Gravar_CULTURA", [](QWidget& d) { click(d, "SSCommand2"); });
+        click(janela, "Cultura_Novo");
+        EXPECT_EQ(entriesOf(janela, "Cultura"), culturas);
+        turnTab(janela, "TabSecundario", 3);
+        dialogs.expect("Gravar_ASP", [](QWidget& d) { click(d, "SSCommand2"); });
+        click(janela, "Novo_ASP");
+        EXPECT_EQ(entriesOf(janela, "ASPERSOR"), modelos);
+    });
+    // So does the next command that lists the sprinklers.
+    semOBanco([&](Irrigacao& janela, Dialogs&) {
+        turnTab(janela, "TabSecundario", 3);
+        click(janela, "Op_Conico");
+        EXPECT_EQ(entriesOf(janela, "ASPERSOR"), modelos);
+    });
 }
 
 TEST(JanelaIrrigacao, TheAssemblyButtonsChooseTheCharacteristic)
@@ -1095,8 +1143,7 @@ TEST(JanelaIrrigacao, ADesignTakesItsEmittersCatalogueFiguresInEveryUnit)
 
             // With its row gone from the catalogue, Yes puts back the row that the design used.
             if (sistema == Sistema::Microaspersao) {
-                ASSERT_TRUE(TabelaCatalogo<MicroAspersor>::excluirRegistroPorID(program.estado.database,
-                                                                                e.microaspersor->id));
+                ASSERT_TRUE(program.estado.database.remove("Tabela MICRO-ASPERSORES", e.microaspersor->id));
                 Irrigacao terceira(program.estado, sistema);
                 show(terceira);
                 dialogs.expectFile(arquivo);
