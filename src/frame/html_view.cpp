@@ -36,8 +36,17 @@ QVariant HtmlView::loadResource(int type, const QUrl& name)
 
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = decodeWindows1252(bytes);
+    for (const auto& [nome, valor] : m_campos)
+        text.replace(nome, valor.toHtmlEscaped());
+    return text;
+}
+
+void HtmlView::setCampos(const CamposPagina& campos)
+{
+    m_campos = campos;
 }
 
 QString localFileOf(const QUrl& url)

@@ -24,7 +24,8 @@ constexpr Texto frasesNaoSetores[]{
 
 } // namespace
 
-AvisoHTML::AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso)
+AvisoHTML::AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso,
+                     const CamposPagina& campos)
     : Dialog(toQString(aviso.name), parent), m_buttons(row({spare}))
 {
     constexpr int pageWidth = 600;
@@ -33,6 +34,7 @@ AvisoHTML::AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso&
     constexpr int roomForButtons = 70;
 
     auto* page = new HtmlView("WebBrowser1", estado.idioma);
+    page->setCampos(campos);
     page->showFile(estado.generalFile(aviso.page(estado.idioma)));
     setLayout(column({{page, 1}, m_buttons}));
 
@@ -49,9 +51,9 @@ void AvisoHTML::addButton(QPushButton* button)
         button->setFocus();
 }
 
-void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso)
+void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso, const CamposPagina& campos)
 {
-    AvisoHTML notice(parent, estado, aviso);
+    AvisoHTML notice(parent, estado, aviso, campos);
     notice.addButton(button("SSCommand1", words::ok(estado.idioma), [&] { notice.accept(); }));
     notice.exec();
 }

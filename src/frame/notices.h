@@ -2,6 +2,7 @@
 
 #include "catalogue/avisos.h"
 #include "frame/estado_programa.h"
+#include "frame/html_view.h"
 #include "frame/widgets.h"
 
 namespace zirn {
@@ -10,7 +11,8 @@ namespace zirn {
 class AvisoHTML : public Dialog {
 public:
     /// Has no button yet.
-    AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso);
+    AvisoHTML(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso,
+              const CamposPagina& campos = {});
 
     void addButton(QPushButton* button);
 
@@ -19,7 +21,8 @@ private:
 };
 
 /// Shows the notice with its OK button, and waits.
-void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso);
+void showNotice(QWidget* parent, const EstadoPrograma& estado, const Aviso& aviso,
+                const CamposPagina& campos = {});
 
 /// Tells that no number of sectors fits the drip design, and which inputs decide it.
 void showMensagemNaoSetores(QWidget* parent, Idioma idioma);

@@ -277,11 +277,13 @@ void complementares(Page& page, const RelatorioAspersao& r, Idioma idioma)
         {1050, 4700, 6800, t({"N° de Posições por dia por Ramal", "N° de Posiciones por día por Ramal"}),
          posicoes > 0 ? removerZerosDecimais(r.posicoesPorDia) : QString("-")},
         {1050, 4700, 6800, tempo(idioma) + " [" + rotuloHoras + " (min) ]",
-         horas > 0 ? removerZerosDecimais(r.horasPorPosicao) + " (" + formatTrimmed(horas * 60, 2) + ")"
+         horas > 0 ? removerZerosDecimais(r.horasPorPosicao) + " (" +
+                         removerZerosDecimais(r.minutosPorPosicao) + ")"
                    : QString("-")},
         {1050, 4700, 6800,
          t({"Dias para Irrigar a Área [ dias (h) ]", "Días para irrigar la área [ días (h) ]"}),
-         dias > 0 ? formatTrimmed(dias, 3) + " (" + formatTrimmed(dias * 24, 2) + ")" : QString("-")},
+         dias > 0 ? formatTrimmed(dias, 3) + " (" + removerZerosDecimais(r.horasParaIrrigar) + ")"
+                  : QString("-")},
         {1050, 4700, 6800, t({"N° de Aspersores por Ramal", "N° Aspersores por Ramal"}),
          removerZerosDecimais(r.emissoresPorLateral)},
         {1050, 4700, 6800, t({"Total de Ramais Laterais", "Total de Ramales Laterales"}),

@@ -96,7 +96,9 @@ struct RelatorioAspersao {
     // Complementary results: the summary's texts.
     QString posicoesPorDia;
     QString horasPorPosicao;
+    QString minutosPorPosicao; ///< as the summary shows them beside the hours
     QString diasParaIrrigar;
+    QString horasParaIrrigar; ///< as the summary shows them beside the days
     QString emissoresPorLateral;
     QString lateraisSimultaneas;
     QString vazaoRequerida;

@@ -649,7 +649,30 @@ QString textoPressao(const Entradas& entradas)
 ResultadoSelecao selecionar(std::span<const ModeloBomba> catalogo, const Entradas& entradas,
                             const Parametros& parametros, const Hidraulica& hidraulica, Memoria* memoria)
 {
-    return Execucao(catalogo, entradas, parametros, hidraulica, memoria).executar();
+    ResultadoSelecao resultado = Execucao(catalogo, entradas, parametros, hidraulica, memoria).executar();
+    for (Passo& passo : resultado.passos)
+        if (passo.aviso) {
+            const bool excessiva = std::ranges::any_of(alturasExcessivas, [&](const AlturaExcessiva& caso) {
+                return *passo.aviso == caso.metrica || *passo.aviso == caso.galoes;
+            });
+            passo.alcances =
+                Alcances{.hz60 = alturaMaximaDoTipo(catalogo, entradas.sistema, 60, entradas.solidos),
+                         .hz50 = alturaMaximaDoTipo(catalogo, entradas.sistema, 50, entradas.solidos),
+                         .emPes = excessiva ? vazaoEmGaloes(entradas)
+                                            : entradas.unidades.altura == UnidadeAltura::Pes};
+        }
+    return resultado;
+}
+
+double alturaMaximaDoTipo(std::span<const ModeloBomba> catalogo, Sistema sistema, int frequencia,
+                          double solidos)
+{
+    double maxima = 0;
+    for (const ModeloBomba& bomba : catalogo)
+        if ((bomba.equacao == Equacao::TresSegmentos || umaCurva(bomba.equacao)) &&
+            servePara(bomba, sistema) && bomba.frequenciaHz == frequencia && bomba.diametroSolido >= solidos)
+            maxima = std::max(maxima, CurvaAltura(bomba).limites().alturaMax);
+    return maxima;
 }
 
 Memoria novaMemoria(const Unidades& unidades, Idioma idioma)

@@ -28,6 +28,16 @@ enum class ConferenciaSolidos {
 
 /// One thing that the window shows or does after a run, in this order: the tab, the check, the message or
 /// the notice, the new flow, the focus.
+/// The highest head that the catalogue's pumps of a duty's system and solids class reach at each mains
+/// frequency, m, which the notices of no pump state: the pages' thresholds are no promise of the catalogue.
+struct Alcances {
+    double hz60 = 0;
+    double hz50 = 0;
+    bool emPes = false; ///< the notice's page speaks in feet
+
+    bool operator==(const Alcances&) const = default;
+};
+
 struct Passo {
     std::optional<Aba> aba{};
     std::optional<int> abaRecalque{}; ///< the discharge sub-tab, from 0
@@ -35,7 +45,8 @@ struct Passo {
     std::optional<ConferenciaSolidos> conferencia{};
     std::optional<Texto> mensagem{}; ///< a message box with the information icon
     Texto titulo = same("Aviso");
-    std::optional<Aviso> aviso{}; ///< a notice window
+    std::optional<Aviso> aviso{};       ///< a notice window
+    std::optional<Alcances> alcances{}; ///< of every notice window of a selection
     /// The requested flow becomes this: the window shows it and keeps it in its inputs.
     std::optional<double> novaVazao{};
     std::string_view campo{}; ///< the control that gets the focus; may be empty
@@ -84,6 +95,10 @@ struct ResultadoSelecao {
 ResultadoSelecao selecionar(std::span<const ModeloBomba> catalogo, const Entradas& entradas,
                             const Parametros& parametros, const Hidraulica& hidraulica,
                             Memoria* memoria = nullptr);
+
+/// Of the pumps that the screening takes for this system, frequency and solids class, whatever the head.
+double alturaMaximaDoTipo(std::span<const ModeloBomba> catalogo, Sistema sistema, int frequencia,
+                          double solidos);
 
 /// The required pressure in the unit it is typed in, as the summaries and the memory show it.
 QString textoPressao(const Entradas& entradas);

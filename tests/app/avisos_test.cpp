@@ -136,10 +136,9 @@ TEST(Avisos, ANoticeOfNoPumpTellsTheWayUpAndTheWayDownThatItsModeOffers)
 }
 
 /// A total head above every pump of a kind at one frequency: the page's limit is no lower than the sample
-/// catalogue's highest head of that kind there, and the page advises the other frequency where, and only
-/// where, that frequency's pumps reach higher. The 50 Hz pumps reach less than the 60 Hz pages' limits, so
-/// those pages send no one to 50 Hz; the 50 Hz pages send to 60 Hz up to its limit.
-TEST(Avisos, AnExcessiveHeadAdvisesTheOtherFrequencyOnlyWhereItsPumpsReachHigher)
+/// catalogue's highest head of that kind there, and the page states no figure of the other frequency of its
+/// own: the highest heads are the catalogue's, filled in as the notice is shown.
+TEST(Avisos, AnExcessiveHeadStatesTheOtherFrequencysReachFromTheCatalogue)
 {
     enum class Tipo { Horizontal, Submersivel50, Submersivel5e20, Submersa };
     const auto maisAlta = [](Tipo tipo, int hz) {
@@ -163,76 +162,30 @@ TEST(Avisos, AnExcessiveHeadAdvisesTheOtherFrequencyOnlyWhereItsPumpsReachHigher
         int hz;
         double limite; ///< m
         Texto metrica, galoes;
-        Texto conselho; ///< none where the other frequency reaches no higher
     } casos[]{
-        {Tipo::Horizontal,
-         60,
-         260,
-         {"HEAMM26P.HTM", "HEAMM26E.HTM"},
-         {"HEAMP26P.HTM", "HEAMP26E.HTM"},
-         same("")},
-        {Tipo::Submersa,
-         60,
-         260,
-         {"HEAMM26P.HTM", "HEAMM26E.HTM"},
-         {"HEAMP26P.HTM", "HEAMP26E.HTM"},
-         same("")},
-        {Tipo::Horizontal,
-         50,
-         165,
-         {"HEAM165P.HTM", "HEAM165E.HTM"},
-         {"HEAP165P.HTM", "HEAP165E.HTM"},
-         {"para uma altura até 260 m, escolha 60 Hz", "para una altura de hasta 260 m, elija 60 Hz"}},
-        {Tipo::Submersa,
-         50,
-         165,
-         {"HEAM165P.HTM", "HEAM165E.HTM"},
-         {"HEAP165P.HTM", "HEAP165E.HTM"},
-         {"para uma altura até 260 m, escolha 60 Hz", "para una altura de hasta 260 m, elija 60 Hz"}},
-        {Tipo::Submersivel50,
-         60,
-         12,
-         {"HEAMM12P.HTM", "HEAMM12E.HTM"},
-         {"HEAMP12P.HTM", "HEAMP12E.HTM"},
-         same("")},
-        {Tipo::Submersivel50,
-         50,
-         7,
-         {"HEAMM07P.HTM", "HEAMM07E.HTM"},
-         {"HEAMP07P.HTM", "HEAMP07E.HTM"},
-         {"para uma altura até 12 m, escolha 60 Hz", "para una altura de hasta 12 m, elija 60 Hz"}},
-        {Tipo::Submersivel5e20,
-         60,
-         24,
-         {"HEAMM24P.HTM", "HEAMM24E.HTM"},
-         {"HEAMP24P.HTM", "HEAMP24E.HTM"},
-         same("")},
-        {Tipo::Submersivel5e20,
-         50,
-         14,
-         {"HEAMM14P.HTM", "HEAMM14E.HTM"},
-         {"HEAMP14P.HTM", "HEAMP14E.HTM"},
-         {"para uma altura até 24 m, escolha 60 Hz", "para una altura de hasta 24 m, elija 60 Hz"}},
+        {Tipo::Horizontal, 60, 260, {"HEAMM26P.HTM", "HEAMM26E.HTM"}, {"HEAMP26P.HTM", "HEAMP26E.HTM"}},
+        {Tipo::Submersa, 60, 260, {"HEAMM26P.HTM", "HEAMM26E.HTM"}, {"HEAMP26P.HTM", "HEAMP26E.HTM"}},
+        {Tipo::Horizontal, 50, 165, {"HEAM165P.HTM", "HEAM165E.HTM"}, {"HEAP165P.HTM", "HEAP165E.HTM"}},
+        {Tipo::Submersa, 50, 165, {"HEAM165P.HTM", "HEAM165E.HTM"}, {"HEAP165P.HTM", "HEAP165E.HTM"}},
+        {Tipo::Submersivel50, 60, 12, {"HEAMM12P.HTM", "HEAMM12E.HTM"}, {"HEAMP12P.HTM", "HEAMP12E.HTM"}},
+        {Tipo::Submersivel50, 50, 7, {"HEAMM07P.HTM", "HEAMM07E.HTM"}, {"HEAMP07P.HTM", "HEAMP07E.HTM"}},
+        {Tipo::Submersivel5e20, 60, 24, {"HEAMM24P.HTM", "HEAMM24E.HTM"}, {"HEAMP24P.HTM", "HEAMP24E.HTM"}},
+        {Tipo::Submersivel5e20, 50, 14, {"HEAMM14P.HTM", "HEAMM14E.HTM"}, {"HEAMP14P.HTM", "HEAMP14E.HTM"}},
     };
     Program program;
+    static const QRegularExpression alturaFixa(R"((até|hasta) \d+ (m|pés|pies)\b)");
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.metrica(Idioma::Portugues).toStdString());
         EXPECT_GE(caso.limite, maisAlta(caso.tipo, caso.hz)) << "the catalogue reaches past the page";
-        const int outra = caso.hz == 60 ? 50 : 60;
-        const bool alcanca = maisAlta(caso.tipo, outra) > caso.limite;
-        EXPECT_EQ(alcanca, !caso.conselho(Idioma::Portugues).isEmpty());
+        const QString propria = QString("%ALCANCE_%1%").arg(caso.hz);
+        const QString outra = QString("%ALCANCE_%1%").arg(caso.hz == 60 ? 50 : 60);
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
             for (const Texto& pagina : {caso.metrica, caso.galoes}) {
                 const QString texto = textoDaPagina(program.estado, pagina, idioma);
                 EXPECT_FALSE(texto.contains("outra frequência") || texto.contains("otra frecuencia"))
                     << pagina(idioma).toStdString();
-                const QString escolha =
-                    QString(idioma == Idioma::Portugues ? "escolha %1 Hz" : "elija %1 Hz").arg(outra);
-                EXPECT_EQ(texto.contains(escolha), alcanca) << pagina(idioma).toStdString();
-                // The feet page gives the limit in feet: 260 m are 853 ft, 12 m 39 ft, 24 m 79 ft.
-                if (alcanca && pagina(idioma) == caso.metrica(idioma)) {
-                    EXPECT_TRUE(texto.contains(caso.conselho(idioma))) << texto.toStdString();
-                }
+                EXPECT_TRUE(texto.contains(propria) && texto.contains(outra)) << pagina(idioma).toStdString();
+                EXPECT_FALSE(texto.contains(alturaFixa)) << pagina(idioma).toStdString();
             }
     }
 }

@@ -48,6 +48,56 @@ void avisoDeDia(Dialogs& dialogs)
     dialogs.expectMessage(" 24 horas: ", QMessageBox::Ok, QMessageBox::Information);
 }
 
+/// Lettuce (0,3 × 0,4 m a plant, its own spacings) on sandy soil under a shade of 1 m, watered each day: the
+/// shade covers 3,1416 × 0,5² / 0,12 = 6,545 times the plant, Kr = 6,545 / 0,85 = 7,70, and no interval of
+/// whole days keeps the maximum time. The notice names the shade with those figures and the focus goes to
+/// it, not to the interval that holds 1 already; a shade of 0,3 m (Kr 0,69) lets the design go on.
+TEST(Parada, AShadeWiderThanThePlantIsNamedAsTheCauseOfAMaximumUnderADay)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        SCOPED_TRACE(int(idioma));
+        Program program(idioma);
+        Gotejo janela(program.estado);
+        show(janela);
+        turnTab(janela, "TabSecundario", 1);
+        choose(janela, "Cultura", idioma == Idioma::Portugues ? "Alface" : "Lechuga");
+        ASSERT_EQ(textOf(janela, "Esp_Plantas"), "0,3");
+        ASSERT_EQ(textOf(janela, "Esp_Ruas"), "0,4");
+        type(janela, "DiamSombra", "1");
+        turnTab(janela, "TabSecundario3", 1);
+        choose(janela, "Solo", "Arenoso");
+        turnTab(janela, "TabSecundario", 2);
+        digitarTerreno(janela, terrenoDePomar);
+        turnTab(janela, "TabSecundario", 3);
+        choose(janela, "ASPERSOR", "Linha 16/2");
+        doubleClickCell(janela, "GradeAspersor", 2);
+        type(janela, "Intervalo", "1");
+        type(janela, "Aspersor_HorasDias", "20");
+
+        Dialogs dialogs;
+        dialogs.expect("MENSAGEM_LAMINA", [&](QWidget& w) {
+            EXPECT_TRUE(textOf(w, "Frase_2")
+                            .startsWith(idioma == Idioma::Portugues
+                                            ? "A sombra da copa cobre 6,5 vezes a área"
+                                            : "La sombra de la copa cubre 6,5 veces el área"))
+                << textOf(w, "Frase_2").toStdString();
+            EXPECT_TRUE(textOf(w, "Frase_2").contains("Kr = 7,70"));
+            EXPECT_FALSE(textOf(w, "V_TMAX").isEmpty());
+            screenshot(w, QString("lamina_alface_%1").arg(idioma == Idioma::Portugues ? "pt" : "es"));
+            click(w, "SSCommand1");
+        });
+        click(janela, "CMDPROJETO");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(focusOf(janela), "DiamSombra");
+
+        type(janela, "DiamSombra", "0,3");
+        dialogs.expect("SelecaoSetores", [](QWidget& d) { click(d, "SSCommand1"); });
+        click(janela, "CMDPROJETO");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_FALSE(cellsOf(janela, "Grade_Selecao").isEmpty());
+    }
+}
+
 TEST(Parada, ADripRunThatStopsLeavesWhatTheLastRunShowed)
 {
     const Pomar pomares[]{{false, false, Idioma::Portugues},

@@ -51,6 +51,22 @@ TEST(Amostra, TheShortFlowNoticesGiveAdviceTheUserCanFollow)
           Caso{avisos::vazg,
                {"Trabalho Diário", "Trabajo Diario"},
                {"Aumente o número de setores", "Aumente el número de sectores"}},
+          // The drip head as the design sums it, the fittings' share on the whole of it; and the sector
+          // button, which goes back up to the proposed count.
+          Caso{avisos::vazg,
+               {"a pressão de serviço do gotejador, as perdas de carga das linhas e os 10 m do cabeçal de "
+                "controle, e sobre o total o percentual de <b>Perdas nas Conexões</b>",
+                "la presión de servicio del gotero, las pérdidas de carga de las líneas y los 10 m del "
+                "cabezal "
+                "de control, y sobre el total el porcentaje de <b>Perdas en las Conexiones</b>"},
+               {"soma o desnível do terreno e as perdas de carga das linhas.",
+                "suma el desnivel del terreno y las pérdidas de carga de las líneas."}},
+          Caso{avisos::vazg,
+               {"Se escolheu menos setores que os propostos, volte a mais setores com o botão <b>Alterar "
+                "Número de Setores</b>",
+                "Si eligió menos sectores que los propuestos, vuelva a más sectores con el botón <b>Alterar "
+                "Número de Sectores</b>"},
+               {"Aumente o número de setores", "Aumente el número de sectores"}},
           Caso{avisos::vazi,
                {"Número de Linhas Laterais", "Número de Líneas Laterales"},
                {"a área se divide em mais setores", "el área se divide en más sectores"}}})

@@ -73,7 +73,9 @@ RelatorioAspersao aspersao(Idioma idioma = Idioma::Portugues)
         .espacamento2 = 18,
         .posicoesPorDia = "2,0",
         .horasPorPosicao = "11,500",
+        .minutosPorPosicao = "690,00",
         .diasParaIrrigar = "3,5",
+        .horasParaIrrigar = "84,00",
         .emissoresPorLateral = "8,0",
         .lateraisSimultaneas = "2,0",
         .vazaoRequerida = "34,40",
@@ -107,6 +109,7 @@ RelatorioAspersao micro(Idioma idioma = Idioma::Espanhol)
     r.solo = "GENÉRICO";
     r.posicoesPorDia = "0,0";
     r.diasParaIrrigar = "1,25";
+    r.horasParaIrrigar = "30,00";
     r.bombas[1] = {};
     return r;
 }
@@ -282,6 +285,31 @@ TEST(RelatorioAspersao, TheMicroSprinklerPagePrintsItsOwnRows)
     EXPECT_EQ(em(10415, 13100), 1);
     EXPECT_FALSE(page.cellsWith("SELECCIÓN DE LA MOTOBOMBA - RESULTADO FINAL").empty());
     EXPECT_FALSE(page.cellsWith("Boquillas de la Bomba (pulg)").empty());
+}
+
+TEST(RelatorioAspersao, TheTimesBesideHoursAndDaysAreTheSummarys)
+{
+    // The summary's own texts of two micro-sprinkler designs: in feet it reads 1,529 horas (91,71 min) and
+    // 0,43 (10,41 h), of 1,52855 hours and 0,43375 days; in metres 0,60 (14,43 h), of 0,60125 days. Worked
+    // again from the rounded texts they would give 1,529 × 60 = 91,74, 0,43 × 24 = 10,32 and 14,4.
+    struct Caso {
+        Idioma idioma;
+        QString horas, minutos, dias, horasDias;
+        QString tempo, diasHoras; ///< as printed, trimmed
+    };
+    const Caso casos[]{{Idioma::Espanhol, "1,529", "91,71", "0,43", "10,41", "1,529 (91,71)", "0,43 (10,41)"},
+                       {Idioma::Portugues, "2,500", "150,00", "0,60", "14,43", "2,5 (150)", "0,6 (14,43)"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tempo.toStdString());
+        RelatorioAspersao r = micro(caso.idioma);
+        r.horasPorPosicao = caso.horas;
+        r.minutosPorPosicao = caso.minutos;
+        r.diasParaIrrigar = caso.dias;
+        r.horasParaIrrigar = caso.horasDias;
+        const Page page = relatorioAspersao(r).back();
+        EXPECT_EQ(at(page, caso.tempo), QPointF(5750, 9420));
+        EXPECT_EQ(at(page, caso.diasHoras), QPointF(5750, 9720));
+    }
 }
 
 TEST(RelatorioAspersao, AreaTextsFollowTheirOwnRules)

@@ -143,6 +143,43 @@ TEST(TabelaCurvas, AModelWithoutAnNpshCurvePrintsNoNpshAndSaysWhyAboveTheTable)
     }
 }
 
+TEST(TabelaCurvas, FlowsThatPrintAlikeMakeOneRow)
+{
+    // A sampling that starts at the range's end and then steps from it gives two points a rounding apart:
+    // 1,35 and 1,3500004 m³/h print "1,35" both, and so does 0,004 beside the flow 0 that is left out. A
+    // jet pump's flows print three decimals: 1,2344 and 1,2346 print "1,234" and "1,235", two rows.
+    struct Caso {
+        bool jato;
+        std::vector<double> vazoes;
+        std::vector<QString> linhas; ///< the flow column, in order
+    };
+    const Caso casos[]{{false, {0, 0.004, 1.35, 1.3500004, 1.6, 1.6}, {"1,35", "1,60"}},
+                       {false, {0.004, 0.006, 0.0061}, {"0,01"}},
+                       {true, {1.2344, 1.2346, 1.23461}, {"1,234", "1,235"}}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linhas.front().toStdString());
+        DadosTabelaCurvas d = dados();
+        d.capa = false;
+        std::vector<PontoCurva> pontos;
+        for (double q : caso.vazoes)
+            pontos.push_back({.vazao = q, .altura = 33.76, .potencia = 0.75, .npsh = 1, .rendimento = 40});
+        if (caso.jato)
+            d.profundidades.push_back(pontos);
+        else
+            d.pontos = pontos;
+        const Document document = tabelaCurvas(d);
+        ASSERT_EQ(document.size(), 1u);
+        std::vector<QString> primeiraColuna;
+        for (const Cell& cell : document[0].cellsWith(caso.jato ? "33,760" : "33,76"))
+            if (cell.box.center().x() < 3445) // the head in m c.a., column 3: one a row
+                for (const PageItem& item : document[0].items())
+                    if (const auto* c = std::get_if<Cell>(&item);
+                        c && c->top == cell.top && c->box.center().x() < 1815)
+                        primeiraColuna.push_back(c->text);
+        EXPECT_EQ(primeiraColuna, caso.linhas);
+    }
+}
+
 TEST(TabelaCurvas, AJetPumpGetsARunForEachDepth)
 {
     DadosTabelaCurvas d = dados();

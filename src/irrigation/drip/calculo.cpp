@@ -277,10 +277,12 @@ bool Execucao::agronomia()
     }
 
     a.laminaLiquida = e.intervalo * a.evapotranspiracaoGotejo;
+    const Recusa paraMudar = a.frequenciaMaxima < 1 ? campoSemDias(a, e.linhasPorFileira)
+                                                    : Recusa{.aba = Aba::Emissores, .campo = "Intervalo"};
     if (a.laminaLiquida > a.laminaMaxima)
-        return parar(Motivo::Lamina, {.aba = Aba::Emissores, .campo = "Intervalo"});
+        return parar(Motivo::Lamina, paraMudar);
     if (e.intervalo > a.frequenciaMaxima)
-        return parar(Motivo::Intervalo, {.aba = Aba::Emissores, .campo = "Intervalo"});
+        return parar(Motivo::Intervalo, paraMudar);
     if (m) {
         m->blank().value(" 9.1. INTERVALO DE IRRIGAÇÃO FORNECIDO (dias) = ", e.intervalo, 0).blank();
         m->value(" 9.2. LÂMINA DE IRRIGAÇÃO (mm) = ", a.laminaLiquida, 3).blank();
@@ -508,6 +510,24 @@ void Execucao::bombas()
         r.avisoClasse = avisoClassePressao(adutora.classe, selecao->listadas.front().alturaReal);
     r.bombas = std::move(*selecao);
 }
+
+} // namespace
+
+bool sombraAlemDaPlanta(const Agronomia& a)
+{
+    return a.coberturaSombra > 1;
+}
+
+Recusa campoSemDias(const Agronomia& a, int linhasPorFileira)
+{
+    if (sombraAlemDaPlanta(a))
+        return {.aba = Aba::CulturaSolo, .campo = "DiamSombra"};
+    if (linhasPorFileira == 1)
+        return {.aba = Aba::Emissores, .campo = "Num_Linhas"};
+    return {.aba = Aba::CulturaSolo, .campo = "Solo"};
+}
+
+namespace {
 
 } // namespace
 

@@ -151,6 +151,14 @@ enum class Ate {
 Resultado calcular(const Entradas& entradas, const Tabelas& tabelas, const Perguntas& perguntas,
                    Estado& estado, Ate ate = Ate::Bombas, Memoria* memoria = nullptr);
 
+/// The canopy's shade covers more than each plant's share of the field (rows × plants): its reduction factor
+/// then raises the crop's evapotranspiration, and the shade diameter is what to mend.
+bool sombraAlemDaPlanta(const Agronomia& agronomia);
+
+/// Where a maximum time under 2 days, which no interval of whole days keeps, is mended: the shade diameter
+/// that covers more than the plant, or else what raises the maximum depth (a second lateral, or the soil).
+Recusa campoSemDias(const Agronomia& agronomia, int linhasPorFileira);
+
 /// The pipes chosen by flow for lines that carry these flows, l/h, and a lateral of this nominal size.
 Tubulacao tubulacaoPorVazao(double vazaoDerivacao, double diametroLateral);
 

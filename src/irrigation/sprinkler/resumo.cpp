@@ -116,8 +116,11 @@ TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const Projet
     const Agronomia& a = projeto.agronomia;
     TextosResumoAspersao t;
     t.horasPorPosicao = formatFixed(a.horasPorPosicao, 3);
+    t.minutosPorPosicao = formatFixed(a.horasPorPosicao * 60, 2);
     t.posicoesPorDia = formatFixed(a.posicoesPorDia, 1);
     t.diasParaIrrigar = formatFixed(a.diasParaIrrigar, entradas.micro() ? 2 : 1);
+    t.horasParaIrrigar = formatFixed(a.diasParaIrrigar * 24, 2);
+    t.minutosParaIrrigar = formatFixed(a.diasParaIrrigar * 1440, 2);
     t.emissoresPorLateral = formatFixed(a.emissoresPorLateral, 1);
     t.lateraisSimultaneas = formatFixed(a.lateraisSimultaneas, 1);
     t.vazaoRequerida = formatFixed(projeto.vazaoProjeto() * vazao, entradas.micro() ? casasVazao : 2);
@@ -208,12 +211,12 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     const Agronomia& a = p.agronomia;
     adicionar(resumo, r::trabalho, idioma, numero(e.horasPorDia) + horasDia(idioma));
     adicionar(resumo, micro ? r::tempoMicro : r::tempo, idioma,
-              t.horasPorPosicao + " horas  (" + formatFixed(a.horasPorPosicao * 60, 2) + " min)");
+              t.horasPorPosicao + " horas  (" + t.minutosPorPosicao + " min)");
     adicionar(resumo, r::posicoes, idioma, t.posicoesPorDia + porDia(idioma));
     adicionar(resumo, r::dias, idioma,
-              micro ? t.diasParaIrrigar + "  (" + formatFixed(a.diasParaIrrigar * 24, 2) + " h)  (" +
-                          formatFixed(a.diasParaIrrigar * 1440, 2) + " min)"
-                    : t.diasParaIrrigar);
+              micro
+                  ? t.diasParaIrrigar + "  (" + t.horasParaIrrigar + " h)  (" + t.minutosParaIrrigar + " min)"
+                  : t.diasParaIrrigar);
     adicionar(resumo, micro ? r::emissoresMicro : r::emissores, idioma, t.emissoresPorLateral);
     adicionar(resumo, micro ? r::lateraisMicro : r::laterais, idioma, t.lateraisSimultaneas);
     adicionar(resumo, r::adutora, idioma, diametroLinha(e.linha(TipoLinha::Adutora)));

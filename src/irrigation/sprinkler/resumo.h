@@ -18,8 +18,11 @@ struct TextosResumoAspersao {
     QString precipitacao; ///< sprinkler
     QString areaIrrigada; ///< sprinkler
     QString horasPorPosicao;
+    QString minutosPorPosicao; ///< of the hours unrounded, as the days' hours
     QString posicoesPorDia;
     QString diasParaIrrigar;
+    QString horasParaIrrigar;
+    QString minutosParaIrrigar;
     QString emissoresPorLateral;
     QString lateraisSimultaneas;
     QString vazaoRequerida;

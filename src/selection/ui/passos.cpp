@@ -1,6 +1,7 @@
 #include "selection/ui/passos.h"
 
 #include "base/line_file.h"
+#include "base/numbers.h"
 #include "frame/messages.h"
 #include "frame/notices.h"
 #include "frame/widgets.h"
@@ -23,6 +24,16 @@ ResultadoSelecao selecionarNaJanela(QWidget* janela, const EstadoPrograma& estad
     return resultado;
 }
 
+CamposPagina camposDosAlcances(const Alcances& alcances, Idioma idioma)
+{
+    const LinhaUnidadeAltura& unidade =
+        entryOf(unidadesAltura, alcances.emPes ? UnidadeAltura::Pes : UnidadeAltura::Metros);
+    const auto altura = [&](double metros) {
+        return formatTrimmed(metros * unidade.factor, 2) + ' ' + unidade.comprimento(idioma);
+    };
+    return {{"%ALCANCE_60%", altura(alcances.hz60)}, {"%ALCANCE_50%", altura(alcances.hz50)}};
+}
+
 void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<const Passo> passos,
                     const AcoesPasso& acoes)
 {
@@ -40,7 +51,8 @@ void executarPassos(QWidget& janela, const EstadoPrograma& estado, std::span<con
         if (passo.mensagem)
             inform(&janela, passo.titulo(estado.idioma), (*passo.mensagem)(estado.idioma));
         if (passo.aviso && !foraDaClasse)
-            showNotice(&janela, estado, *passo.aviso);
+            showNotice(&janela, estado, *passo.aviso,
+                       passo.alcances ? camposDosAlcances(*passo.alcances, estado.idioma) : CamposPagina{});
         if (passo.novaVazao && acoes.usarVazao)
             acoes.usarVazao(*passo.novaVazao);
         if (!passo.campo.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/estado_programa.h"
+#include "frame/html_view.h"
 #include "selection/selecao.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ struct AcoesPasso {
 /// which a run stopped before the screening leaves as it was; a file that cannot be written is reported.
 ResultadoSelecao selecionarNaJanela(QWidget* janela, const EstadoPrograma& estado, const Entradas& entradas,
                                     const Parametros& parametros, const Hidraulica& hidraulica);
+
+/// The figures that a notice of no pump states, in its page's unit: "251,99 m", "826,78 pés".
+CamposPagina camposDosAlcances(const Alcances& alcances, Idioma idioma);
 
 /// Carries out a run's steps in `janela`, in order: its tab strips `SSTab1` and `SSTab2`, the check, the
 /// message or notice, the flow, and the focus on the named control.

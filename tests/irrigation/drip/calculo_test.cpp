@@ -492,6 +492,48 @@ TEST(CalculoGotejo, DepthAndIntervalNotices)
     EXPECT_EQ(noLimite.agronomia.frequenciaMaxima, 7);
 }
 
+/// Where no interval of whole days keeps the maximum time (under 2 days), the stop marks what mends it, not
+/// the interval, which holds 1 already. By hand, from the worked example (Limax = 0,268125 × PSR with one
+/// lateral, ETp 4, Kr = 3,1416 × (D/2)² / 8 / 0,85):
+/// - D 6 m: a shade of 28,274 m² over a plant of 8 m², Cs 3,534, Kr 4,158, ETg 16,632, Tmax 0,967 day, and a
+///   day's 16,632 mm pass the 16,0875 mm: the depth stops, at the shade diameter;
+/// - PSR 10 cm: Limax 2,681, Tmax 1,451 days, a maximum of 0: the interval of 1 stops, at the laterals;
+/// - PSR 5 cm with 2 laterals (Pw 50): Limax 2,4375, Tmax 1,319 days: the interval stops, at the soil.
+TEST(CalculoGotejo, AMaximumUnderADayMarksWhatMendsIt)
+{
+    struct Caso {
+        double sombra, raizes;
+        int linhas;
+        Parada::Motivo motivo;
+        Aba aba;
+        std::string_view campo;
+    };
+    const Caso casos[]{{6, 60, 1, Parada::Motivo::Lamina, Aba::CulturaSolo, "DiamSombra"},
+                       {2, 10, 1, Parada::Motivo::Intervalo, Aba::Emissores, "Num_Linhas"},
+                       {2, 5, 2, Parada::Motivo::Intervalo, Aba::CulturaSolo, "Solo"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        Entradas e = exemplo();
+        e.intervalo = 1;
+        e.cultura.diametroSombra = caso.sombra;
+        e.cultura.profundidadeRaizes = caso.raizes;
+        e.linhasPorFileira = caso.linhas;
+        const Resultado r = executar(e).resultado;
+        ASSERT_TRUE(r.parada);
+        EXPECT_EQ(r.parada->motivo, caso.motivo);
+        EXPECT_EQ(r.parada->recusa.aba, caso.aba);
+        EXPECT_EQ(r.parada->recusa.campo, caso.campo);
+        EXPECT_LT(r.agronomia.frequenciaMaxima, 1);
+        EXPECT_EQ(sombraAlemDaPlanta(r.agronomia), caso.sombra == 6);
+    }
+    // A shade of 0,3 m over the plant of 8 m² keeps the example's 2 days: the design goes on.
+    Entradas e = exemplo();
+    e.cultura.diametroSombra = 0.3;
+    const Resultado r = executar(e).resultado;
+    EXPECT_FALSE(r.parada && (r.parada->motivo == Parada::Motivo::Intervalo ||
+                              r.parada->motivo == Parada::Motivo::Lamina));
+}
+
 /// A shade of a centimetre on a field of 2 000 ha waters a sector in a third of a second: the agronomy
 /// proposes sectors by the hundred thousand. The list offers its 500 largest numbers, as its dialog has room
 /// for, and the search stops there, where it tried every one of them before.

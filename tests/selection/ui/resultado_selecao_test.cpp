@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,125 @@ TEST(Passos, AHeadAboveEveryPumpShowsItsNoticeAndLeadsBackToTheFlow)
     dialogs.expectNotice("AvisoVAZMAIOR", "HEAMM26P.HTM");
     turnTab(janela, "SSTab1", 3);
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+/// A notice of no pump states the highest heads of the catalogue in memory, in its page's unit, for the
+/// duty's kind of pump: the pages' thresholds (260 and 165 m, 12 and 7 m) lie above what the sample pumps
+/// reach. By hand from the catalogue's curves: the surface pumps reach 251,99 m at 60 Hz (MA-23 E6) and
+/// 156,36 m at 50 Hz, the 50 mm solids pumps 11,82 and 6,69 m (read as 11,8 and 6,7 on their sheets); in
+/// feet ×3,281: 826,78 and 513,02 ft. A duty of
+/// 255 m at 50 Hz is told that 60 Hz reaches 251,99 m, not "até 260 m"; at 60 Hz, under the page's 260 m, the
+/// notice of no pump gives both heights.
+TEST(Passos, ANoticeOfNoPumpStatesTheCataloguesHighestHeads)
+{
+    Program programa(Idioma::Portugues);
+    const auto& bombas = programa.estado.catalogo.bombas;
+    EXPECT_DOUBLE_EQ(alturaMaximaDoTipo(bombas, Sistema::Horizontal, 60, 0), 251.99);
+    EXPECT_DOUBLE_EQ(alturaMaximaDoTipo(bombas, Sistema::Horizontal, 50, 0), 156.36);
+
+    struct Caso {
+        Idioma idioma;
+        Sistema sistema;
+        int hz;
+        double solidos, altura; ///< mm, m
+        bool galoes;
+        const char* aviso;
+        std::vector<QString> diz;
+        std::vector<QString> naoDiz;
+    };
+    const Caso casos[]{
+        {Idioma::Portugues,
+         Sistema::Horizontal,
+         50,
+         0,
+         255,
+         false,
+         "AvisoVAZMAIOR",
+         {"nenhuma das bombas centrífugas do catálogo atende esta instalação em 50 Hz, em que a mais alta "
+          "delas "
+          "alcança 156,36 m.",
+          "Em 60 Hz, as bombas deste tipo do catálogo alcançam até 251,99 m: para uma altura abaixo dessa, "
+          "experimente 60 Hz."},
+         {"260 m, escolha", "%"}},
+        {Idioma::Espanhol,
+         Sistema::Horizontal,
+         50,
+         0,
+         255,
+         true,
+         "AvisoVAZMAIOR",
+         {"en 50 Hz, en que la más alta de ellas alcanza 513,02 pies.",
+          "En 60 Hz, las bombas de este tipo del catálogo alcanzan hasta 826,78 pies"},
+         {"260 pies", "260 pés", "853 pies", "%"}},
+        {Idioma::Portugues,
+         Sistema::Horizontal,
+         50,
+         0,
+         255,
+         true,
+         "AvisoVAZMAIOR",
+         {"alcança 513,02 pés.", "alcançam até 826,78 pés: para uma altura abaixo dessa"},
+         {"260 pés", "853 pés", "%"}},
+        {Idioma::Portugues,
+         Sistema::Horizontal,
+         60,
+         0,
+         300,
+         true,
+         "AvisoVAZMAIOR",
+         {"em 60 Hz, em que a mais alta delas alcança 826,78 pés.",
+          "Em 50 Hz, as bombas deste tipo do catálogo alcançam até 513,02 pés."},
+         {"%"}},
+        {Idioma::Portugues,
+         Sistema::Horizontal,
+         60,
+         0,
+         255,
+         false,
+         "Aviso_BNS",
+         {"as bombas deste sistema do catálogo alcançam até 251,99 m em 60 Hz e até 156,36 m em 50 Hz."},
+         {"%"}},
+        {Idioma::Espanhol,
+         Sistema::Submersivel,
+         50,
+         50,
+         8,
+         false,
+         "AvisoVAZMAIOR",
+         {"en 50 Hz, en que la más alta de ellas alcanza 6,69 m.",
+          "En 60 Hz, las bombas de este tipo del catálogo alcanzan hasta 11,82 m"},
+         {"hasta 12 m", "%"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.diz.front().toStdString());
+        Program local(caso.idioma);
+        Entradas e = escolherSistema({}, Modo::Direta, caso.sistema);
+        e.frequencia = caso.hz;
+        e.solidos = caso.solidos;
+        e.vazao = 2;
+        e.alturaManometricaTotal = caso.altura;
+        e.alturaManometricaSuccao = 2;
+        if (caso.galoes)
+            e.unidades.vazao = UnidadeVazao::GaloesMinuto;
+        const ResultadoSelecao resultado = selecionar(local.estado.catalogo.bombas, e, {}, {});
+        ASSERT_FALSE(resultado.passos.empty());
+        QWidget janela;
+        Dialogs dialogs;
+        dialogs.expect(caso.aviso, [&](QWidget& aviso) {
+            const QString texto = child<QTextBrowser>(aviso, "WebBrowser1")->toPlainText().simplified();
+            for (const QString& frase : caso.diz)
+                EXPECT_TRUE(texto.contains(frase)) << frase.toStdString() << "\n" << texto.toStdString();
+            for (const QString& frase : caso.naoDiz)
+                EXPECT_FALSE(texto.contains(frase)) << frase.toStdString() << "\n" << texto.toStdString();
+            screenshot(aviso, QString("alcance_%1_%2_%3")
+                                  .arg(caso.hz)
+                                  .arg(caso.galoes ? "pes" : "m")
+                                  .arg(caso.idioma == Idioma::Portugues ? "pt" : "es"));
+            click(aviso, "SSCommand1");
+        });
+        executarPassos(janela, local.estado, resultado.passos, {});
+        EXPECT_TRUE(dialogs.allSeen());
+    }
 }
 
 TEST(Passos, OnlyTheServiceModeWritesTheMemoryOfARunThatScreened)

@@ -1,10 +1,13 @@
 #include "irrigation/drip/ui/avisos_gotejo.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 #include "frame/widgets.h"
 #include "irrigation/drip/ui/texts.h"
 
 #include <QGridLayout>
+
+#include <cmath>
 
 namespace zirn::irrigation::gotejo {
 
@@ -83,20 +86,33 @@ RespostaMolhamento perguntarAreaMolhada(QWidget* parent, Idioma idioma, const Av
 }
 
 void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo motivo, const Agronomia& a,
-                             int intervalo)
+                             const Entradas& e)
 {
+    const int intervalo = e.intervalo;
     const bool lamina = motivo == Parada::Motivo::Lamina;
     Dialog dialog(lamina ? "MENSAGEM_LAMINA" : "MENSAGEM_INTERVALO_SUPERIOR", parent);
     QPushButton* ok = button("SSCommand1", texts_ui::ok(idioma), [&] { dialog.accept(); });
     ok->setDefault(true);
     // A maximum under one day is no count of days: what the crop needs is said by its maximum time.
     const Texto& semDias = a.tempoMaximo < 1 ? aguaMaisDeUmaVezPorDia : aguaAntesDeDoisDias;
-    QHBoxLayout* maximo = a.frequenciaMaxima < 1
-                              ? row({frase(semDias(idioma), "L_IIM")})
-                              : linhaValor(intervaloMaximo(idioma), "L_IIM",
-                                           formatFixed(static_cast<double>(a.frequenciaMaxima), 0), "V_IIM",
-                                           dias(idioma), "L_Dias");
-    const QString conselho = a.frequenciaMaxima < 1 ? aumenteLaminaMaxima(idioma) : altereIntervalo(idioma);
+    // The maximum time, against which the sentence is checked, is cut to two decimals: 0,999 day reads
+    // 0,99, under 1 day as the sentence says.
+    QVBoxLayout* maximo =
+        a.frequenciaMaxima < 1
+            ? column({frase(semDias(idioma), "L_IIM"),
+                      linhaValor(tempoMaximo(idioma), "L_TMAX",
+                                 formatFixed(std::floor(roundTo(a.tempoMaximo * 100, 6)) / 100, 2), "V_TMAX",
+                                 dias(idioma), "L_DiasT")})
+            : column({linhaValor(intervaloMaximo(idioma), "L_IIM",
+                                 formatFixed(static_cast<double>(a.frequenciaMaxima), 0), "V_IIM",
+                                 dias(idioma), "L_Dias")});
+    QString conselho = altereIntervalo(idioma);
+    if (a.frequenciaMaxima < 1 && sombraAlemDaPlanta(a))
+        conselho = sombraMaiorQueAPlanta(idioma).arg(formatFixed(a.coberturaSombra, 1),
+                                                     formatFixed(a.fatorReducao, 2));
+    else if (a.frequenciaMaxima < 1)
+        conselho =
+            e.linhasPorFileira == 1 ? aumenteLaminaMaxima(idioma) : aumenteLaminaMaximaDuasLinhas(idioma);
     auto* informado = linhaValor(intervaloInformado(idioma), "L_IIF", formatFixed(intervalo, 0), "V_IIF",
                                  dias(idioma), "L_DiasF");
     if (lamina) {

@@ -21,6 +21,6 @@ RespostaMolhamento perguntarAreaMolhada(QWidget* parent, Idioma idioma, const Av
 
 /// `MENSAGEM_LAMINA` or `MENSAGEM_INTERVALO_SUPERIOR`, by the reason of the stop.
 void avisarLaminaOuIntervalo(QWidget* parent, Idioma idioma, Parada::Motivo motivo,
-                             const Agronomia& agronomia, int intervalo);
+                             const Agronomia& agronomia, const Entradas& entradas);
 
 } // namespace zirn::irrigation::gotejo

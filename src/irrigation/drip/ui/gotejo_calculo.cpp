@@ -139,7 +139,7 @@ void Gotejo::apresentarParada(const Parada& parada, const Agronomia& agronomia)
     switch (parada.motivo) {
     case Parada::Motivo::Lamina:
     case Parada::Motivo::Intervalo:
-        avisarLaminaOuIntervalo(this, idioma(), parada.motivo, agronomia, entradas().intervalo);
+        avisarLaminaOuIntervalo(this, idioma(), parada.motivo, agronomia, entradas());
         break;
     case Parada::Motivo::SemSetores:
         showMensagemNaoSetores(this, idioma());

@@ -48,6 +48,21 @@ inline constexpr Texto aumenteLaminaMaxima{
     "Profundidade do Sistema Radicular, ou use 2 no Número de Linhas.",
     "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y la "
     "Profundidad del Sistema Radicular, o use 2 en el Número de Líneas."};
+/// Without the offer of a second lateral, to a design that has two.
+inline constexpr Texto aumenteLaminaMaximaDuasLinhas{
+    "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo e a "
+    "Profundidade do Sistema Radicular.",
+    "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y la "
+    "Profundidad del Sistema Radicular."};
+/// %1 how many times the shade covers the plant's area, %2 the reduction factor.
+inline constexpr Texto sombraMaiorQueAPlanta{
+    "A sombra da copa cobre %1 vezes a área de cada planta (Espaçamento entre Plantas × entre Ruas), e o "
+    "fator de redução Kr = %2 multiplica a evapotranspiração da cultura: confira o Diâmetro da Sombra da "
+    "Copa da Planta, cuja sombra não passa da área da planta.",
+    "La sombra de la copa cubre %1 veces el área de cada planta (Espaciamiento entre Plantas × entre Ruas), "
+    "y el factor de reducción Kr = %2 multiplica la evapotranspiración del cultivo: revise el Diámetro de "
+    "la Sombra de la Copa de la Planta, cuya sombra no pasa del área de la planta."};
+inline constexpr Texto tempoMaximo{"Tempo máximo de irrigação =", "Tiempo máximo de irrigación ="};
 inline constexpr Texto intervaloInformado{"Intervalo de irrigação informado =",
                                           "Intervalo de irrigación informado ="};
 inline constexpr Texto dias = same("dia(s)");

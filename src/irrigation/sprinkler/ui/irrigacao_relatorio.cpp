@@ -111,7 +111,9 @@ void Irrigacao::printReport()
 
     r.posicoesPorDia = t.posicoesPorDia;
     r.horasPorPosicao = t.horasPorPosicao;
+    r.minutosPorPosicao = t.minutosPorPosicao;
     r.diasParaIrrigar = t.diasParaIrrigar;
+    r.horasParaIrrigar = t.horasParaIrrigar;
     r.emissoresPorLateral = t.emissoresPorLateral;
     r.lateraisSimultaneas = t.lateraisSimultaneas;
     r.vazaoRequerida = x.micro() ? m_vazaoTubo->text() : t.vazaoRequerida;

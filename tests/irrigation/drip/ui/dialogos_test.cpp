@@ -80,9 +80,9 @@ TEST(DialogosGotejo, DepthNoticeGivesBothDepthsAndBothIntervals)
         screenshot(d, "MENSAGEM_LAMINA");
         click(d, "SSCommand1");
     });
-    avisarLaminaOuIntervalo(nullptr, Idioma::Espanhol, Parada::Motivo::Lamina, a, 9);
+    avisarLaminaOuIntervalo(nullptr, Idioma::Espanhol, Parada::Motivo::Lamina, a, {.intervalo = 9});
     dialogs.expect("MENSAGEM_INTERVALO_SUPERIOR", [](QWidget& d) { click(d, "SSCommand1"); });
-    avisarLaminaOuIntervalo(nullptr, Idioma::Portugues, Parada::Motivo::Intervalo, a, 8);
+    avisarLaminaOuIntervalo(nullptr, Idioma::Portugues, Parada::Motivo::Intervalo, a, {.intervalo = 8});
     EXPECT_TRUE(dialogs.allSeen());
 }
 
@@ -112,8 +112,10 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsTheMaximumTimeGivesIt)
         double tempoMaximo;
         long long frequenciaMaxima; // floor(Tmax - 1)
         const char* const* frases;
-    } tempos[]{{0.8, -1, menosDeUmDia},   {0.999, -1, menosDeUmDia}, {1.0, 0, menosDeDoisDias},
-               {1.1, 0, menosDeDoisDias}, {1.5, 0, menosDeDoisDias}, {1.999, 0, menosDeDoisDias}};
+        const char* tempo; ///< cut to two decimals, so that it stays under the day the sentence names
+    } tempos[]{{0.8, -1, menosDeUmDia, "0,80"},   {0.999, -1, menosDeUmDia, "0,99"},
+               {1.0, 0, menosDeDoisDias, "1,00"}, {1.1, 0, menosDeDoisDias, "1,10"},
+               {1.5, 0, menosDeDoisDias, "1,50"}, {1.999, 0, menosDeDoisDias, "1,99"}};
     for (const auto& tempo : tempos)
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
             for (const auto motivo : {Parada::Motivo::Lamina, Parada::Motivo::Intervalo}) {
@@ -131,6 +133,9 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsTheMaximumTimeGivesIt)
                                    EXPECT_EQ(textOf(d, "L_IIM"), QString::fromUtf8(tempo.frases[i]));
                                    EXPECT_EQ(textOf(d, "Frase_2"), QString::fromUtf8(conselhos[i]));
                                    EXPECT_EQ(d.findChild<QWidget*>("V_IIM"), nullptr);
+                                   EXPECT_EQ(textOf(d, "L_TMAX"), i == 0 ? "Tempo máximo de irrigação ="
+                                                                         : "Tiempo máximo de irrigación =");
+                                   EXPECT_EQ(textOf(d, "V_TMAX"), tempo.tempo);
                                    EXPECT_EQ(textOf(d, "V_IIF"), "1");
                                    if (tempo.tempoMaximo == 0.8 || tempo.tempoMaximo == 1.5)
                                        screenshot(d, QString("agua_%1_%2_%3")
@@ -139,9 +144,60 @@ TEST(DialogosGotejo, AMaximumIntervalUnderADayIsToldAsTheMaximumTimeGivesIt)
                                                          .arg(i == 0 ? "pt" : "es"));
                                    click(d, "SSCommand1");
                                });
-                avisarLaminaOuIntervalo(nullptr, idioma, motivo, a, 1);
+                avisarLaminaOuIntervalo(nullptr, idioma, motivo, a, {.intervalo = 1});
                 EXPECT_TRUE(dialogs.allSeen());
             }
+}
+
+/// The cause of a maximum under a day, named with its figures. Lettuce at 0,3 × 0,4 m under a shade of 1 m:
+/// 3,1416 × 0,5² = 0,7854 m² over 0,12 m², Cs = 6,545 and Kr = 6,545 / 0,85 = 7,70. Without such a shade,
+/// a design of two laterals is not told to use 2.
+TEST(DialogosGotejo, AMaximumUnderADayNamesItsCause)
+{
+    const struct {
+        double cobertura;
+        int linhas;
+        Idioma idioma;
+        const char* conselho;
+    } casos[]{
+        {6.545, 1, Idioma::Portugues,
+         "A sombra da copa cobre 6,5 vezes a área de cada planta (Espaçamento entre Plantas × entre Ruas), e "
+         "o "
+         "fator de redução Kr = 7,70 multiplica a evapotranspiração da cultura: confira o Diâmetro da Sombra "
+         "da Copa da Planta, cuja sombra não passa da área da planta."},
+        {6.545, 2, Idioma::Espanhol,
+         "La sombra de la copa cubre 6,5 veces el área de cada planta (Espaciamiento entre Plantas × entre "
+         "Ruas), y el factor de reducción Kr = 7,70 multiplica la evapotranspiración del cultivo: revise el "
+         "Diámetro de la Sombra de la Copa de la Planta, cuya sombra no pasa del área de la planta."},
+        {0.5, 2, Idioma::Portugues,
+         "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo e "
+         "a "
+         "Profundidade do Sistema Radicular."},
+        {0.5, 2, Idioma::Espanhol,
+         "Para irrigar cada día o más, aumente la lámina de irrigación máxima: revise los datos del suelo y "
+         "la "
+         "Profundidad del Sistema Radicular."}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.conselho);
+        Agronomia a;
+        a.tempoMaximo = 0.29;
+        a.frequenciaMaxima = -1;
+        a.laminaMaxima = 3.62;
+        a.laminaLiquida = 12.4;
+        a.coberturaSombra = caso.cobertura;
+        a.fatorReducao = caso.cobertura / 0.85;
+        Dialogs dialogs;
+        dialogs.expect("MENSAGEM_LAMINA", [&](QWidget& d) {
+            EXPECT_EQ(textOf(d, "Frase_2"), QString::fromUtf8(caso.conselho));
+            EXPECT_EQ(textOf(d, "V_TMAX"), "0,29");
+            if (caso.cobertura > 1)
+                screenshot(d, QString("sombra_%1").arg(caso.idioma == Idioma::Portugues ? "pt" : "es"));
+            click(d, "SSCommand1");
+        });
+        avisarLaminaOuIntervalo(nullptr, caso.idioma, Parada::Motivo::Lamina, a,
+                                {.linhasPorFileira = caso.linhas, .intervalo = 1});
+        EXPECT_TRUE(dialogs.allSeen());
+    }
 }
 
 } // namespace zirn::irrigation::gotejo

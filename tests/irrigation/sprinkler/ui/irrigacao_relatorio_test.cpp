@@ -174,6 +174,38 @@ TEST(RelatorioIrrigacao, TheEmittersFiguresPrintInTheUnitsOfTheDesignForBothKind
     }
 }
 
+/// A micro-sprinkler design's time per position and days to irrigate print beside their minutes and hours
+/// as the window's summary shows them (rows 27 and 29), in metres and in feet: "1,529 horas  (91,71 min)"
+/// prints 1,529 (91,71), never minutes worked again from the rounded hours.
+TEST(RelatorioIrrigacao, TheTimesBesideHoursAndDaysReadAsTheSummaryShowsThem)
+{
+    for (const UnidadeAltura altura : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        SCOPED_TRACE(int(altura));
+        Program program;
+        Irrigacao janela(program.estado, Sistema::Microaspersao);
+        show(janela);
+        const QString arquivo =
+            projeto(program, Sistema::Microaspersao,
+                    altura == UnidadeAltura::Pes ? "tempo_pes.ip5" : "tempo.ip5", {.altura = altura});
+        QString texto = imprimir(program, janela, arquivo, "Aviso_VAZSUP");
+        texto.replace(QRegularExpression(" +"), " ");
+        const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+        static const QRegularExpression tempo(R"(^(\S+) horas \((\S+) min\)$)");
+        static const QRegularExpression dias(R"(^(\S+) \((\S+) h\) \((\S+) min\)$)");
+        const auto porPosicao = tempo.match(resumo.value(26).value(1).simplified());
+        const auto paraIrrigar = dias.match(resumo.value(28).value(1).simplified());
+        ASSERT_TRUE(porPosicao.hasMatch() && paraIrrigar.hasMatch())
+            << resumo.value(26).value(1).toStdString();
+        const QString impressoTempo = removerZerosDecimais(porPosicao.captured(1)) + " (" +
+                                      removerZerosDecimais(porPosicao.captured(2)) + ")";
+        const QString impressoDias = removerZerosDecimais(paraIrrigar.captured(1)) + " (" +
+                                     removerZerosDecimais(paraIrrigar.captured(2)) + ")";
+        EXPECT_TRUE(texto.contains(impressoTempo)) << impressoTempo.toStdString() << "\n"
+                                                   << texto.toStdString();
+        EXPECT_TRUE(texto.contains(impressoDias)) << impressoDias.toStdString();
+    }
+}
+
 } // namespace zirn::irrigation::aspersao
 
 namespace zirn::irrigation::aspersao {
