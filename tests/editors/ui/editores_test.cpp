@@ -161,8 +161,10 @@ TEST(Editores, APastedNegativeNumberIsRefused)
         vazao->setFocus();
         vazao->selectAll();
         QGuiApplication::clipboard()->setText("-35");
-        vazao->paste();
+        QTest::keyClick(vazao, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(vazao->text(), "0");
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  "Este campo não aceita números negativos.");
         test::type(w, "Vazao_Asper", "0.035");
         test::type(w, "Pressao_Asper", "20");
         test::click(w, "cmdGravar");
@@ -750,6 +752,59 @@ TEST(Editores, APastedFigureShowsWhatItsRowStores)
     });
     (void)novoRegistro<MicroAspersor>(nullptr, program.estado);
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+/// Pastes `colado` over the whole of the field `campo` and leaves it.
+void colar(QWidget& w, const char* campo, const char* colado)
+{
+    auto* caixa = test::child<NumberField>(w, campo);
+    caixa->setFocus();
+    caixa->selectAll();
+    QGuiApplication::clipboard()->setText(colado);
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+}
+
+/// A pasted text gives the number it begins with, 0 where it begins with none, and the row stores it.
+TEST(Editores, APastedTextGivesTheNumberItBeginsWith)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
+        test::type(w, "V_TCP", "Pitaia");
+        test::type(w, "V_FRC2", "1.2");
+        const Digitado colados[]{{"V_FRC1", "0.85 (Kc)", "0,85"},
+                                 {"V_FRC2", "abc", "0"},
+                                 {"V_ESPEP", "  0,7  ", "0,7"},
+                                 {"V_PSRMX", "40 cm", "40"}};
+        for (const Digitado& c : colados) {
+            colar(w, c.campo, c.digitado);
+            EXPECT_EQ(test::textOf(w, c.campo), c.mostrado) << c.digitado;
+        }
+        test::click(w, "cmdGravar");
+    });
+    const std::optional<Cultura> cultura = novaCultura(nullptr, program.estado);
+    ASSERT_TRUE(cultura);
+    EXPECT_DOUBLE_EQ(cultura->kc1, 0.85);
+    EXPECT_DOUBLE_EQ(cultura->kc2, 0);
+    EXPECT_DOUBLE_EQ(cultura->espacamentoPlantas, 0.7);
+    EXPECT_DOUBLE_EQ(cultura->profundidadeFinal, 40);
+
+    dialogs.expect("Gravar_ASP", [](QWidget& w) {
+        for (const auto& [campo, figura] : {std::pair{"Pressao_Asper", "30"},
+                                            {"Vazao_Asper", "1.5"},
+                                            {"Espaca_Asper", "12"},
+                                            {"Espaca_Asper_L", "18"},
+                                            {"Precipitacao", "5"}})
+            test::type(w, campo, figura);
+        colar(w, "Alcance_Asper", "12abc");
+        EXPECT_EQ(test::textOf(w, "Alcance_Asper"), "12");
+        test::click(w, "cmdGravar");
+    });
+    const auto aspersor = novoRegistro<Aspersor>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_EQ(aspersor.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(aspersor.registro->alcance, 12);
 }
 
 TEST(Editores, ACropKeepsTheFactorsAndSpacingsAsTheSampleHoldsThem)
