@@ -469,7 +469,7 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
         test::type(w, "Espaca_Asper_L", "60");
         test::type(w, "Precipitacao", "4.5");
         test::type(w, "Area_Asper", "100.456");
-        EXPECT_EQ(test::textOf(w, "Area_Asper"), "97"); // 9 m²
+        EXPECT_EQ(test::textOf(w, "Area_Asper"), "96,84"); // 9 m² = 9 × 10.76 ft²
         test::click(w, "cmdGravar");
     });
     const auto fim =
@@ -695,17 +695,18 @@ TEST(Editores, AFieldShowsOnceLeftTheFigureThatItsRowStores)
     EXPECT_DOUBLE_EQ(aspersor.alcance, 14.57);
     EXPECT_DOUBLE_EQ(aspersor.areaIrrigada, 217);
 
-    // In feet: the figure stored, shown back in feet to the fewest decimals that store it again.
-    // 25.55 ft / 3.281 = 7.787 m, kept 7.8 m = 25.59 ft: 26 ft would be 7.92 m, 25.6 ft is 7.80 m.
-    // 40 ft / 3.281 = 12.19 m, kept 12 m = 39.37 ft, which 39 ft (11.89 m) stores again.
-    // 100.456 ft² / 10.76 = 9.34 m², kept 9 m² = 96.84 ft², which 97 ft² (9.01 m²) stores again.
+    // In feet: the figure stored where feet say it exactly in the decimals typed, else the figure as typed,
+    // which stores it too.
+    // 25.55 ft / 3.281 = 7.787 m, kept 7.8 m = 25.5918 ft: four decimals, more than typed.
+    // 40 ft / 3.281 = 12.19 m, kept 12 m = 39.372 ft; 60 ft = 18.29 m, kept 18 m = 59.058 ft.
+    // 100.456 ft², taken as 100,46 (two decimals shown) / 10.76 = 9.34 m², kept 9 m² = 96,84 ft² exactly.
     const Aspersor emPes = digitarEGravar<Aspersor>("Gravar_ASP", {.pes = true},
-                                                    {{"Pressao_Asper", "25.55", "25,6"},
+                                                    {{"Pressao_Asper", "25.55", "25,55"},
                                                      {"Vazao_Asper", "2", "2"},
-                                                     {"Espaca_Asper", "40", "39"},
-                                                     {"Espaca_Asper_L", "60", "59"},
+                                                     {"Espaca_Asper", "40", "40"},
+                                                     {"Espaca_Asper_L", "60", "60"},
                                                      {"Precipitacao", "4.5", "4,5"},
-                                                     {"Area_Asper", "100.456", "97"}});
+                                                     {"Area_Asper", "100.456", "96,84"}});
     EXPECT_DOUBLE_EQ(emPes.pressao, 7.8);
     EXPECT_DOUBLE_EQ(emPes.espacamentoA, 12);
     EXPECT_DOUBLE_EQ(emPes.espacamentoL, 18); // 60 / 3.281 = 18.29; 18 m = 59.06 ft
@@ -720,6 +721,23 @@ TEST(Editores, AFieldShowsOnceLeftTheFigureThatItsRowStores)
     EXPECT_DOUBLE_EQ(tubo.diametroNominal, 16.13);
     EXPECT_DOUBLE_EQ(tubo.espacamento, 0.33);
     EXPECT_DOUBLE_EQ(tubo.pressao, 10.3);
+
+    // A drip tube in feet and inches keeps each figure as typed, none of which feet or inches say exactly
+    // once kept in metres and millimetres: 250,55 ft / 3.281 = 76.364 m, kept 76.36 m = 250.537 ft;
+    // 40 ft = 12.19 m (39.995 ft); 250,55 ft of pressure = 76.4 m (250.668 ft); an inch is 25.4 / 1.00001 mm
+    // here (1 / 0.03937), so 0,63 in = 16.002 mm, kept 16 mm = 0.62992 in.
+    const TuboGotejador tuboEmPes = digitarEGravar<TuboGotejador>("Gravar_Tubo_GOT", {.pes = true},
+                                                                  {{"V_Diametro_DN", "0.63", "0,63"},
+                                                                   {"V_Diametro_IN", "0.55", "0,55"},
+                                                                   {"V_VAZAO", "2", "2"},
+                                                                   {"V_Espacamento", "40", "40"},
+                                                                   {"V_Pressao", "250.55", "250,55"},
+                                                                   {"V_Comprimento", "250.55", "250,55"}});
+    EXPECT_DOUBLE_EQ(tuboEmPes.diametroNominal, 16);
+    EXPECT_DOUBLE_EQ(tuboEmPes.diametroInterno, 13.97); // 0,55 / 0.03937 = 13.970
+    EXPECT_DOUBLE_EQ(tuboEmPes.espacamento, 12.19);
+    EXPECT_DOUBLE_EQ(tuboEmPes.pressao, 76.4);
+    EXPECT_DOUBLE_EQ(tuboEmPes.comprimentoMaximo, 76.36);
 
     // 0,0001 m kept to one decimal is 0.
     const MicroAspersor micro = digitarEGravar<MicroAspersor>("Gravar_MIC", {},
