@@ -5,12 +5,14 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -649,6 +651,59 @@ TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
         EXPECT_EQ(fim.registro->pressao, 999999999.9);
         EXPECT_EQ(tabela<MicroAspersor>(program).size(), antes + 1);
     }
+}
+
+/// The tip that a tenth whole digit raises stands inside the editor, over none of its buttons, whichever
+/// field it is typed into, with the editor in the middle of the screen.
+template <class R>
+void dicasDentro()
+{
+    const QRect tela = QGuiApplication::primaryScreen()->geometry();
+    test::Program program;
+    test::Dialogs dialogs;
+    const char* janela = descricao<R>().janelaNovo;
+    dialogs.expect(janela, [&](QWidget& w) {
+        test::show(w, w.sizeHint());
+        w.move(tela.center() - w.rect().center());
+        for (NumberField* campo : w.findChildren<NumberField*>()) {
+            QToolTip::hideText();
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            for (const QChar c : QString("1234567890"))
+                QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            const auto dicas = QApplication::topLevelWidgets();
+            const auto dica = std::ranges::find_if(dicas, [](const QWidget* janela) {
+                return janela->inherits("QTipLabel") && janela->isVisible();
+            });
+            ASSERT_NE(dica, dicas.end()) << janela << ' ' << campo->objectName().toStdString();
+            const QRect onde = (*dica)->frameGeometry();
+            EXPECT_TRUE(w.geometry().contains(onde)) << janela << ' ' << campo->objectName().toStdString();
+            for (const QAbstractButton* botao : w.findChildren<QAbstractButton*>()) {
+                if (botao->isVisible()) {
+                    EXPECT_FALSE(onde.intersects(QRect(botao->mapToGlobal(QPoint()), botao->size())))
+                        << janela << ' ' << campo->objectName().toStdString() << " over "
+                        << botao->objectName().toStdString();
+                }
+            }
+            if (campo->objectName() == "V_ESPER")
+                test::screenshotScreen(QString(janela) + "_dica_" + QString::number(tela.width()));
+        }
+        QToolTip::hideText();
+        test::click(w, descricao<R>().botaoCancelarNovo);
+    });
+    (void)novoRegistro<R>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(Editores, ATipStandsInsideTheEditorAndOverNoneOfItsButtons)
+{
+    dicasDentro<Cultura>();
+    dicasDentro<Aspersor>();
+    dicasDentro<MicroAspersor>();
+    dicasDentro<Gotejador>();
+    dicasDentro<TuboGotejador>();
+    dicasDentro<TuboLateral>();
 }
 
 /// A figure typed, as its field shows it once left and as the row stores it in the base unit.
