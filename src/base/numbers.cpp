@@ -113,6 +113,32 @@ std::optional<double> numeroDigitado(const QString& text, int wholeDigits)
     return strictNumber(comoDigitado(text, wholeDigits));
 }
 
+QString figuraInicial(const QString& text, bool inteiro)
+{
+    QString figura;
+    bool digito = false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        if (c == '-' && figura.isEmpty())
+            figura += c;
+        else if (c.isDigit() && c.unicode() < 128) {
+            figura += c;
+            digito = true;
+        } else if (isSeparator(c) && !inteiro)
+            figura += c;
+        else
+            break;
+    }
+    if (!digito)
+        return {};
+    figura = normalizarNumeroDigitado(figura);
+    const qsizetype inicio = figura.startsWith('-') ? 1 : 0;
+    if (figura.at(inicio) == '.')
+        figura.insert(inicio, '0');
+    return figura;
+}
+
 double leadingNumber(const QString& text)
 {
     std::string plain = text.toStdString();

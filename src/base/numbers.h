@@ -63,6 +63,12 @@ std::optional<double> numeroDigitado(const QString& text, int wholeDigits = digi
 /// "12," gives "12.0".
 QString normalizarNumeroDigitado(const QString& text);
 
+/// The figure that `text` begins with, as a number field takes it pasted: blanks ignored, a minus only
+/// first, the rightmost separator kept as a point and the others dropped, and nothing past the first other
+/// character: "0.85 (Kc)" gives "0.85", "1.234,5 kg" gives "1234.5", ",5" gives "0.5". Where `inteiro`, the
+/// figure ends at a separator: "12.5" gives "12". Empty where the text begins with no digit.
+QString figuraInicial(const QString& text, bool inteiro = false);
+
 /// The number that `text` begins with, the point being the only separator; 0 without one. Blanks are
 /// ignored: "1/2" is 1, "2,5" is 2.
 double leadingNumber(const QString& text);

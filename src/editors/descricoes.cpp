@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirn::editores {
@@ -672,14 +673,23 @@ double maiorFigura(double fator, int casas)
     return base * fator;
 }
 
-QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis)
+QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis, const QString& digitado)
 {
     const double mostrado = guardado * fator;
-    for (int d = 0; d < casasVisiveis; ++d) {
-        QString texto = formatTrimmed(mostrado, d);
-        if (roundTo(inBaseUnit(parseNumber(texto), fator), casas) == guardado)
+    const auto guarda = [&](const QString& texto) {
+        return roundTo(inBaseUnit(parseNumber(texto), fator), casas) == guardado;
+    };
+    const int casasDigitadas =
+        std::min(contarCasasDecimais(normalizarNumeroDigitado(digitado)), casasVisiveis);
+    for (int d = 0; d <= casasDigitadas; ++d)
+        if (const QString texto = formatTrimmed(mostrado, d);
+            formatNumber(parseNumber(texto)) == formatNumber(mostrado))
             return texto;
-    }
+    if (guarda(digitado))
+        return removerZerosDecimais(QString(normalizarNumeroDigitado(digitado)).replace('.', ','));
+    for (int d = 0; d < casasVisiveis; ++d)
+        if (QString texto = formatTrimmed(mostrado, d); guarda(texto))
+            return texto;
     return formatTrimmed(mostrado, casasVisiveis);
 }
 

@@ -137,11 +137,13 @@ R arredondadoComoEditor(R registro);
 /// the field takes in the unit shown would be written otherwise.
 double maiorFigura(double fator, int casas);
 
-/// What a field shows once left for `guardado`, the figure it writes in the base unit, kept to `casas`
-/// decimals there, in a unit of `fator` shown units per base unit: that figure in the unit shown to the
-/// fewest decimals, up to `casasVisiveis`, that write it again when typed. A field so shows what a Gravar
-/// stores: 25,55 m c.a. kept to one decimal shows 25,6, and 10 gal/min, which comes to 2,271 m³/h, shows 10.
-QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis);
+/// What a field shows once left with `digitado` typed in it, in a unit of `fator` shown units per base unit,
+/// for `guardado`, the figure it writes in the base unit, kept to `casas` decimals there: that figure itself
+/// where the unit shown says it exactly in no more decimals than were typed (and `casasVisiveis`), else the
+/// figure as typed, which writes it too. So 25,55 m c.a. kept to one decimal shows 25,6, what a Gravar
+/// stores; 250,55 ft kept as 76,36 m (250,53716 ft) stays 250,55, and 10 gal/min (2,271 m³/h) stays 10.
+/// A typed figure that would write another shows the stored one to the fewest decimals that write it again.
+QString figuraGuardada(double guardado, double fator, int casas, int casasVisiveis, const QString& digitado);
 
 /// The record's key in its table; crops have none.
 template <class R>

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr int maxCharacters = 20;
 constexpr int usualDecimals = 4;
 constexpr int usualDigits = 4;
 
+constexpr Texto semSinalAqui{"Este campo não aceita números negativos.",
+                             "Este campo no acepta números negativos."};
 constexpr Texto digitosDemais{"Este campo aceita no máximo %1 algarismos antes da vírgula.",
                               "Este campo acepta como máximo %1 dígitos antes de la coma."};
 
@@ -259,6 +263,44 @@ void NumberField::focusOutEvent(QFocusEvent* event)
         setText(text().replace('.', ','));
 }
 
+void NumberField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes as Ctrl+V does. Qt names the action only from 6.5 on; before, it is known by its
+    // text, which the same translation gives.
+    const QString colarTexto = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* colar : menu->actions())
+        if (colar->objectName() == "edit-paste" || colar->text().section('\t', 0, 0) == colarTexto) {
+            disconnect(colar, &QAction::triggered, nullptr, nullptr);
+            connect(colar, &QAction::triggered, this,
+                    [this] { pasteFigure(QGuiApplication::clipboard()->text()); });
+        }
+    menu->popup(event->globalPos());
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the text selected elsewhere, where the system keeps one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFigure(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumberField::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    pasteFigure(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
 void NumberField::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
@@ -279,9 +321,11 @@ void NumberField::keyPressEvent(QKeyEvent* event)
         setText(text().replace(',', '.'));
         selectAll();
     }
-    const QString typed =
-        event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : event->text();
-    if (!isReadOnly() && refusesWholeDigits(typed))
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFigure(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (!isReadOnly() && refusesWholeDigits(withTyped(event->text().trimmed())))
         return;
     if (event->text() != "," && event->text() != ".")
         QLineEdit::keyPressEvent(event);
@@ -289,13 +333,40 @@ void NumberField::keyPressEvent(QKeyEvent* event)
         insert(".");
 }
 
-bool NumberField::refusesWholeDigits(const QString& typed)
+void NumberField::pasteFigure(const QString& pasted)
 {
-    if (!std::ranges::any_of(typed, [](QChar c) { return c.isDigit(); }))
-        return false;
+    if (isReadOnly())
+        return;
+    const QString figure = figuraInicial(withTyped(pasted), m_options.keys == Keys::Integer);
+    if (figure.startsWith('-') && m_options.keys != Keys::Signed) {
+        tipUnder(*this, semSinalAqui(idioma()));
+        return;
+    }
+    const QString taken = figure.isEmpty() ? "0" : figure;
+    if (refusesWholeDigits(taken))
+        return;
+    // In one edit, which the window hears as typed, for the whole text: the figure is what the text begins
+    // with once the paste is in.
+    selectAll();
+    insert(taken);
+}
+
+QString NumberField::withTyped(const QString& typed) const
+{
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    QString after = text();
-    after.replace(start, selectionLength(), typed.trimmed());
+    return QString(text()).replace(start, selectionLength(), typed);
+}
+
+Idioma NumberField::idioma()
+{
+    // The program's language, which its locale follows.
+    return QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
+}
+
+bool NumberField::refusesWholeDigits(const QString& after)
+{
+    if (!std::ranges::any_of(after, [](QChar c) { return c.isDigit(); }))
+        return false;
     const qsizetype separator = after.indexOf(QRegularExpression("[.,]"));
     const QString whole = after.left(separator < 0 ? after.size() : separator);
     int digits = 0;
@@ -304,9 +375,7 @@ bool NumberField::refusesWholeDigits(const QString& typed)
             ++digits;
     if (digits <= m_options.wholeDigits)
         return false;
-    // Said where the field stands, in the program's language, which its locale follows.
-    const Idioma idioma = QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
-    tipUnder(*this, digitosDemais(idioma).arg(m_options.wholeDigits));
+    tipUnder(*this, digitosDemais(idioma()).arg(m_options.wholeDigits));
     return true;
 }
 

@@ -96,12 +96,23 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    /// Puts `pasted` in place of the selection, and then the figure that the text begins with in place of the
+    /// text, or 0 where it begins with none: "0.85 (Kc)" pasted over the text gives 0,85, "abc" 0. A minus
+    /// where the field takes none, or more whole digits than it takes, leaves the field as it was and says
+    /// so.
+    void pasteFigure(const QString& pasted);
+    /// The text with `typed` in place of the selection.
+    QString withTyped(const QString& typed) const;
+    static Idioma idioma();
     bool acceptsSeparator() const;
-    /// Whether putting `typed` in place of the selection would give more whole digits than the field takes,
-    /// which it then says, naming its limit.
-    bool refusesWholeDigits(const QString& typed);
+    /// Whether the text `after` an edit would have more whole digits than the field takes, which it then
+    /// says, naming its limit.
+    bool refusesWholeDigits(const QString& after);
     bool wasWrittenFor(double value) const;
     bool saysOrWasWrittenFor(double value) const;
     /// Whether the text the field showed before the edit being committed was written for `value`, which it

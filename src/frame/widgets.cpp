@@ -4,10 +4,12 @@
 #include "frame/number_field.h"
 #include "frame/texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -418,12 +420,47 @@ void pressOnEnter(QAbstractButton* button)
     new EnterFilter(button, [button] { button->click(); });
 }
 
+namespace {
+
+/// Where a tip of `size` says its word on `field`: under it, else over it, inside the field's window and over
+/// none of its buttons, which a click must still reach; under it where neither place is free.
+QPoint tipPlace(const QWidget& field, QSize size)
+{
+    const QWidget* window = field.window();
+    const QRect inside(window->mapToGlobal(QPoint()), window->size());
+    const QPoint corner = field.mapToGlobal(QPoint());
+    const int x = std::max(inside.left(), std::min(corner.x(), inside.right() + 1 - size.width()));
+    const auto free = [&](QPoint place) {
+        const QRect tip(place, size);
+        return inside.contains(tip) &&
+               std::ranges::none_of(window->findChildren<QAbstractButton*>(), [&](auto* b) {
+                   return b->isVisible() && tip.intersects(QRect(b->mapToGlobal(QPoint()), b->size()));
+               });
+    };
+    const QPoint under(x, corner.y() + field.height());
+    const QPoint over(x, corner.y() - size.height());
+    return free(under) || !free(over) ? under : over;
+}
+
+} // namespace
+
 void tipUnder(QWidget& field, const QString& text)
 {
     QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), text, &field);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible() && window->windowHandle())
-            window->windowHandle()->setFlag(Qt::WindowTransparentForInput);
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->inherits("QTipLabel") && tip->isVisible()) {
+            // A window narrower than the tip has it on as many lines as it takes.
+            if (auto* said = qobject_cast<QLabel*>(tip); said && tip->width() > field.window()->width()) {
+                said->setWordWrap(true);
+                said->setFixedWidth(field.window()->width());
+                said->adjustSize();
+            }
+            tip->ensurePolished();
+            tip->resize(tip->size().expandedTo(tip->sizeHint()));
+            tip->move(tipPlace(field, tip->frameGeometry().size())); // where its frame, if any, goes
+            if (tip->windowHandle())
+                tip->windowHandle()->setFlag(Qt::WindowTransparentForInput);
+        }
 }
 
 QPushButton* commandButton(const QString& name, Icon picture, const QString& text, const QString& toolTip,

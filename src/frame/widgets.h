@@ -40,7 +40,8 @@ QLineEdit* readOnlyText(const QString& name, const QString& text = {});
 void pressOnEnter(QAbstractButton* button);
 
 /// Says `text` in a tip just under `field`, where it stands over the next control: a click there reaches that
-/// control, not the tip, so that what the user types next goes where the user clicked.
+/// control, not the tip, so that what the user types next goes where the user clicked. The tip stays inside
+/// the field's window and off its buttons: just over the field where under it it would cover one.
 void tipUnder(QWidget& field, const QString& text);
 
 /// Before `command` runs, the number being typed in the button's window is committed. Enter presses it.

@@ -117,29 +117,42 @@ TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
     EXPECT_EQ(mostrado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 254), QString("10"));
 }
 
-TEST(Descricoes, AFieldShowsTheFigureItStoresToTheFewestDecimalsThatStoreItAgain)
+/// A field shows the figure its row stores where the unit shown says it exactly in the decimals typed, and
+/// else the figure as typed, which stores it too: never another figure that only stores the same.
+TEST(Descricoes, AFieldShowsTheFigureItStoresOrTheOneTypedThatStoresIt)
 {
     struct Caso {
         double guardado;
         double fator;
         int casas;
         int casasVisiveis;
+        const char* digitado;
         const char* mostrado;
     };
     const Caso casos[]{
-        {25.6, 1, 1, 5, "25,6"},                // 25,55 m c.a. typed
-        {0.33, 1, 2, 2, "0,33"},                // a tube's Se typed 0,333
-        {0, 1, 1, 5, "0"},                      // 0,0001 typed
-        {7.8, pesPorMetroEditor, 1, 5, "25,6"}, // 7.8 m = 25.59 ft; 26 ft would be 7.92 m
-        {2.271, 4.4027, 3, 5, "10"},            // 10 gal/min = 2.27133 m³/h
-        {12, pesPorMetroEditor, 0, 0, "39"},    // 40 ft typed: 12 m = 39.37 ft, 39 ft = 11.89 m
-        {9, 10.76, 0, 2, "97"},                 // 100 ft² typed: 9 m² = 96.84 ft², 97 ft² = 9.01 m²
-        {30.5, 0.03281, 1, 5, "1"},             // 1 ft of root: 30.4785 cm
-        {0.34, pesPorMetroEditor, 2, 2, "1,1"}, // 0.34 m = 1.1155 ft; 1 ft = 0.30 m, 1,1 ft = 0.335 m
+        {25.6, 1, 1, 5, "25,55", "25,6"},    // m c.a. kept to one decimal: 25,6 is the row's figure
+        {0.33, 1, 2, 2, "0,33", "0,33"},     // a tube's Se typed 0,333, which the field rounds to 0,33
+        {0, 1, 1, 5, "0,0001", "0"},         //
+        {20, 0.1, 1, 5, "2", "2"},           // 2 bar = 20 m c.a.
+        {25.4, 1 / 2.54, 1, 5, "10", "10"},  // 10 in of root = 25,4 cm
+        {9, 10.76, 0, 2, "100,46", "96,84"}, // 100,46 ft² / 10.76 = 9.34 m², kept 9 m² = 96,84 ft² exactly
+        {7.8, pesPorMetroEditor, 1, 5, "25,55", "25,55"}, // 25,55 ft = 7.787 m, kept 7.8 m = 25.5918 ft
+        {76.36, pesPorMetroEditor, 2, 2, "250,55",
+         "250,55"}, // 250,55 ft = 76.364 m, kept 76.36 m = 250.537 ft
+        {76.4, pesPorMetroEditor, 1, 5, "250,55", "250,55"}, // a pressure: 76.4 m = 250.6684 ft
+        {12, pesPorMetroEditor, 0, 0, "40", "40"},           // 40 ft = 12.19 m, kept 12 m = 39.372 ft
+        {12.19, pesPorMetroEditor, 2, 2, "40", "40"},        // 12.19 m = 39.99539 ft
+        {25.6, 1.422, 1, 5, "36,4", "36,4"},                 // 36,4 PSI = 25.598 m, kept 25.6 m = 36.4032 PSI
+        {2.271, 4.4027, 3, 5, "10", "10"}, // 10 gal/min = 2.27133 m³/h, kept 2.271 = 9.99853
+        {30.5, 0.03281, 1, 5, "1", "1"},   // 1 ft of root = 30.4785 cm, kept 30.5 = 1.0007 ft
+        // A figure typed that stores another (a unit changed under it) gives way to the stored one, to the
+        // fewest decimals that store it again: 7.8 m = 25.59 ft; 26 ft would be 7.92 m, 25.6 ft is 7.80 m.
+        {7.8, pesPorMetroEditor, 1, 5, "30", "25,6"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis), QString(c.mostrado))
-            << c.guardado << " at " << c.fator;
+        EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis, c.digitado),
+                  QString(c.mostrado))
+            << c.digitado << " kept as " << c.guardado << " at " << c.fator;
 }
 
 TEST(Descricoes, TheLargestFigureOfAFieldComesEvenPastTheDigitsThatADoubleHolds)

@@ -4,8 +4,14 @@
 #include "frame/widgets.h"
 #include "support/user.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -170,6 +176,78 @@ TEST_F(NumberFieldTest, AFigureRefusedAsItIsTypedGivesTheFieldBackAsItStood)
     EXPECT_EQ(field->text(), "31,4") << "a figure taken shows as typed";
     type(window, "first", "31,40");
     EXPECT_EQ(field->text(), "31,40") << "the same figure keeps its typed decimals";
+}
+
+/// A paste is read as the number its text begins with, 0 where it begins with none: in place of the whole
+/// text when all of it is selected, as entering the field leaves it, and else where it goes in.
+TEST(NumberFieldPaste, APasteTakesTheNumberItsTextBeginsWith)
+{
+    const struct {
+        NumberField::Keys keys;
+        const char* before; ///< typed, and then all selected, but for the cursor marked "|" at its end
+        const char* pasted;
+        const char* shown;
+        double value;
+        const char* tip = nullptr;
+    } cases[]{
+        {NumberField::Keys::Decimal, "5", "0.85 (Kc)", "0,85", 0.85},
+        {NumberField::Keys::Decimal, "5", "  0,7  ", "0,7", 0.7},
+        {NumberField::Keys::Decimal, "5", "abc", "0", 0},
+        {NumberField::Keys::Decimal, "5", "12abc", "12", 12},
+        {NumberField::Keys::Decimal, "5", "1.234,5 kg", "1234,5", 1234.5},
+        {NumberField::Keys::Decimal, "5", ",25", "0,25", 0.25},
+        {NumberField::Keys::Decimal, "12|", "3 x", "123", 123}, // "123 x" begins with 123
+        {NumberField::Keys::Decimal, "12|", "abc", "12", 12},
+        {NumberField::Keys::Decimal, "5", "-35", "5", 5, "Este campo não aceita números negativos."},
+        {NumberField::Keys::Decimal, "5", "1234567890", "5", 5,
+         "Este campo aceita no máximo 9 algarismos antes da vírgula."},
+        {NumberField::Keys::Signed, "5", "-2,5 m", "-2,5", -2.5},
+        {NumberField::Keys::Integer, "5", "12.5", "12", 12},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* field = new NumberField("first", {.keys = c.keys, .trimZeros = true});
+        window.setLayout(column({field, new NumberField("next")}));
+        show(window);
+        const QString before = c.before;
+        type(window, "first", QString(before).remove('|'));
+        if (before.endsWith('|'))
+            field->end(false);
+        else
+            field->selectAll();
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? c.tip : "") << c.pasted;
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), c.shown) << c.pasted;
+        EXPECT_DOUBLE_EQ(field->value(), c.value) << c.pasted;
+    }
+}
+
+/// The paste of the field's menu takes the same figure as the keys'.
+TEST_F(NumberFieldTest, TheMenusPasteTakesTheSameFigure)
+{
+    open({.trimZeros = true});
+    field->setFocus();
+    QGuiApplication::clipboard()->setText("0.85 (Kc)");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(field, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> acoes = menu->actions();
+    const auto colar = std::ranges::find_if(acoes, [](const QAction* acao) {
+        return acao->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste");
+    });
+    ASSERT_NE(colar, acoes.end());
+    (*colar)->trigger();
+    menu->close();
+    field->commit();
+    EXPECT_EQ(field->text(), "0,85");
+    EXPECT_EQ(committed, std::vector{0.85});
 }
 
 // The program may hand a field the focus itself: a page turned while a field of the old page had it moves it

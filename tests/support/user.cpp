@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -260,6 +261,16 @@ void screenshot(QWidget& window, const QString& name)
     QApplication::processEvents();
     QDir().mkpath(folder);
     window.grab().save(folder + '/' + name + ".png");
+}
+
+void screenshotScreen(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZIRN_SCREENSHOTS");
+    if (folder.isEmpty() || qEnvironmentVariableIsEmpty("ZIRN_TEST_DISPLAY"))
+        return;
+    QApplication::processEvents();
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name + ".png");
 }
 
 Dialogs::Dialogs()

@@ -62,6 +62,10 @@ QString focusOf(const QWidget& window);
 /// Saves a picture of `window` as `$ZIRN_SCREENSHOTS/<name>.png`, when that folder is set.
 void screenshot(QWidget& window, const QString& name);
 
+/// Saves a picture of the whole screen, tips and every window on it, as `screenshot` does; only where the
+/// tests run on a display (`ZIRN_TEST_DISPLAY`), since offscreen windows are not drawn on a screen.
+void screenshotScreen(const QString& name);
+
 /// Whether the diameter lock button `name` shows a shut padlock, whose shackle comes down onto its body,
 /// rather than an open one. Either is drawn in the enabled button's colours.
 bool showsShutPadlock(const QWidget& window, const QString& name);

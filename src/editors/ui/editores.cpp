@@ -150,11 +150,13 @@ private:
 
         double maior(Modo modo) const { return maiorFigura(fator(), campo->casas(modo)); }
 
-        /// Takes `valor`, in the base unit, to the decimals kept there, and shows what will be stored.
+        /// Takes `valor`, in the base unit, to the decimals kept there, and shows what will be stored, or the
+        /// figure typed where the unit shown cannot say that exactly.
         void guardar(double valor, Modo modo)
         {
             base = roundTo(valor, campo->casas(modo));
-            if (const QString texto = figuraGuardada(base, fator(), campo->casas(modo), campo->casasVisiveis);
+            if (const QString texto =
+                    figuraGuardada(base, fator(), campo->casas(modo), campo->casasVisiveis, caixa->text());
                 texto != QString(caixa->text()).replace('.', ','))
                 caixa->setText(texto);
         }

@@ -95,6 +95,48 @@ void DadosCultura::aplicarEspacamentos(double fatorAltura)
     espacamentoRuas = mostrado(escolhida->espacamentoRuas);
 }
 
+namespace {
+
+constexpr Texto raizesNaFaixa{
+    "A Profundidade do Sistema Radicular deve ser maior que zero: informe-a, na faixa da cultura, ou escolha "
+    "outra cultura.",
+    "La Profundidad del Sistema Radicular debe ser mayor que cero: infórmela, en el rango de la plantación, "
+    "o "
+    "elija otra plantación."};
+constexpr Texto raizesDaCultura{
+    "A cultura escolhida tem Profundidade do Sistema Radicular 0 no catálogo, e a profundidade não sai da "
+    "faixa da cultura: escolha outra cultura, ou cadastre esta de novo, com uma profundidade maior que zero, "
+    "pelo botão \"Novo\" ao lado da lista de culturas.",
+    "La plantación elegida tiene Profundidad del Sistema Radicular 0 en el catálogo, y la profundidad no "
+    "sale "
+    "del rango de la plantación: elija otra plantación, o regístrela de nuevo, con una profundidad mayor que "
+    "cero, con el botón \"Nuevo\" junto a la lista de plantaciones."};
+constexpr Texto fatorNaFaixa{"O Fator de Resistência Cultural (Kc) deve ser maior que zero: informe-o, na "
+                             "faixa da cultura, ou escolha "
+                             "outra cultura.",
+                             "El Factor de Resistencia Cultural (Kc) debe ser mayor que cero: infórmelo, en "
+                             "el rango de la plantación, "
+                             "o elija otra plantación."};
+constexpr Texto fatorDaCultura{
+    "A cultura escolhida tem Fator de Resistência Cultural (Kc) 0 no catálogo, e o fator não sai da faixa da "
+    "cultura: escolha outra cultura, ou cadastre esta de novo, com um Kc maior que zero, pelo botão \"Novo\" "
+    "ao lado da lista de culturas.",
+    "La plantación elegida tiene Factor de Resistencia Cultural (Kc) 0 en el catálogo, y el factor no sale "
+    "del rango de la plantación: elija otra plantación, o regístrela de nuevo, con un Kc mayor que cero, con "
+    "el botón \"Nuevo\" junto a la lista de plantaciones."};
+
+} // namespace
+
+Texto raizesZero(const DadosCultura& cultura)
+{
+    return cultura.escolhida && cultura.escolhida->profundidadeFinal > 0 ? raizesNaFaixa : raizesDaCultura;
+}
+
+Texto fatorCulturaZero(const DadosCultura& cultura)
+{
+    return cultura.escolhida && cultura.escolhida->kc2 > 0 ? fatorNaFaixa : fatorDaCultura;
+}
+
 void DadosCultura::limitar()
 {
     const Cultura limites = escolhida.value_or(Cultura{});

@@ -82,19 +82,6 @@ inline constexpr Texto selecioneCultura{"Selecione o tipo de cultura ...",
                                         "Seleccione el tipo de plantación ..."};
 inline constexpr Texto selecioneSolo{"Selecione o tipo de solo ...", "Seleccione el tipo de suelo ..."};
 
-/// A design that the crop's figure stops: a catalogue crop whose limits are 0 holds it at 0, which no other
-/// figure of the design would be blamed for.
-inline constexpr Texto raizesZero{
-    "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
-    "cultura.",
-    "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija otra "
-    "plantación."};
-inline constexpr Texto fatorCulturaZero{
-    "O Fator de Resistência Cultural (Kc) da cultura deve ser maior que zero: informe-o ou escolha outra "
-    "cultura.",
-    "El Factor de Resistencia Cultural (Kc) de la plantación debe ser mayor que cero: infórmelo o elija otra "
-    "plantación."};
-
 /// The values of the drip design alone keep their defaults in a sprinkler design.
 struct DadosCultura {
     std::optional<Cultura> escolhida; ///< none: generic, or not chosen yet
@@ -124,6 +111,13 @@ struct DadosCultura {
 
     bool operator==(const DadosCultura&) const = default;
 };
+
+/// What a design that the crop's root depth or factor of 0 stops advises, from what the window lets the user
+/// do: a figure inside the crop's range where that reaches above 0; else, since the field is held to the
+/// crop's range and the catalogue's crops are only ever added to, another crop, or this one added again with
+/// its figure through the "Novo" beside the crop list, which then is the crop of that name.
+Texto raizesZero(const DadosCultura& cultura);
+Texto fatorCulturaZero(const DadosCultura& cultura);
 
 inline constexpr int eficienciasAplicacao[]{80, 85, 90, 95};
 

@@ -174,9 +174,9 @@ bool Execucao::agronomia()
 
     // The greatest depth is in proportion to the root depth, and the crop's evapotranspiration to its factor.
     if (!(cultura.profundidadeRaizes > 0))
-        return recusar(raizesZero, Aba::CulturaSolo, "PSR");
+        return recusar(raizesZero(cultura), Aba::CulturaSolo, "PSR");
     if (!(cultura.fatorFRC > 0))
-        return recusar(fatorCulturaZero, Aba::CulturaSolo, "FRC");
+        return recusar(fatorCulturaZero(cultura), Aba::CulturaSolo, "FRC");
     a.aguaDisponivel =
         (std::round(solo.capacidadeCampo) - std::round(solo.pontoMurcha)) / 10 * solo.densidadeAparente;
     if (m)

@@ -170,7 +170,7 @@ Result<Agronomia, Recusa> convencional(const EntradasAspersao& entradas, const T
     Agronomia& a = *contada;
     // The net depth is in proportion to the root depth: without it no sprinkler would do.
     if (!(entradas.cultura.profundidadeRaizes > 0))
-        return recusa(raizesZero, Aba::CulturaSolo, "PSR");
+        return recusa(raizesZero(entradas.cultura), Aba::CulturaSolo, "PSR");
     const auto lamina = laminas(entradas, tabelas, eficienciaSistema(tabelas.sistemas, entradas.sistema));
     if (!lamina)
         return lamina.error();
@@ -225,6 +225,9 @@ Result<Agronomia, Recusa> micro(const EntradasAspersao& entradas, const TabelasA
         const double distancia = entradas.distanciaMicroaspersores;
         const double area =
             distancia * distancia * (pi / 4) * fatorAreaMicro(contagem(distancia / entradas.alturaAspersor));
+        // The daily volume is in proportion to the crop factor.
+        if (!(entradas.cultura.fatorFRC > 0))
+            return recusa(fatorCulturaZero(entradas.cultura), Aba::CulturaSolo, "FRC");
         a.volumeDiario =
             entradas.cultura.fatorFRC * entradas.solo.evapotranspiracao * area / (eficiencia / 100);
         a.horasPorPosicao = a.volumeDiario / micro.vazao;

@@ -5,12 +5,14 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -161,8 +163,10 @@ TEST(Editores, APastedNegativeNumberIsRefused)
         vazao->setFocus();
         vazao->selectAll();
         QGuiApplication::clipboard()->setText("-35");
-        vazao->paste();
+        QTest::keyClick(vazao, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(vazao->text(), "0");
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  "Este campo não aceita números negativos.");
         test::type(w, "Vazao_Asper", "0.035");
         test::type(w, "Pressao_Asper", "20");
         test::click(w, "cmdGravar");
@@ -471,7 +475,7 @@ TEST(Editores, ANewSprinklerOffersTheNamesOfTheDesignsTypeAndItsUnitsInAlphabeti
         test::type(w, "Espaca_Asper_L", "60");
         test::type(w, "Precipitacao", "4.5");
         test::type(w, "Area_Asper", "100.456");
-        EXPECT_EQ(test::textOf(w, "Area_Asper"), "97"); // 9 m²
+        EXPECT_EQ(test::textOf(w, "Area_Asper"), "96,84"); // 9 m² = 9 × 10.76 ft²
         test::click(w, "cmdGravar");
     });
     const auto fim =
@@ -653,6 +657,59 @@ TEST(Editores, AFigurePastAFieldsNineWholeDigitsIsRefusedWithItsLimit)
     }
 }
 
+/// The tip that a tenth whole digit raises stands inside the editor, over none of its buttons, whichever
+/// field it is typed into, with the editor in the middle of the screen.
+template <class R>
+void dicasDentro()
+{
+    const QRect tela = QGuiApplication::primaryScreen()->geometry();
+    test::Program program;
+    test::Dialogs dialogs;
+    const char* janela = descricao<R>().janelaNovo;
+    dialogs.expect(janela, [&](QWidget& w) {
+        test::show(w, w.sizeHint());
+        w.move(tela.center() - w.rect().center());
+        for (NumberField* campo : w.findChildren<NumberField*>()) {
+            QToolTip::hideText();
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            for (const QChar c : QString("1234567890"))
+                QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            const auto dicas = QApplication::topLevelWidgets();
+            const auto dica = std::ranges::find_if(dicas, [](const QWidget* janela) {
+                return janela->inherits("QTipLabel") && janela->isVisible();
+            });
+            ASSERT_NE(dica, dicas.end()) << janela << ' ' << campo->objectName().toStdString();
+            const QRect onde = (*dica)->frameGeometry();
+            EXPECT_TRUE(w.geometry().contains(onde)) << janela << ' ' << campo->objectName().toStdString();
+            for (const QAbstractButton* botao : w.findChildren<QAbstractButton*>()) {
+                if (botao->isVisible()) {
+                    EXPECT_FALSE(onde.intersects(QRect(botao->mapToGlobal(QPoint()), botao->size())))
+                        << janela << ' ' << campo->objectName().toStdString() << " over "
+                        << botao->objectName().toStdString();
+                }
+            }
+            if (campo->objectName() == "V_ESPER")
+                test::screenshotScreen(QString(janela) + "_dica_" + QString::number(tela.width()));
+        }
+        QToolTip::hideText();
+        test::click(w, descricao<R>().botaoCancelarNovo);
+    });
+    (void)novoRegistro<R>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
+TEST(Editores, ATipStandsInsideTheEditorAndOverNoneOfItsButtons)
+{
+    dicasDentro<Cultura>();
+    dicasDentro<Aspersor>();
+    dicasDentro<MicroAspersor>();
+    dicasDentro<Gotejador>();
+    dicasDentro<TuboGotejador>();
+    dicasDentro<TuboLateral>();
+}
+
 /// A figure typed, as its field shows it once left and as the row stores it in the base unit.
 struct Digitado {
     const char* campo;
@@ -697,17 +754,18 @@ TEST(Editores, AFieldShowsOnceLeftTheFigureThatItsRowStores)
     EXPECT_DOUBLE_EQ(aspersor.alcance, 14.57);
     EXPECT_DOUBLE_EQ(aspersor.areaIrrigada, 217);
 
-    // In feet: the figure stored, shown back in feet to the fewest decimals that store it again.
-    // 25.55 ft / 3.281 = 7.787 m, kept 7.8 m = 25.59 ft: 26 ft would be 7.92 m, 25.6 ft is 7.80 m.
-    // 40 ft / 3.281 = 12.19 m, kept 12 m = 39.37 ft, which 39 ft (11.89 m) stores again.
-    // 100.456 ft² / 10.76 = 9.34 m², kept 9 m² = 96.84 ft², which 97 ft² (9.01 m²) stores again.
+    // In feet: the figure stored where feet say it exactly in the decimals typed, else the figure as typed,
+    // which stores it too.
+    // 25.55 ft / 3.281 = 7.787 m, kept 7.8 m = 25.5918 ft: four decimals, more than typed.
+    // 40 ft / 3.281 = 12.19 m, kept 12 m = 39.372 ft; 60 ft = 18.29 m, kept 18 m = 59.058 ft.
+    // 100.456 ft², taken as 100,46 (two decimals shown) / 10.76 = 9.34 m², kept 9 m² = 96,84 ft² exactly.
     const Aspersor emPes = digitarEGravar<Aspersor>("Gravar_ASP", {.pes = true},
-                                                    {{"Pressao_Asper", "25.55", "25,6"},
+                                                    {{"Pressao_Asper", "25.55", "25,55"},
                                                      {"Vazao_Asper", "2", "2"},
-                                                     {"Espaca_Asper", "40", "39"},
-                                                     {"Espaca_Asper_L", "60", "59"},
+                                                     {"Espaca_Asper", "40", "40"},
+                                                     {"Espaca_Asper_L", "60", "60"},
                                                      {"Precipitacao", "4.5", "4,5"},
-                                                     {"Area_Asper", "100.456", "97"}});
+                                                     {"Area_Asper", "100.456", "96,84"}});
     EXPECT_DOUBLE_EQ(emPes.pressao, 7.8);
     EXPECT_DOUBLE_EQ(emPes.espacamentoA, 12);
     EXPECT_DOUBLE_EQ(emPes.espacamentoL, 18); // 60 / 3.281 = 18.29; 18 m = 59.06 ft
@@ -722,6 +780,23 @@ TEST(Editores, AFieldShowsOnceLeftTheFigureThatItsRowStores)
     EXPECT_DOUBLE_EQ(tubo.diametroNominal, 16.13);
     EXPECT_DOUBLE_EQ(tubo.espacamento, 0.33);
     EXPECT_DOUBLE_EQ(tubo.pressao, 10.3);
+
+    // A drip tube in feet and inches keeps each figure as typed, none of which feet or inches say exactly
+    // once kept in metres and millimetres: 250,55 ft / 3.281 = 76.364 m, kept 76.36 m = 250.537 ft;
+    // 40 ft = 12.19 m (39.995 ft); 250,55 ft of pressure = 76.4 m (250.668 ft); an inch is 25.4 / 1.00001 mm
+    // here (1 / 0.03937), so 0,63 in = 16.002 mm, kept 16 mm = 0.62992 in.
+    const TuboGotejador tuboEmPes = digitarEGravar<TuboGotejador>("Gravar_Tubo_GOT", {.pes = true},
+                                                                  {{"V_Diametro_DN", "0.63", "0,63"},
+                                                                   {"V_Diametro_IN", "0.55", "0,55"},
+                                                                   {"V_VAZAO", "2", "2"},
+                                                                   {"V_Espacamento", "40", "40"},
+                                                                   {"V_Pressao", "250.55", "250,55"},
+                                                                   {"V_Comprimento", "250.55", "250,55"}});
+    EXPECT_DOUBLE_EQ(tuboEmPes.diametroNominal, 16);
+    EXPECT_DOUBLE_EQ(tuboEmPes.diametroInterno, 13.97); // 0,55 / 0.03937 = 13.970
+    EXPECT_DOUBLE_EQ(tuboEmPes.espacamento, 12.19);
+    EXPECT_DOUBLE_EQ(tuboEmPes.pressao, 76.4);
+    EXPECT_DOUBLE_EQ(tuboEmPes.comprimentoMaximo, 76.36);
 
     // 0,0001 m kept to one decimal is 0.
     const MicroAspersor micro = digitarEGravar<MicroAspersor>("Gravar_MIC", {},
@@ -754,6 +829,59 @@ TEST(Editores, APastedFigureShowsWhatItsRowStores)
     });
     (void)novoRegistro<MicroAspersor>(nullptr, program.estado);
     EXPECT_TRUE(dialogs.allSeen());
+}
+
+/// Pastes `colado` over the whole of the field `campo` and leaves it.
+void colar(QWidget& w, const char* campo, const char* colado)
+{
+    auto* caixa = test::child<NumberField>(w, campo);
+    caixa->setFocus();
+    caixa->selectAll();
+    QGuiApplication::clipboard()->setText(colado);
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+}
+
+/// A pasted text gives the number it begins with, 0 where it begins with none, and the row stores it.
+TEST(Editores, APastedTextGivesTheNumberItBeginsWith)
+{
+    test::Program program;
+    test::Dialogs dialogs;
+    dialogs.expect("Gravar_CULTURA", [](QWidget& w) {
+        test::type(w, "V_TCP", "Pitaia");
+        test::type(w, "V_FRC2", "1.2");
+        const Digitado colados[]{{"V_FRC1", "0.85 (Kc)", "0,85"},
+                                 {"V_FRC2", "abc", "0"},
+                                 {"V_ESPEP", "  0,7  ", "0,7"},
+                                 {"V_PSRMX", "40 cm", "40"}};
+        for (const Digitado& c : colados) {
+            colar(w, c.campo, c.digitado);
+            EXPECT_EQ(test::textOf(w, c.campo), c.mostrado) << c.digitado;
+        }
+        test::click(w, "cmdGravar");
+    });
+    const std::optional<Cultura> cultura = novaCultura(nullptr, program.estado);
+    ASSERT_TRUE(cultura);
+    EXPECT_DOUBLE_EQ(cultura->kc1, 0.85);
+    EXPECT_DOUBLE_EQ(cultura->kc2, 0);
+    EXPECT_DOUBLE_EQ(cultura->espacamentoPlantas, 0.7);
+    EXPECT_DOUBLE_EQ(cultura->profundidadeFinal, 40);
+
+    dialogs.expect("Gravar_ASP", [](QWidget& w) {
+        for (const auto& [campo, figura] : {std::pair{"Pressao_Asper", "30"},
+                                            {"Vazao_Asper", "1.5"},
+                                            {"Espaca_Asper", "12"},
+                                            {"Espaca_Asper_L", "18"},
+                                            {"Precipitacao", "5"}})
+            test::type(w, campo, figura);
+        colar(w, "Alcance_Asper", "12abc");
+        EXPECT_EQ(test::textOf(w, "Alcance_Asper"), "12");
+        test::click(w, "cmdGravar");
+    });
+    const auto aspersor = novoRegistro<Aspersor>(nullptr, program.estado);
+    EXPECT_TRUE(dialogs.allSeen());
+    ASSERT_EQ(aspersor.fim, Fim::Gravado);
+    EXPECT_DOUBLE_EQ(aspersor.registro->alcance, 12);
 }
 
 TEST(Editores, ACropKeepsTheFactorsAndSpacingsAsTheSampleHoldsThem)

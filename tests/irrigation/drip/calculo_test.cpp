@@ -303,29 +303,54 @@ TEST(CalculoGotejo, ACropsFigureOfZeroIsNamedAsTheCause)
         const char* pt;
         const char* es;
     } cases[]{
-        {[](Entradas& e) { e.cultura.profundidadeRaizes = 0; }, "PSR",
-         "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
-         "cultura.",
-         "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
-         "otra "
-         "plantación."},
-        {[](Entradas& e) { e.cultura.fatorFRC = 0; }, "FRC",
-         "O Fator de Resistência Cultural (Kc) da cultura deve ser maior que zero: informe-o ou escolha "
-         "outra "
-         "cultura.",
-         "El Factor de Resistencia Cultural (Kc) de la plantación debe ser mayor que cero: infórmelo o elija "
-         "otra plantación."},
-        // The whole crop of zeros: its depth comes first.
+        // A crop whose range reaches above 0: a figure may be typed into it.
+        {[](Entradas& e) {
+             e.cultura.profundidadeRaizes = 0;
+             e.cultura.escolhida->profundidadeFinal = 80;
+         },
+         "PSR",
+         "A Profundidade do Sistema Radicular deve ser maior que zero: informe-a, na faixa da cultura, ou "
+         "escolha outra cultura.",
+         "La Profundidad del Sistema Radicular debe ser mayor que cero: infórmela, en el rango de la "
+         "plantación, o elija otra plantación."},
+        {[](Entradas& e) {
+             e.cultura.fatorFRC = 0;
+             e.cultura.escolhida->kc2 = 1.1;
+         },
+         "FRC",
+         "O Fator de Resistência Cultural (Kc) deve ser maior que zero: informe-o, na faixa da cultura, ou "
+         "escolha outra cultura.",
+         "El Factor de Resistencia Cultural (Kc) debe ser mayor que cero: infórmelo, en el rango de la "
+         "plantación, o elija otra plantación."},
+        // A crop of zeros, which holds its field at 0: its depth comes first, then its factor.
         {[](Entradas& e) {
              e.cultura.profundidadeRaizes = e.cultura.fatorFRC = 0;
+             e.cultura.escolhida->profundidadeInicial = e.cultura.escolhida->profundidadeFinal = 0;
              e.cultura.escolhida->kc1 = e.cultura.escolhida->kc2 = 0;
          },
          "PSR",
-         "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha outra "
-         "cultura.",
-         "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
-         "otra "
-         "plantación."},
+         "A cultura escolhida tem Profundidade do Sistema Radicular 0 no catálogo, e a profundidade não sai "
+         "da "
+         "faixa da cultura: escolha outra cultura, ou cadastre esta de novo, com uma profundidade maior que "
+         "zero, pelo botão \"Novo\" ao lado da lista de culturas.",
+         "La plantación elegida tiene Profundidad del Sistema Radicular 0 en el catálogo, y la profundidad "
+         "no "
+         "sale del rango de la plantación: elija otra plantación, o regístrela de nuevo, con una profundidad "
+         "mayor que cero, con el botón \"Nuevo\" junto a la lista de plantaciones."},
+        {[](Entradas& e) {
+             e.cultura.fatorFRC = 0;
+             e.cultura.escolhida->kc1 = e.cultura.escolhida->kc2 = 0;
+         },
+         "FRC",
+         "A cultura escolhida tem Fator de Resistência Cultural (Kc) 0 no catálogo, e o fator não sai da "
+         "faixa "
+         "da cultura: escolha outra cultura, ou cadastre esta de novo, com um Kc maior que zero, pelo botão "
+         "\"Novo\" ao lado da lista de culturas.",
+         "La plantación elegida tiene Factor de Resistencia Cultural (Kc) 0 en el catálogo, y el factor no "
+         "sale "
+         "del rango de la plantación: elija otra plantación, o regístrela de nuevo, con un Kc mayor que "
+         "cero, "
+         "con el botón \"Nuevo\" junto a la lista de plantaciones."},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         Entradas e = exemplo();

@@ -217,21 +217,43 @@ TEST(Agronomia, ACropOfZerosIsNamedAsTheCause)
     ASSERT_FALSE(aspersao);
     EXPECT_EQ(aspersao.error().aba, Aba::CulturaSolo);
     EXPECT_EQ(aspersao.error().campo, "PSR");
-    EXPECT_EQ(aspersao.error().texto.value()(Idioma::Portugues),
-              "A Profundidade do Sistema Radicular da cultura deve ser maior que zero: informe-a ou escolha "
-              "outra cultura.");
+    // The field is held to the crop's range of 0 to 0: the advice is what the crop panel lets the user do.
     EXPECT_EQ(
-        aspersao.error().texto.value()(Idioma::Espanhol),
-        "La Profundidad del Sistema Radicular de la plantación debe ser mayor que cero: infórmela o elija "
-        "otra plantación.");
+        aspersao.error().texto.value()(Idioma::Portugues),
+        "A cultura escolhida tem Profundidade do Sistema Radicular 0 no catálogo, e a profundidade não "
+        "sai da faixa da cultura: escolha outra cultura, ou cadastre esta de novo, com uma profundidade "
+        "maior que zero, pelo botão \"Novo\" ao lado da lista de culturas.");
+    EXPECT_EQ(aspersao.error().texto.value()(Idioma::Espanhol),
+              "La plantación elegida tiene Profundidad del Sistema Radicular 0 en el catálogo, y la "
+              "profundidad no sale del rango de la plantación: elija otra plantación, o regístrela de nuevo, "
+              "con una profundidad mayor que cero, con el botón \"Nuevo\" junto a la lista de plantaciones.");
     // The micro-sprinkler's daily volume takes the crop factor, and names it.
     e = micro();
     zerada(e);
     const auto microaspersao = calcularAgronomia(e, tabelas);
     ASSERT_FALSE(microaspersao);
     EXPECT_EQ(microaspersao.error().campo, "FRC");
-    EXPECT_TRUE(
-        microaspersao.error().texto.value()(Idioma::Portugues).contains("Fator de Resistência Cultural"));
+    EXPECT_EQ(
+        microaspersao.error().texto.value()(Idioma::Portugues),
+        "A cultura escolhida tem Fator de Resistência Cultural (Kc) 0 no catálogo, e o fator não sai da "
+        "faixa da cultura: escolha outra cultura, ou cadastre esta de novo, com um Kc maior que zero, "
+        "pelo botão \"Novo\" ao lado da lista de culturas.");
+    EXPECT_EQ(
+        microaspersao.error().texto.value()(Idioma::Espanhol),
+        "La plantación elegida tiene Factor de Resistencia Cultural (Kc) 0 en el catálogo, y el factor no "
+        "sale del rango de la plantación: elija otra plantación, o regístrela de nuevo, con un Kc mayor "
+        "que cero, con el botón \"Nuevo\" junto a la lista de plantaciones.");
+    // A crop whose range reaches above 0 lets the user type a depth into it.
+    e = convencional();
+    e.cultura.escolhida->profundidadeInicial = 0;
+    e.cultura.escolhida->profundidadeFinal = 60;
+    e.cultura.profundidadeRaizes = 0;
+    const auto naFaixa = calcularAgronomia(e, tabelas);
+    ASSERT_FALSE(naFaixa);
+    EXPECT_EQ(
+        naFaixa.error().texto.value()(Idioma::Portugues),
+        "A Profundidade do Sistema Radicular deve ser maior que zero: informe-a, na faixa da cultura, ou "
+        "escolha outra cultura.");
 }
 
 TEST(Agronomia, HugePlotsKeepTheirCountsPositive)
