@@ -525,6 +525,18 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
          39,
          "0.00000",
          {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
+        // As the catalogue keeps it: flows to four decimals of l/h, pressures to one decimal, diameters and
+        // the spacing to two.
+        {externo, 36, "0.00004", vazao},
+        {externo, 37, "0.04", {"É preciso informar a Pressão.", "Es preciso informar la Presión."}},
+        {externo, 42, "0.004", diametro},
+        {externo, 43, "0.00004", vazao},
+        {interno, 37, "0.004", diametro},
+        {interno, 38, "0.0000001", vazao}, // gal/min
+        {interno,
+         39,
+         "0.004",
+         {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
     };
     for (const auto& c : casos) {
         QStringList l = c.arquivo;

@@ -518,6 +518,16 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
           "Es preciso informar el Espacio entre Líneas (L)."}},
         {micro, 51, "0.0", pressao},
         {micro, 52, "-0", vazao},
+        // As the catalogue keeps it: the pressure to one decimal, the spacings in whole metres, a micro-
+        // sprinkler's flow to two decimals of l/h (0.00001 gal/min is 0.0023 l/h).
+        {conv, 52, "0.0001", pressao},
+        {conv,
+         56,
+         "0.4",
+         {"É preciso informar o Espaçamento entre Aspersores (A).",
+          "Es preciso informar el Espacio entre Aspersores (A)."}},
+        {micro, 51, "0.04", pressao},
+        {micro, 52, "0.00001", vazao},
     };
     for (const auto& c : casos) {
         QStringList l = c.arquivo;
