@@ -47,14 +47,6 @@ struct DadosProjeto {
     std::optional<Error> linhaMarca{};
 };
 
-/// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only
-/// of other makers, the first of which the design takes.
-inline constexpr Texto marcaTrocada{
-    "O catálogo não tem este emissor do fabricante desta linha do arquivo, só de outro fabricante: o projeto "
-    "aberto usa o emissor do catálogo, com o fabricante dele.",
-    "El catálogo no tiene este emisor del fabricante de esta línea del archivo, solo de otro fabricante: el "
-    "proyecto abierto usa el emisor del catálogo, con el fabricante de este."};
-
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
 /// zeros past its decimals that `casas` says its field shows.
 QStringList linhasArquivo(const DadosProjeto& projeto, Idioma idioma, const CasasMostradas& casas = {});

@@ -328,6 +328,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
+            ditos.marca = r.errorAtLine(marcaTrocada);
             m.pressao = editor(&M::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
             m.vazao =
@@ -351,6 +352,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<A> editor(r);
             x.modelo = r.text();
             x.marca = r.text();
+            ditos.marca = r.errorAtLine(marcaTrocada);
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
@@ -418,23 +420,32 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
             // that the assembly kit counts by halves.
             conexao.quantidade = r.number(0, maximo, comprimento);
+            std::optional<FiguraConexaoLida> pecas{{r.errorAtLine(pecasDaConexao), conexao.quantidade}};
             if (codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)) {
-                const double lida = conexao.quantidade;
-                conexao.quantidade = roundEven(lida);
-                dizerSe(conexao.quantidade != lida);
+                conexao.quantidade = roundEven(pecas->figura);
+                // Told as it is read.
+                if (conexao.quantidade != pecas->figura)
+                    pecas.reset();
+                dizerSe(!pecas);
             }
             // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
                 r.reject();
-            (void)r.number(0, maximo * h); // the equivalent length follows from the table
+            // The equivalent length follows from the table, and is told where the list shows another.
+            const double equivalente = r.number(0, maximo * h);
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (tuboNaUnidadeAltura(e, conexao.codigo))
                 conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
-            if (linha.conexoes.size() < maximoConexoesLinha)
+            if (linha.conexoes.size() < maximoConexoesLinha) {
                 linha.conexoes.push_back(conexao);
+                ditos.conexoes.push_back({trecho,
+                                          linha.conexoes.size() - 1,
+                                          std::move(pecas),
+                                          {r.errorAtLine(equivalenteDaConexao), equivalente}});
+            }
         }
         // Its header and its rows' diameter were checked at their lines.
         const auto tubo = lerTubo(material, classe, dn, diametroLinhas);
@@ -468,6 +479,29 @@ std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const E
                    a.espacamentoA, a.espacamentoL, a.areaIrrigada};
     }
     return irrigation::figurasDoEmissorTrocadas(avisos.emissor, figuras, escritas);
+}
+
+std::vector<Error> conexoesTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& mostrado,
+                                    std::span<const PerdaConexao> perdas)
+{
+    // As a save writes the row and its grid shows it; a line of an earlier version, which wrote the figure
+    // in full from another reckoning of the same length, is the row's own to the last digits a double holds.
+    const auto igual = [](double lida, double mostrada) {
+        return lida == mostrada || std::abs(lida - mostrada) <= 1e-9 * std::max(std::abs(lida), 1.0);
+    };
+    const double h = mostrado.unidades.deAltura().factor;
+    std::vector<Error> trocadas;
+    for (const ConexaoLida& lida : avisos.conexoes) {
+        const auto& conexoes = mostrado.linha(lida.trecho).conexoes;
+        if (lida.indice >= conexoes.size())
+            continue;
+        const ValoresConexao valores = valoresConexao(mostrado, lida.trecho, conexoes[lida.indice], perdas);
+        if (lida.pecas && !igual(lida.pecas->figura, valores.pecas))
+            trocadas.push_back(lida.pecas->aviso);
+        if (!igual(lida.equivalente.figura, valores.equivalente * h))
+            trocadas.push_back(lida.equivalente.aviso);
+    }
+    return trocadas;
 }
 
 } // namespace zirn::irrigation::aspersao
