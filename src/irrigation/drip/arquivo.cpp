@@ -395,7 +395,10 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // The system flow is calculated again; the line gives the figure a run of the same design comes to and
     // the decimals that its read-out shows.
     const QString vazaoLida = r.text();
-    if (const auto vazaoTubo = numeroDigitado(vazaoLida); vazaoTubo && *vazaoTubo > 0) {
+    projeto.linhaVazaoTubo = r.errorAtLine(vazaoCalculada);
+    const auto vazaoTubo = numeroDigitado(vazaoLida);
+    projeto.vazaoTuboLida = vazaoTubo;
+    if (vazaoTubo && *vazaoTubo > 0) {
         projeto.vazaoTubo = *vazaoTubo / e.unidades.deVazao().factor;
         projeto.casasVazaoTubo = casasDaLinha(vazaoLida);
     }
@@ -407,6 +410,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // run proposes the sectors.
     const QString numeroSetores = r.text();
     const Error avisoNumero = r.errorAtLine(setoresIlegiveis);
+    const Error numeroNaoOferecido = r.errorAtLine(setoresNaoOferecidos);
     const QString dimensoesSetores = r.text();
     const bool semSetores = numeroSetores.isEmpty() && dimensoesSetores.isEmpty();
     const std::optional<long long> numero = lerNumeroSetores(numeroSetores);
@@ -415,8 +419,10 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     const std::optional<std::pair<double, double>> dimensoes = lerDimensoesSetores(dimensoesSetores, h);
     if (!dimensoes && !semSetores)
         projeto.avisos.push_back(r.errorAtLine(setoresIlegiveis));
-    if (numero && dimensoes)
+    if (numero && dimensoes) {
         projeto.setores = Setores{*numero, dimensoes->first, dimensoes->second};
+        projeto.linhasSetores = {numeroNaoOferecido, r.errorAtLine(setoresNaoOferecidos)};
+    }
     if (r.integer(0, 1) == 1) {
         Tubulacao manual;
         for (Tubo& tubo : manual.tubos) {

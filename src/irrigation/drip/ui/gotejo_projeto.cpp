@@ -173,6 +173,9 @@ void Gotejo::projectOpened()
 {
     // An opened design is taken to its pipes, which asks for the sector count again.
     const std::optional<Setores> lidos = m_projeto.setores;
+    const std::optional<Error> linhaVazao = std::exchange(m_projeto.linhaVazaoTubo, std::nullopt);
+    const std::optional<double> vazaoLida = std::exchange(m_projeto.vazaoTuboLida, std::nullopt);
+    const std::vector<Error> linhasSetores = std::exchange(m_projeto.linhasSetores, {});
     const int tubulacao = static_cast<int>(Aba::Tubulacao);
     if (m_abas->currentIndex() == tubulacao)
         trocarAba(tubulacao);
@@ -181,6 +184,28 @@ void Gotejo::projectOpened()
     // The list offers the saved count first: another count is the user's choice, which a save would write.
     if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
         correctedOnOpening();
+    std::vector<Error> ditas;
+    // The system flow's line is told where it is no figure, or where the read-out shows another; a file
+    // saved before any run holds none, and its first run's is the opened design.
+    if (linhaVazao) {
+        bool trocada = !vazaoLida;
+        if (vazaoLida && m_resultado && (lidos || *vazaoLida != 0)) {
+            const int casas = casasVazao();
+            trocada = formatTrimmed(*vazaoLida, casas) !=
+                      formatTrimmed(m_projeto.vazaoTubo * unidades().deVazao().factor, casas);
+        }
+        if (trocada)
+            ditas.push_back(*linhaVazao);
+    }
+    // The sectors saved that the run does not offer: their count's line where no sectors of that count are
+    // offered, else their size's. Others chosen in place of sectors offered are the user's choice.
+    if (lidos && linhasSetores.size() == 2 && m_resultado && !m_resultado->candidatos.empty() &&
+        std::ranges::find(m_resultado->candidatos, *lidos) == m_resultado->candidatos.end()) {
+        const bool numeroOferecido = std::ranges::any_of(
+            m_resultado->candidatos, [&](const Setores& s) { return s.numero == lidos->numero; });
+        ditas.push_back(linhasSetores[numeroOferecido ? 1 : 0]);
+    }
+    correctedOnOpening(ditas);
     // A file saved before any run holds no sectors: what its first run chooses of them and their pipes is
     // the opened design.
     if (!lidos)
