@@ -44,7 +44,7 @@ struct DadosProjeto {
     std::vector<FiguraEmissorLida> figurasEmissor{};
     /// The line of the emitter's maker (an in-line tube's or a dripper's), told when the row that the opening
     /// takes is of another maker (`marcaTrocada`).
-    std::optional<Error> linhaMarca{};
+    std::optional<FileLine> linhaMarca{};
 };
 
 /// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only

@@ -205,7 +205,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     EntradasAspersao e;
     AvisosLeitura ditos;
     // The line last read, told when the design takes its figure otherwise.
-    const auto dizerSe = [&](bool trocada) { dizerSeTrocada(ditos.linhas, r, trocada); };
+    const auto dizerSe = [&](bool trocada, double agora) { dizerSeTrocada(ditos.linhas, r, trocada, agora); };
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -224,7 +224,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     if (!caracteristicaFixa(e.caracteristica)) {
         const double laterais = r.number(0, maximo, formaSemUnidade);
         e.lateraisDigitadas = lateraisAdmitidos(laterais);
-        dizerSe(e.lateraisDigitadas != laterais);
+        dizerSe(e.lateraisDigitadas != laterais, e.lateraisDigitadas);
     }
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
@@ -285,7 +285,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
     // A zero stands for the standard figure where no city gives one, as its field takes a zero typed.
-    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita);
+    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita, evapotranspiracaoPadrao);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     if (e.solo.evapotranspiracao == 0 &&
@@ -421,7 +421,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             if (codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)) {
                 const double lida = conexao.quantidade;
                 conexao.quantidade = roundEven(lida);
-                dizerSe(conexao.quantidade != lida);
+                dizerSe(conexao.quantidade != lida, conexao.quantidade);
             }
             // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&

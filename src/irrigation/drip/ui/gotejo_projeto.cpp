@@ -142,7 +142,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     // such line is told. Any other text of the row that a save would write otherwise makes the design unsaved
     // as well.
     if (lido->linhaMarca && !mesmoNome(marcaDoEmissor(lido->entradas), marcaDoEmissor(comoLido.entradas)))
-        correctedOnOpening({*lido->linhaMarca});
+        correctedOnOpening({{marcaTrocada, lido->linhaMarca->named(marcaDoEmissor(lido->entradas))}});
     correctedOnOpening(figurasDoEmissorTrocadas(*lido));
     if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
         correctedOnOpening();
