@@ -72,7 +72,7 @@ inline constexpr Texto marcaTrocada{
 /// A figure of a file's emitter block as its line holds it, in the line's unit, and what is told of that
 /// line.
 struct FiguraEmissorLida {
-    Error aviso;
+    FileLine linha;
     double figura = 0;
 };
 

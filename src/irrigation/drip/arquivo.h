@@ -44,14 +44,14 @@ struct DadosProjeto {
     std::vector<FiguraEmissorLida> figurasEmissor{};
     /// The line of the emitter's maker (an in-line tube's or a dripper's), told when the row that the opening
     /// takes is of another maker (`marcaTrocada`).
-    std::optional<Error> linhaMarca{};
+    std::optional<FileLine> linhaMarca{};
     /// The system flow's line, and its figure in the line's unit where the line reads as one: told where the
     /// read-out of the opening's first run shows another (`vazaoCalculada`).
-    std::optional<Error> linhaVazaoTubo{};
+    std::optional<FileLine> linhaVazaoTubo{};
     std::optional<double> vazaoTuboLida{};
     /// The lines of the sectors' count and size, where both read: told where the opening's first run does not
     /// offer them (`setoresNaoOferecidos`).
-    std::vector<Error> linhasSetores{};
+    std::vector<FileLine> linhasSetores{};
 };
 
 /// What an opening tells of the system flow's line where the read-out shows another figure.

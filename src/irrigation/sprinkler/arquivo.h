@@ -29,7 +29,7 @@ QStringList linhasArquivo(const EntradasAspersao& entradas, const TabelasArquivo
 
 /// A fittings row's line and the figure it holds, in the units of the line.
 struct FiguraConexaoLida {
-    Error aviso;
+    FileLine linha;
     double figura = 0;
 };
 
@@ -72,7 +72,7 @@ struct AvisosLeitura {
     std::vector<FiguraEmissorLida> emissor;
     /// The line of the emitter's maker, told when the catalogue's row that the opening takes is of another
     /// maker (`marcaTrocada`).
-    std::optional<Error> marca;
+    std::optional<FileLine> marca;
     /// Each fittings row kept, with the figures of its pieces' and its equivalent length's lines.
     std::vector<ConexaoLida> conexoes;
 };
@@ -89,7 +89,7 @@ std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const E
 
 /// The fittings rows' lines of `avisos` whose figure `mostrado`, the design as its opening and its first run
 /// came to, shows otherwise in its lists: the pieces and the equivalent length that a grid shows of the row,
-/// as a save writes them.
+/// as a save writes them; each told with what the grid shows in its place.
 std::vector<Error> conexoesTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& mostrado,
                                     std::span<const PerdaConexao> perdas);
 

@@ -564,9 +564,9 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
     EXPECT_TRUE(lerArquivo(semPressao, t));
 }
 
-/// The system flow's line and the sectors' lines, which the first run may show otherwise, come with what the
-/// window tells of them, in both languages: a flow that is no figure reads as none.
-TEST(ArquivoGotejo, TheSystemFlowAndTheSectorsLinesComeWithWhatTheOpeningTellsOfThem)
+/// The system flow's line and the sectors' lines, which the first run may show otherwise, are kept to be told
+/// by their number and text: a flow that is no figure reads as none.
+TEST(ArquivoGotejo, TheSystemFlowAndTheSectorsLinesAreKeptToBeTold)
 {
     const TabelasAgronomicas t = tabelas();
     const DadosProjeto projeto = projetoExterno(t);
@@ -578,25 +578,13 @@ TEST(ArquivoGotejo, TheSystemFlowAndTheSectorsLinesComeWithWhatTheOpeningTellsOf
     ASSERT_TRUE(lido);
     EXPECT_FALSE(lido->vazaoTuboLida);
     ASSERT_TRUE(lido->linhaVazaoTubo);
-    EXPECT_EQ(
-        lido->linhaVazaoTubo->text(Idioma::Portugues),
-        "O projeto calcula a vazão do sistema a cada cálculo: o projeto aberto mostra a vazão calculada, não "
-        "a desta linha do arquivo.\n\n51: \"abc\"");
-    EXPECT_EQ(
-        lido->linhaVazaoTubo->text(Idioma::Espanhol),
-        "El proyecto calcula el caudal del sistema en cada cálculo: el proyecto abierto muestra el caudal "
-        "calculado, no el de esta línea del archivo.\n\n51: \"abc\"");
-    ASSERT_EQ(lido->linhasSetores.size(), 2u);
+    EXPECT_EQ(lido->linhaVazaoTubo->named(), "51: \"abc\"");
     EXPECT_EQ(lido->setores->numero, 99999999);
-    EXPECT_EQ(
-        lido->linhasSetores[0].text(Idioma::Portugues),
-        "O cálculo não oferece os setores desta linha do arquivo: o projeto aberto usa os setores escolhidos "
-        "entre os que o cálculo propõe.\n\n53: \" 99999999\"");
-    EXPECT_EQ(
-        lido->linhasSetores[1].text(Idioma::Espanhol),
-        "El cálculo no ofrece los sectores de esta línea del archivo: el proyecto abierto usa los sectores "
-        "elegidos entre los que el cálculo propone.\n\n54: \"" +
-            linhas[53] + "\"");
+    ASSERT_EQ(lido->linhasSetores.size(), 2u);
+    EXPECT_EQ(lido->linhasSetores[0].named(), "53: \" 99999999\"");
+    EXPECT_EQ(lido->linhasSetores[1].named(), "54: \"" + linhas[53] + "\"");
+    linhas[50] = " 12.5";
+    EXPECT_EQ(lerArquivo(linhas, t)->vazaoTuboLida, 12.5);
 }
 
 /// A crop or a soil that the catalogue lacks reads as none chosen, and is told naming its line; the line of

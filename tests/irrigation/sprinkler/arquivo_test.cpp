@@ -557,7 +557,9 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
 
 /// A fittings row's line whose figure the design shows otherwise is told by its line, in both languages: the
 /// suction's pipe of another length than the area's (pieces, line 68) and the curves of another equivalent
-/// length than the table's (line 73). A fraction of a piece, told as it is read, is not told again.
+/// length than the table's (line 73), each with what its grid shows in its place: 6,333 m x 3,281 = 20,78 ft
+/// of pipe, and two metal curves of 85 mm, of 1,0 m each in the table, 2 x 3,281 = 6,56 ft. A fraction of a
+/// piece, told as it is read, is not told again.
 TEST(ArquivoAspersao, AFittingsRowsLineThatTheDesignShowsOtherwiseIsToldByItsLine)
 {
     const Tabelas t;
@@ -582,27 +584,27 @@ TEST(ArquivoAspersao, AFittingsRowsLineThatTheDesignShowsOtherwiseIsToldByItsLin
         ditas[0].text(Idioma::Portugues),
         "O projeto conta as peças desta conexão pela montagem, e o comprimento de um tubo pelas medidas da "
         "área: o projeto aberto usa o valor que a lista de conexões mostra, não o desta linha do "
-        "arquivo.\n\n68: \" 7\"");
+        "arquivo.\n\n68: \" 7\" → 20,78");
     EXPECT_EQ(
         ditas[0].text(Idioma::Espanhol),
         "El proyecto cuenta las piezas de esta conexión por el montaje, y el largo de un tubo por las "
         "medidas del área: el proyecto abierto usa el valor que la lista de conexiones muestra, no el de "
-        "esta línea del archivo.\n\n68: \" 7\"");
+        "esta línea del archivo.\n\n68: \" 7\" → 20,78");
     EXPECT_EQ(
         ditas[1].text(Idioma::Portugues),
         "O projeto calcula o comprimento equivalente de cada conexão pela tabela de perdas, e o de um tubo "
         "pelas medidas da área: o projeto aberto usa o valor que a lista de conexões mostra, não o desta "
-        "linha do arquivo.\n\n73: \" 3\"");
+        "linha do arquivo.\n\n73: \" 3\" → 6,56");
     EXPECT_EQ(
         ditas[1].text(Idioma::Espanhol),
         "El proyecto calcula el largo equivalente de cada conexión por la tabla de pérdidas, y el de un "
         "tubo por las medidas del área: el proyecto abierto usa el valor que la lista de conexiones "
-        "muestra, no el de esta línea del archivo.\n\n73: \" 3\"");
+        "muestra, no el de esta línea del archivo.\n\n73: \" 3\" → 6,56");
     QStringList fracao = bom;
     fracao[71] = " 2.5";
     EXPECT_TRUE(ler(fracao, avisos).empty());
     ASSERT_EQ(avisos.linhas.size(), 1u);
-    EXPECT_TRUE(avisos.linhas[0].text(Idioma::Portugues).endsWith("72: \" 2.5\""));
+    EXPECT_TRUE(avisos.linhas[0].text(Idioma::Portugues).endsWith("72: \" 2.5\" → 2"));
 }
 
 /// A pipe's header, a fitting's name and a line past the last are refused naming the line and its text, as

@@ -524,7 +524,7 @@ Result<bool> Irrigacao::lerProjeto(const QStringList& lines)
     // The catalogue's row, found or put back, may be of another maker than the file's, where only another
     // gives its figures, and may hold a figure of the file to fewer decimals.
     if (avisos.marca && !mesmoNome(marcaLida, marca(*lido)))
-        correctedOnOpening({*avisos.marca});
+        correctedOnOpening({{marcaTrocada, avisos.marca->named(marca(*lido))}});
     correctedOnOpening(figurasDoEmissorTrocadas(avisos, *lido));
     m_conexoesLidas.conexoes = std::move(avisos.conexoes);
     // The diameters read are the user's.

@@ -174,11 +174,11 @@ void abrirEditadoCalculado(Program& program, const QStringList& linhas, const Li
     click(janela, "cmdAbrir");
     dialogs.otherwise({});
     EXPECT_TRUE(dialogs.allSeen());
+    // Told with what the window shows in its place.
+    const QString mostrado = QString::fromUtf8(l.mostrado).trimmed();
     EXPECT_EQ(ditas, QStringList{QString::fromUtf8(l.mensagem) +
-                                 QString("\n\n%1: \"%2\"").arg(l.numero).arg(l.texto)});
-    if (l.campo) {
-        EXPECT_EQ(textOf(janela, l.campo).trimmed(), QString::fromUtf8(l.mostrado).trimmed());
-    }
+                                 QString("\n\n%1: \"%2\" → %3").arg(l.numero).arg(l.texto, mostrado)});
+    EXPECT_EQ(textOf(janela, l.campo).trimmed(), mostrado);
     EXPECT_TRUE(fecharPergunta(janela, dialogs));
 }
 
@@ -230,10 +230,11 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     // A count of sectors that the run does not offer, or a size that it does not offer for the count saved:
     // the run's list is taken, whose first line is the count saved.
     const QByteArray numero = linhas.value(47).toUtf8();
+    const QByteArray dimensoes = linhas.value(48).toUtf8();
     abrirEditadoCalculado(program, linhas,
                           {48, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
     abrirEditadoCalculado(program, linhas,
-                          {49, "7  x 5", setoresRecusados, "Num_Setores", numero.constData()});
+                          {49, "7  x 5", setoresRecusados, "Dim_Setores", dimensoes.constData()});
 }
 
 /// The on-line design with its pipes locked by hand: its spacing, sectors and the lateral's line, which is
@@ -258,8 +259,11 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
     for (const int numero : {53, 54})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
             abrirEditado(program, linhas, {numero, texto, setores});
-    abrirEditadoCalculado(program, linhas, {51, "abc", vazaoRecalculada});
-    abrirEditadoCalculado(program, linhas, {53, "99999999", setoresRecusados});
+    const QByteArray vazao = linhas.value(50).replace('.', ',').toUtf8();
+    const QByteArray numero = linhas.value(52).toUtf8();
+    abrirEditadoCalculado(program, linhas, {51, "abc", vazaoRecalculada, "V_Vazao_TUB", vazao.constData()});
+    abrirEditadoCalculado(program, linhas,
+                          {53, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
     for (const char* texto : {"99999999", "0", "16"}) {
         abrirEditado(program, linhas, {65, texto, naoAceita});
         // A save writes the dripper's tube.

@@ -1833,29 +1833,31 @@ TEST(JanelaIrrigacao, AFittingsRowOrAMakerThatTheDesignShowsOtherwiseIsToldByIts
         int numero; ///< of the line, from 1
         const char* lido;
         const QString& mensagem;
-        const char* grade = nullptr; ///< where the figure shown stands: grid, row, column
+        const char* agora;           ///< what the window shows in its place
+        const char* grade = nullptr; ///< where: grid, row, column
         int linha = 0;
         int coluna = 0;
-        const char* mostrado = nullptr;
     };
     const struct {
         Sistema sistema;
         std::vector<Caso> casos;
     } sistemas[]{
         {Sistema::Aspersao,
-         {{73, "3", equivalente, "Grade_SUC", 1, 4, "17,00"},
-          {73, "99999999", equivalente, "Grade_SUC", 1, 4, "17,00"},
-          {69, "7", equivalente, "Grade_SUC", 0, 4, "6,00"},
-          {68, "7", pecas, "Grade_SUC", 0, 4, "6,00"},
-          {92, "7", pecas, "Grade_LA", 0, 4, "50,00"},
-          {112, "7", pecas, "Grade_LP", 0, 4, "100,00"},
-          {116, "7", pecas, "Grade_LP", 1, 3, "5,0"},
-          {124, "7", pecas, "Grade_LL", 0, 4, "60,00"},
-          {128, "7", pecas, "Grade_LL", 1, 3, "2,0"},
-          {132, "7", pecas},
-          {49, "abc", marca}}},
+         {{73, "3", equivalente, "17,00", "Grade_SUC", 1, 4},
+          {73, "99999999", equivalente, "17,00", "Grade_SUC", 1, 4},
+          {69, "7", equivalente, "6,00", "Grade_SUC", 0, 4},
+          {68, "7", pecas, "6,00", "Grade_SUC", 0, 4},
+          {92, "7", pecas, "50,00", "Grade_LA", 0, 4},
+          {112, "7", pecas, "100,00", "Grade_LP", 0, 4},
+          {116, "7", pecas, "5,0", "Grade_LP", 1, 3},
+          {124, "7", pecas, "60,00", "Grade_LL", 0, 4},
+          {128, "7", pecas, "2,0", "Grade_LL", 1, 3},
+          {132, "7", pecas, "5,0"},
+          {49, "abc", marca, "Aguaril"}}},
         {Sistema::Microaspersao,
-         {{65, "7", pecas, "Grade_SUC", 0, 4, "6,00"}, {66, "7", equivalente}, {51, "abc", marca}}},
+         {{65, "7", pecas, "6,00", "Grade_SUC", 0, 4},
+          {66, "7", equivalente, "6,00"},
+          {51, "abc", marca, "Aguaril"}}},
     };
     for (const auto& [sistema, casos] : sistemas) {
         Program program;
@@ -1907,10 +1909,11 @@ TEST(JanelaIrrigacao, AFittingsRowOrAMakerThatTheDesignShowsOtherwiseIsToldByIts
             dialogs.expectFile(arquivo);
             click(janela, "cmdAbrir");
             ASSERT_TRUE(dialogs.allSeen());
-            EXPECT_EQ(ditas,
-                      QStringList{caso.mensagem + QString("\n\n%1: \"%2\"").arg(caso.numero).arg(caso.lido)});
+            EXPECT_EQ(ditas, QStringList{
+                                 caso.mensagem +
+                                 QString("\n\n%1: \"%2\" → %3").arg(caso.numero).arg(caso.lido, caso.agora)});
             if (caso.grade) {
-                EXPECT_EQ(cellsOf(janela, caso.grade).value(caso.linha).value(caso.coluna), caso.mostrado);
+                EXPECT_EQ(cellsOf(janela, caso.grade).value(caso.linha).value(caso.coluna), caso.agora);
             }
             if (&caso.mensagem == &marca) {
                 EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "Aguaril");
