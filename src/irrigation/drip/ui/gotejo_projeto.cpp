@@ -186,15 +186,16 @@ void Gotejo::projectOpened()
     if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
         correctedOnOpening();
     std::vector<Error> ditas;
-    // The system flow's line is told where it is no figure, or where the read-out shows another; a file
-    // saved before any run holds none, and its first run's is the opened design.
+    // The system flow's line is told where it is no figure, or where the read-out shows another for the
+    // sectors saved: other sectors chosen give their own flow. A file saved before any run holds none, and its
+    // first run's is the opened design.
     if (linhaVazao) {
         // As the read-out shows it, empty before a run.
         const QString mostrada =
             m_resultado ? formatTrimmed(m_projeto.vazaoTubo * unidades().deVazao().factor, casasVazao())
                         : QString();
         bool trocada = !vazaoLida;
-        if (vazaoLida && m_resultado && (lidos || *vazaoLida != 0))
+        if (vazaoLida && m_resultado && (lidos ? m_projeto.setores == lidos : *vazaoLida != 0))
             trocada = formatTrimmed(*vazaoLida, casasVazao()) != mostrada;
         if (trocada)
             ditas.push_back({vazaoCalculada, linhaVazao->named(mostrada)});
