@@ -187,8 +187,8 @@ void Gotejo::projectOpened()
         correctedOnOpening();
     std::vector<Error> ditas;
     // The system flow's line is told where it is no figure, or where the read-out shows another for the
-    // sectors saved: other sectors chosen give their own flow. A file saved before any run holds none, and its
-    // first run's is the opened design.
+    // sectors saved: other sectors chosen give their own flow. A file saved before any run holds none, and
+    // its first run's is the opened design.
     if (linhaVazao) {
         // As the read-out shows it, empty before a run.
         const QString mostrada =

@@ -20,6 +20,7 @@ using namespace test;
 namespace {
 
 constexpr const char* deseja = "Deseja salvar o cálculo corrente";
+constexpr const char* desea = "Desea salvar el cálculo corriente";
 constexpr const char* naoAceita =
     "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.";
 constexpr const char* foraDaFaixa =
@@ -112,7 +113,8 @@ bool fecharPergunta(Gotejo& janela, Dialogs& dialogs)
 {
     bool perguntou = false;
     dialogs.otherwise([&](QWidget& d) {
-        if (auto* caixa = qobject_cast<QMessageBox*>(&d); caixa && caixa->text().contains(deseja)) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d);
+            caixa && (caixa->text().contains(deseja) || caixa->text().contains(desea))) {
             perguntou = true;
             caixa->done(QMessageBox::Cancel);
             return;
@@ -167,7 +169,9 @@ void abrirEditadoCalculado(Program& program, const QStringList& linhas, const Li
     QStringList ditas;
     dialogs.expectFile(arquivo);
     dialogs.otherwise([&](QWidget& d) {
-        if (auto* caixa = qobject_cast<QMessageBox*>(&d); caixa && caixa->text().contains("linha do arquivo"))
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d);
+            caixa &&
+            (caixa->text().contains("linha do arquivo") || caixa->text().contains("línea del archivo")))
             ditas << caixa->text();
         confirm(d);
     });
@@ -235,6 +239,28 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
                           {48, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
     abrirEditadoCalculado(program, linhas,
                           {49, "7  x 5", setoresRecusados, "Dim_Setores", dimensoes.constData()});
+}
+
+/// In Spanish, the system flow's line and the sectors' count are told in Spanish, with what the window shows.
+TEST(AberturaGotejo, TheSystemFlowAndTheSectorsThatTheRunReplacesAreToldInSpanish)
+{
+    Program program(Idioma::Espanhol);
+    const QStringList linhas = salvarPomar(program, program.path("huerto.ge5"), false, false);
+    ASSERT_EQ(linhas.value(11), "Aguacate");
+    const QByteArray vazao = linhas.value(45).replace('.', ',').toUtf8();
+    const QByteArray numero = linhas.value(47).toUtf8();
+    abrirEditadoCalculado(
+        program, linhas,
+        {46, "abc",
+         "El proyecto calcula el caudal del sistema en cada cálculo: el proyecto abierto muestra "
+         "el caudal calculado, no el de esta línea del archivo.",
+         "V_Vazao_TUB", vazao.constData()});
+    abrirEditadoCalculado(
+        program, linhas,
+        {48, "99999999",
+         "El cálculo no ofrece los sectores de esta línea del archivo: el proyecto abierto usa "
+         "los sectores elegidos entre los que el cálculo propone.",
+         "Num_Setores", numero.constData()});
 }
 
 /// The on-line design with its pipes locked by hand: its spacing, sectors and the lateral's line, which is
