@@ -479,7 +479,7 @@ std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const E
     return irrigation::figurasDoEmissorTrocadas(avisos.emissor, figuras, escritas);
 }
 
-std::vector<Error> conexoesTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& mostrado,
+std::vector<Error> conexoesTrocadas(const std::vector<ConexaoLida>& lidas, const EntradasAspersao& mostrado,
                                     std::span<const PerdaConexao> perdas)
 {
     // As a save writes the row and its grid shows it; a line of an earlier version, which wrote the figure
@@ -489,7 +489,7 @@ std::vector<Error> conexoesTrocadas(const AvisosLeitura& avisos, const EntradasA
     };
     const double h = mostrado.unidades.deAltura().factor;
     std::vector<Error> trocadas;
-    for (const ConexaoLida& lida : avisos.conexoes) {
+    for (const ConexaoLida& lida : lidas) {
         const auto& conexoes = mostrado.linha(lida.trecho).conexoes;
         if (lida.indice >= conexoes.size())
             continue;

@@ -87,10 +87,10 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
 /// otherwise (`irrigation::figurasDoEmissorTrocadas`).
 std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& aberto);
 
-/// The fittings rows' lines of `avisos` whose figure `mostrado`, the design as its opening and its first run
-/// came to, shows otherwise in its lists: the pieces and the equivalent length that a grid shows of the row,
-/// as a save writes them; each told with what the grid shows in its place.
-std::vector<Error> conexoesTrocadas(const AvisosLeitura& avisos, const EntradasAspersao& mostrado,
+/// The lines of `lidas`, the fittings rows that an opening read, whose figure `mostrado`, the design as its
+/// opening and its first run came to, shows otherwise in its lists: the pieces and the equivalent length that
+/// a grid shows of the row, as a save writes them; each told with what the grid shows in its place.
+std::vector<Error> conexoesTrocadas(const std::vector<ConexaoLida>& lidas, const EntradasAspersao& mostrado,
                                     std::span<const PerdaConexao> perdas);
 
 } // namespace zirn::irrigation::aspersao

@@ -571,7 +571,7 @@ TEST(ArquivoAspersao, AFittingsRowsLineThatTheDesignShowsOtherwiseIsToldByItsLin
     const auto ler = [&](const QStringList& linhas, AvisosLeitura& avisos) {
         const Result<EntradasAspersao> lido = lerArquivo(linhas, t.arquivo, nullptr, &avisos);
         EXPECT_TRUE(lido);
-        return lido ? conexoesTrocadas(avisos, *lido, t.conexoes.perdas) : std::vector<Error>{};
+        return lido ? conexoesTrocadas(avisos.conexoes, *lido, t.conexoes.perdas) : std::vector<Error>{};
     };
     AvisosLeitura avisos;
     EXPECT_TRUE(ler(bom, avisos).empty());

@@ -105,7 +105,7 @@ private:
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;
     /// The fittings rows of the file last opened, told once its first run has shown its lines.
-    AvisosLeitura m_conexoesLidas;
+    std::vector<ConexaoLida> m_conexoesLidas;
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;

@@ -526,7 +526,7 @@ Result<bool> Irrigacao::lerProjeto(const QStringList& lines)
     if (avisos.marca && !mesmoNome(marcaLida, marca(*lido)))
         correctedOnOpening({{marcaTrocada, avisos.marca->named(marca(*lido))}});
     correctedOnOpening(figurasDoEmissorTrocadas(avisos, *lido));
-    m_conexoesLidas.conexoes = std::move(avisos.conexoes);
+    m_conexoesLidas = std::move(avisos.conexoes);
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);
