@@ -231,9 +231,19 @@ void LineReader::reject(const Texto& why)
         m_error = errorAtLine(why);
 }
 
-Error LineReader::errorAtLine(const Texto& why) const
+QString FileLine::named() const
 {
-    return Error{why, QString("%1: \"%2\"").arg(m_next).arg(m_lines.value(m_next - 1).left(60))};
+    return QString("%1: \"%2\"").arg(number).arg(text.left(60));
+}
+
+QString FileLine::named(const QString& held) const
+{
+    return named() + QString::fromUtf8(" → ") + held;
+}
+
+QString FileLine::named(double held) const
+{
+    return named(formatNumber(held));
 }
 
 Status LineReader::status() const

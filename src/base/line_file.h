@@ -61,6 +61,20 @@ QString comZerosMostrados(const QString& numero, int casas);
 /// a soil, a model) or a figure say nothing.
 enum class Blanks { Kept, Around };
 
+/// A line of a file as an opening names it to the user: its number and its text as written. Where the design
+/// takes another figure in its place, the line is told with what the window holds instead.
+struct FileLine {
+    qsizetype number = 0; ///< from 1
+    QString text;
+
+    /// `13: "70"`, the text cut at 60 characters.
+    QString named() const;
+    /// `13: "70" → 50`: the line, and what its field now holds in its place, as the field shows it.
+    QString named(const QString& held) const;
+    /// The same with a figure, in the line's unit, written with the window's comma: 2.5 gives "2,5".
+    QString named(double held) const;
+};
+
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.
 class LineReader {
@@ -129,7 +143,13 @@ public:
     }
     /// The refusal that `reject(why)` would give, naming the line last read and its text, for a line that
     /// the file is read past and the user is told of.
-    Error errorAtLine(const Texto& why) const;
+    Error errorAtLine(const Texto& why) const { return {why, lineRead().named()}; }
+    /// What an opening tells of the line last read, whose figure the design replaced by `held` (in the
+    /// line's unit, or a list's entry as it shows): the line, its text and what the window holds.
+    Error errorAtLine(const Texto& why, double held) const { return {why, lineRead().named(held)}; }
+    Error errorAtLine(const Texto& why, const QString& held) const { return {why, lineRead().named(held)}; }
+    /// The line last read, to be told once the figure that the design takes of it is known.
+    FileLine lineRead() const { return {m_next, lastLine()}; }
     /// The line last read, as the file holds it.
     QString lastLine() const
     {

@@ -631,11 +631,12 @@ const Descricao<Cultura>& descricao()
 template <class R>
 const Texto* recusaDoEditor(double R::*membro, double valor)
 {
+    // As the row would be stored: a figure that its decimals round to nothing is none.
     for (const Controle<R>& controle : descricao<R>().controles)
         if (const auto* campo = std::get_if<CampoNumero<R>>(&controle)) {
             R registro{};
             if (&campo->membro(registro) == &(registro.*membro))
-                return campo->recusa(valor);
+                return campo->recusa(roundTo(valor, campo->casas(Modo::Novo)));
         }
     return nullptr;
 }

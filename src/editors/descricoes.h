@@ -123,7 +123,9 @@ template <class R>
 const Descricao<R>& descricao();
 
 /// The sentence with which the editor of `R` refuses to write a record whose figure `membro` is `valor`, in
-/// the base unit, or null: a design file's emitter is checked so before the catalogue is offered it.
+/// the base unit, or null: a design file's emitter is checked so before the catalogue is offered it. The
+/// figure is checked as the new-record editor stores it, to the decimals of its column, which
+/// `arredondadoComoEditor` keeps too: 0,04 m c.a. of a sprinkler, kept to one decimal, is no pressure.
 template <class R>
 const Texto* recusaDoEditor(double R::*membro, double valor);
 

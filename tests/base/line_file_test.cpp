@@ -53,6 +53,23 @@ TEST(LineFile, ReaderKeepsTheFirstFault)
     }
 }
 
+/// A line that an opening replaces is told by its number, its text as written and what the window holds in
+/// its place, a figure with the window's comma.
+TEST(LineFile, AReplacedLineIsToldWithWhatTheWindowHolds)
+{
+    LineReader reader({"1", "  2.5 ", QString(70, 'x')}, Blanks::Around);
+    reader.number();
+    reader.number();
+    EXPECT_EQ(reader.errorAtLine(same("Trocada.")).text(Idioma::Espanhol), "Trocada.\n\n2: \"  2.5 \"");
+    EXPECT_EQ(reader.errorAtLine(same("Trocada."), 2).detail, "2: \"  2.5 \" → 2");
+    EXPECT_EQ(reader.errorAtLine(same("Trocada."), 0.125).detail, "2: \"  2.5 \" → 0,125");
+    const FileLine segunda = reader.lineRead();
+    reader.text();
+    EXPECT_EQ(segunda.named(1), "2: \"  2.5 \" → 1");
+    EXPECT_EQ(reader.errorAtLine(same("Trocada."), QString("Aguaril")).detail,
+              "3: \"" + QString(60, 'x') + "\" → Aguaril");
+}
+
 /// A figure longer than a field takes is no damage: the reader keeps what typing it would keep, its
 /// decimals rounded off as the field rounds them.
 TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)

@@ -208,7 +208,7 @@ bool comparacaoDeSuccao(const QString& mensagem)
 /// text.
 bool avisoDaLinha(const QString& mensagem, const QStringList& linhas, const QStringList& proprias)
 {
-    static const QRegularExpression fim(R"re((?:^|\s)(\d+): "([^\n]*)"\s*$)re");
+    static const QRegularExpression fim(R"re((?:^|\s)(\d+): "([^\n]*)"(?: → [^\n]*)?\s*$)re");
     const QRegularExpressionMatch m = fim.match(mensagem);
     if (!m.hasMatch() || !proprias.contains(m.captured(1)))
         return false;

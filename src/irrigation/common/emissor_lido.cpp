@@ -8,7 +8,7 @@ namespace zirn::irrigation {
 
 double guardarFiguraLida(std::vector<FiguraEmissorLida>& lidas, const LineReader& linhas, double lida)
 {
-    lidas.push_back({linhas.errorAtLine(figuraDoEmissor), lida});
+    lidas.push_back({linhas.lineRead(), lida});
     return lida;
 }
 
@@ -21,7 +21,10 @@ std::vector<Error> figurasDoEmissorTrocadas(const std::vector<FiguraEmissorLida>
     std::vector<Error> trocadas;
     for (std::size_t i = 0; i < figuras.size() && i < lidas.size(); ++i)
         if (!doRegistro(lidas[i].figura, figuras[i], escritas.value(static_cast<qsizetype>(i))))
-            trocadas.push_back(lidas[i].aviso);
+            trocadas.push_back(
+                {figuraDoEmissor,
+                 lidas[i].linha.named(
+                     QString(escritas.value(static_cast<qsizetype>(i))).trimmed().replace('.', ','))});
     return trocadas;
 }
 

@@ -61,10 +61,18 @@ inline constexpr Texto figuraDoEmissor{
     "El catálogo guarda este valor del emisor con menos decimales que esta línea del archivo: el proyecto "
     "abierto usa el valor del catálogo."};
 
+/// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only
+/// of other makers, the first of which the design takes.
+inline constexpr Texto marcaTrocada{
+    "O catálogo não tem este emissor do fabricante desta linha do arquivo, só de outro fabricante: o projeto "
+    "aberto usa o emissor do catálogo, com o fabricante dele.",
+    "El catálogo no tiene este emisor del fabricante de esta línea del archivo, solo de otro fabricante: el "
+    "proyecto abierto usa el emisor del catálogo, con el fabricante de este."};
+
 /// A figure of a file's emitter block as its line holds it, in the line's unit, and what is told of that
 /// line.
 struct FiguraEmissorLida {
-    Error aviso;
+    FileLine linha;
     double figura = 0;
 };
 

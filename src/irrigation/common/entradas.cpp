@@ -260,10 +260,11 @@ double lerComprimento(LineReader& linhas, double fatorAltura)
     return inBaseUnit(linhas.number(0, maiorNumeroArquivo, forma), fatorAltura);
 }
 
-void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada, const Texto& porque)
+void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada, double agora,
+                    const Texto& porque)
 {
     if (trocada)
-        avisos.push_back(linhas.errorAtLine(porque));
+        avisos.push_back(linhas.errorAtLine(porque, agora));
 }
 
 double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos)
@@ -273,7 +274,7 @@ double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos)
     if (linha.isEmpty() || linha == "0") {
         linha = horasEmBranco;
         if (avisos)
-            dizerSeTrocada(*avisos, linhas, true);
+            dizerSeTrocada(*avisos, linhas, true, parseNumber(horasEmBranco));
     }
     const std::optional<double> horas = numeroDigitado(linha, digitosInteirosCampo);
     if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
@@ -288,7 +289,7 @@ double lerInteiro(LineReader& linhas, std::vector<Error>* avisos, FormaCampo for
     const double lido = linhas.number(0, maiorNumeroArquivo, forma);
     const double inteiro = roundEven(lido);
     if (avisos)
-        dizerSeTrocada(*avisos, linhas, inteiro != lido);
+        dizerSeTrocada(*avisos, linhas, inteiro != lido, inteiro);
     return inteiro;
 }
 
@@ -302,9 +303,14 @@ void lerFiguraCultura(LineReader& linhas, DadosCultura& cultura, double DadosCul
             : lida;
     DadosCultura limitada = cultura;
     limitada.limitar();
+    // The figure held, in the line's unit, as `limitar` leaves the field showing it.
+    const double agora =
+        figura == &DadosCultura::profundidadeRaizes
+            ? limitada.*figura * entryOf(unidadesProfundidade, cultura.unidadeProfundidade).factor
+            : limitada.*figura;
     if (avisos)
         dizerSeTrocada(*avisos, linhas, cultura.escolhida && limitada.*figura != cultura.*figura,
-                       figuraForaDaFaixa);
+                       roundTo(agora, casasCampoDesenho), figuraForaDaFaixa);
 }
 
 void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figura, std::vector<Error>* avisos)
@@ -317,7 +323,7 @@ void lerFiguraSolo(LineReader& linhas, DadosSolo& solo, double DadosSolo::*figur
     limitado.limitar();
     // A fraction already told is the line's one notice.
     if (avisos && avisos->size() == antes)
-        dizerSeTrocada(*avisos, linhas, solo.escolhido && limitado.*figura != solo.*figura,
+        dizerSeTrocada(*avisos, linhas, solo.escolhido && limitado.*figura != solo.*figura, limitado.*figura,
                        figuraForaDaFaixa);
 }
 

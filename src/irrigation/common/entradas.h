@@ -288,8 +288,9 @@ inline constexpr Texto figuraForaDaFaixa{
     "El valor de esta línea del archivo está fuera del rango de la plantación o del suelo: el proyecto "
     "abierto usa el límite más cercano."};
 
-/// Puts the line last read into `avisos`, told for `porque`, when the design takes its figure otherwise.
-void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada,
+/// Puts the line last read into `avisos`, told for `porque`, when the design takes its figure otherwise
+/// (`trocada`): the line, its text and `agora`, the figure its field holds in its place, in the line's unit.
+void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada, double agora,
                     const Texto& porque = figuraNaoAceita);
 
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare

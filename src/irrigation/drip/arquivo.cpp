@@ -228,7 +228,9 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     LineReader r(linhas, Blanks::Around);
     DadosProjeto projeto;
     Entradas& e = projeto.entradas;
-    const auto contarSe = [&](bool substitui) { dizerSeTrocada(projeto.avisos, r, substitui); };
+    const auto contarSe = [&](bool substitui, double agora) {
+        dizerSeTrocada(projeto.avisos, r, substitui, agora);
+    };
     e.local.frequencia = r.choice(frequenciasArquivo);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -263,13 +265,13 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     r.keepDecimals(casas, "FRC");
     // A spacing or a shade of nothing takes 1 in the unit shown.
     e.cultura.espacamentoPlantas = lerComprimento(r, h);
-    contarSe(!(e.cultura.espacamentoPlantas > 0));
+    contarSe(!(e.cultura.espacamentoPlantas > 0), 1);
     r.keepDecimals(casas, "Esp_Plantas");
     e.cultura.espacamentoRuas = lerComprimento(r, h);
-    contarSe(!(e.cultura.espacamentoRuas > 0));
+    contarSe(!(e.cultura.espacamentoRuas > 0), 1);
     r.keepDecimals(casas, "Esp_Ruas");
     e.cultura.diametroSombra = lerComprimento(r, h);
-    contarSe(!(e.cultura.diametroSombra > 0));
+    contarSe(!(e.cultura.diametroSombra > 0), 1);
     r.keepDecimals(casas, "DiamSombra");
     // Its list offers a few; one it does not offer would be used unseen.
     e.cultura.eficiencia = r.integer(1, 100);
@@ -322,7 +324,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<T> editor(r);
         t.modelo = r.text();
         t.marca = r.text();
-        projeto.linhaMarca = r.errorAtLine(marcaTrocada);
+        projeto.linhaMarca = r.lineRead();
         // In the window's units, as its grid shows them.
         const FormaCampo diametro = formaCampo(vezesDiametroCatalogo * fatorDiametro);
         t.diametroNominal =
@@ -350,13 +352,13 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         FigurasDoEditor<L> editorTubo(r);
         x.gotejador.modelo = r.text();
         x.gotejador.marca = r.text();
-        projeto.linhaMarca = r.errorAtLine(marcaTrocada);
+        projeto.linhaMarca = r.lineRead();
         x.gotejador.vazao =
             editorGotejador(&G::vazao, figura(r.number(0, maximo, formaCampo(vezesVazaoCatalogo))));
         x.gotejador.pressao = editorGotejador(
             &G::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo * h))) / h);
         e.espacamentoGotejadores = lerComprimento(r, h);
-        contarSe(!(e.espacamentoGotejadores > 0));
+        contarSe(!(e.espacamentoGotejadores > 0), 1);
         r.keepDecimals(casas, "Espacamento_GOT");
         x.tubo.modelo = r.text();
         x.tubo.marca = r.text();
@@ -388,14 +390,17 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
     // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
     // the window's check.
-    contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos);
+    contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos, intervaloPadrao);
     // The calculation refuses what a day cannot hold.
     e.horasPorDia = lerHorasPorDia(r, &projeto.avisos);
     r.keepDecimals(casas, "Aspersor_HorasDias");
     // The system flow is calculated again; the line gives the figure a run of the same design comes to and
     // the decimals that its read-out shows.
     const QString vazaoLida = r.text();
-    if (const auto vazaoTubo = numeroDigitado(vazaoLida); vazaoTubo && *vazaoTubo > 0) {
+    projeto.linhaVazaoTubo = r.lineRead();
+    const auto vazaoTubo = numeroDigitado(vazaoLida);
+    projeto.vazaoTuboLida = vazaoTubo;
+    if (vazaoTubo && *vazaoTubo > 0) {
         projeto.vazaoTubo = *vazaoTubo / e.unidades.deVazao().factor;
         projeto.casasVazaoTubo = casasDaLinha(vazaoLida);
     }
@@ -407,6 +412,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // run proposes the sectors.
     const QString numeroSetores = r.text();
     const Error avisoNumero = r.errorAtLine(setoresIlegiveis);
+    const FileLine linhaNumero = r.lineRead();
     const QString dimensoesSetores = r.text();
     const bool semSetores = numeroSetores.isEmpty() && dimensoesSetores.isEmpty();
     const std::optional<long long> numero = lerNumeroSetores(numeroSetores);
@@ -415,8 +421,10 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     const std::optional<std::pair<double, double>> dimensoes = lerDimensoesSetores(dimensoesSetores, h);
     if (!dimensoes && !semSetores)
         projeto.avisos.push_back(r.errorAtLine(setoresIlegiveis));
-    if (numero && dimensoes)
+    if (numero && dimensoes) {
         projeto.setores = Setores{*numero, dimensoes->first, dimensoes->second};
+        projeto.linhasSetores = {linhaNumero, r.lineRead()};
+    }
     if (r.integer(0, 1) == 1) {
         Tubulacao manual;
         for (Tubo& tubo : manual.tubos) {
@@ -437,7 +445,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         const double fatorDiametroLido = e.unidades.deAltura().fatorDiametro;
         if (const std::optional<EmissorGotejo> emissor = e.emissor())
             contarSe(formatFixed(manual.diametroLateral * fatorDiametroLido, 2) !=
-                     formatFixed(emissor->diametroNominal * fatorDiametroLido, 2));
+                         formatFixed(emissor->diametroNominal * fatorDiametroLido, 2),
+                     roundTo(emissor->diametroNominal * fatorDiametroLido, 2));
         e.tubulacaoManual = manual;
     }
     r.rejectWhatFollows(sobra);

@@ -44,16 +44,29 @@ struct DadosProjeto {
     std::vector<FiguraEmissorLida> figurasEmissor{};
     /// The line of the emitter's maker (an in-line tube's or a dripper's), told when the row that the opening
     /// takes is of another maker (`marcaTrocada`).
-    std::optional<Error> linhaMarca{};
+    std::optional<FileLine> linhaMarca{};
+    /// The system flow's line, and its figure in the line's unit where the line reads as one: told where the
+    /// read-out of the opening's first run shows another (`vazaoCalculada`).
+    std::optional<FileLine> linhaVazaoTubo{};
+    std::optional<double> vazaoTuboLida{};
+    /// The lines of the sectors' count and size, where both read: told where the opening's first run does not
+    /// offer them (`setoresNaoOferecidos`).
+    std::vector<FileLine> linhasSetores{};
 };
 
-/// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only
-/// of other makers, the first of which the design takes.
-inline constexpr Texto marcaTrocada{
-    "O catálogo não tem este emissor do fabricante desta linha do arquivo, só de outro fabricante: o projeto "
-    "aberto usa o emissor do catálogo, com o fabricante dele.",
-    "El catálogo no tiene este emisor del fabricante de esta línea del archivo, solo de otro fabricante: el "
-    "proyecto abierto usa el emisor del catálogo, con el fabricante de este."};
+/// What an opening tells of the system flow's line where the read-out shows another figure.
+inline constexpr Texto vazaoCalculada{
+    "O projeto calcula a vazão do sistema a cada cálculo: o projeto aberto mostra a vazão calculada, não a "
+    "desta linha do arquivo.",
+    "El proyecto calcula el caudal del sistema en cada cálculo: el proyecto abierto muestra el caudal "
+    "calculado, no el de esta línea del archivo."};
+
+/// What an opening tells of the sectors' line where the calculation does not offer the sectors it gives.
+inline constexpr Texto setoresNaoOferecidos{
+    "O cálculo não oferece os setores desta linha do arquivo: o projeto aberto usa os setores escolhidos "
+    "entre os que o cálculo propõe.",
+    "El cálculo no ofrece los sectores de esta línea del archivo: el proyecto abierto usa los sectores "
+    "elegidos entre los que el cálculo propone."};
 
 /// The file's lines for the project, with the texts of `idioma`, each figure of a field in full or with the
 /// zeros past its decimals that `casas` says its field shows.

@@ -205,7 +205,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     EntradasAspersao e;
     AvisosLeitura ditos;
     // The line last read, told when the design takes its figure otherwise.
-    const auto dizerSe = [&](bool trocada) { dizerSeTrocada(ditos.linhas, r, trocada); };
+    const auto dizerSe = [&](bool trocada, double agora) { dizerSeTrocada(ditos.linhas, r, trocada, agora); };
     e.local.frequencia = r.choice(frequencias);
     e.unidades.vazao = r.choice(unidadesVazao);
     e.unidades.altura = r.choice(unidadesAltura);
@@ -224,7 +224,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     if (!caracteristicaFixa(e.caracteristica)) {
         const double laterais = r.number(0, maximo, formaSemUnidade);
         e.lateraisDigitadas = lateraisAdmitidos(laterais);
-        dizerSe(e.lateraisDigitadas != laterais);
+        dizerSe(e.lateraisDigitadas != laterais, e.lateraisDigitadas);
     }
     const double h = e.unidades.deAltura().factor;
     // A pipe row's length, in the unit shown, comes back whole as a converted figure does.
@@ -285,7 +285,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
     e.solo.evapotranspiracao = r.number(0, maximo, formaSemUnidade);
     r.keepDecimals(casas, "Evapotranspiracao");
     // A zero stands for the standard figure where no city gives one, as its field takes a zero typed.
-    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita);
+    const Error evapotranspiracaoZero = r.errorAtLine(figuraNaoAceita, evapotranspiracaoPadrao);
     const QString fonte = r.text();
     e.solo.cidadeEvapotranspiracao = valorPadrao.matches(fonte) ? QString() : fonte.trimmed();
     if (e.solo.evapotranspiracao == 0 &&
@@ -328,6 +328,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<M> editor(r);
             m.modelo = r.text();
             m.marca = r.text();
+            ditos.marca = r.lineRead();
             m.pressao = editor(&M::pressao, figura(r.number(0, maximo, formaCampo(vezesPressaoCatalogo))));
             const double porLitroHora = e.unidades.deVazao().porLitroHora;
             m.vazao =
@@ -351,6 +352,7 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             FigurasDoEditor<A> editor(r);
             x.modelo = r.text();
             x.marca = r.text();
+            ditos.marca = r.lineRead();
             x.bocal = r.choice(bocais);
             x.montagem = r.choice(montagens);
             x.bocalXBico = r.text();
@@ -418,23 +420,30 @@ Result<EntradasAspersao> lerArquivo(const QStringList& linhas, const TabelasArqu
             // A pipe row counts its length; a fitting whole pieces, as its field takes them, but for the rows
             // that the assembly kit counts by halves.
             conexao.quantidade = r.number(0, maximo, comprimento);
+            std::optional<FiguraConexaoLida> pecas{{r.lineRead(), conexao.quantidade}};
             if (codigo && !linhaDeTubo(*codigo) && !contadaEmMeias(trecho, *codigo)) {
-                const double lida = conexao.quantidade;
-                conexao.quantidade = roundEven(lida);
-                dizerSe(conexao.quantidade != lida);
+                conexao.quantidade = roundEven(pecas->figura);
+                // Told as it is read.
+                if (conexao.quantidade != pecas->figura)
+                    pecas.reset();
+                dizerSe(!pecas, conexao.quantidade);
             }
             // As many pieces as its field takes.
             if (codigo && !linhaDeTubo(*codigo) &&
                 !(conexao.quantidade > 0 && conexao.quantidade <= quantidadeMaximaConexao))
                 r.reject();
-            (void)r.number(0, maximo * h); // the equivalent length follows from the table
+            // The equivalent length follows from the table, and is told where the list shows another.
+            const double equivalente = r.number(0, maximo * h);
             conexao.codigo = codigo.value_or(QString());
             conexao.protegida = codigoProtegido(trecho, conexao.codigo, tabelas.conexoes);
             if (tuboNaUnidadeAltura(e, conexao.codigo))
                 conexao.quantidade = inBaseUnit(conexao.quantidade, h);
             diametroLinhas = conexao.bitola;
-            if (linha.conexoes.size() < maximoConexoesLinha)
+            if (linha.conexoes.size() < maximoConexoesLinha) {
                 linha.conexoes.push_back(conexao);
+                ditos.conexoes.push_back(
+                    {trecho, linha.conexoes.size() - 1, std::move(pecas), {r.lineRead(), equivalente}});
+            }
         }
         // Its header and its rows' diameter were checked at their lines.
         const auto tubo = lerTubo(material, classe, dn, diametroLinhas);
@@ -468,6 +477,33 @@ std::vector<Error> figurasDoEmissorTrocadas(const AvisosLeitura& avisos, const E
                    a.espacamentoA, a.espacamentoL, a.areaIrrigada};
     }
     return irrigation::figurasDoEmissorTrocadas(avisos.emissor, figuras, escritas);
+}
+
+std::vector<Error> conexoesTrocadas(const std::vector<ConexaoLida>& lidas, const EntradasAspersao& mostrado,
+                                    std::span<const PerdaConexao> perdas)
+{
+    // As a save writes the row and its grid shows it; a line of an earlier version, which wrote the figure
+    // in full from another reckoning of the same length, is the row's own to the last digits a double holds.
+    const auto igual = [](double lida, double mostrada) {
+        return lida == mostrada || std::abs(lida - mostrada) <= 1e-9 * std::max(std::abs(lida), 1.0);
+    };
+    const double h = mostrado.unidades.deAltura().factor;
+    std::vector<Error> trocadas;
+    for (const ConexaoLida& lida : lidas) {
+        const auto& conexoes = mostrado.linha(lida.trecho).conexoes;
+        if (lida.indice >= conexoes.size())
+            continue;
+        const Conexao& conexao = conexoes[lida.indice];
+        const ValoresConexao valores = valoresConexao(mostrado, lida.trecho, conexao, perdas);
+        // Told with the figure as the grid shows it: a pipe's length with the decimals of its column.
+        if (lida.pecas && !igual(lida.pecas->figura, valores.pecas))
+            trocadas.push_back({pecasDaConexao, lida.pecas->linha.named(formatFixed(
+                                                    valores.pecas, linhaDeTubo(conexao.codigo) ? 2 : 1))});
+        if (!igual(lida.equivalente.figura, valores.equivalente * h))
+            trocadas.push_back({equivalenteDaConexao,
+                                lida.equivalente.linha.named(formatFixed(valores.equivalente * h, 2))});
+    }
+    return trocadas;
 }
 
 } // namespace zirn::irrigation::aspersao

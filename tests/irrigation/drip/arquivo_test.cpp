@@ -525,6 +525,18 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
          39,
          "0.00000",
          {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
+        // As the catalogue keeps it: flows to four decimals of l/h, pressures to one decimal, diameters and
+        // the spacing to two.
+        {externo, 36, "0.00004", vazao},
+        {externo, 37, "0.04", {"É preciso informar a Pressão.", "Es preciso informar la Presión."}},
+        {externo, 42, "0.004", diametro},
+        {externo, 43, "0.00004", vazao},
+        {interno, 37, "0.004", diametro},
+        {interno, 38, "0.0000001", vazao}, // gal/min
+        {interno,
+         39,
+         "0.004",
+         {"É preciso informar o Espaçamento (Se).", "Es preciso informar el Espaciamiento (Se)."}},
     };
     for (const auto& c : casos) {
         QStringList l = c.arquivo;
@@ -550,6 +562,29 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
     QStringList semPressao = externo;
     semPressao[44] = " 0";
     EXPECT_TRUE(lerArquivo(semPressao, t));
+}
+
+/// The system flow's line and the sectors' lines, which the first run may show otherwise, are kept to be told
+/// by their number and text: a flow that is no figure reads as none.
+TEST(ArquivoGotejo, TheSystemFlowAndTheSectorsLinesAreKeptToBeTold)
+{
+    const TabelasAgronomicas t = tabelas();
+    const DadosProjeto projeto = projetoExterno(t);
+    ASSERT_TRUE(projeto.setores);
+    QStringList linhas = linhasArquivo(projeto, Idioma::Portugues);
+    linhas[50] = "abc";
+    linhas[52] = " 99999999";
+    const Result<DadosProjeto> lido = lerArquivo(linhas, t);
+    ASSERT_TRUE(lido);
+    EXPECT_FALSE(lido->vazaoTuboLida);
+    ASSERT_TRUE(lido->linhaVazaoTubo);
+    EXPECT_EQ(lido->linhaVazaoTubo->named(), "51: \"abc\"");
+    EXPECT_EQ(lido->setores->numero, 99999999);
+    ASSERT_EQ(lido->linhasSetores.size(), 2u);
+    EXPECT_EQ(lido->linhasSetores[0].named(), "53: \" 99999999\"");
+    EXPECT_EQ(lido->linhasSetores[1].named(), "54: \"" + linhas[53] + "\"");
+    linhas[50] = " 12.5";
+    EXPECT_EQ(lerArquivo(linhas, t)->vazaoTuboLida, 12.5);
 }
 
 /// A crop or a soil that the catalogue lacks reads as none chosen, and is told naming its line; the line of

@@ -518,6 +518,16 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
           "Es preciso informar el Espacio entre Líneas (L)."}},
         {micro, 51, "0.0", pressao},
         {micro, 52, "-0", vazao},
+        // As the catalogue keeps it: the pressure to one decimal, the spacings in whole metres, a micro-
+        // sprinkler's flow to two decimals of l/h (0.00001 gal/min is 0.0023 l/h).
+        {conv, 52, "0.0001", pressao},
+        {conv,
+         56,
+         "0.4",
+         {"É preciso informar o Espaçamento entre Aspersores (A).",
+          "Es preciso informar el Espacio entre Aspersores (A)."}},
+        {micro, 51, "0.04", pressao},
+        {micro, 52, "0.00001", vazao},
     };
     for (const auto& c : casos) {
         QStringList l = c.arquivo;
@@ -543,6 +553,58 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
         listado[i] = "0";
     ASSERT_TRUE(lerArquivo(listado, t.arquivo));
     EXPECT_FALSE(lerArquivo(listado, t.arquivo)->aspersor);
+}
+
+/// A fittings row's line whose figure the design shows otherwise is told by its line, in both languages: the
+/// suction's pipe of another length than the area's (pieces, line 68) and the curves of another equivalent
+/// length than the table's (line 73), each with what its grid shows in its place: 6,333 m x 3,281 = 20,78 ft
+/// of pipe, and two metal curves of 85 mm, of 1,0 m each in the table, 2 x 3,281 = 6,56 ft. A fraction of a
+/// piece, told as it is read, is not told again.
+TEST(ArquivoAspersao, AFittingsRowsLineThatTheDesignShowsOtherwiseIsToldByItsLine)
+{
+    const Tabelas t;
+    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    ASSERT_EQ(bom.mid(65, 2), (QStringList{"Tubo (METAL)", "85"}));
+    ASSERT_EQ(bom.value(71), " 2");
+    ASSERT_NE(bom.value(67), " 7");
+    ASSERT_NE(bom.value(72), " 3");
+    const auto ler = [&](const QStringList& linhas, AvisosLeitura& avisos) {
+        const Result<EntradasAspersao> lido = lerArquivo(linhas, t.arquivo, nullptr, &avisos);
+        EXPECT_TRUE(lido);
+        return lido ? conexoesTrocadas(avisos.conexoes, *lido, t.conexoes.perdas) : std::vector<Error>{};
+    };
+    AvisosLeitura avisos;
+    EXPECT_TRUE(ler(bom, avisos).empty());
+    QStringList editadas = bom;
+    editadas[67] = " 7";
+    editadas[72] = " 3";
+    const std::vector<Error> ditas = ler(editadas, avisos);
+    ASSERT_EQ(ditas.size(), 2u);
+    EXPECT_EQ(
+        ditas[0].text(Idioma::Portugues),
+        "O projeto conta as peças desta conexão pela montagem, e o comprimento de um tubo pelas medidas da "
+        "área: o projeto aberto usa o valor que a lista de conexões mostra, não o desta linha do "
+        "arquivo.\n\n68: \" 7\" → 20,78");
+    EXPECT_EQ(
+        ditas[0].text(Idioma::Espanhol),
+        "El proyecto cuenta las piezas de esta conexión por el montaje, y el largo de un tubo por las "
+        "medidas del área: el proyecto abierto usa el valor que la lista de conexiones muestra, no el de "
+        "esta línea del archivo.\n\n68: \" 7\" → 20,78");
+    EXPECT_EQ(
+        ditas[1].text(Idioma::Portugues),
+        "O projeto calcula o comprimento equivalente de cada conexão pela tabela de perdas, e o de um tubo "
+        "pelas medidas da área: o projeto aberto usa o valor que a lista de conexões mostra, não o desta "
+        "linha do arquivo.\n\n73: \" 3\" → 6,56");
+    EXPECT_EQ(
+        ditas[1].text(Idioma::Espanhol),
+        "El proyecto calcula el largo equivalente de cada conexión por la tabla de pérdidas, y el de un "
+        "tubo por las medidas del área: el proyecto abierto usa el valor que la lista de conexiones "
+        "muestra, no el de esta línea del archivo.\n\n73: \" 3\" → 6,56");
+    QStringList fracao = bom;
+    fracao[71] = " 2.5";
+    EXPECT_TRUE(ler(fracao, avisos).empty());
+    ASSERT_EQ(avisos.linhas.size(), 1u);
+    EXPECT_TRUE(avisos.linhas[0].text(Idioma::Portugues).endsWith("72: \" 2.5\" → 2"));
 }
 
 /// A pipe's header, a fitting's name and a line past the last are refused naming the line and its text, as

@@ -4,6 +4,7 @@
 #include "frame/number_field.h"
 #include "irrigation/drip/correcoes.h"
 #include "irrigation/drip/ui/gotejo.h"
+#include "irrigation/drip/ui/selecao_setores.h"
 #include "irrigation/drip/ui/texts.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     // such line is told. Any other text of the row that a save would write otherwise makes the design unsaved
     // as well.
     if (lido->linhaMarca && !mesmoNome(marcaDoEmissor(lido->entradas), marcaDoEmissor(comoLido.entradas)))
-        correctedOnOpening({*lido->linhaMarca});
+        correctedOnOpening({{marcaTrocada, lido->linhaMarca->named(marcaDoEmissor(lido->entradas))}});
     correctedOnOpening(figurasDoEmissorTrocadas(*lido));
     if (linhasArquivo(comoLido, idioma(), {}) != linhasArquivo(*lido, idioma(), {}))
         correctedOnOpening();
@@ -173,6 +174,9 @@ void Gotejo::projectOpened()
 {
     // An opened design is taken to its pipes, which asks for the sector count again.
     const std::optional<Setores> lidos = m_projeto.setores;
+    const std::optional<FileLine> linhaVazao = std::exchange(m_projeto.linhaVazaoTubo, std::nullopt);
+    const std::optional<double> vazaoLida = std::exchange(m_projeto.vazaoTuboLida, std::nullopt);
+    const std::vector<FileLine> linhasSetores = std::exchange(m_projeto.linhasSetores, {});
     const int tubulacao = static_cast<int>(Aba::Tubulacao);
     if (m_abas->currentIndex() == tubulacao)
         trocarAba(tubulacao);
@@ -181,6 +185,35 @@ void Gotejo::projectOpened()
     // The list offers the saved count first: another count is the user's choice, which a save would write.
     if (lidos && (!m_projeto.setores || m_projeto.setores->numero != lidos->numero))
         correctedOnOpening();
+    std::vector<Error> ditas;
+    // The system flow's line is told where it is no figure, or where the read-out shows another for the
+    // sectors saved: other sectors chosen give their own flow. A file saved before any run holds none, and
+    // its first run's is the opened design.
+    if (linhaVazao) {
+        // As the read-out shows it, empty before a run.
+        const QString mostrada =
+            m_resultado ? formatTrimmed(m_projeto.vazaoTubo * unidades().deVazao().factor, casasVazao())
+                        : QString();
+        bool trocada = !vazaoLida;
+        if (vazaoLida && m_resultado && (lidos ? m_projeto.setores == lidos : *vazaoLida != 0))
+            trocada = formatTrimmed(*vazaoLida, casasVazao()) != mostrada;
+        if (trocada)
+            ditas.push_back({vazaoCalculada, linhaVazao->named(mostrada)});
+    }
+    // The sectors saved that the run does not offer: their count's line where no sectors of that count are
+    // offered, else their size's. Others chosen in place of sectors offered are the user's choice.
+    if (lidos && linhasSetores.size() == 2 && m_resultado && !m_resultado->candidatos.empty() &&
+        std::ranges::find(m_resultado->candidatos, *lidos) == m_resultado->candidatos.end()) {
+        const bool numeroOferecido = std::ranges::any_of(
+            m_resultado->candidatos, [&](const Setores& s) { return s.numero == lidos->numero; });
+        // As the window shows the sectors taken.
+        const std::optional<Setores>& agora = m_projeto.setores;
+        const QString mostrado = !agora            ? QString()
+                                 : numeroOferecido ? textoDimensoesSetores(*agora, unidades())
+                                                   : textoNumeroSetores(*agora).trimmed();
+        ditas.push_back({setoresNaoOferecidos, linhasSetores[numeroOferecido ? 1 : 0].named(mostrado)});
+    }
+    correctedOnOpening(ditas);
     // A file saved before any run holds no sectors: what its first run chooses of them and their pipes is
     // the opened design.
     if (!lidos)

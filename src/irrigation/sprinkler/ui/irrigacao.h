@@ -104,6 +104,8 @@ private:
     /// The inputs of the last calculation, and its end.
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;
+    /// The fittings rows of the file last opened, told once its first run has shown its lines.
+    std::vector<ConexaoLida> m_conexoesLidas;
 
     TabelasAgronomicas m_agronomia;
     TabelasConexoes m_conexoes;

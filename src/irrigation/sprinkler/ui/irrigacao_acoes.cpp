@@ -515,13 +515,22 @@ Result<bool> Irrigacao::lerProjeto(const QStringList& lines)
         mostrarCasas(*this, casas);
         return false;
     }
+    const auto marca = [](const EntradasAspersao& x) {
+        return x.micro() ? (x.microaspersor ? x.microaspersor->marca : QString())
+                         : (x.aspersor ? x.aspersor->marca : QString());
+    };
+    const QString marcaLida = marca(*lido);
     // The design takes the catalogue's row as a fresh choice would.
     if (lido->micro() && lido->microaspersor && m_painelEmissor->microOferecido())
         lido->microaspersor = m_painelEmissor->microOferecido();
     if (!lido->micro() && lido->aspersor && m_painelEmissor->aspersorOferecido())
         lido->aspersor = m_painelEmissor->aspersorOferecido();
-    // The catalogue's row, found or put back, may hold a figure of the file to fewer decimals.
+    // The catalogue's row, found or put back, may be of another maker than the file's, where only another
+    // gives its figures, and may hold a figure of the file to fewer decimals.
+    if (avisos.marca && !mesmoNome(marcaLida, marca(*lido)))
+        correctedOnOpening({{marcaTrocada, avisos.marca->named(marca(*lido))}});
     correctedOnOpening(figurasDoEmissorTrocadas(avisos, *lido));
+    m_conexoesLidas = std::move(avisos.conexoes);
     // The diameters read are the user's.
     m_abasLinhas->travar();
     m_entradas = std::move(*lido);
@@ -556,6 +565,9 @@ void Irrigacao::projectOpened()
     else
         m_abas->setCurrentIndex(indiceSelecao);
     m_abasLinhas->mostrarGradesAdiadas();
+    // A fittings row of the file that the lists now show otherwise: its pieces that the assembly counts, its
+    // pipe's length that the area gives, its equivalent length that the table of losses gives.
+    correctedOnOpening(conexoesTrocadas(std::exchange(m_conexoesLidas, {}), e(), m_conexoes.perdas));
 }
 
 } // namespace zirn::irrigation::aspersao

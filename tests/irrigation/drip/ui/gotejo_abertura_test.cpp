@@ -20,6 +20,7 @@ using namespace test;
 namespace {
 
 constexpr const char* deseja = "Deseja salvar o cálculo corrente";
+constexpr const char* desea = "Desea salvar el cálculo corriente";
 constexpr const char* naoAceita =
     "O campo não aceita o valor desta linha do arquivo: o projeto aberto usa o valor que o campo mostra.";
 constexpr const char* foraDaFaixa =
@@ -34,6 +35,12 @@ constexpr const char* outraMarca =
 constexpr const char* setores =
     "O arquivo não dá um número e uma dimensão de setores que se leiam: o projeto "
     "abre com os setores que o cálculo propõe. Linha:";
+constexpr const char* vazaoRecalculada =
+    "O projeto calcula a vazão do sistema a cada cálculo: o projeto aberto "
+    "mostra a vazão calculada, não a desta linha do arquivo.";
+constexpr const char* setoresRecusados = "O cálculo não oferece os setores desta linha do arquivo: o "
+                                         "projeto aberto usa os setores escolhidos entre os que o cálculo "
+                                         "propõe.";
 
 /// The orchard of avocados, on the in-line tube "Linha 16/2" or on the on-line dripper "Botão 2" with its
 /// 25 mm tube, calculated to its pumps; with the pipes locked by hand, when asked.
@@ -106,7 +113,8 @@ bool fecharPergunta(Gotejo& janela, Dialogs& dialogs)
 {
     bool perguntou = false;
     dialogs.otherwise([&](QWidget& d) {
-        if (auto* caixa = qobject_cast<QMessageBox*>(&d); caixa && caixa->text().contains(deseja)) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d);
+            caixa && (caixa->text().contains(deseja) || caixa->text().contains(desea))) {
             perguntou = true;
             caixa->done(QMessageBox::Cancel);
             return;
@@ -144,6 +152,37 @@ void abrirEditado(Program& program, const QStringList& linhas, const LinhaEditad
     if (l.campo) {
         EXPECT_EQ(textOf(janela, l.campo), QString::fromUtf8(l.mostrado));
     }
+    EXPECT_TRUE(fecharPergunta(janela, dialogs));
+}
+
+/// The same for a line that the opening's first run replaces, told once the run's questions are answered.
+void abrirEditadoCalculado(Program& program, const QStringList& linhas, const LinhaEditada& l)
+{
+    SCOPED_TRACE(QString("line %1 \"%2\"").arg(l.numero).arg(l.texto).toStdString());
+    const QString arquivo = program.path("editado.gp5");
+    QStringList editadas = linhas;
+    editadas[l.numero - 1] = l.texto;
+    ASSERT_TRUE(writeLines(arquivo, editadas));
+    Dialogs dialogs;
+    Gotejo janela(program.estado);
+    show(janela);
+    QStringList ditas;
+    dialogs.expectFile(arquivo);
+    dialogs.otherwise([&](QWidget& d) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&d);
+            caixa &&
+            (caixa->text().contains("linha do arquivo") || caixa->text().contains("línea del archivo")))
+            ditas << caixa->text();
+        confirm(d);
+    });
+    click(janela, "cmdAbrir");
+    dialogs.otherwise({});
+    EXPECT_TRUE(dialogs.allSeen());
+    // Told with what the window shows in its place.
+    const QString mostrado = QString::fromUtf8(l.mostrado).trimmed();
+    EXPECT_EQ(ditas, QStringList{QString::fromUtf8(l.mensagem) +
+                                 QString("\n\n%1: \"%2\" → %3").arg(l.numero).arg(l.texto, mostrado)});
+    EXPECT_EQ(textOf(janela, l.campo).trimmed(), mostrado);
     EXPECT_TRUE(fecharPergunta(janela, dialogs));
 }
 
@@ -187,6 +226,41 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     for (const int numero : {48, 49})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
             abrirEditado(program, linhas, {numero, texto, setores});
+    // The system flow, which every run calculates again: the read-out shows the run's, the one saved.
+    const QByteArray vazao = linhas.value(45).replace('.', ',').toUtf8();
+    for (const char* texto : {"abc", "0", "99999999"})
+        abrirEditadoCalculado(program, linhas,
+                              {46, texto, vazaoRecalculada, "V_Vazao_TUB", vazao.constData()});
+    // A count of sectors that the run does not offer, or a size that it does not offer for the count saved:
+    // the run's list is taken, whose first line is the count saved.
+    const QByteArray numero = linhas.value(47).toUtf8();
+    const QByteArray dimensoes = linhas.value(48).toUtf8();
+    abrirEditadoCalculado(program, linhas,
+                          {48, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
+    abrirEditadoCalculado(program, linhas,
+                          {49, "7  x 5", setoresRecusados, "Dim_Setores", dimensoes.constData()});
+}
+
+/// In Spanish, the system flow's line and the sectors' count are told in Spanish, with what the window shows.
+TEST(AberturaGotejo, TheSystemFlowAndTheSectorsThatTheRunReplacesAreToldInSpanish)
+{
+    Program program(Idioma::Espanhol);
+    const QStringList linhas = salvarPomar(program, program.path("huerto.ge5"), false, false);
+    ASSERT_EQ(linhas.value(11), "Aguacate");
+    const QByteArray vazao = linhas.value(45).replace('.', ',').toUtf8();
+    const QByteArray numero = linhas.value(47).toUtf8();
+    abrirEditadoCalculado(
+        program, linhas,
+        {46, "abc",
+         "El proyecto calcula el caudal del sistema en cada cálculo: el proyecto abierto muestra "
+         "el caudal calculado, no el de esta línea del archivo.",
+         "V_Vazao_TUB", vazao.constData()});
+    abrirEditadoCalculado(
+        program, linhas,
+        {48, "99999999",
+         "El cálculo no ofrece los sectores de esta línea del archivo: el proyecto abierto usa "
+         "los sectores elegidos entre los que el cálculo propone.",
+         "Num_Setores", numero.constData()});
 }
 
 /// The on-line design with its pipes locked by hand: its spacing, sectors and the lateral's line, which is
@@ -211,6 +285,11 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
     for (const int numero : {53, 54})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
             abrirEditado(program, linhas, {numero, texto, setores});
+    const QByteArray vazao = linhas.value(50).replace('.', ',').toUtf8();
+    const QByteArray numero = linhas.value(52).toUtf8();
+    abrirEditadoCalculado(program, linhas, {51, "abc", vazaoRecalculada, "V_Vazao_TUB", vazao.constData()});
+    abrirEditadoCalculado(program, linhas,
+                          {53, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
     for (const char* texto : {"99999999", "0", "16"}) {
         abrirEditado(program, linhas, {65, texto, naoAceita});
         // A save writes the dripper's tube.

@@ -1856,4 +1856,121 @@ TEST(JanelaIrrigacao, AnEmittersFigureOfMoreDecimalsIsPutBackAsItsEditorKeepsItA
     }
 }
 
+/// A fittings row's line that the lists show otherwise, and an emitter's maker that the catalogue has the
+/// emitter of only for another maker, are told by their line, and the close asks. The corn design's lines:
+/// the suction's "Tubo (PVC)" of 6 m (pieces line 68, equivalent length 69) and its foot valve of 17 m
+/// (line 73); the adductor's pipe of 50 m (line 92); the main line's pipe of 100 m (112) and its tees, one a
+/// sprinkler, 60 m / 12 m = 5 (116); the lateral's pipe of 60 m (124), its two valves, one for each lateral
+/// at once (128), and its five risers (132); the emitter AG-15 of Aguaril (maker, line 49). A micro-sprinkler
+/// design has one "Tubulação" row a line, of 6 m on the suction (65 and 66), and its maker on line 51.
+TEST(JanelaIrrigacao, AFittingsRowOrAMakerThatTheDesignShowsOtherwiseIsToldByItsLine)
+{
+    const QString pecas =
+        "O projeto conta as peças desta conexão pela montagem, e o comprimento de um tubo pelas "
+        "medidas da área: o projeto aberto usa o valor que a lista de conexões mostra, não o "
+        "desta linha do arquivo.";
+    const QString equivalente =
+        "O projeto calcula o comprimento equivalente de cada conexão pela tabela de perdas, e o de um tubo "
+        "pelas medidas da área: o projeto aberto usa o valor que a lista de conexões mostra, não o desta "
+        "linha "
+        "do arquivo.";
+    const QString marca = "O catálogo não tem este emissor do fabricante desta linha do arquivo, só de outro "
+                          "fabricante: o projeto aberto usa o emissor do catálogo, com o fabricante dele.";
+    struct Caso {
+        int numero; ///< of the line, from 1
+        const char* lido;
+        const QString& mensagem;
+        const char* agora;           ///< what the window shows in its place
+        const char* grade = nullptr; ///< where: grid, row, column
+        int linha = 0;
+        int coluna = 0;
+    };
+    const struct {
+        Sistema sistema;
+        std::vector<Caso> casos;
+    } sistemas[]{
+        {Sistema::Aspersao,
+         {{73, "3", equivalente, "17,00", "Grade_SUC", 1, 4},
+          {73, "99999999", equivalente, "17,00", "Grade_SUC", 1, 4},
+          {69, "7", equivalente, "6,00", "Grade_SUC", 0, 4},
+          {68, "7", pecas, "6,00", "Grade_SUC", 0, 4},
+          {92, "7", pecas, "50,00", "Grade_LA", 0, 4},
+          {112, "7", pecas, "100,00", "Grade_LP", 0, 4},
+          {116, "7", pecas, "5,0", "Grade_LP", 1, 3},
+          {124, "7", pecas, "60,00", "Grade_LL", 0, 4},
+          {128, "7", pecas, "2,0", "Grade_LL", 1, 3},
+          {132, "7", pecas, "5,0"},
+          {49, "abc", marca, "Aguaril"}}},
+        {Sistema::Microaspersao,
+         {{65, "7", pecas, "6,00", "Grade_SUC", 0, 4},
+          {66, "7", equivalente, "6,00"},
+          {51, "abc", marca, "Aguaril"}}},
+    };
+    for (const auto& [sistema, casos] : sistemas) {
+        Program program;
+        const QString salvo = program.path("salvo.ip5");
+        {
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(confirm);
+            preencher(janela);
+            dialogs.expectFile(salvo);
+            click(janela, "cmdSalvar");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        const QStringList linhas = must(readLines(salvo));
+        // What a message of the opening says, but for the run's notices, which are answered.
+        QStringList ditas;
+        const auto anotar = [&](QWidget& d) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(&d);
+                caixa && caixa->text().contains("linha do arquivo"))
+                ditas << caixa->text();
+            confirm(d);
+        };
+        {
+            // As saved, with no word.
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(anotar);
+            dialogs.expectFile(salvo);
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_EQ(ditas, QStringList());
+            dialogs.otherwise({}); // closes with no question
+            click(janela, "cmdFechar");
+            EXPECT_FALSE(janela.isVisible());
+        }
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(QString("line %1 \"%2\"").arg(caso.numero).arg(caso.lido).toStdString());
+            ditas.clear();
+            QStringList editadas = linhas;
+            editadas[caso.numero - 1] = caso.lido;
+            const QString arquivo = program.path("editado.ip5");
+            ASSERT_TRUE(writeLines(arquivo, editadas));
+            Irrigacao janela(program.estado, sistema);
+            show(janela);
+            Dialogs dialogs;
+            dialogs.otherwise(anotar);
+            dialogs.expectFile(arquivo);
+            click(janela, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+            EXPECT_EQ(ditas, QStringList{
+                                 caso.mensagem +
+                                 QString("\n\n%1: \"%2\" → %3").arg(caso.numero).arg(caso.lido, caso.agora)});
+            if (caso.grade) {
+                EXPECT_EQ(cellsOf(janela, caso.grade).value(caso.linha).value(caso.coluna), caso.agora);
+            }
+            if (&caso.mensagem == &marca) {
+                EXPECT_EQ(textOf(janela, "Desc_Aspersor"), "Aguaril");
+            }
+            dialogs.otherwise({});
+            dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::No);
+            click(janela, "cmdFechar");
+            EXPECT_TRUE(dialogs.allSeen()) << "closing asked nothing";
+        }
+    }
+}
+
 } // namespace zirn::irrigation::aspersao
