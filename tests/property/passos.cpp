@@ -855,8 +855,9 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
         if (todasListas.contains(lista) && chance(sorte, porcento))
             plano.passos << Passo{Passo::Escolher, lista, {}, static_cast<quint32>(sorte())};
     };
-    // Two runs of three finish a design first.
-    plano.conclui = semente % 3 != 0;
+    // Two runs of three finish a design first, and one in ten saves it as it was finished.
+    const bool salvaConcluido = semente % 10 == 1;
+    plano.conclui = semente % 3 != 0 || salvaConcluido;
     if (plano.conclui) {
         plano.passos = concluir(semente, sorte, janela, desenho, sal == 2);
         plano.passosConclusao = static_cast<int>(plano.passos.size());
@@ -874,8 +875,9 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
         }
     }
     // One finished design in two is saved after a few steps, most as it was finished.
-    const int passos = plano.conclui && semente % 2 ? sorteio(sorte, 3)
-                                                    : passosMin + sorteio(sorte, passosMax - passosMin + 1);
+    const int passos = salvaConcluido                 ? 0
+                       : plano.conclui && semente % 2 ? sorteio(sorte, 3)
+                                                      : passosMin + sorteio(sorte, passosMax - passosMin + 1);
     bool calculou = plano.conclui;
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
@@ -1052,6 +1054,7 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
+            efeito.antes = textOf(janela, passo.controle);
             digitar(janela, passo.controle, passo.texto, passo.saida);
             efeito.mostrado = textOf(janela, passo.controle);
             efeito.pendente = passo.saida == Passo::Pendente;

@@ -106,6 +106,7 @@ struct Efeito {
     bool feito = false;
     QStringList mensagens;
     QString mostrado;
+    QString antes;         ///< for a figure typed, what its field showed before
     QStringList mudancas;  ///< what choosing the entry already in force changed
     bool emVigor = false;  ///< whether the entry chosen was the one in force
     bool pendente = false; ///< a figure typed whose field was not left: `mostrado` is its text as keyed
