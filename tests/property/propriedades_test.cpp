@@ -186,7 +186,7 @@ bool figuraDaCorrecao(const QWidget& janela, const QString& campo, const QString
 /// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
 /// leading zeros, and trailing zeros dropped where the field drops them; none when the field rounds the
 /// figure to fewer decimals than were typed.
-std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Options& o)
+std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Options& o, int guardadas)
 {
     QString t = texto.trimmed().replace('.', ',');
     const bool negativo = t.startsWith('-');
@@ -194,7 +194,7 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
         t.remove(0, 1);
     QString inteiros = t.section(',', 0, 0);
     QString casas = t.contains(',') ? t.section(',', 1) : QString();
-    if (casas.size() > std::min(o.maxDecimals, o.shownDecimals))
+    if (casas.size() > guardadas)
         return std::nullopt;
     while (inteiros.size() > 1 && inteiros.startsWith('0'))
         inteiros.remove(0, 1);
@@ -224,15 +224,14 @@ bool cabeNoCampo(const QString& texto, const NumberField::Options& o)
     return inteiros.size() <= o.wholeDigits;
 }
 
-/// Whether a field of options `o` that shows `mostrado` for the figure `digitado` shows that figure: in its
-/// own form, or rounded to the decimals it keeps.
-bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField::Options& o)
+/// Whether the number field `campo`, which shows `mostrado` for the figure `digitado`, shows that figure: in
+/// its own form, rounded half away from zero to the decimals that it keeps.
+bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField& campo)
 {
-    if (const std::optional<QString> forma = formaDoCampo(digitado, o))
-        return *forma == mostrado;
-    const std::optional<double> d = numero(digitado);
-    const std::optional<double> m = numero(mostrado);
-    return d && m && std::abs(*m - *d) <= std::pow(10.0, -o.maxDecimals);
+    const int casas = casasDaParte(campo);
+    const std::optional<QString> forma =
+        formaDoCampo(arredondadoAsCasas(digitado, casas), campo.options(), casas);
+    return forma && *forma == mostrado;
 }
 
 /// The fields that hold a figure to the range of the crop or the soil chosen, without a word, and the
@@ -283,17 +282,16 @@ bool limiteDaFaixa(QWidget& janela, const QString& campo, const QString& digitad
     if (!numerico || !d || !m || *d == *m || !faixasSilenciosas().contains(campo) ||
         !extremoMostrado(janela, campo, *d, *m))
         return false;
-    const NumberField::Options& o = numerico->options();
     int casas = 0;
-    if (o.keys != NumberField::Keys::Integer) {
+    if (numerico->options().keys != NumberField::Keys::Integer) {
         const QString t = normal(mostrado);
         casas = t.contains(',') ? static_cast<int>(t.size() - t.indexOf(',') - 1) : 0;
-        casas = std::min(casas + 1, std::min(o.maxDecimals, o.shownDecimals));
+        casas = std::min(casas + 1, casasDaParte(*numerico));
     }
     const double passo = std::pow(10.0, -casas);
     const QString dentro = normal(QString::number(*m + (*d > *m ? -passo : passo), 'f', casas));
     type(janela, campo, dentro);
-    const bool limite = mostraODigitado(dentro, textOf(janela, campo), o);
+    const bool limite = mostraODigitado(dentro, textOf(janela, campo), *numerico);
     type(janela, campo, digitado);
     return limite;
 }
@@ -972,6 +970,9 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                     // figure of its own.
                     const QString digitado = QString(passo.texto).remove('a');
                     digitados << normal(digitado);
+                    // A figure with more decimals than its field keeps is written as the field rounds it.
+                    if (const auto* numerico = janela->findChild<NumberField*>(passo.controle))
+                        digitados << normal(arredondadoAsCasas(digitado, casasDaParte(*numerico)));
                     if (efeito.pendente || digitado.isEmpty())
                         return;
                     // A side of the area being entered empties the area until the side is left.
@@ -980,13 +981,15 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         (foco->objectName() == "V_Largura" || foco->objectName() == "V_Comprimento"))
                         return;
                     const auto* campo = janela->findChild<NumberField*>(passo.controle);
-                    const std::optional<QString> forma = formaDoCampo(digitado, campo->options());
+                    const std::optional<QString> forma =
+                        formaDoCampo(arredondadoAsCasas(digitado, casasDaParte(*campo)), campo->options(),
+                                     casasDaParte(*campo));
                     QString inteiros = normal(digitado).remove('-').section(',', 0, 0);
                     while (inteiros.size() > 1 && inteiros.startsWith('0'))
                         inteiros.remove(0, 1);
                     if (inteiros.size() > campo->options().wholeDigits)
                         return; // a figure longer than the field takes, whose keys typing refuses
-                    const bool igual = mostraODigitado(digitado, efeito.mostrado, campo->options());
+                    const bool igual = mostraODigitado(digitado, efeito.mostrado, *campo);
                     comparados << QString("\"%1\" in %2").arg(digitado, passo.controle);
                     // A figure that brought a message may show the limit that the message names, or the
                     // figure that the message's rule puts in its place; never the figure typed in another
@@ -1163,7 +1166,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         // field's range that it lies past, or a message says why not.
                         const auto* numerico = janela->findChild<NumberField*>(campo);
                         if (mensagens.isEmpty() && numerico && cabeNoCampo(marca, numerico->options()) &&
-                            !mostraODigitado(marca, textOf(*janela, campo), numerico->options()) &&
+                            !mostraODigitado(marca, textOf(*janela, campo), *numerico) &&
                             !posicoesDaArea(*janela, campo, marca, textOf(*janela, campo)) &&
                             !limiteDaFaixa(*janela, campo, marca, textOf(*janela, campo))) {
                             achados << QString(
