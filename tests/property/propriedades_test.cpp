@@ -128,16 +128,15 @@ bool nomeiaAFigura(const QString& mensagem, const QString& mostrado)
     return false;
 }
 
-/// Whether the message `mensagem` is one by which a field puts the figure of its rule in place of the one
-/// typed, and `mostrado` is that figure: an evapotranspiration out of its range gives the standard 4,43 mm a
-/// day; a well's depth, its pump's depth and the margin of 3 m between them that the message names; a suction
-/// pipe, the suction height; the discharge stretches, together the discharge height.
-bool figuraDaCorrecao(const QWidget& janela, const QString& campo, const QString& mensagem,
-                      const QString& mostrado)
+/// Where the message `mensagem` is one by which a field puts the figure of its rule in place of the one
+/// typed, whether `mostrado` is that figure, and no other that the message names: an evapotranspiration out
+/// of its range gives the standard 4,43 mm a day; a well's depth, its pump's depth and the margin of 3 m
+/// between them that the message names; a suction pipe, the suction height; the discharge stretches, together
+/// the discharge height.
+std::optional<bool> figuraDaCorrecao(const QWidget& janela, const QString& campo, const QString& mensagem,
+                                     const QString& mostrado)
 {
-    const std::optional<double> m = numero(mostrado);
-    if (!m)
-        return false;
+    const std::optional<double> m = numero(mostrado).value_or(qQNaN());
     const auto em = [&](const char* nome) { return numero(textOf(janela, nome)).value_or(qQNaN()); };
     const auto perto = [](double a, double b) {
         return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(a));
@@ -180,7 +179,7 @@ bool figuraDaCorrecao(const QWidget& janela, const QString& campo, const QString
                 soma += *c;
         return perto(soma, std::abs(em("AlturaRecalque1"))) || perto(soma, std::abs(em("AlturaRecalque2")));
     }
-    return false;
+    return std::nullopt;
 }
 
 /// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
@@ -998,8 +997,8 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                     const bool corrigida =
                         (!efeito.mensagens.isEmpty() && efeito.mostrado == efeito.antes) ||
                         std::ranges::any_of(efeito.mensagens, [&](const QString& m) {
-                            return nomeiaAFigura(m, efeito.mostrado) ||
-                                   figuraDaCorrecao(*janela, passo.controle, m, efeito.mostrado);
+                            return figuraDaCorrecao(*janela, passo.controle, m, efeito.mostrado)
+                                .value_or(nomeiaAFigura(m, efeito.mostrado));
                         });
                     // Else the field shows the figure typed, or what its own rules put in its place without
                     // a word, whatever another field's pending edit says meanwhile: the end of the crop's or
