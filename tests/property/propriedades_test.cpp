@@ -344,14 +344,6 @@ bool avisoDaLinha(const QString& mensagem, const QStringList& linhas, const QStr
     return linha >= 0 && linha < linhas.size() && m.captured(2) == linhas[linha].left(60);
 }
 
-/// Whether a message says what a design lacks, which an opening may say as a run does.
-bool sobreOQueFalta(const QString& mensagem)
-{
-    return mensagem.contains("preciso informar", Qt::CaseInsensitive) ||
-           mensagem.contains("preciso selecionar", Qt::CaseInsensitive) ||
-           mensagem.contains("preciso seleccionar", Qt::CaseInsensitive);
-}
-
 /// Whether the figures of `emCm` are those of `naUnidade`, a root depth or its range shown in `unidade`, in
 /// centimetres, to the decimals that the two show. The factors are the crop tables' own: a foot is 1/0.03281
 /// cm, an inch 2.54 cm, a millimetre a tenth.
@@ -770,13 +762,21 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         if (!ditoNaCorrida.contains(m))
                             achados << "(a) the reopened design's run says: " + m.simplified();
                 }
-                // An opening says what a design lacks, as a run does; a drip opening runs up to the sectors,
-                // with the notices of that run.
+                // An opening says only what the saved design's own run says; a drip opening runs up to the
+                // sectors, with the notices of that run; a sprinkler opening turns to the selection page,
+                // which asks for the emitter of a design that has none marked before any run.
                 static const QStringList setores{"[Mensagem_Gotejador]", "[SelecaoSetores]",
                                                  "[MENSAGEM_INTERVALO_SUPERIOR]", "[Mensagem_Nao_Setores]"};
+                static const QStringList semEmissor{
+                    QString::fromUtf8("É preciso informar o Aspersor ou Micro-Aspersor."),
+                    "Es preciso informar el Aspersor o Microaspersor"};
+                const bool paginaDeSelecao =
+                    (desenho.janela == Janela::Aspersao || desenho.janela == Janela::Microaspersao) &&
+                    !emissorMarcado(*janela);
                 for (const QString& m : naAbertura)
-                    if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) &&
-                                        !(desenho.janela == Janela::Gotejo && setores.contains(m))))
+                    if (pergunta(m) || (!ditoNaCorrida.contains(m) &&
+                                        !(desenho.janela == Janela::Gotejo && setores.contains(m)) &&
+                                        !(paginaDeSelecao && semEmissor.contains(m))))
                         achados << "(a) the opening says: " + m.simplified();
                 const Snapshot reaberto = snapshotOf(*janela, Enabling::Recorded);
                 const bool travada = salvo.value("B_ONOFF") == "checked";
