@@ -1231,6 +1231,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     if (vazaoDoPoco && campo == "Vazao_Poco" && sorte() % 4 != 0)
                         if (const std::optional<double> v = numero(textOf(*janela, "Vazao")); v && *v > 0.2)
                             escrita = normal(QString::number(*v * double(20 + sorte() % 75) / 100, 'f', 1));
+                    // A suction length is most often drawn shorter than the suction height, which its check
+                    // raises to the height.
+                    if (campo == "CompCanalizacao_S" && sorte() % 3 != 0)
+                        if (const std::optional<double> h = numero(textOf(*janela, "AlturaS"));
+                            h && std::abs(*h) > 0.2)
+                            escrita = normal(
+                                QString::number(std::abs(*h) * double(10 + sorte() % 80) / 100, 'f', 2));
                     // One seed in four types a figure a step from the one the field shows, which a narrow
                     // range (a crop's coefficient) holds as typed, where the figures drawn lie mostly past
                     // it; one in eight types 0, which many fields take for another figure (hours, an
@@ -1333,6 +1340,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         lendo.removeOne(m);
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return m == "[file dialog]"; });
+                    // The run of the design typed may move it from its file (a flow taken down to the
+                    // greatest), which the opening then offers to save: a question of that file, not of the
+                    // lines read.
+                    lendo.removeIf([&](const QString& m) { return pergunta(m) && m.contains(d); });
                     const Snapshot lido = snapshotOf(*janela);
                     const QString prefixo = QString("(c) \"%1\" in %2 (line %3, PROPERTY_FIELD=%2): ")
                                                 .arg(escrita, campo, onde.join(", "));
