@@ -172,13 +172,25 @@ std::optional<bool> figuraDaCorrecao(const QWidget& janela, const QString& campo
     }
     if (campo == "CompCanalizacao_S" && comparacaoDeSuccao(mensagem))
         return perto(*m, std::abs(em("AlturaS")));
+    // The discharge stretches together take the discharge height, each no longer than a length field takes.
+    constexpr double comprimentoMaximo = 99999;
     if (campo.startsWith("CompCanalizacao_R") && comparacaoDeRecalque(mensagem)) {
         double soma = 0;
         for (const char* trecho : {"CompCanalizacao_R1", "CompCanalizacao_R2", "CompCanalizacao_R3"})
             if (const std::optional<double> c = numero(textOf(janela, trecho)))
                 soma += *c;
-        return perto(soma, std::abs(em("AlturaRecalque1"))) || perto(soma, std::abs(em("AlturaRecalque2")));
+        const double altura = std::max(std::abs(em("AlturaRecalque1")), std::abs(em("AlturaRecalque2")));
+        return perto(soma, std::abs(em("AlturaRecalque1"))) || perto(soma, std::abs(em("AlturaRecalque2"))) ||
+               (perto(*m, comprimentoMaximo) && soma < altura);
     }
+    // A length past the longest refused keeps a length the field takes.
+    if (campo.startsWith("CompCanalizacao_") &&
+        (mensagem.contains("deve estar entre 0 e 99999") || mensagem.contains("debe estar entre 0 y 99999")))
+        return *m >= 0 && *m <= comprimentoMaximo;
+    // A total head below the suction head becomes the suction head.
+    if (campo == "A_M_T" && (mensagem.contains(QString::fromUtf8("ALTURA MANOMÉTRICA TOTAL é MENOR")) ||
+                             mensagem.contains(QString::fromUtf8("ALTURA DINÁMICA TOTAL es MENOR"))))
+        return perto(*m, em("A_M_S"));
     return std::nullopt;
 }
 

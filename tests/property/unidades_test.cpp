@@ -449,6 +449,49 @@ QString unidade(const QWidget& janela, const QString& lista, const QStringList& 
     return {};
 }
 
+/// The drip summary's rows of a flow, a length or a root depth, each checked in the unit that the design
+/// shows against the figure of the window's own design, in its base unit, converted here: at the decimals
+/// that the row shows, the rounding of that figure and no more. A figure a little off in one unit only, which
+/// the rounding of another unit's figure would hide, is found so.
+QStringList resumoGotejoConvertido(const QWidget& janela, const Conversao& c, bool convertido)
+{
+    const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela);
+    const auto* grade = janela.findChild<QTableView*>("Grade_Resumo_1");
+    if (!gotejo || !gotejo->resultado() || !grade || !grade->model())
+        return {};
+    const auto& e = gotejo->entradas();
+    const double vazao = convertido ? c.fatorVazao : 1;
+    const double altura = convertido ? fator::pes : 1;
+    const double profundidade = convertido ? c.fatorProfundidade : 1;
+    const std::pair<QStringList, double> linhas[]{
+        {{"Vazão Requerida", "Caudal Requerido"}, gotejo->resultado()->linhas.vazaoTubo() * vazao},
+        {{"Largura", "Anchura"}, e.area.largura * altura},
+        {{"Linha Adutora", "Línea Aductora"}, e.area.comprimentoAdutora * altura},
+        {{"Altura de Recalque", "Altura de Descarga"}, e.area.alturaRecalque * altura},
+        {{"Linha Sucção", "Línea Succión"}, e.area.comprimentoSuccao * altura},
+        {{"Altura de Sucção", "Altura de Succión"}, e.area.alturaSuccao * altura},
+        {{"Profundidade do Sistema Radicular (h)", "Profundidad del Sistema Radicular (h)"},
+         e.cultura.profundidadeRaizes * profundidade}};
+    QStringList achados;
+    const QAbstractItemModel& m = *grade->model();
+    static const QRegularExpression figura(R"(-?\d+(?:[.,]\d+)?)");
+    for (int linha = 0; linha < m.rowCount(); ++linha)
+        for (const auto& [rotulos, esperado] : linhas) {
+            if (!rotulos.contains(m.index(linha, 0).data().toString().simplified()))
+                continue;
+            const QString texto =
+                figura.match(m.index(linha, 2).data().toString()).captured().replace(',', '.');
+            const qsizetype ponto = texto.indexOf('.');
+            const double meio = 0.5 * std::pow(10.0, ponto < 0 ? 0 : -(texto.size() - ponto - 1));
+            if (texto.isEmpty() ||
+                std::abs(texto.toDouble() - esperado) > meio + 1e-9 * std::max(1.0, esperado))
+                achados << QString("(d) summary row \"%1\" shows \"%2\" where its design's figure is %3")
+                               .arg(m.index(linha, 0).data().toString().simplified(), texto)
+                               .arg(esperado, 0, 'g', 12);
+        }
+    return achados;
+}
+
 struct MesmoProjeto : Propriedade {
     /// The direct selection's suction head, typed in metres and then in feet or PSI: the metre figure is
     /// used to a tenth of a metre, the other as typed, so the NPSH available differs by what they differ.
@@ -720,6 +763,8 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                                        .arg(mb->valor, 0, 'g', 10);
                 };
                 comparar(b, "");
+                if (janela_)
+                    achados << resumoGotejoConvertido(*janela_, c, convertido);
                 // The design typed again, saved and opened anew, shows what it showed: its file holds each
                 // figure in the unit that it names, and each word of its lists and grids in its language.
                 const Resultados r = reaberto(semente, plano.idioma);
