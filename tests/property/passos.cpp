@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,11 +187,57 @@ QString digitos(std::mt19937_64& sorte, int n, bool primeiroNaoZero)
 
 } // namespace
 
+int casasDaParte(const NumberField& campo)
+{
+    if (campo.options().keys == NumberField::Keys::Integer)
+        return 0;
+    // The selection keeps what is typed; no figure typed here has more than the program's ten.
+    constexpr int todas = 10;
+    for (const QObject* o = &campo; o; o = o->parent()) {
+        // A typed bore keeps five, which the report's narrow column of the fittings lists prints whole.
+        if (o->objectName() == "SelecaoSR")
+            return campo.objectName().startsWith("Bitola_") ? 5 : todas;
+        if (o->objectName() == "Gotejo")
+            return campo.objectName() == "Espacamento_GOT" ? 2 : 5;
+        if (o->objectName() == "Irrigacao")
+            return 5;
+    }
+    return todas;
+}
+
+QString arredondadoAsCasas(const QString& texto, int casas)
+{
+    QString t = texto.trimmed().replace('.', ',');
+    const bool negativo = t.startsWith('-');
+    if (negativo)
+        t.remove(0, 1);
+    QString inteiros = t.section(',', 0, 0);
+    const QString decimais = t.contains(',') ? t.section(',', 1) : QString();
+    if (decimais.size() <= casas || !QRegularExpression("^\\d*$").match(inteiros + decimais).hasMatch())
+        return texto.trimmed();
+    QString digitos = (inteiros.isEmpty() ? "0" : inteiros) + decimais.left(casas);
+    if (decimais[casas] >= '5') {
+        qsizetype i = digitos.size() - 1;
+        for (; i >= 0 && digitos[i] == '9'; --i)
+            digitos[i] = '0';
+        if (i < 0)
+            digitos.prepend('1');
+        else
+            digitos[i] = QChar(digitos[i].unicode() + 1);
+    }
+    inteiros = digitos.left(digitos.size() - casas);
+    return (negativo ? "-" : "") + inteiros + (casas > 0 ? ',' + digitos.right(casas) : QString());
+}
+
 QString figura(std::mt19937_64& sorte, const NumberField& campo)
 {
     const NumberField::Options& o = campo.options();
     const bool inteiro = o.keys == NumberField::Keys::Integer;
-    const int casas = inteiro ? 0 : std::min({o.maxDecimals, o.shownDecimals, 6});
+    // One figure in five has more decimals than the field keeps, where it keeps few.
+    const int guardadas = casasDaParte(campo);
+    const int casas =
+        inteiro ? 0
+                : std::min(guardadas, 6) + (guardadas < 6 && chance(sorte, 20) ? 1 + sorteio(sorte, 3) : 0);
     // The edges of the ranges that the fields have.
     static const char* const bordas[] = {"0",     "0,0",   "1",      "3",     "8",     "7,999",
                                          "24",    "24,5",  "25",     "26,25", "32",    "100",
@@ -855,8 +902,9 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
         if (todasListas.contains(lista) && chance(sorte, porcento))
             plano.passos << Passo{Passo::Escolher, lista, {}, static_cast<quint32>(sorte())};
     };
-    // Two runs of three finish a design first.
-    plano.conclui = semente % 3 != 0;
+    // Two runs of three finish a design first, and one in ten saves it as it was finished.
+    const bool salvaConcluido = semente % 10 == 1;
+    plano.conclui = semente % 3 != 0 || salvaConcluido;
     if (plano.conclui) {
         plano.passos = concluir(semente, sorte, janela, desenho, sal == 2);
         plano.passosConclusao = static_cast<int>(plano.passos.size());
@@ -874,8 +922,9 @@ Plano Usuario::planejar(quint64 semente, quint64 sal, QWidget& janela, const Des
         }
     }
     // One finished design in two is saved after a few steps, most as it was finished.
-    const int passos = plano.conclui && semente % 2 ? sorteio(sorte, 3)
-                                                    : passosMin + sorteio(sorte, passosMax - passosMin + 1);
+    const int passos = salvaConcluido                 ? 0
+                       : plano.conclui && semente % 2 ? sorteio(sorte, 3)
+                                                      : passosMin + sorteio(sorte, passosMax - passosMin + 1);
     bool calculou = plano.conclui;
     for (int i = 0; i < passos; ++i) {
         const int tipo = sorteio(sorte, 100);
@@ -1052,6 +1101,7 @@ Efeito Usuario::executar(QWidget& janela, const Desenho& desenho, Passo& passo)
         switch (passo.tipo) {
         case Passo::Digitar: {
             turnTabsTo(janela, passo.controle);
+            efeito.antes = textOf(janela, passo.controle);
             digitar(janela, passo.controle, passo.texto, passo.saida);
             efeito.mostrado = textOf(janela, passo.controle);
             efeito.pendente = passo.saida == Passo::Pendente;

@@ -106,13 +106,25 @@ struct Efeito {
     bool feito = false;
     QStringList mensagens;
     QString mostrado;
+    QString antes;         ///< for a figure typed, what its field showed before
     QStringList mudancas;  ///< what choosing the entry already in force changed
     bool emVigor = false;  ///< whether the entry chosen was the one in force
     bool pendente = false; ///< a figure typed whose field was not left: `mostrado` is its text as keyed
 };
 
+/// The decimals that the number field `campo` keeps of a figure typed, as the windows' rules give them,
+/// written here rather than read from the field: every decimal typed in the selection window (but a typed
+/// bore's five); five in the
+/// sprinkler and drip windows, rounded half away from zero, but the dripper spacing's two; none in a field
+/// of whole numbers.
+int casasDaParte(const NumberField& campo);
+
+/// A figure typed `texto` rounded half away from zero to `casas` decimals, on its digits as written
+/// ("2,345675" to five gives "2,34568"), or as it is where it has no more.
+QString arredondadoAsCasas(const QString& texto, int casas);
+
 /// A figure for a number field, as a user types it: inside the usual ranges, at their edges, past them,
-/// with as many decimals as the field takes, a comma or a point.
+/// with as many decimals as the field keeps or, at times, more, a comma or a point.
 QString figura(std::mt19937_64& sorte, const NumberField& campo);
 
 /// The same figure written alike: a comma, no trailing zeros of decimals, no trailing comma.

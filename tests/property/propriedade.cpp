@@ -70,6 +70,19 @@ QList<Classe> classesDe(const Desenho& desenho, bool curtas)
     return classes;
 }
 
+double chanceDeAte(int vezes, int rodadas, double parte)
+{
+    if (parte <= 0)
+        return 1;
+    if (parte >= 1)
+        return vezes >= rodadas ? 1 : 0;
+    double soma = 0;
+    for (int k = 0; k <= vezes && k <= rodadas; ++k)
+        soma += std::exp(std::lgamma(rodadas + 1.0) - std::lgamma(k + 1.0) - std::lgamma(rodadas - k + 1.0) +
+                         k * std::log(parte) + (rodadas - k) * std::log1p(-parte));
+    return soma;
+}
+
 QWidget& Propriedade::comecar(quint64 semente, quint64 sal, const QList<Passo>& dados, Plano& plano,
                               int passosMin, int passosMax, bool calculos)
 {
@@ -205,14 +218,22 @@ void Propriedade::verificar(int padrao, const Rodada& rodada, const QList<Classe
     const bool padroes = qEnvironmentVariableIsEmpty("PROPERTY_SEED") &&
                          qEnvironmentVariableIsEmpty("PROPERTY_SEEDS") &&
                          qEnvironmentVariableIsEmpty("PROPERTY_FIRST_SEED") && dados.isEmpty();
-    if (padroes)
-        for (const Classe& classe : classes) {
-            const int vezes = cobertura_.classes.value(classe.nome);
-            EXPECT_GE(vezes, std::ceil(classe.minimo * cobertura_.rodadas))
+    // The default seeds reach each class at least as often as the test states; any other set of twenty seeds
+    // or more is no less likely to reach it than that share allows, but one time in a thousand.
+    const int rodadas = cobertura_.rodadas;
+    for (const Classe& classe : classes) {
+        const int vezes = cobertura_.classes.value(classe.nome);
+        if (padroes) {
+            EXPECT_GE(vezes, std::ceil(classe.minimo * rodadas))
                 << nome << ": \"" << classe.nome.toStdString() << "\" reached in " << vezes << " of "
-                << cobertura_.rodadas << " runs, where the test states at least " << classe.minimo * 100
-                << " %";
+                << rodadas << " runs, where the test states at least " << classe.minimo * 100 << " %";
+        } else if (lista.size() >= 20) {
+            EXPECT_GE(chanceDeAte(vezes, rodadas, classe.minimo), 1e-3)
+                << nome << ": \"" << classe.nome.toStdString() << "\" reached in " << vezes << " of "
+                << rodadas << " runs, fewer than a share of " << classe.minimo * 100
+                << " % gives but one time in a thousand";
         }
+    }
     if (lista.size() >= 100 && trabalho != Trabalho::Nenhum) {
         QSet<QString> devidos = cobertura_.devidos();
         if (trabalho == Trabalho::Campos)

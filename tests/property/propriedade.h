@@ -83,6 +83,10 @@ struct Propriedade : Usuario, ::testing::WithParamInterface<Desenho> {
     QStringList achadosDosPassos_; ///< what the steps of a run found as they were taken
 };
 
+/// The chance that `rodadas` runs, each reaching a class with the chance `parte`, reach it `vezes` times or
+/// fewer.
+double chanceDeAte(int vezes, int rodadas, double parte);
+
 /// The classes that a window's runs reach; short runs (a few steps before the save) state fewer.
 QList<Classe> classesDe(const Desenho& desenho, bool curtas = false);
 

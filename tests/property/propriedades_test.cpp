@@ -50,34 +50,154 @@ bool residuoBinario(const QString& linha, const QStringList& digitados)
     return !digitados.contains(normal(linha));
 }
 
-/// Whether the figure `mostrado` lies so near the figure `digitado` that it is the figure typed, kept
-/// otherwise: rounded, cut, in another form ("1,2345" shown as "1,235", "12,50" as "12,5").
-bool pertoDoDigitado(const QString& digitado, const QString& mostrado)
+/// Whether a message is the question that a field asks as the user enters it: whether a suction head is zero.
+bool perguntaAoEntrar(const QString& mensagem)
 {
-    const std::optional<double> d = numero(digitado);
-    const std::optional<double> m = numero(mostrado);
-    return !d || !m || std::abs(*d - *m) <= 2e-3 * std::max(1.0, std::abs(*d));
+    return mensagem.contains(QString::fromUtf8("Sucção é ZERO?")) ||
+           mensagem.contains(QString::fromUtf8("Succión es realmente CERO?"));
 }
 
-/// Whether the message `mensagem` names the figure that `mostrado` shows, in whatever form it writes it
-/// ("6000 metros" for "6000,0", "200,000 metros" for "200").
+/// A message of the discharge checks, which compare the stretches' lengths with the height.
+bool comparacaoDeRecalque(const QString& mensagem)
+{
+    return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
+           mensagem.contains("largos de las Tuberías es MENOR") ||
+           mensagem.contains("Largos de las Tuberías es MENOR");
+}
+
+/// A message of the suction check, which compares the suction length with the suction height.
+bool comparacaoDeSuccao(const QString& mensagem)
+{
+    return mensagem.contains("Comprimento do Tubo é MENOR QUE a Altura de Sucção") ||
+           mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
+}
+
+/// The figures in the height unit of the selection window that a metre makes.
+double fatorDeAltura(const QWidget& janela)
+{
+    const QString unidade = textOf(janela, "cmbUnidadeAltura").trimmed();
+    return unidade == "PSI" ? 1.42248 : unidade.startsWith('p') ? 3.281 : 1;
+}
+
+/// Whether the field `campo`, which showed `mostrado` with no message for `digitado`, is one that puts a
+/// figure of its own in place of a 0 typed, and shows that figure: laterals and a fitting's pieces 1; hours a
+/// day 1 for the text "0"; the evapotranspiration 4,43 mm a day; a drip design's spacings and shade diameter
+/// 1 in the height unit, its dripper spacing 1, its interval 4 days.
+bool zeroDaParte(const QString& campo, const QString& digitado, const QString& mostrado)
+{
+    static const QMap<QString, double> porZero{{"NLL", 1},
+                                               {"V_Multi", 1},
+                                               {"Evapotranspiracao", 4.43},
+                                               {"Esp_Plantas", 1},
+                                               {"Esp_Ruas", 1},
+                                               {"DiamSombra", 1},
+                                               {"Espacamento_GOT", 1},
+                                               {"Intervalo", 4},
+                                               {"Aspersor_HorasDias", 1}};
+    const std::optional<double> d = numero(digitado);
+    const std::optional<double> m = numero(mostrado);
+    if (!porZero.contains(campo) || !m || *m != porZero.value(campo))
+        return false;
+    // Of the hours, only the text "0" (or none) is replaced: "0,0" stays 0.
+    return campo == "Aspersor_HorasDias" ? digitado.trimmed() == "0" || digitado.trimmed().isEmpty()
+                                         : !d || *d == 0;
+}
+
+/// Whether the message `mensagem` gives the figure that `mostrado` shows as the limit that the figure typed
+/// was held to, in whatever form it writes it ("SUPERIOR a 200,000 metros" for "200", "máximo admitido é de
+/// 6000 metros (19686 pés)" for "6000,0" or "19686"): the figure after the words that state a limit, or the
+/// other unit's in brackets after it. A figure the message names otherwise (a count, a line) is no limit.
 bool nomeiaAFigura(const QString& mensagem, const QString& mostrado)
 {
     const std::optional<double> figura = numero(mostrado);
     if (!figura)
         return false;
-    static const QRegularExpression numeros(R"(-?\d+(?:[.,]\d+)?)");
-    for (const QRegularExpressionMatch& m : numeros.globalMatch(mensagem))
-        if (const std::optional<double> nomeada = numero(m.captured());
-            nomeada && std::abs(*nomeada - *figura) <= 1e-9 * std::max(1.0, std::abs(*figura)))
+    static const QRegularExpression limite(
+        QString::fromUtf8(
+            R"((?:SUPERIOR a|INFERIOR a|MAIOR que|MENOR que|MAYOR que|admitido é de|admitido es de|admissível:|)"
+            R"(admisible:)\s+)"
+            R"((-?\d+(?:[.,]\d+)?)(?:\s+[^\s()]+\s+\((-?\d+(?:[.,]\d+)?))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto igual = [&](const QString& texto) {
+        const std::optional<double> nomeada = numero(texto);
+        return nomeada && std::abs(*nomeada - *figura) <= 1e-9 * std::max(1.0, std::abs(*figura));
+    };
+    for (const QRegularExpressionMatch& m : limite.globalMatch(mensagem))
+        if (igual(m.captured(1)) || (!m.captured(2).isEmpty() && igual(m.captured(2))))
             return true;
     return false;
+}
+
+/// Where the message `mensagem` is one by which a field puts the figure of its rule in place of the one
+/// typed, whether `mostrado` is that figure, and no other that the message names: an evapotranspiration out
+/// of its range gives the standard 4,43 mm a day; a well's depth, its pump's depth and the margin of 3 m
+/// between them that the message names; a suction pipe, the suction height; the discharge stretches, together
+/// the discharge height.
+std::optional<bool> figuraDaCorrecao(const QWidget& janela, const QString& campo, const QString& mensagem,
+                                     const QString& mostrado)
+{
+    const std::optional<double> m = numero(mostrado).value_or(qQNaN());
+    const auto em = [&](const char* nome) { return numero(textOf(janela, nome)).value_or(qQNaN()); };
+    const auto perto = [](double a, double b) {
+        return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(a));
+    };
+    constexpr double evapotranspiracaoPadrao = 4.43; // mm a day
+    if (campo == "Evapotranspiracao")
+        return (mensagem.contains(QString::fromUtf8("Evapotranspiração não pode ser")) ||
+                mensagem.contains(QString::fromUtf8("evapotranspiración no puede ser"))) &&
+               *m == evapotranspiracaoPadrao;
+    // The margin, in the height unit, is the message's last figure: "… mais 9,8 pés."
+    static const QRegularExpression ultima(R"((\d+(?:[.,]\d+)?)\D*$)");
+    const std::optional<double> margem = numero(ultima.match(mensagem).captured(1));
+    if (campo == "V_PP" && mensagem.contains(QString::fromUtf8("profundidade do poço não pode")) && margem)
+        return perto(*m, em("V_PB") + *margem);
+    if (campo == "V_PB" && mensagem.contains(QString::fromUtf8("profundidade da bomba não pode")) && margem)
+        return perto(*m, em("V_PP") - *margem);
+    // A suction height of 8 m or more becomes 7,9 m, to three decimals of the height unit.
+    if (campo == "AlturaS" &&
+        (mensagem.contains(QString::fromUtf8("A ALTURA DE SUCÇÃO informada impossibilita")) ||
+         mensagem.contains(QString::fromUtf8("LA ALTURA DE SUCCIÓN informada no posibilita"))))
+        return std::abs(*m - std::round(7.9 * fatorDeAltura(janela) * 1000) / 1000) < 1e-9;
+    // A flow above 174 m³/h, in the units that have its notice, becomes 174 m³/h, to one decimal of m³/h,
+    // three of m³/s and none of gal/min.
+    if (campo == "Vazao" && mensagem == "[AvisoVAZMAIOR]") {
+        static const QMap<QString, std::pair<double, int>> unidades{
+            {QString::fromUtf8("metros³/hora"), {1, 1}},
+            {QString::fromUtf8("metros³/segundo"), {0.0002778, 3}},
+            {QString::fromUtf8("galões/minuto"), {4.403, 0}},
+            {QString::fromUtf8("galones/minuto"), {4.403, 0}}};
+        const auto u = unidades.constFind(textOf(janela, "cmbUnidades").trimmed());
+        return u != unidades.cend() && std::abs(*m - std::round(174 * u->first * std::pow(10, u->second)) /
+                                                         std::pow(10, u->second)) < 1e-9;
+    }
+    if (campo == "CompCanalizacao_S" && comparacaoDeSuccao(mensagem))
+        return perto(*m, std::abs(em("AlturaS")));
+    // The discharge stretches together take the discharge height, each no longer than a length field takes.
+    constexpr double comprimentoMaximo = 99999;
+    if (campo.startsWith("CompCanalizacao_R") && comparacaoDeRecalque(mensagem)) {
+        double soma = 0;
+        for (const char* trecho : {"CompCanalizacao_R1", "CompCanalizacao_R2", "CompCanalizacao_R3"})
+            if (const std::optional<double> c = numero(textOf(janela, trecho)))
+                soma += *c;
+        const double altura = std::max(std::abs(em("AlturaRecalque1")), std::abs(em("AlturaRecalque2")));
+        return perto(soma, std::abs(em("AlturaRecalque1"))) || perto(soma, std::abs(em("AlturaRecalque2"))) ||
+               (perto(*m, comprimentoMaximo) && soma < altura);
+    }
+    // A length past the longest refused keeps a length the field takes.
+    if (campo.startsWith("CompCanalizacao_") &&
+        (mensagem.contains("deve estar entre 0 e 99999") || mensagem.contains("debe estar entre 0 y 99999")))
+        return *m >= 0 && *m <= comprimentoMaximo;
+    // A total head below the suction head becomes the suction head.
+    if (campo == "A_M_T" && (mensagem.contains(QString::fromUtf8("ALTURA MANOMÉTRICA TOTAL é MENOR")) ||
+                             mensagem.contains(QString::fromUtf8("ALTURA DINÁMICA TOTAL es MENOR"))))
+        return perto(*m, em("A_M_S"));
+    return std::nullopt;
 }
 
 /// What a field that takes `texto` shows once it is left, in its own form: the decimals typed, a comma, no
 /// leading zeros, and trailing zeros dropped where the field drops them; none when the field rounds the
 /// figure to fewer decimals than were typed.
-std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Options& o)
+std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Options& o, int guardadas)
 {
     QString t = texto.trimmed().replace('.', ',');
     const bool negativo = t.startsWith('-');
@@ -85,7 +205,7 @@ std::optional<QString> formaDoCampo(const QString& texto, const NumberField::Opt
         t.remove(0, 1);
     QString inteiros = t.section(',', 0, 0);
     QString casas = t.contains(',') ? t.section(',', 1) : QString();
-    if (casas.size() > std::min(o.maxDecimals, o.shownDecimals))
+    if (casas.size() > guardadas)
         return std::nullopt;
     while (inteiros.size() > 1 && inteiros.startsWith('0'))
         inteiros.remove(0, 1);
@@ -115,39 +235,74 @@ bool cabeNoCampo(const QString& texto, const NumberField::Options& o)
     return inteiros.size() <= o.wholeDigits;
 }
 
-/// Whether a field of options `o` that shows `mostrado` for the figure `digitado` shows that figure: in its
-/// own form, or rounded to the decimals it keeps.
-bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField::Options& o)
+/// Whether the number field `campo`, which shows `mostrado` for the figure `digitado`, shows that figure: in
+/// its own form, rounded half away from zero to the decimals that it keeps.
+bool mostraODigitado(const QString& digitado, const QString& mostrado, const NumberField& campo)
 {
-    if (const std::optional<QString> forma = formaDoCampo(digitado, o))
-        return *forma == mostrado;
-    const std::optional<double> d = numero(digitado);
-    const std::optional<double> m = numero(mostrado);
-    return d && m && std::abs(*m - *d) <= std::pow(10.0, -o.maxDecimals);
+    const int casas = casasDaParte(campo);
+    const std::optional<QString> forma =
+        formaDoCampo(arredondadoAsCasas(digitado, casas), campo.options(), casas);
+    return forma && *forma == mostrado;
 }
 
-/// Whether the field `campo`, which showed `mostrado` for the figure `digitado` with no message, shows a
-/// limit of its range that the figure lies past, as a range check moves a figure without a word: a figure a
-/// step inside that limit shows as typed. A field that drops what is typed, or puts another figure in its
-/// place, shows no figure so near its own as typed. The field is given the figure typed again.
+/// The fields that hold a figure to the range of the crop or the soil chosen, without a word, and the
+/// read-outs that show that range: the root depth, the crop's coefficient, and the soil's infiltration rate,
+/// bulk density, field capacity and wilting point. No other field of the windows moves a figure silently.
+const QMap<QString, QStringList>& faixasSilenciosas()
+{
+    static const QMap<QString, QStringList> faixas{
+        {"PSR", {"FAIXA_PSR"}}, {"FRC", {"FAIXA_FRC1", "FAIXA_FRC2"}},
+        {"VIB", {"FAIXA_VIB"}}, {"DA", {"FAIXA_DA"}},
+        {"CC", {"FAIXA_CC"}},   {"PM", {"FAIXA_PM"}}};
+    return faixas;
+}
+
+/// Whether `mostrado` is an end of the range that the window shows for the field `campo`, which `digitado`
+/// lies past: within the rounding of the end as its read-out writes it.
+bool extremoMostrado(const QWidget& janela, const QString& campo, double digitado, double mostrado)
+{
+    static const QRegularExpression numeros(R"(\d+(?:[.,]\d+)?)");
+    double menor = std::numeric_limits<double>::infinity();
+    double maior = -menor;
+    std::vector<std::pair<double, double>> extremos; ///< each end and half its last decimal
+    for (const QString& leitura : faixasSilenciosas().value(campo))
+        for (const QRegularExpressionMatch& f : numeros.globalMatch(textOf(janela, leitura))) {
+            const QString t = f.captured().replace(',', '.');
+            const qsizetype ponto = t.indexOf('.');
+            extremos.emplace_back(t.toDouble(),
+                                  0.5 * std::pow(10.0, ponto < 0 ? 0 : -(t.size() - ponto - 1)));
+            menor = std::min(menor, t.toDouble());
+            maior = std::max(maior, t.toDouble());
+        }
+    for (const auto& [extremo, meio] : extremos)
+        if (std::abs(mostrado - extremo) <= meio + 1e-9 &&
+            ((extremo == maior && digitado > mostrado) || (extremo == menor && digitado < mostrado)))
+            return true;
+    return false;
+}
+
+/// Whether the field `campo`, which showed `mostrado` for the figure `digitado` with no message, shows an end
+/// of the crop's or the soil's range that the figure lies past, as those ranges move a figure without a word:
+/// the end that the window shows, and a figure a step inside it shows as typed. No other field moves a figure
+/// silently. The field is given the figure typed again.
 bool limiteDaFaixa(QWidget& janela, const QString& campo, const QString& digitado, const QString& mostrado)
 {
     const auto* numerico = janela.findChild<NumberField*>(campo);
     const std::optional<double> d = numero(digitado);
     const std::optional<double> m = numero(mostrado);
-    if (!numerico || !d || !m || *d == *m)
+    if (!numerico || !d || !m || *d == *m || !faixasSilenciosas().contains(campo) ||
+        !extremoMostrado(janela, campo, *d, *m))
         return false;
-    const NumberField::Options& o = numerico->options();
     int casas = 0;
-    if (o.keys != NumberField::Keys::Integer) {
+    if (numerico->options().keys != NumberField::Keys::Integer) {
         const QString t = normal(mostrado);
         casas = t.contains(',') ? static_cast<int>(t.size() - t.indexOf(',') - 1) : 0;
-        casas = std::min(casas + 1, std::min(o.maxDecimals, o.shownDecimals));
+        casas = std::min(casas + 1, casasDaParte(*numerico));
     }
     const double passo = std::pow(10.0, -casas);
     const QString dentro = normal(QString::number(*m + (*d > *m ? -passo : passo), 'f', casas));
     type(janela, campo, dentro);
-    const bool limite = mostraODigitado(dentro, textOf(janela, campo), o);
+    const bool limite = mostraODigitado(dentro, textOf(janela, campo), *numerico);
     type(janela, campo, digitado);
     return limite;
 }
@@ -188,21 +343,6 @@ bool pergunta(const QString& mensagem)
            mensagem == "[file dialog]";
 }
 
-/// A message of the discharge checks, which compare the stretches' lengths with the height.
-bool comparacaoDeRecalque(const QString& mensagem)
-{
-    return mensagem.contains("Comprimentos dos Tubos é MENOR") ||
-           mensagem.contains("largos de las Tuberías es MENOR") ||
-           mensagem.contains("Largos de las Tuberías es MENOR");
-}
-
-/// A message of the suction check, which compares the suction length with the suction height.
-bool comparacaoDeSuccao(const QString& mensagem)
-{
-    return mensagem.contains("Comprimento do Tubo é MENOR QUE a Altura de Sucção") ||
-           mensagem.contains("largo de la tubería es MENOR que la Altura de Succión");
-}
-
 /// Whether `mensagem` is an opening's notice of the line that it takes otherwise than the file holds it,
 /// which ends with that line, `N: "text"`: a line of `linhas` (numbered from 1) among `proprias`, holding its
 /// text.
@@ -214,14 +354,6 @@ bool avisoDaLinha(const QString& mensagem, const QStringList& linhas, const QStr
         return false;
     const qsizetype linha = m.captured(1).toLongLong() - 1;
     return linha >= 0 && linha < linhas.size() && m.captured(2) == linhas[linha].left(60);
-}
-
-/// Whether a message says what a design lacks, which an opening may say as a run does.
-bool sobreOQueFalta(const QString& mensagem)
-{
-    return mensagem.contains("preciso informar", Qt::CaseInsensitive) ||
-           mensagem.contains("preciso selecionar", Qt::CaseInsensitive) ||
-           mensagem.contains("preciso seleccionar", Qt::CaseInsensitive);
 }
 
 /// Whether the figures of `emCm` are those of `naUnidade`, a root depth or its range shown in `unidade`, in
@@ -500,15 +632,16 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                             emDia = false;
                     return emDia;
                 };
-                // Most finished designs that end up to date (but those of one seed in four) have a figure of
-                // theirs typed again a little off after their last run: saved out of date, with inputs that
-                // still run to their end, whose file opened and run anew shows what the saved design's own
-                // run shows. The step joins the plan, which a replay takes as it stands.
-                // A field on another page turns to it, whose leaving may move the design with a word (a flow
-                // above a well's yield) though the field itself takes nothing: the design is out of date all
-                // the same.
+                // Most finished designs that end up to date (but those of one seed in four, and those saved
+                // as they were finished) have a figure of theirs typed again a little off after their last
+                // run: saved out of date, with inputs that still run to their end, whose file opened and run
+                // anew shows what the saved design's own run shows. The step joins the plan, which a replay
+                // takes as it stands. A field on another page turns to it, whose leaving may move the design
+                // with a word (a flow above a well's yield) though the field itself takes nothing: the design
+                // is out of date all the same.
                 bool desviado = false;
-                if (dados.isEmpty() && plano.conclui && semente % 4 != 1 && emDiaAgora()) {
+                if (dados.isEmpty() && plano.conclui && semente % 4 != 1 && semente % 10 != 1 &&
+                    emDiaAgora()) {
                     // A design's width, laterals and plants drop its emitter: its lengths and heights are
                     // typed off.
                     static const QStringList deProjeto{"V_Comprimento", "V_Distancia_Bomba_Area",
@@ -641,13 +774,21 @@ TEST_P(IdaEVolta, ASavedDesignOpensAsItWasSaved)
                         if (!ditoNaCorrida.contains(m))
                             achados << "(a) the reopened design's run says: " + m.simplified();
                 }
-                // An opening says what a design lacks, as a run does; a drip opening runs up to the sectors,
-                // with the notices of that run.
+                // An opening says only what the saved design's own run says; a drip opening runs up to the
+                // sectors, with the notices of that run; a sprinkler opening turns to the selection page,
+                // which asks for the emitter of a design that has none marked before any run.
                 static const QStringList setores{"[Mensagem_Gotejador]", "[SelecaoSetores]",
                                                  "[MENSAGEM_INTERVALO_SUPERIOR]", "[Mensagem_Nao_Setores]"};
+                static const QStringList semEmissor{
+                    QString::fromUtf8("É preciso informar o Aspersor ou Micro-Aspersor."),
+                    "Es preciso informar el Aspersor o Microaspersor"};
+                const bool paginaDeSelecao =
+                    (desenho.janela == Janela::Aspersao || desenho.janela == Janela::Microaspersao) &&
+                    !emissorMarcado(*janela);
                 for (const QString& m : naAbertura)
-                    if (pergunta(m) || (!ditoNaCorrida.contains(m) && !sobreOQueFalta(m) &&
-                                        !(desenho.janela == Janela::Gotejo && setores.contains(m))))
+                    if (pergunta(m) || (!ditoNaCorrida.contains(m) &&
+                                        !(desenho.janela == Janela::Gotejo && setores.contains(m)) &&
+                                        !(paginaDeSelecao && semEmissor.contains(m))))
                         achados << "(a) the opening says: " + m.simplified();
                 const Snapshot reaberto = snapshotOf(*janela, Enabling::Recorded);
                 const bool travada = salvo.value("B_ONOFF") == "checked";
@@ -832,14 +973,17 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                 QWidget* janela = &comecar(semente, 2, dados, plano, 10, 25, true);
                 const Idioma idioma = plano.idioma;
                 QStringList digitados;
-                int comparados = 0;
-                percorrer(*janela, plano, [&](const Passo& passo, const Efeito& efeito) {
+                QStringList comparados; ///< each figure compared, with its field
+                const auto julgar = [&](const Passo& passo, const Efeito& efeito) {
                     if (passo.tipo != Passo::Digitar || !efeito.feito)
                         return;
                     // The keys of a number field drop a letter; a field emptied, or not yet left, shows no
                     // figure of its own.
                     const QString digitado = QString(passo.texto).remove('a');
                     digitados << normal(digitado);
+                    // A figure with more decimals than its field keeps is written as the field rounds it.
+                    if (const auto* numerico = janela->findChild<NumberField*>(passo.controle))
+                        digitados << normal(arredondadoAsCasas(digitado, casasDaParte(*numerico)));
                     if (efeito.pendente || digitado.isEmpty())
                         return;
                     // A side of the area being entered empties the area until the side is left.
@@ -848,39 +992,68 @@ TEST_P(ComoDigitado, AFigureAFieldTakesShowsAndIsWrittenAsTyped)
                         (foco->objectName() == "V_Largura" || foco->objectName() == "V_Comprimento"))
                         return;
                     const auto* campo = janela->findChild<NumberField*>(passo.controle);
-                    const std::optional<QString> forma = formaDoCampo(digitado, campo->options());
+                    const std::optional<QString> forma =
+                        formaDoCampo(arredondadoAsCasas(digitado, casasDaParte(*campo)), campo->options(),
+                                     casasDaParte(*campo));
                     QString inteiros = normal(digitado).remove('-').section(',', 0, 0);
                     while (inteiros.size() > 1 && inteiros.startsWith('0'))
                         inteiros.remove(0, 1);
                     if (inteiros.size() > campo->options().wholeDigits)
                         return; // a figure longer than the field takes, whose keys typing refuses
-                    const bool igual = mostraODigitado(digitado, efeito.mostrado, campo->options());
-                    ++comparados;
-                    // A figure that brought a message may show the figure that the message names (a limit,
-                    // a height), or one far from it that a rule put in its place; never the figure typed
-                    // in another form.
-                    const bool corrigida = !efeito.mensagens.isEmpty() &&
-                                           (!pertoDoDigitado(digitado, efeito.mostrado) ||
-                                            std::ranges::any_of(efeito.mensagens, [&](const QString& m) {
-                                                return nomeiaAFigura(m, efeito.mostrado);
-                                            }));
-                    if (!efeito.mensagens.isEmpty() && !igual && !corrigida)
+                    const bool igual = mostraODigitado(digitado, efeito.mostrado, *campo);
+                    comparados << QString("\"%1\" in %2").arg(digitado, passo.controle);
+                    // A figure that brought a message may show the limit that the message names, or the
+                    // figure that the message's rule puts in its place; never the figure typed in another
+                    // form.
+                    // A figure refused, with its message, gives the field back as it stood.
+                    const bool corrigida =
+                        (!efeito.mensagens.isEmpty() && efeito.mostrado == efeito.antes) ||
+                        std::ranges::any_of(efeito.mensagens, [&](const QString& m) {
+                            return figuraDaCorrecao(*janela, passo.controle, m, efeito.mostrado)
+                                .value_or(nomeiaAFigura(m, efeito.mostrado));
+                        });
+                    // Else the field shows the figure typed, or what its own rules put in its place without
+                    // a word, whatever another field's pending edit says meanwhile: the end of the crop's or
+                    // the soil's range that the figure lies past, the figure that the field gives a 0, the
+                    // lateral positions of the area: one that shows another, the figure before or none, says
+                    // nothing of why.
+                    // (The range's end is tried by typing a figure a step inside it: only where it is
+                    // needed.)
+                    const bool semPalavra =
+                        !igual && (efeito.mensagens.isEmpty() || !corrigida) &&
+                        (posicoesDaArea(*janela, passo.controle, digitado, efeito.mostrado) ||
+                         zeroDaParte(passo.controle, digitado, efeito.mostrado) ||
+                         limiteDaFaixa(*janela, passo.controle, digitado, efeito.mostrado));
+                    if (!efeito.mensagens.isEmpty() && !igual && !corrigida && !semPalavra)
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\" with its message")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado);
-                    // With no message, the field shows the figure typed, or the limit of its range that
-                    // the figure lies past (a count of laterals, the positions of its area): one that shows
-                    // another, the figure before or none, says nothing of why.
-                    else if (efeito.mensagens.isEmpty() && !igual &&
-                             !posicoesDaArea(*janela, passo.controle, digitado, efeito.mostrado) &&
-                             !limiteDaFaixa(*janela, passo.controle, digitado, efeito.mostrado))
+                    else if (efeito.mensagens.isEmpty() && !igual && !semPalavra)
                         achados << QString("(b) step %1: \"%2\" typed in %3 shows \"%4\"%5")
                                        .arg(passo.numero)
                                        .arg(digitado, passo.controle, efeito.mostrado,
                                             forma ? ", not \"" + *forma + '"' : QString());
-                });
-                if (digitados.size() >= 3 && comparados == 0)
-                    achados << QString("(b) %1 figures typed, none compared").arg(digitados.size());
+                };
+                percorrer(*janela, plano, julgar);
+                // A run whose plan compares fewer than three figures types more, into fields drawn as the
+                // plan's are, after its last step.
+                std::mt19937_64 mais(semente * 15485863 + static_cast<quint64>(desenho.janela));
+                for (int i = 0; i < 12 && comparados.size() < 3; ++i) {
+                    Passo passo{Passo::Digitar};
+                    passo.sorte = static_cast<quint32>(mais());
+                    passo.numero = -1;
+                    const Efeito efeito = executar(*janela, desenho, passo);
+                    plano.passos << passo;
+                    if (passo.tipo == Passo::Digitar)
+                        julgar(passo, efeito);
+                }
+                std::cout << "(b) " << desenho.nome << " seed " << semente << ": compared "
+                          << comparados.size() << " figures of " << digitados.size()
+                          << " typed: " << comparados.join(", ").toStdString() << std::endl;
+                if (comparados.size() < 3)
+                    achados << QString("(b) %1 figures typed, %2 compared: fewer than three")
+                                   .arg(digitados.size())
+                                   .arg(comparados.size());
                 contarNoFim(*janela, plano);
                 const QString arquivo =
                     path(QString("digitado_%1.%2").arg(semente).arg(extensao(desenho, idioma)));
@@ -1004,7 +1177,7 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         // field's range that it lies past, or a message says why not.
                         const auto* numerico = janela->findChild<NumberField*>(campo);
                         if (mensagens.isEmpty() && numerico && cabeNoCampo(marca, numerico->options()) &&
-                            !mostraODigitado(marca, textOf(*janela, campo), numerico->options()) &&
+                            !mostraODigitado(marca, textOf(*janela, campo), *numerico) &&
                             !posicoesDaArea(*janela, campo, marca, textOf(*janela, campo)) &&
                             !limiteDaFaixa(*janela, campo, marca, textOf(*janela, campo))) {
                             achados << QString(
@@ -1070,6 +1243,13 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     if (vazaoDoPoco && campo == "Vazao_Poco" && sorte() % 4 != 0)
                         if (const std::optional<double> v = numero(textOf(*janela, "Vazao")); v && *v > 0.2)
                             escrita = normal(QString::number(*v * double(20 + sorte() % 75) / 100, 'f', 1));
+                    // A suction length is most often drawn shorter than the suction height, which its check
+                    // raises to the height.
+                    if (campo == "CompCanalizacao_S" && sorte() % 3 != 0)
+                        if (const std::optional<double> h = numero(textOf(*janela, "AlturaS"));
+                            h && std::abs(*h) > 0.2)
+                            escrita = normal(
+                                QString::number(std::abs(*h) * double(10 + sorte() % 80) / 100, 'f', 2));
                     // One seed in four types a figure a step from the one the field shows, which a narrow
                     // range (a crop's coefficient) holds as typed, where the figures drawn lie mostly past
                     // it; one in eight types 0, which many fields take for another figure (hours, an
@@ -1172,6 +1352,10 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         lendo.removeOne(m);
                     for (QStringList* lista : {&lendo, &digitando})
                         lista->removeIf([](const QString& m) { return m == "[file dialog]"; });
+                    // The run of the design typed may move it from its file (a flow taken down to the
+                    // greatest), which the opening then offers to save: a question of that file, not of the
+                    // lines read.
+                    lendo.removeIf([&](const QString& m) { return pergunta(m) && m.contains(d); });
                     const Snapshot lido = snapshotOf(*janela);
                     const QString prefixo = QString("(c) \"%1\" in %2 (line %3, PROPERTY_FIELD=%2): ")
                                                 .arg(escrita, campo, onde.join(", "));
@@ -1187,10 +1371,9 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // (a city's "77,0").
                     const auto* numerico = janela->findChild<NumberField*>(campo);
                     const bool semZeros = numerico && numerico->options().trimZeros;
-                    // A question as the user enters a field, and a word of what the design lacks, come as the
-                    // user works; an opening says them all at once.
-                    for (QStringList* lista : {&lendo, &digitando})
-                        lista->removeIf([](const QString& m) { return pergunta(m) || sobreOQueFalta(m); });
+                    // A question as the user enters a field (whether a suction head is zero) comes as the
+                    // user works, and no opening asks it. Every other message of either is compared.
+                    digitando.removeIf(perguntaAoEntrar);
                     // A suction length typed shorter than the suction height is raised to the height with
                     // the suction check's message; an opening reads the length before the height, which
                     // raises it with a word of its own, or none. The field shows the height in both, as the
@@ -1198,6 +1381,9 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     // for the check's.
                     bool emLugarDaSuccao =
                         campo == "CompCanalizacao_S" && digitando.removeIf(comparacaoDeSuccao) > 0;
+                    const auto paraASuccao = [&](const QString& m) {
+                        return emLugarDaSuccao && (comparacaoDeSuccao(m) || avisoDaLinha(m, linhasC, onde));
+                    };
                     // The inputs: a run that the opening starts fills the results, the drip sectors among
                     // them.
                     if (semZeros ? normal(lido.value(campo)) != normal(digitado.value(campo))
@@ -1223,21 +1409,18 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     const auto dito = [&](const QString& m) {
                         return diferentes.isEmpty() && avisoDaLinha(m, linhasC, onde);
                     };
-                    // A check says on opening what it says as the figure is typed, followed by the line
-                    // of the figure it replaced.
-                    QStringList todas;
-                    for (qsizetype i = 1; i <= linhasC.size(); ++i)
-                        todas << QString::number(i);
+                    // A check says on opening what it says as the figure is typed, followed by the field's
+                    // own line.
                     for (QString& m : lendo)
                         if (const qsizetype fim = m.lastIndexOf("\n\n");
-                            fim > 0 && avisoDaLinha(m, linhasC, todas) && digitando.contains(m.left(fim)))
+                            fim > 0 && avisoDaLinha(m, linhasC, onde) && digitando.contains(m.left(fim)))
                             m = m.left(fim);
                     for (const QString& m : digitando)
                         if (!lendo.contains(m))
                             achados << prefixo + "only typing says: " + m.simplified();
                     for (const QString& m : lendo)
                         if (!digitando.contains(m) && !naCorrida.contains(m) && !dito(m) &&
-                            !std::exchange(emLugarDaSuccao, false))
+                            !(paraASuccao(m) && std::exchange(emLugarDaSuccao, false)))
                             achados << prefixo + "only reading says: " + m.simplified();
                     achados << diferentes;
                     break;

@@ -43,9 +43,12 @@ constexpr double polegadasPorMetro = 100 / 2.54;
 struct Conversao {
     QStringList vazao; ///< the flow unit's entry, in either language
     double fatorVazao = 1;
-    bool psi = false;    ///< a direct selection's heads in PSI, else in feet
-    QStringList pressao; ///< the pressure unit of a stretch's required pressure, in either language
+    bool psi = false; ///< a direct selection's heads in PSI, else in feet
+    QStringList
+        pressao; ///< the pressure unit of a stretch's required or available pressure, in either language
     double fatorPressao = 1;
+    QStringList profundidade;     ///< the root depth's unit, in either language
+    double fatorProfundidade = 1; ///< the figures in it that a centimetre makes
 };
 
 /// The seed's units: each seed another flow unit (and, for the selection, pressure unit) of its window's
@@ -71,13 +74,23 @@ Conversao conversaoDe(quint64 semente, Janela janela)
         const bool galoes = semente / 2 % 2 == 0;
         c.vazao = galoes ? QStringList{"galões/minuto", "galones/minuto"} : QStringList{"litros/hora"};
         c.fatorVazao = galoes ? fator::galMin : fator::litrosHora;
+        // The sprinkler's available pressure in each unit of its list, the root depth in each of its.
+        static const std::pair<QStringList, double> pressoes[]{{{"kgf/cm²"}, fator::kgfCm2},
+                                                               {{"PSI"}, fator::psiCurto},
+                                                               {{"pés", "pies"}, fator::pes},
+                                                               {{"bar"}, fator::bar}};
+        static const std::pair<QStringList, double> profundidades[]{
+            {{"mm"}, 10}, {{"pés", "pies"}, fator::pes / 100}, {{"pol", "pulg"}, 1 / 2.54}};
+        if (janela != Janela::Gotejo)
+            std::tie(c.pressao, c.fatorPressao) = pressoes[semente / 4 % std::size(pressoes)];
+        std::tie(c.profundidade, c.fatorProfundidade) = profundidades[semente % std::size(profundidades)];
     }
     return c;
 }
 
 /// What a figure typed into a field is: a length or height, a flow, a temperature, or a count, a time or a
 /// diameter that no unit list changes.
-enum class Grandeza { Nenhuma, Comprimento, Vazao, Temperatura, Pressao };
+enum class Grandeza { Nenhuma, Comprimento, Vazao, Temperatura, Pressao, Profundidade };
 
 Grandeza grandezaDe(const QString& campo)
 {
@@ -108,10 +121,12 @@ Grandeza grandezaDe(const QString& campo)
         return Grandeza::Vazao;
     if (comprimentos.contains(campo))
         return Grandeza::Comprimento;
-    if (campo == "Pressao_Requerida")
+    if (campo == "Pressao_Requerida" || campo == "Pressao_DISP")
         return Grandeza::Pressao;
     if (campo == "V_MTADA")
         return Grandeza::Temperatura;
+    if (campo == "PSR")
+        return Grandeza::Profundidade;
     return Grandeza::Nenhuma;
 }
 
@@ -127,6 +142,9 @@ QString convertida(const QString& campo, const QString& texto, const Conversao& 
         break;
     case Grandeza::Pressao:
         outro = valor * c.fatorPressao;
+        break;
+    case Grandeza::Profundidade:
+        outro = valor * c.fatorProfundidade;
         break;
     case Grandeza::Vazao:
         outro = valor * c.fatorVazao;
@@ -332,10 +350,34 @@ struct Cifra {
 
 struct Resultados {
     QList<Cifra> cifras;
-    QStringList bombas;  ///< the models listed, in their order
-    Mostradas mostradas; ///< what the window shows of them
+    QStringList bombas;              ///< the models listed, in their order
+    Mostradas mostradas;             ///< what the window shows of them
+    QMap<QString, QString> palavras; ///< the words of every grid cell and the entry of every list
     bool completo = false;
 };
+
+/// The words of what `janela` shows: every grid cell without its figures, and the entry in force of every
+/// list, by name.
+QMap<QString, QString> palavrasDe(const QWidget& janela)
+{
+    static const QRegularExpression figura(R"((?<![\w.,])-?\d+(?:[.,]\d+)?(?![\w]))");
+    QMap<QString, QString> p;
+    for (const QTableView* grade : janela.findChildren<QTableView*>()) {
+        const QAbstractItemModel* modelo = grade->model();
+        if (!modelo || grade->objectName().isEmpty())
+            continue;
+        for (int linha = 0; linha < modelo->rowCount(); ++linha)
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+                if (const QString palavras =
+                        modelo->index(linha, coluna).data().toString().remove(figura).simplified();
+                    !palavras.isEmpty())
+                    p.insert(QString("%1[%2,%3]").arg(grade->objectName()).arg(linha).arg(coluna), palavras);
+    }
+    for (const QComboBox* lista : janela.findChildren<QComboBox*>())
+        if (!lista->objectName().isEmpty())
+            p.insert(lista->objectName(), lista->currentText().simplified());
+    return p;
+}
 
 /// The results of the design that `janela` shows, read from the window's own calculation, and the figures
 /// that the window shows.
@@ -343,6 +385,7 @@ Resultados resultadosDe(QWidget& janela, Janela tipo)
 {
     Resultados r;
     r.mostradas = mostradasDe(janela, tipo);
+    r.palavras = palavrasDe(janela);
     const auto bomba = [&](const QString& modelo, double vazao, double altura, double npsh, double succao,
                            double recalque) {
         const QString prefixo = QString("pump %1 (%2)").arg(r.bombas.size() + 1).arg(modelo);
@@ -406,6 +449,49 @@ QString unidade(const QWidget& janela, const QString& lista, const QStringList& 
     return {};
 }
 
+/// The drip summary's rows of a flow, a length or a root depth, each checked in the unit that the design
+/// shows against the figure of the window's own design, in its base unit, converted here: at the decimals
+/// that the row shows, the rounding of that figure and no more. A figure a little off in one unit only, which
+/// the rounding of another unit's figure would hide, is found so.
+QStringList resumoGotejoConvertido(const QWidget& janela, const Conversao& c, bool convertido)
+{
+    const auto* gotejo = dynamic_cast<const irrigation::gotejo::Gotejo*>(&janela);
+    const auto* grade = janela.findChild<QTableView*>("Grade_Resumo_1");
+    if (!gotejo || !gotejo->resultado() || !grade || !grade->model())
+        return {};
+    const auto& e = gotejo->entradas();
+    const double vazao = convertido ? c.fatorVazao : 1;
+    const double altura = convertido ? fator::pes : 1;
+    const double profundidade = convertido ? c.fatorProfundidade : 1;
+    const std::pair<QStringList, double> linhas[]{
+        {{"Vazão Requerida", "Caudal Requerido"}, gotejo->resultado()->linhas.vazaoTubo() * vazao},
+        {{"Largura", "Anchura"}, e.area.largura * altura},
+        {{"Linha Adutora", "Línea Aductora"}, e.area.comprimentoAdutora * altura},
+        {{"Altura de Recalque", "Altura de Descarga"}, e.area.alturaRecalque * altura},
+        {{"Linha Sucção", "Línea Succión"}, e.area.comprimentoSuccao * altura},
+        {{"Altura de Sucção", "Altura de Succión"}, e.area.alturaSuccao * altura},
+        {{"Profundidade do Sistema Radicular (h)", "Profundidad del Sistema Radicular (h)"},
+         e.cultura.profundidadeRaizes * profundidade}};
+    QStringList achados;
+    const QAbstractItemModel& m = *grade->model();
+    static const QRegularExpression figura(R"(-?\d+(?:[.,]\d+)?)");
+    for (int linha = 0; linha < m.rowCount(); ++linha)
+        for (const auto& [rotulos, esperado] : linhas) {
+            if (!rotulos.contains(m.index(linha, 0).data().toString().simplified()))
+                continue;
+            const QString texto =
+                figura.match(m.index(linha, 2).data().toString()).captured().replace(',', '.');
+            const qsizetype ponto = texto.indexOf('.');
+            const double meio = 0.5 * std::pow(10.0, ponto < 0 ? 0 : -(texto.size() - ponto - 1));
+            if (texto.isEmpty() ||
+                std::abs(texto.toDouble() - esperado) > meio + 1e-9 * std::max(1.0, esperado))
+                achados << QString("(d) summary row \"%1\" shows \"%2\" where its design's figure is %3")
+                               .arg(m.index(linha, 0).data().toString().simplified(), texto)
+                               .arg(esperado, 0, 'g', 12);
+        }
+    return achados;
+}
+
 struct MesmoProjeto : Propriedade {
     /// The direct selection's suction head, typed in metres and then in feet or PSI: the metre figure is
     /// used to a tenth of a metre, the other as typed, so the NPSH available differs by what they differ.
@@ -417,6 +503,10 @@ struct MesmoProjeto : Propriedade {
     /// The drip crop's spacings as the window shows them, in metres: taken as shown, to two decimals of the
     /// unit.
     QList<std::pair<QString, double>> espacamentos;
+    /// The root depth of the design in metres, in centimetres as its crop gives it; typed again in the seed's
+    /// unit of depth.
+    std::optional<double> profundidade;
+    QStringList semLista;       ///< the units that the seed wants and whose list the window lacks
     QWidget* janela_ = nullptr; ///< the window of the last design typed
 
     /// The last design typed, saved, and opened in a program started anew in `idioma`; its results.
@@ -444,7 +534,8 @@ struct MesmoProjeto : Propriedade {
     /// pump is found is drawn again: the `tentativa`th of the seed.
     Resultados projetar(quint64 semente, int tentativa, Idioma idioma, bool convertido, Plano& plano,
                         double riserMetros = 0,
-                        const QList<std::pair<QString, double>>& espacamentosMetros = {})
+                        const QList<std::pair<QString, double>>& espacamentosMetros = {},
+                        double profundidadeCm = 0)
     {
         if (!start())
             throw std::runtime_error("the program did not start");
@@ -461,19 +552,40 @@ struct MesmoProjeto : Propriedade {
         passos.removeIf(
             [](const Passo& p) { return p.tipo == Passo::Escolher && p.controle == "cmbUnidades"; });
         QList<Passo> unidades;
-        const auto escolher = [&](const QString& lista, const QStringList& nomes) {
-            if (janela.findChild<QComboBox*>(lista))
-                if (const QString entrada = unidade(janela, lista, nomes); !entrada.isEmpty())
-                    unidades << Passo{Passo::Escolher, lista, entrada};
+        // A unit that the seed wants and whose list or entry the window lacks is a finding: the design would
+        // be compared in units it was not typed in.
+        const auto passoDeUnidade = [&](const QString& lista, const QStringList& nomes) {
+            const QString entrada =
+                janela.findChild<QComboBox*>(lista) ? unidade(janela, lista, nomes) : QString();
+            if (entrada.isEmpty())
+                semLista << lista + " (" + nomes.join('/') + ")";
+            return Passo{Passo::Escolher, lista, entrada};
         };
+        const auto escolher = [&](const QString& lista, const QStringList& nomes) {
+            if (const Passo passo = passoDeUnidade(lista, nomes); !passo.texto.isEmpty())
+                unidades << passo;
+        };
+        // A sprinkler design is given an available pressure, which the design in metres types in metres of
+        // water column and the other in the seed's unit.
+        const bool aspersao =
+            GetParam().janela == Janela::Aspersao || GetParam().janela == Janela::Microaspersao;
+        if (aspersao) {
+            const auto calculo = std::ranges::find(passos, Passo::Calcular, &Passo::tipo);
+            passos.insert(calculo, Passo{Passo::Digitar, "Pressao_DISP",
+                                         formatTrimmed(0.5 * double(1 + semente % 5), 1)});
+        }
         if (!convertido) {
             escolher("cmbUnidades", {"metros³/hora"});
+            if (aspersao)
+                escolher("UnidadePressao", {"m c.a."});
         } else {
             const Conversao c = conversaoDe(semente, GetParam().janela);
             escolher("cmbUnidades", c.vazao);
             escolher("cmbUnidadeAltura", c.psi ? QStringList{"PSI"} : QStringList{"pés", "pies"});
             escolher("Temperatura", {"Farenhait"});
-            escolher("UnidadePressao1", c.pressao);
+            if (!c.pressao.isEmpty())
+                escolher(GetParam().janela == Janela::Selecao ? "UnidadePressao1" : "UnidadePressao",
+                         c.pressao);
             fatorSuccao = c.psi ? fator::psi : fator::pes;
             for (Passo& passo : passos)
                 if (passo.tipo == Passo::Digitar && passo.controle == "A_M_S") {
@@ -503,6 +615,14 @@ struct MesmoProjeto : Propriedade {
                     passos.insert(cultura + 1 + i,
                                   Passo{Passo::Digitar, espacamentosMetros[i].first,
                                         formatTrimmed(espacamentosMetros[i].second * fator::pes, 4)});
+            // The crop puts its root depth in centimetres: the seed's unit of depth is chosen after it, and
+            // the depth of the design in metres typed in that unit.
+            if (cultura < passos.size() && profundidadeCm > 0) {
+                const qsizetype depois = cultura + 1 + espacamentosMetros.size();
+                passos.insert(depois, passoDeUnidade("CmdUN_PSR", c.profundidade));
+                passos.insert(depois + 1, Passo{Passo::Digitar, "PSR",
+                                                formatTrimmed(profundidadeCm * c.fatorProfundidade, 10)});
+            }
         }
         passos = unidades + passos;
         plano.passos = passos;
@@ -514,6 +634,8 @@ struct MesmoProjeto : Propriedade {
         if (janela.findChild<QWidget*>("Altura_Asper"))
             if (const std::optional<double> altura = numero(textOf(janela, "Altura_Asper")))
                 riser = *altura / (convertido ? fator::pes : 1);
+        profundidade =
+            convertido || !janela.findChild<QWidget*>("PSR") ? std::nullopt : numero(textOf(janela, "PSR"));
         espacamentos.clear();
         if (GetParam().janela == Janela::Gotejo)
             for (const char* campo : {"Esp_Plantas", "Esp_Ruas"})
@@ -549,12 +671,17 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                 --tentativa;
                 const double riserMetrico = riser;
                 const QList<std::pair<QString, double>> espacamentosMetricos = espacamentos;
+                const double profundidadeMetrica =
+                    GetParam().janela == Janela::Selecao ? 0 : profundidade.value_or(0);
+                semLista.clear();
                 // Every seed in its own units; even ones in Spanish too.
                 const bool convertido = true;
                 plano.semente = semente;
                 plano.idioma = semente % 2 ? Idioma::Portugues : Idioma::Espanhol;
                 const Resultados b = projetar(semente, tentativa, plano.idioma, convertido, plano,
-                                              riserMetrico, espacamentosMetricos);
+                                              riserMetrico, espacamentosMetricos, profundidadeMetrica);
+                for (const QString& lista : semLista)
+                    achados << "(d) the design has no list of the unit " + lista;
                 if (!a.completo)
                     return achados << "(d) the design in metres found no pump: nothing compared";
                 const Conversao c = conversaoDe(semente, GetParam().janela);
@@ -636,12 +763,45 @@ TEST_P(MesmoProjeto, AFinishedDesignGivesTheSameResultsInOtherUnitsAndTheOtherLa
                                        .arg(mb->valor, 0, 'g', 10);
                 };
                 comparar(b, "");
+                if (janela_)
+                    achados << resumoGotejoConvertido(*janela_, c, convertido);
                 // The design typed again, saved and opened anew, shows what it showed: its file holds each
-                // figure in the unit that it names.
-                comparar(reaberto(semente, plano.idioma), " saved and opened again");
+                // figure in the unit that it names, and each word of its lists and grids in its language.
+                const Resultados r = reaberto(semente, plano.idioma);
+                comparar(r, " saved and opened again");
+                QMap<QString, QString> outrasPalavras = r.palavras;
+                // What the file has no line for: the pumps accepted, which its opening lists anew; the pipe
+                // and the fitting being picked; the drip design's unit of root depth, which opens in
+                // centimetres.
+                static const QRegularExpression aceita(R"(^Grade_Selecao\[\d+,0\]$)");
+                static const QStringList escolhendo{"REL_CONEXOES_IR", "C_Bitola", "C_Bitola_MM",
+                                                    "cmbMaterial",     "cmbPN",    "Diam_POL"};
+                const QString unidadePsr = b.palavras.value("CmdUN_PSR");
+                const auto semLinha = [&](const QString& chave, const QString& lida) {
+                    if (aceita.match(chave).hasMatch())
+                        return true;
+                    if (GetParam().janela != Janela::Selecao && escolhendo.contains(chave))
+                        return true;
+                    return GetParam().janela == Janela::Gotejo && lida == "cm" &&
+                           b.palavras.value(chave) == unidadePsr &&
+                           (chave == "CmdUN_PSR" || chave.startsWith("Grade_Resumo"));
+                };
+                for (auto p = b.palavras.cbegin(); p != b.palavras.cend(); ++p)
+                    if (const QString lida = outrasPalavras.take(p.key());
+                        lida != p.value() && !semLinha(p.key(), lida))
+                        achados << QString("(d) words saved and opened again, %1: \"%2\" -> \"%3\"")
+                                       .arg(p.key(), p.value(), lida);
+                for (auto p = outrasPalavras.cbegin(); p != outrasPalavras.cend(); ++p)
+                    achados << QString("(d) words saved and opened again, %1: none -> \"%2\"")
+                                   .arg(p.key(), p.value());
                 std::cout << "(d) " << GetParam().nome << " seed " << semente << ": compared "
-                          << a.cifras.size() << " figures and " << a.bombas.size() << " pumps, "
-                          << " in " << c.vazao.first().toStdString() << (c.psi ? ", PSI" : ", feet")
+                          << a.cifras.size() << " results, " << a.mostradas.size() << " figures shown, "
+                          << a.bombas.size() << " pumps and " << b.palavras.size() << " words, in "
+                          << c.vazao.first().toStdString() << (c.psi ? ", PSI" : ", feet")
+                          << (c.pressao.isEmpty() ? "" : ", pressure in " + c.pressao.first().toStdString())
+                          << (c.profundidade.isEmpty() || GetParam().janela == Janela::Selecao
+                                  ? ""
+                                  : ", root depth in " + c.profundidade.first().toStdString())
                           << (plano.idioma == Idioma::Espanhol ? ", in Spanish" : "") << std::endl;
             } catch (const std::exception& falha) {
                 achados << QString("stopped: ") + falha.what();

@@ -22,9 +22,11 @@ int main(int argc, char** argv)
     qInstallMessageHandler(printMessage);
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // As the program was started, for a new start of it on the tests that a hang left unrun.
+    const std::vector<std::string> arguments(argv, argv + argc);
     const QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     // Far under ctest's timeout of ten minutes, and far over the longest step of any test.
-    zirn::test::startWatchdog(std::chrono::minutes(2));
-    return RUN_ALL_TESTS();
+    zirn::test::startWatchdog(std::chrono::minutes(2), arguments);
+    return zirn::test::resultWithHangs(RUN_ALL_TESTS());
 }

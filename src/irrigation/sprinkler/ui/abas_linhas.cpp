@@ -82,7 +82,8 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
       m_material(new Choice<MaterialTubo>("cmbMaterial")), m_classe(new Choice<ClassePressao>("cmbPN")),
       m_bitola(new Choice<int>("C_Bitola")), m_bitolaMm(new Choice<Bitola>("C_Bitola_MM")),
       m_conexoes(new Choice<QString>("REL_CONEXOES_IR")),
-      m_quantidade(new NumberField("V_Multi", {.keys = NumberField::Keys::Integer})),
+      // The most pieces a row takes has four digits: the keys take no fifth.
+      m_quantidade(new NumberField("V_Multi", {.keys = NumberField::Keys::Integer, .wholeDigits = 4})),
       m_pressao(campo("Pressao_DISP", Forma::Mascara, 3)),
       m_unidadePressao(new Choice<UnidadePressao>("UnidadePressao", unidadesPressao, estado.idioma))
 {
