@@ -282,7 +282,10 @@ void complementares(Page& page, const RelatorioAspersao& r, Idioma idioma)
                    : QString("-")},
         {1050, 4700, 6800,
          t({"Dias para Irrigar a Área [ dias (h) ]", "Días para irrigar la área [ días (h) ]"}),
-         dias > 0 ? formatTrimmed(dias, 3) + " (" + removerZerosDecimais(r.horasParaIrrigar) + ")"
+         dias > 0 ? formatTrimmed(dias, 3) + " (" +
+                        (r.horasParaIrrigar.isEmpty() ? formatTrimmed(dias * 24, 2)
+                                                      : removerZerosDecimais(r.horasParaIrrigar)) +
+                        ")"
                   : QString("-")},
         {1050, 4700, 6800, t({"N° de Aspersores por Ramal", "N° Aspersores por Ramal"}),
          removerZerosDecimais(r.emissoresPorLateral)},

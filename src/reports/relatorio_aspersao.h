@@ -98,7 +98,9 @@ struct RelatorioAspersao {
     QString horasPorPosicao;
     QString minutosPorPosicao; ///< as the summary shows them beside the hours
     QString diasParaIrrigar;
-    QString horasParaIrrigar; ///< as the summary shows them beside the days
+    /// As the micro-sprinkler summary shows them beside the days; empty where the summary shows the days
+    /// alone, and the hours are then those days' times 24.
+    QString horasParaIrrigar;
     QString emissoresPorLateral;
     QString lateraisSimultaneas;
     QString vazaoRequerida;

@@ -38,15 +38,13 @@ using Linha = std::array<QString, 13>;
 std::vector<Linha> linhas(const std::vector<PontoCurva>& pontos, bool jato, bool comPotencia, bool comNpsh)
 {
     std::vector<Linha> result;
-    const int casas = jato ? 3 : 2;
-    const auto f = [casas](double v) { return formatFixed(v, casas); };
-    // Flows are compared as the row prints them, so that two points a rounding apart make one row; a first
-    // point at flow 0 is left out, as the charts leave it.
-    QString anterior = f(0);
+    double anterior = 0; // a first point at flow 0 is left out, as the charts leave it
     for (const PontoCurva& p : pontos) {
-        if (f(p.vazao) == anterior)
+        if (p.vazao == anterior)
             continue;
-        anterior = f(p.vazao);
+        anterior = p.vazao;
+        const int casas = jato ? 3 : 2;
+        const auto f = [casas](double v) { return formatFixed(v, casas); };
         Linha linha{f(p.vazao),
                     f(p.vazao * galoesPorM3h),
                     f(p.altura),

@@ -310,6 +310,10 @@ TEST(RelatorioAspersao, TheTimesBesideHoursAndDaysAreTheSummarys)
         EXPECT_EQ(at(page, caso.tempo), QPointF(5750, 9420));
         EXPECT_EQ(at(page, caso.diasHoras), QPointF(5750, 9720));
     }
+    // A sprinkler's summary shows its 3,46 days as 3,5 alone: the hours beside them are 3,5 × 24.
+    RelatorioAspersao r = aspersao();
+    r.diasParaIrrigar = "3,5";
+    EXPECT_EQ(at(relatorioAspersao(r).back(), "3,5 (84)"), QPointF(5750, 9720));
 }
 
 TEST(RelatorioAspersao, AreaTextsFollowTheirOwnRules)

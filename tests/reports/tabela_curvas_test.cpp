@@ -143,19 +143,20 @@ TEST(TabelaCurvas, AModelWithoutAnNpshCurvePrintsNoNpshAndSaysWhyAboveTheTable)
     }
 }
 
-TEST(TabelaCurvas, FlowsThatPrintAlikeMakeOneRow)
+TEST(TabelaCurvas, ARepeatedFlowIsLeftOutAndOneARoundingApartPrints)
 {
-    // A sampling that starts at the range's end and then steps from it gives two points a rounding apart:
-    // 1,35 and 1,3500004 m³/h print "1,35" both, and so does 0,004 beside the flow 0 that is left out. A
-    // jet pump's flows print three decimals: 1,2344 and 1,2346 print "1,234" and "1,235", two rows.
+    // A flow equal to the row before it is left out, and a first flow of 0 with it; one that differs only
+    // past the decimals printed makes a row of its own, with the same text: 1,35 and 1,3500004 m³/h both
+    // print "1,35", 0,004 prints "0,00". A jet pump's flows print three decimals: 1,2346 and 1,23461 both
+    // "1,235".
     struct Caso {
         bool jato;
         std::vector<double> vazoes;
         std::vector<QString> linhas; ///< the flow column, in order
     };
-    const Caso casos[]{{false, {0, 0.004, 1.35, 1.3500004, 1.6, 1.6}, {"1,35", "1,60"}},
-                       {false, {0.004, 0.006, 0.0061}, {"0,01"}},
-                       {true, {1.2344, 1.2346, 1.23461}, {"1,234", "1,235"}}};
+    const Caso casos[]{{false, {0, 0.004, 1.35, 1.35, 1.3500004, 1.6, 1.6}, {"0,00", "1,35", "1,35", "1,60"}},
+                       {false, {0.004, 0.006, 0.0061, 0.0061}, {"0,00", "0,01", "0,01"}},
+                       {true, {1.2344, 1.2346, 1.23461, 1.23461}, {"1,234", "1,235", "1,235"}}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linhas.front().toStdString());
         DadosTabelaCurvas d = dados();

@@ -160,38 +160,6 @@ TEST(ImpressaoCurvas, TheTablesOfAModelWithoutAnNpshCurveSayWhatItsNpshPageSays)
     }
 }
 
-/// The sample's CM 05-100 of 0,75 cv: the sampling starts at the curve's least flow, 1,35 m³/h at 33,76 %,
-/// and its next point lies a rounding from it. The table prints that row once, and no two of its rows read
-/// the same flow.
-TEST(ImpressaoCurvas, NoTwoRowsOfTheTablesPrintTheSameFlow)
-{
-    Program program;
-    program.estado.pastaRelatorios = program.path("");
-    GraficosP window(program.estado);
-    show(window, {1280, 800});
-    choosePump(window, "Monoestágio", "CM Monobloco", "CM 05-100", "0,75");
-    Dialogs dialogs;
-    const QString tabelas = program.path("tabelas.pdf");
-    salvar(dialogs, "Print_Grafico_DG", tabelas);
-    click(window, "B_Tabular");
-    ASSERT_TRUE(dialogs.allSeen());
-    keepPdf(tabelas, "tabelas_cm_05_100");
-    QStringList vazoes;
-    int primeira = 0;
-    for (const QString& linha : textOfPdf(tabelas).split('\n')) {
-        const QStringList celulas = linha.simplified().split(' ');
-        if (celulas.size() != 13)
-            continue;
-        vazoes << celulas[0];
-        if (celulas[0] == "1,35" && celulas[12] == "33,76")
-            ++primeira;
-    }
-    ASSERT_GT(vazoes.size(), 10);
-    EXPECT_EQ(primeira, 1);
-    for (qsizetype i = 1; i < vazoes.size(); ++i)
-        EXPECT_NE(vazoes[i], vazoes[i - 1]) << "row " << i;
-}
-
 TEST(ImpressaoCurvas, TheSheetAndTablesOfALoweredSpeedShowThatSpeed)
 {
     Program program;

@@ -113,7 +113,8 @@ void Irrigacao::printReport()
     r.horasPorPosicao = t.horasPorPosicao;
     r.minutosPorPosicao = t.minutosPorPosicao;
     r.diasParaIrrigar = t.diasParaIrrigar;
-    r.horasParaIrrigar = t.horasParaIrrigar;
+    if (x.micro())
+        r.horasParaIrrigar = t.horasParaIrrigar;
     r.emissoresPorLateral = t.emissoresPorLateral;
     r.lateraisSimultaneas = t.lateraisSimultaneas;
     r.vazaoRequerida = x.micro() ? m_vazaoTubo->text() : t.vazaoRequerida;
