@@ -39,6 +39,12 @@ constexpr Texto editar{"Editar ", "Editar "};
 constexpr Texto registroAusente{"O registro escolhido não está mais no catálogo.",
                                 "El registro elegido ya no está en el catálogo."};
 constexpr Texto tituloRegistroMudado{"Registro alterado", "Registro modificado"};
+/// A row whose figures read alike, but one of whose terms is no longer one the program knows.
+constexpr Texto registroMudadoSemCampos{
+    "Outra janela ou outro programa alterou este registro no Banco de Dados depois que o editor o abriu: "
+    "agora ele é %1 (%2).",
+    "Otra ventana u otro programa modificó este registro en el Banco de Datos después de que el editor lo "
+    "abrió: ahora es %1 (%2)."};
 constexpr Texto registroMudado{
     "Outra janela ou outro programa alterou este registro no Banco de Dados depois que o editor o abriu: "
     "agora ele é %1 (%2), e mudou em %3.",
@@ -456,8 +462,10 @@ private:
             QString marca;
             if constexpr (requires { mudado.atual.modelo; }) // crops are only added
                 std::tie(modelo, marca) = std::tie(mudado.atual.modelo, mudado.atual.marca);
-            const QString texto =
-                text(registroMudado).arg(modelo, marca, mudado.campos.join(", ")) + "\n\n" + text(pergunta);
+            const QString texto = (mudado.campos.isEmpty()
+                                       ? text(registroMudadoSemCampos).arg(modelo, marca)
+                                       : text(registroMudado).arg(modelo, marca, mudado.campos.join(", "))) +
+                                  "\n\n" + text(pergunta);
             if (!askYesNo(this, text(tituloRegistroMudado), texto))
                 return false;
             carregado = mudado.atual;
