@@ -136,9 +136,14 @@ TEST(Descricoes, AFieldShowsTheFigureItStoresToTheFewestDecimalsThatStoreItAgain
         {9, 10.76, 0, 2, "97"},                 // 100 ft² typed: 9 m² = 96.84 ft², 97 ft² = 9.01 m²
         {30.5, 0.03281, 1, 5, "1"},             // 1 ft of root: 30.4785 cm
         {0.34, pesPorMetroEditor, 2, 2, "1,1"}, // 0.34 m = 1.1155 ft; 1 ft = 0.30 m, 1,1 ft = 0.335 m
+        // Below a factor of 1 a shown figure needs more decimals than the stored one, but no more than those
+        // that store it again:
+        {14.2, 0.03937, 1, 5, "0,56"}, // 0.559054 in; 0,6 in = 15.24 mm, 0,56 in = 14.2235 mm
+        {100, 0.03281, 1, 5, "3,28"},  // 1 m of root, 3.281 ft; 3,3 ft = 100.579 cm, 3,28 ft = 99.9695 cm
+        {14.3, 0.03937, 1, 2, "0,56"}, // 0.562991 in: none to one decimal stores it, the field shows two
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis), QString(c.mostrado))
+        EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis).toStdString(), c.mostrado)
             << c.guardado << " at " << c.fator;
 }
 
