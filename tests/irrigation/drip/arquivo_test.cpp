@@ -424,6 +424,42 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
     }
 }
 
+/// A figure written with zeros past its own decimals ("12.50" typed so) shows them, and a save writes them
+/// again: each field's line read and written back is the line as it stood.
+TEST(ArquivoGotejo, TheZerosPastAFiguresDecimalsAreWrittenAgainAsRead)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList arquivo = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    const struct {
+        const char* campo;
+        int linha;
+    } casos[]{{"C_Altitude", 9},
+              {"C_Temperatura", 10},
+              {"FRC", 13},
+              {"Esp_Plantas", 14},
+              {"Esp_Ruas", 15},
+              {"DiamSombra", 16},
+              {"Evapotranspiracao", 19},
+              {"VIB", 23},
+              {"DA", 24},
+              {"V_Largura", 27},
+              {"V_Comprimento", 28},
+              {"V_Distancia_Bomba_Area", 29},
+              {"V_Cota_Max", 30},
+              {"V_Distancia_Bomba_Captacao", 31},
+              {"V_Cota_Min", 32},
+              {"Espacamento_GOT", 38},
+              {"Aspersor_HorasDias", 49}};
+    for (const auto& c : casos) {
+        QStringList l = arquivo;
+        l[c.linha] += l[c.linha].contains('.') ? "00" : ".00";
+        FigurasLidas lidas;
+        const Result<DadosProjeto> lido = lerArquivo(l, t, &lidas);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues, casasDe(lidas)).at(c.linha), l[c.linha]) << c.campo;
+    }
+}
+
 TEST(ArquivoGotejo, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
 {
     // The altitude's field has no minus key: "-1" typed shows "1,0", and its line reads so.
