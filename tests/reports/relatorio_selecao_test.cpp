@@ -220,9 +220,34 @@ TEST(RelatorioSelecao, TheWellReportAddsTheWellAndLowersThePumps)
 
 TEST(RelatorioSelecao, MotorPowersPrintAsNominalSizes)
 {
-    const std::pair<QString, QString> cases[]{
-        {"0,5", "1/2"}, {"0.5", "1/2"}, {"1.5", "1,5"}, {"7,5", "7,5"},  {"0,17", "1/6"}, {"50", "50"},
-        {"2,5", "2,5"}, {"60", "60"},   {"6", "6"},     {"0,50", "1/2"}, {"", "-"},       {"-", "-"}};
+    const std::pair<QString, QString> cases[]{{"0,5", "1/2"},
+                                              {"0.5", "1/2"},
+                                              {"1.5", "1,5"},
+                                              {"7,5", "7,5"},
+                                              {"0,17", "1/6"},
+                                              {"50", "50"},
+                                              {"2,5", "2,5"},
+                                              {"60", "60"},
+                                              {"6", "6"},
+                                              {"0,50", "1/2"},
+                                              {"", "-"},
+                                              {"-", "-"},
+                                              // Every nominal size.
+                                              {"0,25", "1/4"},
+                                              {"0,33", "1/3"},
+                                              {"0,75", "3/4"},
+                                              {"1", "1"},
+                                              {"2", "2"},
+                                              {"3", "3"},
+                                              {"4", "4"},
+                                              {"5", "5"},
+                                              {"10", "10"},
+                                              {"12,5", "12,5"},
+                                              {"15", "15"},
+                                              {"20", "20"},
+                                              {"25", "25"},
+                                              {"30", "30"},
+                                              {"40", "40"}};
     for (const auto& [potencia, texto] : cases)
         EXPECT_EQ(textoPotenciaMotor(potencia), texto) << potencia.toStdString();
 }
