@@ -60,6 +60,9 @@ TEST(TabelaCurvas, RowsRunOverNumberedPagesWithEveryFourthGrey)
     const Page& primeira = document[1];
     ASSERT_EQ(primeira.cellsWith(titulo).size(), 1u);
     EXPECT_EQ(primeira.cellsWith(titulo).front().font, Font{12});
+    // The model's row: its label on the grey box, the model beside it.
+    ASSERT_EQ(primeira.cellsWith("Modelo").size(), 1u);
+    EXPECT_EQ(primeira.cellsWith("Modelo").front().top, primeira.cellsWith("BC-21 R 1/2").front().top);
     EXPECT_EQ(primeira.cellsWith("60").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("118,5").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("3").size(), 1u);
