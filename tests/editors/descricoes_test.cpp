@@ -117,6 +117,23 @@ TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
     EXPECT_EQ(mostrado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 254), QString("10"));
 }
 
+/// The decimals to which a new record's editor rounds each figure in its column's unit: the sprinkler's
+/// pressure to 1, flow to 3, spacings whole, application rate and throw to 2, irrigated area whole; a drip
+/// lateral's diameters to 2, flow to 4, pressures to 1.
+TEST(Descricoes, EachNewRecordsFigureIsKeptToItsColumnsDecimals)
+{
+    const std::pair<const char*, int> aspersor[]{
+        {"Pressao_Asper", 1}, {"Vazao_Asper", 3},   {"Espaca_Asper", 0}, {"Espaca_Asper_L", 0},
+        {"Precipitacao", 2},  {"Alcance_Asper", 2}, {"Area_Asper", 0}};
+    for (const auto& [campo, casas] : aspersor)
+        EXPECT_EQ(campoNumero<Aspersor>(campo).casas(Modo::Novo), casas) << campo;
+    const std::pair<const char*, int> lateral[]{{"V_Diametro_DN", 2},    {"V_Diametro_IN", 2},
+                                                {"V_VazaoTGOT", 4},      {"V_PressaoPSTGOT", 1},
+                                                {"V_PressaoMinTGOT", 1}, {"V_PressaoMaxTGOT", 1}};
+    for (const auto& [campo, casas] : lateral)
+        EXPECT_EQ(campoNumero<TuboLateral>(campo).casas(Modo::Novo), casas) << campo;
+}
+
 TEST(Descricoes, AFieldShowsTheFigureItStoresToTheFewestDecimalsThatStoreItAgain)
 {
     struct Caso {
