@@ -136,9 +136,9 @@ TEST(RelatorioSelecao, EachFigureOfTheInstallationStandsBesideItsLabel)
 }
 
 /// Each figure of the pipes table, and each row of the fittings lists, name and figures, stands in a cell of
-/// its own: ruled above and below, a row's height (300) apart, and at both sides of its column, in the
-/// surface report and in the well report.
-TEST(RelatorioSelecao, EveryRowOfThePipesAndFittingsListsStandsInRuledCells)
+/// its own: ruled above and below, a row's height (300) apart, and at both sides of its column, as does the
+/// pump's row below them, in the surface report and in the well report.
+TEST(RelatorioSelecao, EveryRowOfThePipesFittingsAndPumpsStandsInRuledCells)
 {
     for (const SistemaRelatorio sistema : {SistemaRelatorio::Horizontal, SistemaRelatorio::Submersa}) {
         SCOPED_TRACE(static_cast<int>(sistema));
@@ -157,6 +157,13 @@ TEST(RelatorioSelecao, EveryRowOfThePipesAndFittingsListsStandsInRuledCells)
         // Three figures of each of the four pipes, but the last one's diameter, left empty; 15 rows of three
         // figures in each of the four lists, and the names of the suction's and the discharge's 15 rows.
         EXPECT_EQ(textos, 4 * 3 - 1 + 4 * 15 * 3 + 2 * 15) << "every text counted";
+        // The pump's row below them, framed alike.
+        for (const char* texto : {"BC-21 R 1/2", "3", "1 1/4", "X"}) {
+            bool fechada = false;
+            for (const Cell& cell : page.cellsWith(texto))
+                fechada |= cell.top > 10350 && fechadaPorRegras(page, cell, 1500);
+            EXPECT_TRUE(fechada) << texto;
+        }
     }
 }
 
