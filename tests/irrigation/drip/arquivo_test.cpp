@@ -272,6 +272,8 @@ TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
     EXPECT_NEAR(lido.entradas.tubo->diametroInterno, 0.56 / 0.03937, 1e-12); // 14.224 mm
     EXPECT_NEAR(lido.entradas.tubo->vazao, 0.0088 / 0.0044027, 1e-12);       // 1.9988 l/h
     EXPECT_NEAR(lido.entradas.tubo->pressao, 32.8 / 3.281, 1e-12);           // 9.997 m
+    // Each line holds the figure as a save writes it in these units: none is told as changed.
+    EXPECT_TRUE(figurasDoEmissorTrocadas(lido).empty());
 
     // A file of the previous version kept the figures in full; it reads to them.
     for (const auto& [linha, texto] : {std::pair{36, "0.62992"},
@@ -284,6 +286,8 @@ TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
     lido = test::must(lerArquivo(linhas, t));
     ASSERT_TRUE(lido.entradas.tubo);
     test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
+    // Each line holds the row's own figure in these units: none is told as changed.
+    EXPECT_TRUE(figurasDoEmissorTrocadas(lido).empty());
 }
 
 TEST(ArquivoGotejo, AModelListedWithNoRowMarkedIsWrittenByItsModelMakerAndPressure)
