@@ -91,7 +91,7 @@ TEST(Editores, TheSprinklersEditWindowSaysSoInItsTitle)
          {std::tuple{d.janelaNovo, d.botaoCancelarNovo, "Dados do Aspersor"},
           {d.janelaEdicao, d.botaoCancelarEdicao, "Editar Dados do Aspersor"}})
         dialogs.expect(janela, [=](QWidget& w) {
-            EXPECT_EQ(test::textOf(w, d.painel), titulo);
+            EXPECT_EQ(test::textOf(w, d.painel).toStdString(), titulo);
             test::click(w, cancelar);
         });
     (void)novoRegistro<Aspersor>(nullptr, program.estado);
