@@ -22,6 +22,7 @@ TEST(CutFigure, AFigureLosesDecimalsFirstThenShowsItsWholePartThenTellsHowManyDi
         {"-2358973273185750,000000", 17, "-2358973273185750"},
         {"12345,678", 4, "123…"},
         {"-20621101940000000000", 20, "-20621… (20 dígitos)"},
+        {"-20621101940000000000", 16, "-2… (20 dígitos)"}, // down to one digit
         {"1.234.567.890.123,5", 17, "1.234.567.890.123"},
         {"2062110194000", 8, "2062110…"}, // no room for the count
         {"Vila Nova", 4, std::nullopt},

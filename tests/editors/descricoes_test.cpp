@@ -117,6 +117,23 @@ TEST(Descricoes, TypedNumbersComeToTheBaseUnitsOfTheirColumns)
     EXPECT_EQ(mostrado<TuboGotejador>("V_Diametro_DN", "Diâmetro (DN) (pol)", edicao, 254), QString("10"));
 }
 
+/// The decimals to which a new record's editor rounds each figure in its column's unit: the sprinkler's
+/// pressure to 1, flow to 3, spacings whole, application rate and throw to 2, irrigated area whole; a drip
+/// lateral's diameters to 2, flow to 4, pressures to 1.
+TEST(Descricoes, EachNewRecordsFigureIsKeptToItsColumnsDecimals)
+{
+    const std::pair<const char*, int> aspersor[]{
+        {"Pressao_Asper", 1}, {"Vazao_Asper", 3},   {"Espaca_Asper", 0}, {"Espaca_Asper_L", 0},
+        {"Precipitacao", 2},  {"Alcance_Asper", 2}, {"Area_Asper", 0}};
+    for (const auto& [campo, casas] : aspersor)
+        EXPECT_EQ(campoNumero<Aspersor>(campo).casas(Modo::Novo), casas) << campo;
+    const std::pair<const char*, int> lateral[]{{"V_Diametro_DN", 2},    {"V_Diametro_IN", 2},
+                                                {"V_VazaoTGOT", 4},      {"V_PressaoPSTGOT", 1},
+                                                {"V_PressaoMinTGOT", 1}, {"V_PressaoMaxTGOT", 1}};
+    for (const auto& [campo, casas] : lateral)
+        EXPECT_EQ(campoNumero<TuboLateral>(campo).casas(Modo::Novo), casas) << campo;
+}
+
 /// A field shows the figure its row stores where the unit shown says it exactly in the decimals typed, and
 /// else the figure as typed, which stores it too: never another figure that only stores the same.
 TEST(Descricoes, AFieldShowsTheFigureItStoresOrTheOneTypedThatStoresIt)
@@ -148,6 +165,12 @@ TEST(Descricoes, AFieldShowsTheFigureItStoresOrTheOneTypedThatStoresIt)
         // A figure typed that stores another (a unit changed under it) gives way to the stored one, to the
         // fewest decimals that store it again: 7.8 m = 25.59 ft; 26 ft would be 7.92 m, 25.6 ft is 7.80 m.
         {7.8, pesPorMetroEditor, 1, 5, "30", "25,6"},
+        // Below a factor of 1 a shown figure needs more decimals than the stored one, but no more than those
+        // that store it again (a unit changed under a figure typed):
+        {0.34, pesPorMetroEditor, 2, 2, "5", "1,1"}, // 0.34 m = 1.1155 ft; 1 ft = 0.30 m, 1,1 ft = 0.335 m
+        {14.2, 0.03937, 1, 5, "9", "0,56"},          // 0.559054 in; 0,6 in = 15.24 mm, 0,56 in = 14.2235 mm
+        {100, 0.03281, 1, 5, "5", "3,28"},  // 1 m of root, 3.281 ft; 3,3 ft = 100.579 cm, 3,28 = 99.9695 cm
+        {14.3, 0.03937, 1, 2, "9", "0,56"}, // 0.562991 in: none to one decimal stores it, the field shows two
     };
     for (const Caso& c : casos)
         EXPECT_EQ(figuraGuardada(c.guardado, c.fator, c.casas, c.casasVisiveis, c.digitado),

@@ -4,6 +4,8 @@
 #include "support/program.h"
 #include "support/user.h"
 
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -50,6 +52,8 @@ TEST(SitePicker, ARegisteredCityIsStoredWithoutBlanksAroundItAndAnOlderRowWithTh
     SitePicker picker(&window, program.estado, {"V_Estado", "V_Municipio"});
     Dialogs dialogs;
     dialogs.expect("SALOCAL", [](QWidget& dialog) {
+        // No state is taken for the user before one is chosen.
+        EXPECT_EQ(child<QComboBox>(dialog, "G_ESTADO")->currentIndex(), -1);
         choose(dialog, "G_ESTADO", "SP");
         type(dialog, "G_Municipio", "  Vila Nova ");
         type(dialog, "G_Altitude", "693");
@@ -59,7 +63,9 @@ TEST(SitePicker, ARegisteredCityIsStoredWithoutBlanksAroundItAndAnOlderRowWithTh
     picker.registerCity();
     ASSERT_TRUE(dialogs.allSeen());
     const auto stored = must(carregarTabelaCidades(program.database, Idioma::Portugues));
-    EXPECT_NE(findCidade(stored, "SP", "Vila Nova (novo)"), nullptr);
+    ASSERT_NE(findCidade(stored, "SP", "Vila Nova (novo)"), nullptr);
+    // The user's own city, which the user may delete again.
+    EXPECT_TRUE(findCidade(stored, "SP", "Vila Nova (novo)")->doUsuario);
     ASSERT_TRUE(picker.cidade());
     EXPECT_EQ(picker.cidade()->municipio, "Vila Nova (novo)");
 

@@ -245,3 +245,49 @@ TEST(DatabaseFailure, NamesTheFileAndWhatToDoWhereTheLibrarySaysNoCause)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// The operations of one command share one opening of the file, which is let go once the program waits for
+/// the user again; after a failed operation it is let go at once, so that the next command, with no wait
+/// between, finds the file that is in place by then (here another program's copy, put over the first).
+TEST(DatabaseUse, AFailedCommandLetsTheFileGoAtOnce)
+{
+    const struct {
+        const char* failure;
+        std::function<Status(Database&)> command;
+    } cases[]{
+        {"a table the file lacks", [](Database& d) { return d.forEach("nada", [](const Row&) {}); }},
+        {"a field that is no number",
+         [](Database& d) { return d.forEach("t", [](const Row& row) { (void)row.number("nome"); }); }},
+        {"a row gone", [](Database& d) { return d.remove("t", 99); }},
+        {"a statement the library refuses",
+         [](Database& d) { return d.execute("INSERT INTO t (y) VALUES (1)"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        QTemporaryDir root;
+        const QString banco = root.filePath("banco.sqlite");
+        const QString copia = root.filePath("copia.sqlite");
+        for (const auto& [path, x] : {std::pair{banco, 1}, {copia, 2}}) {
+            Database made = must(Database::create(path));
+            must(made.execute("CREATE TABLE t (x, nome TEXT)"));
+            must(made.insert("t", {{"x", x}, {"nome", "abc"}}));
+        }
+        Database database = must(Database::open(banco));
+        const auto xs = [&database] {
+            return database.read("t", [](const Row& row) { return row.number("x"); });
+        };
+        ASSERT_EQ(must(xs()), std::vector{1.0});
+        ASSERT_TRUE(QFile::remove(banco));
+        ASSERT_TRUE(QFile::rename(copia, banco));
+        // Within the command, the opening is still the first file's.
+        ASSERT_EQ(must(xs()), std::vector{1.0});
+        EXPECT_FALSE(c.command(database));
+        const Result<std::vector<double>> depois = xs();
+        ASSERT_TRUE(depois) << depois.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(*depois, std::vector{2.0});
+    }
+}
+
+} // namespace zirn::test

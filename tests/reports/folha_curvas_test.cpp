@@ -143,8 +143,20 @@ TEST(FolhaCurvas, AJetPumpListsItsDepthsInTheirCurvesColours)
         EXPECT_EQ(cell.colour, d.coresProfundidade[4 - coluna]);
         EXPECT_TRUE(cell.font.bold);
     }
-    EXPECT_EQ(only(page, "1/2 ''").box.left(), 3710);
-    EXPECT_TRUE(page.texts().contains("Retorno / Retorno / Return"));
+    // Each nozzle in its own row beside its name, in the outlined box of the technical data.
+    for (const auto& [nome, bocal, topo] : {std::tuple{"Sucção / Succión / Suction", "1 ''", 1320.0},
+                                            {"Recalque / Descarga / Discharge", "3/4 ''", 1590.0},
+                                            {"Retorno / Retorno / Return", "1/2 ''", 1840.0}}) {
+        EXPECT_EQ(only(page, QString::fromUtf8(nome)).top, topo) << nome;
+        EXPECT_EQ(only(page, QString::fromUtf8(bocal)).top, topo) << bocal;
+        EXPECT_EQ(only(page, QString::fromUtf8(bocal)).box.left(), 3710) << bocal;
+    }
+    bool contorno = false;
+    for (const PageItem& item : page.items())
+        if (const auto* linha = std::get_if<Polyline>(&item); linha && linha->points.size() == 5)
+            contorno |= QRectF(linha->points[0], linha->points[2]).normalized() ==
+                        QRectF(QPointF(1000, 1300), QPointF(11600, 2050));
+    EXPECT_TRUE(contorno);
 }
 
 TEST(FolhaCurvas, ALoneDashForSuctionHasNoInchMark)

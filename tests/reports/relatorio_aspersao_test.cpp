@@ -1,6 +1,7 @@
 #include "base/line_file.h"
 #include "reports/painting.h"
 #include "reports/relatorio_aspersao.h"
+#include "rotulos.h"
 #include "support/pdf.h"
 #include "support/sample_data.h"
 
@@ -138,6 +139,30 @@ std::vector<Figure> figures(const Page& page)
 }
 
 } // namespace
+
+/// The site, area and crop and soil bands: each label on its grey box, its own figure, trimmed, in the white
+/// cell beside it, level with it.
+TEST(RelatorioAspersao, EachFigureOfTheSiteAreaAndSoilStandsBesideItsLabel)
+{
+    const Page page = relatorioAspersao(aspersao()).at(1);
+    const std::pair<const char*, const char*> linhas[]{
+        {"Largura da Área [metros]", "100"},
+        {"Comprimento da Área [metros]", "125"},
+        {"Comprimento de Sucção [metros]", "6"},
+        {"Altura Vertical de Sucção [metros]", "2,5"},
+        {"Comprimento de Recalque [metros]", "350"},
+        {"Altura Vertical de Recalque [metros]", "12"},
+        {"Profundidade do Sistema Radicular (PSR)  [cm]", "40"},
+        {"Fator de Resistência Cultural (FRC)  [mm/dia]", "4,43"},
+        {"Evapotranspiração  [mm/dia]", "5"},
+        {"Velocidade Básica de Infiltração (VIB)  [cm/h]", "1,5"},
+        {"Capacidade de Campo (CC)  [%]", "32"},
+        {"Densidade Aparente (DA)  [ g/cm³]", "1,3"},
+        {"Ponto de Murcha Permanente (PM)  [%]", "18"},
+    };
+    for (const auto& [rotulo, valor] : linhas)
+        impressoNaLinha(page, QString::fromUtf8(rotulo), QString::fromUtf8(valor), false);
+}
 
 TEST(RelatorioAspersao, CoverAndReportOptionsChooseThePages)
 {

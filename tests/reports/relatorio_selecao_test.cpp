@@ -1,6 +1,7 @@
 #include "base/line_file.h"
 #include "reports/painting.h"
 #include "reports/relatorio_selecao.h"
+#include "rotulos.h"
 #include "support/pdf.h"
 #include "support/sample_data.h"
 
@@ -115,6 +116,57 @@ TEST(RelatorioSelecao, FittingsAddUpByKindMaterialAndSide)
     EXPECT_EQ(only(page, "Saída de Canalização").top, 8220);
 }
 
+/// The installation, site, duty and height rows: each label on its grey box, its figure in the white cell
+/// beside it, level with it.
+TEST(RelatorioSelecao, EachFigureOfTheInstallationStandsBesideItsLabel)
+{
+    const Page page = relatorioSelecao(superficie()).at(1);
+    const std::pair<const char*, const char*> linhas[]{
+        {"Tipo de Líquido", "Água Limpa"},
+        {"Diâmetro dos Sólidos [mm] ", "até 5"},
+        {"Cidade", "Campinas"},
+        {"Altitude em Relação ao Nível do Mar [m]", "680"},
+        {"Maior Temperatura da Água [°C]", "35,5"},
+        {"Vazão   [m³/h]", "12,5"},
+        {"Frequência [Hz]", "60"},
+        {"Pressão Disponível  [kgf/cm²]", "2,5"},
+    };
+    for (const auto& [rotulo, valor] : linhas)
+        impressoNaLinha(page, QString::fromUtf8(rotulo), QString::fromUtf8(valor), false);
+}
+
+/// Each figure of the pipes table, and each row of the fittings lists, name and figures, stands in a cell of
+/// its own: ruled above and below, a row's height (300) apart, and at both sides of its column, as does the
+/// pump's row below them, in the surface report and in the well report.
+TEST(RelatorioSelecao, EveryRowOfThePipesFittingsAndPumpsStandsInRuledCells)
+{
+    for (const SistemaRelatorio sistema : {SistemaRelatorio::Horizontal, SistemaRelatorio::Submersa}) {
+        SCOPED_TRACE(static_cast<int>(sistema));
+        RelatorioSelecao r = superficie();
+        r.sistema = sistema;
+        const Page page = relatorioSelecao(r).at(1);
+        int textos = 0;
+        for (const PageItem& item : page.items())
+            if (const auto* cell = std::get_if<Cell>(&item);
+                cell && !cell->text.isEmpty() &&
+                (cell->top == 4320 || (cell->top > 5750 && cell->top < 10250))) {
+                ++textos;
+                EXPECT_TRUE(fechadaPorRegras(page, *cell, 300 + 1))
+                    << cell->text.toStdString() << " at " << cell->box.left() << ", " << cell->top;
+            }
+        // Three figures of each of the four pipes, but the last one's diameter, left empty; 15 rows of three
+        // figures in each of the four lists, and the names of the suction's and the discharge's 15 rows.
+        EXPECT_EQ(textos, 4 * 3 - 1 + 4 * 15 * 3 + 2 * 15) << "every text counted";
+        // The pump's row below them, framed alike.
+        for (const char* texto : {"BC-21 R 1/2", "3", "1 1/4", "X"}) {
+            bool fechada = false;
+            for (const Cell& cell : page.cellsWith(texto))
+                fechada |= cell.top > 10350 && fechadaPorRegras(page, cell, 1500);
+            EXPECT_TRUE(fechada) << texto;
+        }
+    }
+}
+
 TEST(RelatorioSelecao, ServiceModeAddsTheTotalHead)
 {
     RelatorioSelecao r = superficie();
@@ -175,9 +227,34 @@ TEST(RelatorioSelecao, TheWellReportAddsTheWellAndLowersThePumps)
 
 TEST(RelatorioSelecao, MotorPowersPrintAsNominalSizes)
 {
-    const std::pair<QString, QString> cases[]{
-        {"0,5", "1/2"}, {"0.5", "1/2"}, {"1.5", "1,5"}, {"7,5", "7,5"},  {"0,17", "1/6"}, {"50", "50"},
-        {"2,5", "2,5"}, {"60", "60"},   {"6", "6"},     {"0,50", "1/2"}, {"", "-"},       {"-", "-"}};
+    const std::pair<QString, QString> cases[]{{"0,5", "1/2"},
+                                              {"0.5", "1/2"},
+                                              {"1.5", "1,5"},
+                                              {"7,5", "7,5"},
+                                              {"0,17", "1/6"},
+                                              {"50", "50"},
+                                              {"2,5", "2,5"},
+                                              {"60", "60"},
+                                              {"6", "6"},
+                                              {"0,50", "1/2"},
+                                              {"", "-"},
+                                              {"-", "-"},
+                                              // Every nominal size.
+                                              {"0,25", "1/4"},
+                                              {"0,33", "1/3"},
+                                              {"0,75", "3/4"},
+                                              {"1", "1"},
+                                              {"2", "2"},
+                                              {"3", "3"},
+                                              {"4", "4"},
+                                              {"5", "5"},
+                                              {"10", "10"},
+                                              {"12,5", "12,5"},
+                                              {"15", "15"},
+                                              {"20", "20"},
+                                              {"25", "25"},
+                                              {"30", "30"},
+                                              {"40", "40"}};
     for (const auto& [potencia, texto] : cases)
         EXPECT_EQ(textoPotenciaMotor(potencia), texto) << potencia.toStdString();
 }

@@ -60,6 +60,9 @@ TEST(TabelaCurvas, RowsRunOverNumberedPagesWithEveryFourthGrey)
     const Page& primeira = document[1];
     ASSERT_EQ(primeira.cellsWith(titulo).size(), 1u);
     EXPECT_EQ(primeira.cellsWith(titulo).front().font, Font{12});
+    // The model's row: its label on the grey box, the model beside it.
+    ASSERT_EQ(primeira.cellsWith("Modelo").size(), 1u);
+    EXPECT_EQ(primeira.cellsWith("Modelo").front().top, primeira.cellsWith("BC-21 R 1/2").front().top);
     EXPECT_EQ(primeira.cellsWith("60").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("118,5").size(), 1u);
     EXPECT_EQ(primeira.cellsWith("3").size(), 1u);
@@ -83,6 +86,49 @@ TEST(TabelaCurvas, RowsRunOverNumberedPagesWithEveryFourthGrey)
     EXPECT_EQ(greys(document[2]).front(), 1270 + 900);
     EXPECT_TRUE(document[2].cellsWith("DIMENSIONAMENTO ATRAVÉS DO CATÁLOGO VARNHOLT 5.0").empty());
     EXPECT_EQ(document[2].cellsWith("REPRESENTAÇÃO NUMÉRICA DAS CURVAS").front().top, 410);
+}
+
+/// Every column of a row in its own unit, by hand: flow × 4.403 gal/min; head and NPSH × 3.281 ft,
+/// × 1.42248 PSI, × 0.1 kgf/cm²; power × 0.736 kW; two decimals, three for a jet pump, whose run prints no
+/// power, NPSH or efficiency.
+TEST(TabelaCurvas, EachColumnOfARowPrintsItsFigureInItsUnit)
+{
+    /// The texts of the first row of the first table page, left to right.
+    const auto primeiraLinha = [](const Page& page) {
+        std::vector<Cell> cells;
+        for (const PageItem& item : page.items())
+            if (const auto* cell = std::get_if<Cell>(&item); cell && cell->top == 4420)
+                cells.push_back(*cell);
+        std::ranges::sort(cells, {}, [](const Cell& c) { return c.box.center().x(); });
+        QStringList texts;
+        for (const Cell& c : cells)
+            texts << c.text;
+        return texts;
+    };
+    DadosTabelaCurvas d = dados();
+    d.capa = false;
+    d.pontos = {{.vazao = 3.5, .altura = 31.7, .potencia = 2.6, .npsh = 4.3, .rendimento = 61.4}};
+    EXPECT_EQ(primeiraLinha(tabelaCurvas(d).at(0)),
+              (QStringList{"3,50",   // m³/h
+                           "15,41",  // 15.4105 gal/min
+                           "31,70",  // m
+                           "104,01", // 104.0077 ft
+                           "45,09",  // 45.092616 PSI
+                           "3,17",   // kgf/cm²
+                           "2,60",   // cv
+                           "1,91",   // 1.9136 kW
+                           "4,30",   // NPSH, m
+                           "14,11",  // 14.1083 ft
+                           "6,12",   // 6.116664 PSI
+                           "0,43",   // kgf/cm²
+                           "61,40"}));
+    d.pontos.clear();
+    d.profundidades = {{{.vazao = 1.3, .altura = 12.4}}};
+    EXPECT_EQ(primeiraLinha(tabelaCurvas(d).at(0)),
+              (QStringList{"1,300", "5,724",   // 5.7239 gal/min
+                           "12,400", "40,684", // 40.6844 ft
+                           "17,639",           // 17.638752 PSI
+                           "1,240", "-", "-", "-", "-", "-", "-", "-"}));
 }
 
 TEST(TabelaCurvas, APumpWithoutPowerCurvesPrintsDashes)

@@ -82,6 +82,25 @@ TEST(Editores, EveryWindowOpensInBothLanguagesAndCancelsWithoutAWrite)
     }
 }
 
+/// The sprinkler's edit window titles its panel "Editar Dados do Aspersor", its new-record window "Dados do
+/// Aspersor".
+TEST(Editores, TheSprinklersEditWindowSaysSoInItsTitle)
+{
+    test::Program program;
+    const Descricao<Aspersor>& d = descricao<Aspersor>();
+    test::Dialogs dialogs;
+    for (const auto& [janela, cancelar, titulo] :
+         {std::tuple{d.janelaNovo, d.botaoCancelarNovo, "Dados do Aspersor"},
+          {d.janelaEdicao, d.botaoCancelarEdicao, "Editar Dados do Aspersor"}})
+        dialogs.expect(janela, [=](QWidget& w) {
+            EXPECT_EQ(test::textOf(w, d.painel).toStdString(), titulo);
+            test::click(w, cancelar);
+        });
+    (void)novoRegistro<Aspersor>(nullptr, program.estado);
+    (void)editarRegistro<Aspersor>(nullptr, program.estado, tabela<Aspersor>(program).front().id, {});
+    EXPECT_TRUE(dialogs.allSeen());
+}
+
 /// The edit window of the table's first record asks before it deletes; a No keeps the window and the row.
 template <class R>
 void perguntaAntesDeExcluir(test::Program& program)

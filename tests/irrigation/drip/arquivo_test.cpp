@@ -272,6 +272,8 @@ TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
     EXPECT_NEAR(lido.entradas.tubo->diametroInterno, 0.56 / 0.03937, 1e-12); // 14.224 mm
     EXPECT_NEAR(lido.entradas.tubo->vazao, 0.0088 / 0.0044027, 1e-12);       // 1.9988 l/h
     EXPECT_NEAR(lido.entradas.tubo->pressao, 32.8 / 3.281, 1e-12);           // 9.997 m
+    // Each line holds the figure as a save writes it in these units: none is told as changed.
+    EXPECT_TRUE(figurasDoEmissorTrocadas(lido).empty());
 
     // A file of the previous version kept the figures in full; it reads to them.
     for (const auto& [linha, texto] : {std::pair{36, "0.62992"},
@@ -284,6 +286,8 @@ TEST(ArquivoGotejo, AnInlineTubeIsWrittenAsItsGridShowsItInTheUnitsShown)
     lido = test::must(lerArquivo(linhas, t));
     ASSERT_TRUE(lido.entradas.tubo);
     test::esperarMesmoTubo(*lido.entradas.tubo, tubo);
+    // Each line holds the row's own figure in these units: none is told as changed.
+    EXPECT_TRUE(figurasDoEmissorTrocadas(lido).empty());
 }
 
 TEST(ArquivoGotejo, AModelListedWithNoRowMarkedIsWrittenByItsModelMakerAndPressure)
@@ -421,6 +425,42 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
         const Result<DadosProjeto> lido = lerArquivo(l, t);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(c.valor(lido->entradas), 123456789, 1e-5) << c.campo;
+    }
+}
+
+/// A figure written with zeros past its own decimals ("12.50" typed so) shows them, and a save writes them
+/// again: each field's line read and written back is the line as it stood.
+TEST(ArquivoGotejo, TheZerosPastAFiguresDecimalsAreWrittenAgainAsRead)
+{
+    const TabelasAgronomicas t = tabelas();
+    const QStringList arquivo = linhasArquivo(projetoExterno(t), Idioma::Portugues);
+    const struct {
+        const char* campo;
+        int linha;
+    } casos[]{{"C_Altitude", 9},
+              {"C_Temperatura", 10},
+              {"FRC", 13},
+              {"Esp_Plantas", 14},
+              {"Esp_Ruas", 15},
+              {"DiamSombra", 16},
+              {"Evapotranspiracao", 19},
+              {"VIB", 23},
+              {"DA", 24},
+              {"V_Largura", 27},
+              {"V_Comprimento", 28},
+              {"V_Distancia_Bomba_Area", 29},
+              {"V_Cota_Max", 30},
+              {"V_Distancia_Bomba_Captacao", 31},
+              {"V_Cota_Min", 32},
+              {"Espacamento_GOT", 38},
+              {"Aspersor_HorasDias", 49}};
+    for (const auto& c : casos) {
+        QStringList l = arquivo;
+        l[c.linha] += l[c.linha].contains('.') ? "00" : ".00";
+        FigurasLidas lidas;
+        const Result<DadosProjeto> lido = lerArquivo(l, t, &lidas);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues, casasDe(lidas)).at(c.linha), l[c.linha]) << c.campo;
     }
 }
 

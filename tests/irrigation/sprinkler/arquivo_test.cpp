@@ -392,6 +392,40 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
     }
 }
 
+/// A figure written with zeros past its own decimals ("12.50" typed so) shows them, and a save writes them
+/// again: each field's line read and written back is the line as it stood.
+TEST(ArquivoAspersao, TheZerosPastAFiguresDecimalsAreWrittenAgainAsRead)
+{
+    const Tabelas t;
+    const QStringList arquivo = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
+    const struct {
+        const char* campo;
+        int linha;
+    } casos[]{{"C_Altitude", 11},
+              {"C_Temperatura", 12},
+              {"FRC", 20},
+              {"Evapotranspiracao", 25},
+              {"DA", 28},
+              {"VIB", 33},
+              {"V_Largura", 38},
+              {"V_Comprimento", 39},
+              {"V_Cota_Max", 40},
+              {"V_Distancia_Bomba_Area", 41},
+              {"V_Distancia_Bomba_Captacao", 42},
+              {"V_Cota_Min", 43},
+              {"Altura_Asper", 44},
+              {"Aspersor_HorasDias", 45}};
+    for (const auto& c : casos) {
+        QStringList l = arquivo;
+        l[c.linha] += l[c.linha].contains('.') ? "00" : ".00";
+        FigurasLidas lidas;
+        const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo, &lidas);
+        ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
+        EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues, casasDe(lidas)).at(c.linha), l[c.linha])
+            << c.campo;
+    }
+}
+
 /// A figure is cut in the unit that the line after it names; a field with no unit rounds the decimals that no
 /// conversion gives to its own, one with units keeps them, as it keeps a converted figure.
 TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)

@@ -512,11 +512,8 @@ TEST(AberturaGotejo, TheSystemFlowReopensWithTheDecimalsItWasSavedWith)
         const char* unidade;
         int passo; // presses of "+" (above 0) or "-" (below)
     } casos[]{     // 1 136 l/h: 5,00 gal/min, 1,14 m³/h
-              {"galões/minuto", +1},
-              {"galões/minuto", +2},
-              {"metros³/hora", +1},
-              {"metros³/hora", +3},
-              {"metros³/hora", -1}};
+              {"galões/minuto", +1}, {"galões/minuto", +2}, {"metros³/hora", +1},
+              {"metros³/hora", +3},  {"metros³/hora", -1},  {"metros³/hora", -2}}; // no decimal left
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.unidade) + " " + std::to_string(c.passo));
         Program program;

@@ -863,6 +863,44 @@ TEST(JanelaGotejo, PrintsTheProjectReportFromTheWindow)
     keepPdf(pdf, "relatorio_gotejo");
 }
 
+/// The area band prints each length and height as the window holds it, under the window's length unit: the
+/// orchard typed in feet prints the figures typed (100 and 200 ft, 20.000 ft², 10 and 2 ft of suction, 50 and
+/// 5 ft of delivery), not their metres (2 ft would be 0,60957 m).
+TEST(JanelaGotejo, TheReportsAreaBandPrintsEachFigureInTheWindowsLengthUnit)
+{
+    for (const char* unidade : {"metros", "pés"}) {
+        SCOPED_TRACE(unidade);
+        Program program;
+        Gotejo janela(program.estado);
+        show(janela);
+        Dialogs dialogs;
+        choose(janela, "cmbUnidadeAltura", unidade);
+        preencherPomar(janela, dialogs);
+        calcularEscolhendo(janela, dialogs, true);
+        ASSERT_TRUE(janela.resultado() && janela.resultado()->bombas);
+        const QString pdf = program.path("pomar.pdf");
+        dialogs.expect("Print_Gotejo", [&dialogs, pdf](QWidget& dialog) {
+            dialogs.expectFile(pdf);
+            click(dialog, "SSCommand1");
+        });
+        click(janela, "cmdRelatorio");
+        ASSERT_TRUE(dialogs.allSeen());
+        const QString texto = textOfPdf(pdf);
+        const QString u = QString::fromUtf8(unidade);
+        for (const auto& [rotulo, valor] : {std::pair{"Largura da Área", "100"},
+                                            {"Comprimento da Área", "200"},
+                                            {"Área Total", "20.000"},
+                                            {"Comprimento de Sucção", "10"},
+                                            {"Altura Vertical de Sucção", "2"},
+                                            {"Comprimento de Recalque", "50"},
+                                            {"Altura Vertical de Recalque", "5"}}) {
+            const QString linha = QRegularExpression::escape(QString::fromUtf8(rotulo)) + " \\[" + u +
+                                  (std::string_view(rotulo) == "Área Total" ? "²" : "") + "\\]\\s+" +
+                                  QRegularExpression::escape(valor) + "\\s";
+            EXPECT_TRUE(texto.contains(QRegularExpression(linha))) << linha << "\n" << texto;
+        }
+    }
+}
 } // namespace zirn::irrigation::gotejo
 
 namespace zirn::irrigation::gotejo {
