@@ -75,6 +75,15 @@ struct FileLine {
     QString named(double held) const;
 };
 
+/// The figure of a number line for a field of the form `forma`, or none. A line is not a keystroke: what
+/// typing would drop is no figure of the field, as a letter is none. So an empty line gives none, nor does a
+/// minus where the field's keys take none ("-5"), nor more digits before the separator than `forma.inteiros`
+/// (leading zeros aside), unless the figure lies within the field's `alcance`, which a figure converted from
+/// another unit may reach ("123456789012" in a field of nine). The decimals are rounded to those that the
+/// field keeps, as it rounds a figure typed with more; digits past the fifteen that a double holds are
+/// dropped.
+std::optional<double> figuraDaLinha(const QString& line, const FormaCampo& forma);
+
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.
 class LineReader {
@@ -90,11 +99,8 @@ public:
     /// which the number is taken.
     QString following() const;
 
-    /// With either separator; an empty line is 0. The line is taken as a number field of the form `forma`
-    /// takes it typed: at most `forma.inteiros` digits before the separator (unless the figure lies within
-    /// the field's `alcance`) and fifteen significant digits, the further digits dropped as typing them
-    /// would be refused, and the decimals rounded to those that the field keeps. A minus where the field's
-    /// keys take none is dropped as typing drops it: "-999" is 999.
+    /// With either separator, as `figuraDaLinha` takes it for a field of the form `forma`; a line that gives
+    /// none, or a figure outside `min` to `max`, is refused.
     double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     /// A figure of a whole-number field (a count, a percentage), rounded as the field rounds one typed:
     /// halves to the even neighbour. A code or a list's entry is an `integer`, which a fraction fails.

@@ -7,6 +7,7 @@
 #include "selection/correcoes.h"
 #include "selection/textos.h"
 
+#include <cmath>
 #include <map>
 
 namespace zirn::selecao {
@@ -217,7 +218,9 @@ public:
 
     void numero(const char* campo, double& valor, double fator, bool aplicar = true, double minimo = 0)
     {
-        const double lido = figura(minimo, campo);
+        const bool vazao = std::string_view(campo) == "Vazao" || std::string_view(campo) == "Vazao_Poco";
+        const double lido =
+            figura(minimo, campo, vazao ? vezesAMenor(unidadesVazao, fator) : vezesAMenor(unidadesAltura, fator));
         if (aplicar)
             valor = inBaseUnit(lido, fator);
     }
@@ -226,8 +229,8 @@ public:
     /// (`quando`): the stretch keeps its length of a new selection.
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
-        const double lido = figura(0);
         const double fator = entradas.unidades.deAltura().factor;
+        const double lido = figura(0, nullptr, vezesAMenor(unidadesAltura, fator));
         const bool aceito = lido <= comprimentoMaximoMostrado || !quando;
         // A refused line is told as such: what the height then makes of a new selection's length names no
         // line.
@@ -336,7 +339,8 @@ public:
     /// The number comes before the unit in which it is shown.
     void temperatura(Entradas& entradas)
     {
-        const double lida = figura(0, "V_MTADA");
+        const double lida =
+            figura(0, "V_MTADA", temperaturaNaUnidade(1e9, UnidadeTemperatura::Fahrenheit) / 1e9);
         const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
         entradas.unidades.temperatura = unidade;
         entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
@@ -344,7 +348,7 @@ public:
 
     void altitude(Entradas& entradas)
     {
-        const double lida = figura(0, "V_ARAM");
+        const double lida = figura(0, "V_ARAM", vezesAMenor(unidadesAltura));
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
         entradas.local.altitude = inBaseUnit(lida, entryOf(unidadesAltura, unidade).factor);
     }
@@ -401,7 +405,8 @@ public:
             else if (!admiteConexao(lado, peca->tipo))
                 m_linhas.reject(trechoInvalido);
             // Whole pieces, as the fitting's dialog takes them; a fraction rounded off is told.
-            const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
+            const double quantidade =
+                m_linhas.wholeNumber(0, quantidadeMaximaConexao, {digitosSignificativos, FormaCampo::casasTodas});
             QString escrita = m_linhas.lastLine().trimmed();
             if (!escrita.isEmpty() && parseNumber(escrita.replace(',', '.')) != quantidade)
                 corrigido({quantidadeInteira, textos::tituloConexoes,
@@ -417,7 +422,7 @@ public:
         std::array<double, 2> valores{};
         std::array<UnidadePressao, 2> unidades{};
         for (int i = 0; i < campos; ++i)
-            valores[static_cast<std::size_t>(i)] = figura(0, camposPressao[i]);
+            valores[static_cast<std::size_t>(i)] = figura(0, camposPressao[i], vezesAMenor(unidadesPressao));
         for (int i = 0; i < campos; ++i)
             unidades[static_cast<std::size_t>(i)] = m_linhas.choice(unidadesPressao);
         for (std::size_t i = 0; i < 2; ++i)
@@ -436,11 +441,14 @@ public:
     }
 
 private:
-    /// The line's figure as its field would take it typed: its first digits, its decimals rounded off. The
-    /// decimals it is written with are those that the field `campo` shows.
-    double figura(double minimo, const char* campo = nullptr)
+    /// The line's figure as its field takes it: nine whole digits typed in any unit of its list and converted
+    /// into the line's, `vezes` the nine digits, with no more; its decimals rounded off. The decimals it is
+    /// written with are those that the field `campo` shows.
+    double figura(double minimo, const char* campo, double vezes)
     {
-        const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
+        const double lida = m_linhas.number(
+            minimo, maximo,
+            {digitosInteirosCampo, casasCampo, std::pow(10.0, digitosInteirosCampo) * vezes, minimo < 0});
         guardarCasas(campo);
         if (campo)
             m_lidas[campo] = {linhaLida(), casasDigitadas(m_linhas.lastLine().trimmed())};

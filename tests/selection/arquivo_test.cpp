@@ -398,8 +398,8 @@ TEST(ArquivoSelecao, AStretchBeyondAnEmptyOneComesBackEmpty)
     EXPECT_EQ(lidas->recalque[2].conexoes, e.recalque[2].conexoes); // as typing leaves them
 }
 
-/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet; one of
-/// more digits keeps those that typing it keeps, and its decimals are rounded as typing rounds them.
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet; its
+/// decimals are rounded as the field rounds those typed.
 TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
 {
     for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
@@ -414,7 +414,7 @@ TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(lidas->alturaManometricaTotal * fator, 999'999'999.99, 1e-3);
 
-        linhas[14] = "12345678901234567.5";
+        linhas[14] = "0123456789.5";
         linhas[12] = " 12.123456789012";
         const Result<Entradas> longas = lerArquivo(linhas, catalogo);
         ASSERT_TRUE(longas) << longas.error().text(Idioma::Portugues).toStdString();
@@ -488,15 +488,20 @@ TEST(ArquivoSelecao, ASuctionLengthTypedAsAWholeMillimetreInFeetOrPSIOpensAsType
 
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
-    // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
-    // earlier version took, the first four digits stay, as typing keeps them.
+    // Four whole digits and five decimals: more decimals are rounded off; a larger bore, which an earlier
+    // version took, is more than the field holds, and refused at its line.
     Entradas e = poco();
-    for (const auto& [digitado, tomado] :
-         {std::pair{44.2123456, 44.21235}, {12345.0, 1234.0}, {10000.5, 1000.5}}) {
+    for (const auto& [digitado, tomado] : {std::pair{44.2123456, 44.21235}, {9999.5, 9999.5}}) {
         e.recalque[1].diametroDigitado = digitado;
         const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(lidas->recalque[1].diametroDigitado, tomado);
+    }
+    for (const double digitado : {12345.0, 10000.5}) {
+        e.recalque[1].diametroDigitado = digitado;
+        const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+        ASSERT_FALSE(lidas) << digitado;
+        EXPECT_EQ(lidas.error().detail, "18: \"" + formatInFull(digitado) + '"');
     }
 }
 
@@ -613,16 +618,69 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
                   "El archivo continúa después de la última conexión: no es un archivo de selección." +
                       texto);
     }
-    // A minus where its field's keys take none reads as typing it gives: without it.
-    for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
-        const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);
-        ASSERT_TRUE(comSinal) << linha;
-        const auto semSinal = lerArquivo(com(linha, texto), catalogo);
-        ASSERT_TRUE(semSinal) << linha;
-        EXPECT_EQ(linhasArquivo(*comSinal, catalogo, Idioma::Portugues),
-                  linhasArquivo(*semSinal, catalogo, Idioma::Portugues))
-            << linha;
+}
+
+/// A line is not a keystroke: a minus where the field's keys take none, more whole digits than the field
+/// shows in any unit of its list, and an empty line are refused as a letter is, naming the line, in every
+/// number line of both layouts. Only the suction height takes a sign.
+TEST(ArquivoSelecao, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
+{
+    Entradas superficie;
+    superficie.vazao = 10;
+    const QStringList a = linhasArquivo(superficie, catalogo, Idioma::Portugues);
+    Entradas submersa = poco();
+    for (zirn::Trecho& trecho : submersa.recalque)
+        trecho.conexoes.clear();
+    const QStringList b = linhasArquivo(submersa, catalogo, Idioma::Portugues);
+    // Each layout's fittings counts, which are whole numbers, put its other number lines in their place.
+    for (const qsizetype contagem : {21, 40, 41, 42})
+        ASSERT_EQ(a.value(contagem), " 0 ") << contagem;
+    for (const qsizetype contagem : {26, 27, 28})
+        ASSERT_EQ(b.value(contagem), " 0 ") << contagem;
+    const struct {
+        const QStringList& arquivo;
+        std::vector<qsizetype> linhas; // 0-based
+    } layouts[]{
+        {a, {8, 10, 12, 13, 14, 17, 18, 20, 21, 22, 23, 24, 25, 29, 31, 33, 37, 38, 39, 40}},
+        {b, {6, 8, 9, 11, 12, 15, 17, 19, 23, 24, 25, 26, 29, 30, 31, 32, 33}},
+    };
+    for (const auto& [arquivo, linhas] : layouts)
+        for (const qsizetype linha : linhas)
+            for (const char* texto : {"-5", "123456789012345", "", "-0", "1-2"}) {
+                const bool sinal = &arquivo == &a && linha == 20;
+                QStringList l = arquivo;
+                l[linha] = texto;
+                const Result<Entradas> lidas = lerArquivo(l, catalogo);
+                if (sinal && QString(texto).startsWith('-')) {
+                    ASSERT_TRUE(lidas) << texto;
+                    EXPECT_EQ(lidas->alturaSuccao, parseNumber(texto));
+                    continue;
+                }
+                ASSERT_FALSE(lidas) << linha << " \"" << texto << '"';
+                const QString nomeada = QString("\n\n%1: \"%2\"").arg(linha + 1).arg(texto);
+                EXPECT_EQ(lidas.error().text(Idioma::Portugues),
+                          "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:" + nomeada)
+                    << linha;
+                EXPECT_EQ(lidas.error().text(Idioma::Espanhol),
+                          "El archivo está dañado o es de otro tipo. Línea con valor no válido:" + nomeada)
+                    << linha;
+            }
+    // A fitting's quantity.
+    QStringList quantidade = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    ASSERT_EQ(quantidade.value(23), "1");
+    for (const char* texto : {"-1", "", "123456789012345"}) {
+        quantidade[23] = texto;
+        ASSERT_FALSE(lerArquivo(quantidade, catalogo)) << texto;
+        EXPECT_EQ(lerArquivo(quantidade, catalogo).error().detail, QString("24: \"%1\"").arg(texto));
     }
+    // The flow, and a well's static level of twelve digits, which no unit shows.
+    QStringList vazao = a;
+    vazao[12] = "-5";
+    EXPECT_FALSE(lerArquivo(vazao, catalogo));
+    QStringList nivel = b;
+    nivel[31] = "123456789012";
+    ASSERT_FALSE(lerArquivo(nivel, catalogo));
+    EXPECT_EQ(lerArquivo(nivel, catalogo).error().detail, "32: \"123456789012\"");
 }
 
 /// A field's keys take no letter, so a figure in exponent form is no figure that typing gives: "1e308" typed

@@ -258,20 +258,6 @@ inline constexpr double vezesPressaoCatalogo = 10;
 inline constexpr double vezesVazaoCatalogo = 1000;
 inline constexpr double vezesDiametroCatalogo = 1000;
 
-/// `fator` over the smallest factor of the unit list `tabela`; without it, the largest over the smallest, for
-/// a line whose unit the file gives after it.
-template <class Tabela>
-double vezesAMenor(const Tabela& tabela, double fator = 0)
-{
-    double menor = std::begin(tabela)->factor;
-    double maior = menor;
-    for (const auto& linha : tabela) {
-        menor = std::min(menor, linha.factor);
-        maior = std::max(maior, linha.factor);
-    }
-    return (fator > 0 ? fator : maior) / menor;
-}
-
 /// A length or height line of a design file, written in the height unit shown, `fatorAltura` of them to the
 /// metre: read as its field takes it (`formaCampo` of that unit), and taken in metres.
 double lerComprimento(LineReader& linhas, double fatorAltura);
@@ -300,8 +286,9 @@ void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool t
                     const Texto& porque = figuraNaoAceita);
 
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
-/// "0" is `horasEmBranco`, "0.0" no hours; to the field's nine whole digits and five decimals. A line that is
-/// no figure, or a negative one, is refused; one taken for one hour is told in `avisos`, when given.
+/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure of the field
+/// (a minus, more than its nine whole digits) is refused; one taken for one hour is told in `avisos`, when
+/// given.
 double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos = nullptr);
 
 /// The line of a whole-number field (a count, a whole percentage), rounded as the field rounds a figure

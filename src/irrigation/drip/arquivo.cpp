@@ -435,7 +435,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         // The lateral is the emitter's own tube: its material, and its diameter as the pipe grid shows it.
         if (!materialLateral.matches(r.text()))
             r.reject(materialInvalido);
-        manual.diametroLateral = r.number(0, maximo);
+        // A diameter of the grid, which no sign and no figure past a field's nine digits is.
+        manual.diametroLateral = r.number(0, maximo, {digitosInteirosCampo, FormaCampo::casasTodas});
         const double fatorDiametroLido = e.unidades.deAltura().fatorDiametro;
         if (const std::optional<EmissorGotejo> emissor = e.emissor())
             contarSe(formatFixed(manual.diametroLateral * fatorDiametroLido, 2) !=
