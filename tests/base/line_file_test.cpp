@@ -70,10 +70,10 @@ TEST(LineFile, AReplacedLineIsToldWithWhatTheWindowHolds)
               "3: \"" + QString(60, 'x') + "\" → Aguaril");
 }
 
-/// A line is not a keystroke. The reader takes a figure as its field holds it, its decimals rounded off as the
-/// field rounds those typed; what typing would drop (a minus where the field's keys take none, whole digits
-/// past those it has room for, unless a figure converted from another unit reaches them) is no figure of the
-/// field, and refuses the line, as an empty line does.
+/// A line is not a keystroke. The reader takes a figure as its field holds it, its decimals rounded off as
+/// the field rounds those typed; what typing would drop (a minus where the field's keys take none, whole
+/// digits past those it has room for, unless a figure converted from another unit reaches them) is no figure
+/// of the field, and refuses the line, as an empty line does.
 TEST(LineFile, ReaderTakesAFigureAsItsFieldHoldsItOrRefusesTheLine)
 {
     constexpr int todas = FormaCampo::casasTodas;
@@ -118,9 +118,10 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldHoldsItOrRefusesTheLine)
             EXPECT_TRUE(reader.status()) << c.line;
         } else {
             ASSERT_FALSE(reader.status()) << c.line;
-            EXPECT_EQ(reader.status().error().text(Idioma::Espanhol),
-                      QString("El archivo está dañado o es de otro tipo. Línea con valor no válido:\n\n2: \"%1\"")
-                          .arg(c.line))
+            EXPECT_EQ(
+                reader.status().error().text(Idioma::Espanhol),
+                QString("El archivo está dañado o es de otro tipo. Línea con valor no válido:\n\n2: \"%1\"")
+                    .arg(c.line))
                 << c.line;
         }
     }

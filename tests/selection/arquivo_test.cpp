@@ -724,7 +724,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         double (*valor)(const Entradas&);
         double esperado;
         const char* mensagem;
-        const char* nomeada;   ///< the line replaced, as the message names it
+        const char* nomeada;   ///< the line replaced, as the message names it, and the figure now held
         std::size_t ditas = 1; ///< what the opening says
     } casos[]{
         {"altitude in metres",
@@ -733,7 +733,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.local.altitude; },
          6000,
          "acima de qualquer local habitado",
-         "11: \"999999999\""},
+         "11: \"999999999\" → 6000"},
         // 35 000 ft is 10 668 m, past the atmosphere's fit
         {"altitude in feet",
          superficie,
@@ -741,14 +741,14 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.local.altitude; },
          6000,
          "19686 pés",
-         "11: \"35000\""},
+         "11: \"35000\" → 19686"},
         {"a suction height of 8 m or more",
          superficie,
          {{20, " 9"}},
          [](const Entradas& e) { return e.alturaSuccao; },
          7.9,
          "A ALTURA DE SUCÇÃO informada",
-         "21: \" 9\"",
+         "21: \" 9\" → 7,900",
          2}, // and the suction pipe lengthened to 7,9 m
         // 101,6 mm at least
         {"the well's bore",
@@ -757,7 +757,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.diametro; },
          101.6,
          "diâmetro interno do poço",
-         "32: \"50\""},
+         "32: \"50\" → 101,6"},
         // a pipe longer than its field takes, in the unit it shows, keeps a new selection's length, which the
         // heights read after it or before it raise, as typing the heights does: 3 m, and 45 ft
         {"a suction pipe of 100000 m",
@@ -766,14 +766,15 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
          "entre 0 e 99999 metros.",
-         "19: \"100000\""}, // the height's raise of a new selection's length is no line's, and is not told
+         "19: \"100000\" → 3"}, // the height's raise of a new selection's length is no line's, and is not
+                                // told
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},
          [](const Entradas& e) { return e.recalque[0].comprimento; },
          45,
          "entre 0 e 99999 pés.",
-         "24: \"100000\""},
+         "24: \"100000\" → 147,645"},
         // the pump at 190 ft (57,9 m) in a well of 60 m, 196,86 ft: 3 m, 9,843 ft, above its bottom at most,
         // 187,017 ft, which a figure typed with no decimal shows with one, on the side of the limit that it
         // holds to: 187,0 ft, 56,99482 m
@@ -783,7 +784,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.profundidadeBomba; },
          187.0 / 3.281,
          "profundidade da bomba",
-         "36: \"190\""},
+         "36: \"190\" → 187,0"},
     };
     for (const Caso& caso : casos) {
         QStringList linhas = caso.arquivo;
@@ -814,7 +815,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     ASSERT_TRUE(comBitola);
     EXPECT_FALSE(comBitola->succao.temDiametroDigitado());
     ASSERT_EQ(bitolaDada.size(), 1U) << "the gauge that the file does not give is told";
-    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\""))
+    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\" → 3/4"))
         << bitolaDada[0].complemento.toStdString();
     // The direct mode shows the pipes without checking them, as the window does.
     QStringList direta = superficie;

@@ -286,9 +286,9 @@ void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool t
                     const Texto& porque = figuraNaoAceita);
 
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
-/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure of the field
-/// (a minus, more than its nine whole digits) is refused; one taken for one hour is told in `avisos`, when
-/// given.
+/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure of the
+/// field (a minus, more than its nine whole digits) is refused; one taken for one hour is told in `avisos`,
+/// when given.
 double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos = nullptr);
 
 /// The line of a whole-number field (a count, a whole percentage), rounded as the field rounds a figure

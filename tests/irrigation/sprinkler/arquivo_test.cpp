@@ -658,7 +658,6 @@ TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRef
     EXPECT_EQ(kit->linha(TipoLinha::Principal).conexoes.at(0).quantidade, 1.5);
 }
 
-
 } // namespace zirn::irrigation::aspersao
 
 namespace zirn::irrigation::aspersao {

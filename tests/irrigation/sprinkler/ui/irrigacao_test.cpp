@@ -543,20 +543,23 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
 }
 
-TEST(JanelaIrrigacao, AnHoursLineWithAMinusShowsAsTypingItShows)
+TEST(JanelaIrrigacao, AnHoursLineWithAMinusIsRefusedAtItsLine)
 {
-    // The field's keys take no minus: "-10,50" typed shows "10,50", and so does the line read.
+    // The field's keys take no minus, which typing drops; a line is no keystroke, and the file is refused at
+    // it, as at a letter, in the window's language.
     Program program;
     const QString arquivo = editado(program, "horas", {{45, "-10.50"}});
+    program.estado.idioma = Idioma::Espanhol;
     Irrigacao janela(program.estado, Sistema::Aspersao);
     show(janela);
     Dialogs dialogs;
     dialogs.expectFile(arquivo);
-    dialogs.otherwise(confirm);
+    dialogs.expectMessage(
+        "El archivo está dañado o es de otro tipo. Línea con valor no válido:\n\n46: \"-10.50\"");
     click(janela, "cmdAbrir");
-    EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
-    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10,50");
-    EXPECT_DOUBLE_EQ(janela.entradas().horasPorDia, 10.5);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_NE(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
+    EXPECT_EQ(janela.entradas().horasPorDia, EntradasAspersao{}.horasPorDia);
 }
 
 TEST(JanelaIrrigacao, AnOpeningStoppedAtItsEmitterShowsTheFiguresReadWithTheirZeros)
@@ -1684,7 +1687,6 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
     const auto horas = [](const EntradasAspersao& e) { return e.horasPorDia; };
     const auto pm = [](const EntradasAspersao& e) { return e.solo.pontoMurcha; };
     const Caso casos[]{
-        {"laterals empty", 8, "", laterais, 1},
         {"laterals 2,5", 8, "2.5", laterais, 2},
         {"root depth", 17, "99999999", [](const EntradasAspersao& e) { return e.cultura.profundidadeRaizes; },
          170},
@@ -1732,7 +1734,11 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
             Dialogs dialogs;
             dialogs.otherwise(confirm); // the notices of the run that the opening makes
             dialogs.expectFile(arquivo);
-            dialogs.expectMessage(QString("%1: \"%2\"").arg(indice + 1).arg(caso.lido));
+            // The line, its text, and the figure that the window holds in its place, in the line's unit.
+            dialogs.expectMessage(QString("\n\n%1: \"%2\" → %3")
+                                      .arg(indice + 1)
+                                      .arg(caso.lido)
+                                      .arg(formatNumber(caso.esperado)));
             click(janela, "cmdAbrir");
             ASSERT_TRUE(dialogs.allSeen());
             EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
