@@ -41,11 +41,26 @@ QString integerLine(int value);
 /// a rule, "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
 using CasasMostradas = QMap<QString, int>;
 
+/// A line of a file as an opening names it to the user: its number and its text as written. Where the design
+/// takes another figure in its place, the line is told with what the window holds instead.
+struct FileLine {
+    qsizetype number = 0; ///< from 1
+    QString text;
+
+    /// `13: "70"`, the text cut at 60 characters.
+    QString named() const;
+    /// `13: "70" → 50`: the line, and what its field now holds in its place, as the field shows it.
+    QString named(const QString& held) const;
+    /// The same with a figure, in the line's unit, written with the window's comma: 2.5 gives "2,5".
+    QString named(double held) const;
+};
+
 /// What an opening read for a field: the figure of its line and the decimals it is written with. The field
 /// shows those decimals while it holds that figure; one that the opening corrected shows its own form.
 struct FiguraLida {
     double figura = 0;
     int casas = 0;
+    FileLine linha{}; ///< that held it, for a check at the opening that replaces the figure to name
 };
 using FigurasLidas = QMap<QString, FiguraLida>;
 
@@ -60,20 +75,6 @@ QString comZerosMostrados(const QString& numero, int casas);
 /// every project file reads its lines, so that a text editor's blanks around a list's entry (a state, a city,
 /// a soil, a model) or a figure say nothing.
 enum class Blanks { Kept, Around };
-
-/// A line of a file as an opening names it to the user: its number and its text as written. Where the design
-/// takes another figure in its place, the line is told with what the window holds instead.
-struct FileLine {
-    qsizetype number = 0; ///< from 1
-    QString text;
-
-    /// `13: "70"`, the text cut at 60 characters.
-    QString named() const;
-    /// `13: "70" → 50`: the line, and what its field now holds in its place, as the field shows it.
-    QString named(const QString& held) const;
-    /// The same with a figure, in the line's unit, written with the window's comma: 2.5 gives "2,5".
-    QString named(double held) const;
-};
 
 /// The figure of a number line for a field of the form `forma`, or none. A line is not a keystroke: what
 /// typing would drop is no figure of the field, as a letter is none. So an empty line gives none, nor does a
@@ -124,7 +125,7 @@ public:
     void keepDecimals(FigurasLidas* lidas, const QString& field) const
     {
         if (lidas)
-            lidas->insert(field, {figureRead(), decimalsRead()});
+            lidas->insert(field, {figureRead(), decimalsRead(), lineRead()});
     }
     /// The figure of the line last read: the one that `number` took of it, or that `took` gives, else the
     /// line's own.

@@ -388,6 +388,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // its field does.
     const std::size_t ditos = projeto.avisos.size();
     e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
+    projeto.linhaIntervalo = r.lineRead();
     // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
     // the window's check.
     contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos, intervaloPadrao);

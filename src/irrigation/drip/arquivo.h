@@ -45,6 +45,8 @@ struct DadosProjeto {
     /// The line of the emitter's maker (an in-line tube's or a dripper's), told when the row that the opening
     /// takes is of another maker (`marcaTrocada`).
     std::optional<FileLine> linhaMarca{};
+    /// The line of the interval, told when the window's check replaces its days.
+    std::optional<FileLine> linhaIntervalo{};
 };
 
 /// What an opening tells of the emitter's maker line when the catalogue has the emitter of those figures only

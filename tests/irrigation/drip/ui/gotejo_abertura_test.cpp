@@ -176,6 +176,13 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
         {27, "99", foraDaFaixa, "6"},
         {44, "0", naoAceita, "4", "Intervalo", "4"},
         {44, "2,5", naoAceita, "2", "Intervalo", "2"},
+        // The window's own checks, as typing gives them: the highest altitude, 6000 m; the interval, 366
+        // days.
+        {10, "7000",
+         "A altitude informada está acima de qualquer local habitado. O valor máximo admitido é de 6000 "
+         "metros (19686 pés).",
+         "6000"},
+        {44, "400", "O intervalo de irrigação não pode ser MAIOR que 366 dias.", "366", "Intervalo", "366"},
         {45, "0", naoAceita, "1", "Aspersor_HorasDias", "1,0"},
         {45, "", naoAceita, "1", "Aspersor_HorasDias", "1,0"},
     };
@@ -313,7 +320,7 @@ TEST(AberturaGotejo, AnEmittersFigureOfMoreDecimalsIsToldWithItsLineAndSavedAsTh
                                   QString("\n\n%1: \"%2\" → %3")
                                       .arg(c.numero)
                                       .arg(c.texto)
-                                      .arg(QString(c.salvo).replace('.', ',')));
+                                      .arg(QString(c.salvo).trimmed().replace('.', ',')));
             dialogs.otherwise(confirm); // the questions of the first run
             click(janela, "cmdAbrir");
             dialogs.otherwise({});

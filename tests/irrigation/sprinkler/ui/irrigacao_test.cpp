@@ -1699,6 +1699,14 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
         {"infiltration", 33, "99", [](const EntradasAspersao& e) { return e.solo.velocidadeInfiltracao; },
          22.5},
         {"field capacity", 36, "1", [](const EntradasAspersao& e) { return e.solo.capacidadeCampo; }, 6},
+        // The window's own checks: the highest altitude 6000 m, an evapotranspiration of 2 to 10 mm/day
+        // (the standard 4,43 in its place), the plot's heights 200 and 8 m at most.
+        {"altitude", 11, "7000", [](const EntradasAspersao& e) { return e.local.altitude; }, 6000},
+        {"evapotranspiration 12", 25, "12",
+         [](const EntradasAspersao& e) { return e.solo.evapotranspiracao; }, 4.43},
+        {"highest elevation", 40, "250", [](const EntradasAspersao& e) { return e.area.alturaRecalque; },
+         200},
+        {"lowest elevation", 43, "9", [](const EntradasAspersao& e) { return e.area.alturaSuccao; }, 8},
         {"hours 0", 45, "0", horas, 1},
         {"hours empty", 45, "", horas, 1},
         // The suction's "Curva de 90 Graus (PVC)", one piece.
