@@ -332,3 +332,60 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
 }
 
 } // namespace zirn::test
+
+namespace zirn::test {
+
+/// What the opening's first run changes is told once, with the line it changed, its text and the figure now
+/// held: a flow above every pump of the catalogue, 6000 m³/h, is held at 174 m³/h, with the flow's notice
+/// once; the close then asks.
+TEST(SelecaoAberturaLinhas, WhatTheFirstRunChangesIsToldOnceWithItsLine)
+{
+    const struct {
+        Idioma idioma;
+        const char* mensagem;
+    } casos[]{
+        {Idioma::Portugues,
+         "O cálculo feito ao abrir o arquivo mudou o valor desta linha: o projeto aberto usa o "
+         "valor que o campo mostra.\n\n13: \" 6000\" → 174"},
+        {Idioma::Espanhol, "El cálculo hecho al abrir el archivo cambió el valor de esta línea: el proyecto "
+                           "abierto usa el valor que el campo muestra.\n\n13: \" 6000\" → 174"},
+    };
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("vazao.sp5");
+    for (const auto& caso : casos) {
+        Program program(caso.idioma);
+        QStringList linhas = selecao::linhasArquivo(horizontal(), program.estado.catalogo, caso.idioma);
+        ASSERT_EQ(linhas.value(12), " 10");
+        linhas[12] = " 6000";
+        ASSERT_TRUE(writeLines(caminho, linhas));
+        SelecaoSR window(program.estado);
+        show(window);
+        QStringList avisos;
+        QStringList mensagens;
+        {
+            Dialogs dialogs;
+            dialogs.otherwise([&](QWidget& dialogo) {
+                if (const auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+                    mensagens << caixa->text();
+                else
+                    avisos << dialogo.objectName();
+                confirm(dialogo);
+            });
+            dialogs.expectFile(caminho);
+            click(window, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        EXPECT_EQ(avisos.count("AvisoVAZMAIOR"), 1) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(mensagens.count(QString::fromUtf8(caso.mensagem)), 1)
+            << mensagens.join(" | ").toStdString();
+        EXPECT_EQ(window.entradas().vazao, 174);
+        EXPECT_EQ(textOf(window, "Vazao"), "174");
+        Dialogs dialogs;
+        dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
+                              QMessageBox::No);
+        click(window, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
+    }
+}
+
+} // namespace zirn::test

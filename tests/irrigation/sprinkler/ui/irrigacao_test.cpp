@@ -1824,3 +1824,55 @@ TEST(JanelaIrrigacao, AnEmittersFigureOfMoreDecimalsIsPutBackAsItsEditorKeepsItA
 }
 
 } // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+/// What the opening's first run changes is told once, with the line it changed, its text and the figure now
+/// held: a plot 2,5 m long has room for one lateral at a time, and the run takes one of the two saved.
+TEST(JanelaIrrigacao, WhatTheFirstRunChangesIsToldOnceWithItsLine)
+{
+    Program program;
+    const QString salvo = program.path("salvo.ip5");
+    {
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        preencher(janela);
+        dialogs.expectFile(salvo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    QStringList linhas = must(readLines(salvo));
+    ASSERT_EQ(linhas.value(8), " 2");
+    ASSERT_EQ(linhas.value(39), "100");
+    linhas[39] = "2.5";
+    const QString arquivo = program.path("curto.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    QStringList mensagens;
+    {
+        Dialogs dialogs;
+        dialogs.otherwise([&](QWidget& d) {
+            if (const auto* caixa = qobject_cast<QMessageBox*>(&d))
+                mensagens << caixa->text();
+            confirm(d);
+        });
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 1);
+    EXPECT_EQ(
+        mensagens.count("O cálculo feito ao abrir o arquivo mudou o valor desta linha: o projeto aberto usa "
+                        "o valor que o campo mostra.\n\n9: \" 2\" → 1"),
+        1)
+        << mensagens.join(" | ").toStdString();
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::No);
+    click(janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
+}
+
+} // namespace zirn::irrigation::aspersao
