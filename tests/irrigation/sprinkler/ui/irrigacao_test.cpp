@@ -1316,6 +1316,9 @@ TEST(JanelaIrrigacao, TheLinesAtOnceAreCappedAtTheLinesOfThePlotInTheFieldAndThe
     Irrigacao lida(program.estado, Sistema::Aspersao);
     show(lida);
     dialogs.expectFile(arquivo);
+    // The opening's run caps them, and tells the line it changed.
+    dialogs.expectMessage(
+        "mudou o valor desta linha: o projeto aberto usa o valor que o campo mostra.\n\n9: \" 7\" → 3");
     click(lida, "cmdAbrir");
     EXPECT_EQ(lida.entradas().lateraisDigitadas, 3);
     turnTab(lida, "TabSecundario", 0);
