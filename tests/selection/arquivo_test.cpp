@@ -632,7 +632,9 @@ TEST(ArquivoSelecao, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
     for (zirn::Trecho& trecho : submersa.recalque)
         trecho.conexoes.clear();
     const QStringList b = linhasArquivo(submersa, catalogo, Idioma::Portugues);
-    // Each layout's fittings counts, which are whole numbers, put its other number lines in their place.
+    // The frequency comes first; each layout's fittings counts, which are whole numbers, put its other number
+    // lines in their place.
+    ASSERT_EQ(a.value(0), " 60 ");
     for (const qsizetype contagem : {21, 40, 41, 42})
         ASSERT_EQ(a.value(contagem), " 0 ") << contagem;
     for (const qsizetype contagem : {26, 27, 28})
@@ -641,8 +643,8 @@ TEST(ArquivoSelecao, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
         const QStringList& arquivo;
         std::vector<qsizetype> linhas; // 0-based
     } layouts[]{
-        {a, {8, 10, 12, 13, 14, 17, 18, 20, 21, 22, 23, 24, 25, 29, 31, 33, 37, 38, 39, 40}},
-        {b, {6, 8, 9, 11, 12, 15, 17, 19, 23, 24, 25, 26, 29, 30, 31, 32, 33}},
+        {a, {0, 8, 10, 12, 13, 14, 17, 18, 20, 21, 22, 23, 24, 25, 29, 31, 33, 37, 38, 39, 40}},
+        {b, {0, 6, 8, 9, 11, 12, 15, 17, 19, 23, 24, 25, 26, 29, 30, 31, 32, 33}},
     };
     for (const auto& [arquivo, linhas] : layouts)
         for (const qsizetype linha : linhas)

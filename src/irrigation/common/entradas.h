@@ -235,8 +235,8 @@ inline constexpr const char* horasEmBranco = "1";
 
 /// How the design windows read the line of a number field whose unit is `vezes` the smallest unit its list
 /// offers. A figure that the field can show, nine whole digits typed in any of its units and converted into
-/// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and it
-/// is taken as typing its text gives: its first nine whole digits.
+/// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and
+/// its line is refused (`figuraDaLinha`).
 FormaCampo formaCampo(double vezes = 1);
 
 /// The decimals that a design window's number field keeps of a figure typed with more.
@@ -244,8 +244,8 @@ inline constexpr int casasCampoDesenho = 5;
 /// The decimals with which a chosen crop's spacings show in the unit of the window, and are taken.
 inline constexpr int casasEspacamentoCultura = 2;
 
-/// How the design windows read the line of a number field that has no unit: as typing its text gives, to nine
-/// whole digits and rounded to the field's decimals, since no conversion gives it more.
+/// How the design windows read the line of a number field that has no unit: nine whole digits at most, since
+/// no conversion gives it more, rounded to the field's decimals.
 inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDesenho};
 
 /// A catalogue row's figure that a project file names is read as the catalogue editor's field for it takes
