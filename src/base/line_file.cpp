@@ -38,6 +38,19 @@ char encode(char16_t c)
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? static_cast<char>(c) : '?';
 }
 
+/// The digits of `figura` before its first separator, leading zeros aside: "0012,5" has two.
+int digitosInteiros(const QString& figura)
+{
+    int digitos = 0;
+    for (const QChar c : figura) {
+        if (c == '.' || c == ',')
+            break;
+        if (c.isDigit() && (digitos > 0 || c != '0'))
+            ++digitos;
+    }
+    return digitos;
+}
+
 } // namespace
 
 QString letrasCompostas(const QString& text)
@@ -175,15 +188,24 @@ QString LineReader::valueOf(const QString& line) const
     return line;
 }
 
-double LineReader::number(double min, double max, FormaCampo forma)
+std::optional<double> figuraDaLinha(const QString& line, const FormaCampo& forma)
 {
-    // A minus that the field's keys refuse is dropped, as typing drops it.
-    const QString line = forma.sinal ? text() : semSinal(text());
-    std::optional<double> value = line.trimmed().isEmpty() ? 0 : numeroDigitado(line);
-    if (value && *value != 0 && std::abs(*value) >= forma.alcance)
-        value = numeroDigitado(line, forma.inteiros);
+    const QString figura = line.trimmed();
+    if (figura.isEmpty() || (!forma.sinal && figura.contains('-')))
+        return std::nullopt;
+    std::optional<double> value = numeroDigitado(figura);
+    const int inteiros = digitosInteiros(figura);
+    if (value && (inteiros > digitosSignificativos ||
+                  (inteiros > forma.inteiros && std::abs(*value) >= forma.alcance)))
+        return std::nullopt;
     if (value && forma.casas != FormaCampo::casasTodas)
         value = roundTo(*value, forma.casas);
+    return value;
+}
+
+double LineReader::number(double min, double max, FormaCampo forma)
+{
+    const std::optional<double> value = figuraDaLinha(text(), forma);
     m_numberLine = m_next;
     if (value && *value >= min && *value <= max)
         return m_lastNumber = *value;
@@ -198,7 +220,8 @@ double LineReader::wholeNumber(double min, double max, FormaCampo forma)
 
 int LineReader::integer(int min, int max)
 {
-    const double value = number(min, max);
+    // A count or a code has a sign only where it may be below zero.
+    const double value = number(min, max, {digitosSignificativos, FormaCampo::casasTodas, 0, min < 0});
     if (value != std::floor(value))
         reject();
     return static_cast<int>(value);

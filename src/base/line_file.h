@@ -41,11 +41,26 @@ QString integerLine(int value);
 /// a rule, "12,50" typed so, a city's "77,0"); a reader says which a line was written with.
 using CasasMostradas = QMap<QString, int>;
 
+/// A line of a file as an opening names it to the user: its number and its text as written. Where the design
+/// takes another figure in its place, the line is told with what the window holds instead.
+struct FileLine {
+    qsizetype number = 0; ///< from 1
+    QString text;
+
+    /// `13: "70"`, the text cut at 60 characters.
+    QString named() const;
+    /// `13: "70" → 50`: the line, and what its field now holds in its place, as the field shows it.
+    QString named(const QString& held) const;
+    /// The same with a figure, in the line's unit, written with the window's comma: 2.5 gives "2,5".
+    QString named(double held) const;
+};
+
 /// What an opening read for a field: the figure of its line and the decimals it is written with. The field
 /// shows those decimals while it holds that figure; one that the opening corrected shows its own form.
 struct FiguraLida {
     double figura = 0;
     int casas = 0;
+    FileLine linha{}; ///< that held it, for a check at the opening that replaces the figure to name
 };
 using FigurasLidas = QMap<QString, FiguraLida>;
 
@@ -61,19 +76,14 @@ QString comZerosMostrados(const QString& numero, int casas);
 /// a soil, a model) or a figure say nothing.
 enum class Blanks { Kept, Around };
 
-/// A line of a file as an opening names it to the user: its number and its text as written. Where the design
-/// takes another figure in its place, the line is told with what the window holds instead.
-struct FileLine {
-    qsizetype number = 0; ///< from 1
-    QString text;
-
-    /// `13: "70"`, the text cut at 60 characters.
-    QString named() const;
-    /// `13: "70" → 50`: the line, and what its field now holds in its place, as the field shows it.
-    QString named(const QString& held) const;
-    /// The same with a figure, in the line's unit, written with the window's comma: 2.5 gives "2,5".
-    QString named(double held) const;
-};
+/// The figure of a number line for a field of the form `forma`, or none. A line is not a keystroke: what
+/// typing would drop is no figure of the field, as a letter is none. So an empty line gives none, nor does a
+/// minus where the field's keys take none ("-5"), nor more digits before the separator than `forma.inteiros`
+/// (leading zeros aside), unless the figure lies within the field's `alcance`, which a figure converted from
+/// another unit may reach ("123456789012" in a field of nine). The decimals are rounded to those that the
+/// field keeps, as it rounds a figure typed with more; digits past the fifteen that a double holds are
+/// dropped.
+std::optional<double> figuraDaLinha(const QString& line, const FormaCampo& forma);
 
 /// Reads the lines of a project file in order. The first fault sticks and later reads give harmless
 /// values, so a parser runs straight through and asks for `status()` once, at its end.
@@ -90,11 +100,8 @@ public:
     /// which the number is taken.
     QString following() const;
 
-    /// With either separator; an empty line is 0. The line is taken as a number field of the form `forma`
-    /// takes it typed: at most `forma.inteiros` digits before the separator (unless the figure lies within
-    /// the field's `alcance`) and fifteen significant digits, the further digits dropped as typing them
-    /// would be refused, and the decimals rounded to those that the field keeps. A minus where the field's
-    /// keys take none is dropped as typing drops it: "-999" is 999.
+    /// With either separator, as `figuraDaLinha` takes it for a field of the form `forma`; a line that gives
+    /// none, or a figure outside `min` to `max`, is refused.
     double number(double min = 0, double max = 1e12, FormaCampo forma = formaSemCampo);
     /// A figure of a whole-number field (a count, a percentage), rounded as the field rounds one typed:
     /// halves to the even neighbour. A code or a list's entry is an `integer`, which a fraction fails.
@@ -118,7 +125,7 @@ public:
     void keepDecimals(FigurasLidas* lidas, const QString& field) const
     {
         if (lidas)
-            lidas->insert(field, {figureRead(), decimalsRead()});
+            lidas->insert(field, {figureRead(), decimalsRead(), lineRead()});
     }
     /// The figure of the line last read: the one that `number` took of it, or that `took` gives, else the
     /// line's own.

@@ -100,11 +100,6 @@ QString comoDigitado(const QString& text, int wholeDigits)
     return kept;
 }
 
-QString semSinal(const QString& text)
-{
-    return QString(text).remove('-');
-}
-
 std::optional<double> numeroDigitado(const QString& text, int wholeDigits)
 {
     // The keys of a number field take no letter, so a figure in exponent form is none that one holds.

@@ -52,9 +52,6 @@ inline constexpr FormaCampo formaSemCampo{digitosSignificativos, FormaCampo::cas
 /// past those are refused as they are typed, and the rest stays: "1234567890123456" keeps its first fifteen.
 QString comoDigitado(const QString& text, int wholeDigits = digitosSignificativos);
 
-/// What a field whose keys take no minus keeps of `text` typed into it: the text without its minus signs.
-QString semSinal(const QString& text);
-
 /// The figure that `text` gives typed into a number field (`comoDigitado`), when it is one: a letter, as the
 /// "e" of an exponent form, is no key of such a field, and "1e3" is no figure of one.
 std::optional<double> numeroDigitado(const QString& text, int wholeDigits = digitosSignificativos);

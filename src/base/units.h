@@ -2,6 +2,9 @@
 
 #include "base/texto.h"
 
+#include <algorithm>
+#include <iterator>
+
 // The base units are m³/h, metres (of water column for a pressure), cv and °C. A factor turns the base
 // unit into the other one. The factors are the catalogue's own, rounded as its printed tables are.
 
@@ -44,6 +47,21 @@ struct Unit {
     Texto name;
     double factor; ///< units per base unit
 };
+
+/// `fator` over the smallest factor of the unit list `tabela`; without it, the largest over the smallest, for
+/// a line whose unit the file gives after it: how much larger than the figures typed in that unit a figure
+/// converted into it may be.
+template <class Tabela>
+double vezesAMenor(const Tabela& tabela, double fator = 0)
+{
+    double menor = std::begin(tabela)->factor;
+    double maior = menor;
+    for (const auto& linha : tabela) {
+        menor = std::min(menor, linha.factor);
+        maior = std::max(maior, linha.factor);
+    }
+    return (fator > 0 ? fator : maior) / menor;
+}
 
 enum class UnidadeTemperatura { Celsius, Fahrenheit };
 

@@ -4,6 +4,8 @@
 #include "frame/messages.h"
 #include "frame/texts.h"
 
+#include "base/line_file.h"
+
 #include <QContextMenuEvent>
 
 namespace zirn {
@@ -19,6 +21,21 @@ QStringList asRead(QStringList lines)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+/// The lines of `file` whose value the design, written as `before`, writes as `after` otherwise: each told
+/// with its line, its text and what the window now holds, written with the window's comma. Lines that do not
+/// stand for the file's own, one for one, are not compared.
+std::vector<Error> changedLines(const QStringList& file, const QStringList& before, const QStringList& after)
+{
+    std::vector<Error> changed;
+    if (before.size() != after.size() || before.size() > file.size())
+        return changed;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (before[i].trimmed() != after[i].trimmed())
+            changed.push_back({words::firstRunChanged,
+                               FileLine{i + 1, file[i]}.named(after[i].trimmed().replace('.', ','))});
+    return changed;
 }
 
 } // namespace
@@ -114,8 +131,11 @@ void ProjectWindow::openProject()
     m_fileLines = asRead(read);
     markSaved();
     // What the first run changes of the design read (a figure that it corrects) is a change, as a figure that
-    // a field's check corrected on reading is.
+    // a field's check corrected on reading is, and each line it changed is told once.
+    const QStringList asOpened = m_unchanged;
     projectOpened();
+    if (tellsWhatTheFirstRunChanges())
+        correctedOnOpening(changedLines(read, asOpened, projectLines()));
 }
 
 bool ProjectWindow::saveProject()

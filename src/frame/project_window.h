@@ -36,6 +36,10 @@ protected:
     /// that a save writes (a figure that the first run corrects, another count of sectors) makes the opened
     /// design unsaved, as a figure that a field's check corrected on reading does.
     virtual void projectOpened() {}
+    /// Whether each line that `projectOpened` changes is told, with the line as the file holds it and what
+    /// the window then holds. A window whose first run asks the user a choice that the file keeps (the
+    /// drip's count of sectors) tells none: the change is the user's.
+    virtual bool tellsWhatTheFirstRunChanges() const { return true; }
     virtual void resetProject() = 0;
     virtual void printReport() = 0;
     /// Runs at the start of every save, before the file is chosen; the save goes on whatever it does.

@@ -36,4 +36,12 @@ inline constexpr Texto temperatura{" Maior Temperatura da Água", " Mayor Temper
 inline constexpr Texto substituirArquivo{"O arquivo  %1  já existe. Deseja substituí-lo?",
                                          "El archivo  %1  já existe. Desea sustituilo?"};
 
+/// What an opening tells of a line that the design's first run changed.
+inline constexpr Texto firstRunChanged{
+    "O cálculo feito ao abrir o arquivo mudou o valor desta linha: o projeto aberto usa o valor que o campo "
+    "mostra.",
+    "El cálculo hecho al abrir el archivo cambió el valor de esta línea: el proyecto abierto usa el valor "
+    "que "
+    "el campo muestra."};
+
 } // namespace zirn::words

@@ -7,6 +7,8 @@
 #include "selection/correcoes.h"
 #include "selection/textos.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 namespace zirn::selecao {
@@ -217,7 +219,9 @@ public:
 
     void numero(const char* campo, double& valor, double fator, bool aplicar = true, double minimo = 0)
     {
-        const double lido = figura(minimo, campo);
+        const bool vazao = std::string_view(campo) == "Vazao" || std::string_view(campo) == "Vazao_Poco";
+        const double lido = figura(
+            minimo, campo, vazao ? vezesAMenor(unidadesVazao, fator) : vezesAMenor(unidadesAltura, fator));
         if (aplicar)
             valor = inBaseUnit(lido, fator);
     }
@@ -226,12 +230,13 @@ public:
     /// (`quando`): the stretch keeps its length of a new selection.
     void comprimento(const char* campo, zirn::Trecho& trecho, const Entradas& entradas, bool quando = true)
     {
-        const double lido = figura(0);
         const double fator = entradas.unidades.deAltura().factor;
+        const double lido = figura(0, nullptr, vezesAMenor(unidadesAltura, fator));
         const bool aceito = lido <= comprimentoMaximoMostrado || !quando;
         // A refused line is told as such: what the height then makes of a new selection's length names no
         // line.
-        const QString linhaDoTrecho = aceito ? linhaLida() : QString();
+        const std::optional<FileLine> linhaDoTrecho =
+            aceito ? std::optional(m_linhas.lineRead()) : std::nullopt;
         if (&trecho == &entradas.succao)
             m_linhaSuccao = linhaDoTrecho;
         for (std::size_t i = 0; i < entradas.recalque.size(); ++i)
@@ -253,9 +258,10 @@ public:
         } else
             corrigido({comprimentoForaDoLimite,
                        tituloComprimento,
-                       ' ' + entradas.unidades.deAltura().name(m_idioma) + ".\n\n" + linhaLida(),
+                       ' ' + entradas.unidades.deAltura().name(m_idioma) + '.',
                        {},
-                       campo});
+                       campo},
+                      m_linhas.lineRead(), comprimentoDe(trecho, fator));
     }
 
     /// Below zero only where the field takes a sign: `negativo`.
@@ -284,32 +290,41 @@ public:
         // The figure put in place of the file's is told with the line that held it.
         if (std::optional<Correcao> correcao =
                 corrigirCampo(campo, entradas, m_idioma, temLinha ? lida->second.casas : 0);
-            correcao && m_correcoes) {
-            if (temLinha)
-                correcao->complemento += "\n\n" + lida->second.linha;
-            m_correcoes->push_back(std::move(*correcao));
+            correcao) {
+            if (temLinha) {
+                const std::optional<int> casas = correcao->casas;
+                const std::string nome(campo);
+                corrigido(std::move(*correcao), lida->second.linha, [&entradas, casas, nome] {
+                    const double figura = figuraMostrada(nome, entradas).value_or(0);
+                    return casas ? formatFixed(figura, *casas) : formatNumber(figura);
+                });
+            } else if (m_correcoes) {
+                m_correcoes->push_back(std::move(*correcao));
+            }
         }
         // The suction pipe that a height lengthens is the file's length replaced: its line is told. A length
         // refused as read has been told already, and what the height makes of a new selection's is no line's.
-        if (entradas.succao.comprimento != succao && !m_linhaSuccao.isEmpty())
-            corrigido({comprimentoMenorQueSuccao,
-                       tituloComprimento,
-                       "\n\n" + m_linhaSuccao,
-                       {},
-                       "CompCanalizacao_S"});
+        if (entradas.succao.comprimento != succao && m_linhaSuccao)
+            corrigido({comprimentoMenorQueSuccao, tituloComprimento, {}, {}, "CompCanalizacao_S"},
+                      *m_linhaSuccao, comprimentoDe(entradas.succao, entradas.unidades.deAltura().factor));
     }
 
     /// A stretch beyond an empty one is emptied, as typing empties it, and each stretch so emptied is told.
+    /// Then each line replaced is told with what its field holds once the file is read whole.
     void encadear(Entradas& entradas)
     {
         for (std::size_t i = trechosEmUso(entradas.recalque); i < entradas.recalque.size(); ++i)
-            if (entradas.recalque[i].comprimento != 0)
-                corrigido({trechoSemAgua,
-                           tituloComprimento,
-                           m_linhasRecalque[i].isEmpty() ? QString() : "\n\n" + m_linhasRecalque[i],
-                           {},
-                           camposComprimento[i]});
+            if (entradas.recalque[i].comprimento != 0) {
+                const Correcao correcao{trechoSemAgua, tituloComprimento, {}, {}, camposComprimento[i]};
+                if (m_linhasRecalque[i])
+                    corrigido(correcao, *m_linhasRecalque[i], comprimentoDe(entradas.recalque[i], 1));
+                else
+                    corrigido(correcao);
+            }
         encadearRecalque(entradas.recalque);
+        if (m_correcoes)
+            for (const Dita& dita : m_ditas)
+                (*m_correcoes)[dita.indice].complemento += "\n\n" + dita.linha.named(dita.agora());
     }
 
     template <class Table, class T>
@@ -336,7 +351,8 @@ public:
     /// The number comes before the unit in which it is shown.
     void temperatura(Entradas& entradas)
     {
-        const double lida = figura(0, "V_MTADA");
+        const double lida =
+            figura(0, "V_MTADA", temperaturaNaUnidade(1e9, UnidadeTemperatura::Fahrenheit) / 1e9);
         const UnidadeTemperatura unidade = m_linhas.choice(unidadesTemperatura);
         entradas.unidades.temperatura = unidade;
         entradas.local.temperatura = temperaturaEmCelsius(lida, unidade);
@@ -344,7 +360,7 @@ public:
 
     void altitude(Entradas& entradas)
     {
-        const double lida = figura(0, "V_ARAM");
+        const double lida = figura(0, "V_ARAM", vezesAMenor(unidadesAltura));
         const UnidadeAltura unidade = m_linhas.choice(unidadesAltura);
         entradas.local.altitude = inBaseUnit(lida, entryOf(unidadesAltura, unidade).factor);
     }
@@ -369,9 +385,10 @@ public:
         const bool vazia = texto.trimmed().isEmpty();
         if (!vazia && (!bitola || std::ranges::find(admitidas, *bitola) == admitidas.end()))
             m_linhas.reject(trechoInvalido);
-        const QString linhaBitola = linhaLida();
+        const FileLine linhaBitola = m_linhas.lineRead();
         const double digitado =
             m_linhas.number(0, diametroDigitadoMaximo, {digitosDiametroDigitado, casasDiametroDigitado});
+        const FileLine linhaDiametro = m_linhas.lineRead();
         guardarCasas(camposDiametro[indice]);
         // A bore of 0, as typed, gives the stretch back its gauge: here a new selection's.
         if (vazia) {
@@ -379,15 +396,17 @@ public:
             if (digitado == 0)
                 corrigido({semDiametro,
                            tituloDiametro,
-                           ' ' + textoPolegadas(trecho.bitola) + ".\n\n" + linhaBitola,
+                           ' ' + textoPolegadas(trecho.bitola) + '.',
                            {},
-                           camposBitola[indice]});
+                           camposBitola[indice]},
+                          linhaBitola, bitolaDe(trecho));
             return;
         }
         trecho.bitola = bitola.value_or(trecho.bitola);
         trecho.diametroDigitado = 0;
         if (digitado != 0)
-            corrigido({doisDiametros, tituloDiametro, "\n\n" + linhaLida(), {}, camposDiametro[indice]});
+            corrigido({doisDiametros, tituloDiametro, {}, {}, camposDiametro[indice]}, linhaDiametro,
+                      bitolaDe(trecho));
     }
 
     void conexoes(zirn::Trecho& trecho, LadoTrecho lado)
@@ -401,11 +420,12 @@ public:
             else if (!admiteConexao(lado, peca->tipo))
                 m_linhas.reject(trechoInvalido);
             // Whole pieces, as the fitting's dialog takes them; a fraction rounded off is told.
-            const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao);
+            const double quantidade = m_linhas.wholeNumber(0, quantidadeMaximaConexao,
+                                                           {digitosSignificativos, FormaCampo::casasTodas});
             QString escrita = m_linhas.lastLine().trimmed();
             if (!escrita.isEmpty() && parseNumber(escrita.replace(',', '.')) != quantidade)
-                corrigido({quantidadeInteira, textos::tituloConexoes,
-                           ' ' + formatNumber(quantidade) + ".\n\n" + linhaLida()});
+                corrigido({quantidadeInteira, textos::tituloConexoes, ' ' + formatNumber(quantidade) + '.'},
+                          m_linhas.lineRead(), [quantidade] { return formatNumber(quantidade); });
             lidas.push_back({peca.value_or(Peca{}), quantidade});
         }
         trecho.conexoes = std::move(lidas);
@@ -417,7 +437,7 @@ public:
         std::array<double, 2> valores{};
         std::array<UnidadePressao, 2> unidades{};
         for (int i = 0; i < campos; ++i)
-            valores[static_cast<std::size_t>(i)] = figura(0, camposPressao[i]);
+            valores[static_cast<std::size_t>(i)] = figura(0, camposPressao[i], vezesAMenor(unidadesPressao));
         for (int i = 0; i < campos; ++i)
             unidades[static_cast<std::size_t>(i)] = m_linhas.choice(unidadesPressao);
         for (std::size_t i = 0; i < 2; ++i)
@@ -436,27 +456,49 @@ public:
     }
 
 private:
-    /// The line's figure as its field would take it typed: its first digits, its decimals rounded off. The
-    /// decimals it is written with are those that the field `campo` shows.
-    double figura(double minimo, const char* campo = nullptr)
+    /// The line's figure as its field takes it: nine whole digits typed in any unit of its list and converted
+    /// into the line's, `vezes` the nine digits, with no more; its decimals rounded off. The decimals it is
+    /// written with are those that the field `campo` shows.
+    double figura(double minimo, const char* campo, double vezes)
     {
-        const double lida = m_linhas.number(minimo, maximo, FormaCampo{.sinal = minimo < 0});
+        const double lida = m_linhas.number(
+            minimo, maximo,
+            {digitosInteirosCampo, casasCampo, std::pow(10.0, digitosInteirosCampo) * vezes, minimo < 0});
         guardarCasas(campo);
         if (campo)
-            m_lidas[campo] = {linhaLida(), casasDigitadas(m_linhas.lastLine().trimmed())};
+            m_lidas[campo] = {m_linhas.lineRead(), casasDigitadas(m_linhas.lastLine().trimmed())};
         return lida;
     }
 
     void guardarCasas(const char* campo) { m_linhas.keepDecimals(campo ? m_casas : nullptr, campo); }
 
-    /// The line last read as a refusal names it: its number and its text.
-    QString linhaLida() const { return m_linhas.errorAtLine(same("")).detail; }
+    /// What a stretch's length field shows, in the unit of `fator`, once the file is read whole.
+    static std::function<QString()> comprimentoDe(const zirn::Trecho& trecho, double fator)
+    {
+        return [&trecho, fator] { return formatNumber(trecho.comprimento * fator); };
+    }
+
+    /// The gauge that a stretch takes once the file is read whole.
+    static std::function<QString()> bitolaDe(const zirn::Trecho& trecho)
+    {
+        return [&trecho] { return textoPolegadas(trecho.bitola); };
+    }
 
     /// Tells what the opening put in place of a line of a file that is read whole so far.
     void corrigido(Correcao correcao)
     {
         if (m_correcoes && m_linhas.status())
             m_correcoes->push_back(std::move(correcao));
+    }
+
+    /// The same, naming the line replaced, with what the window holds in its place once the file is read
+    /// whole (`agora`): a later line may change it again, as a height lengthens the suction pipe.
+    void corrigido(Correcao correcao, const FileLine& linha, std::function<QString()> agora)
+    {
+        if (!m_correcoes || !m_linhas.status())
+            return;
+        m_ditas.push_back({m_correcoes->size(), linha, std::move(agora)});
+        m_correcoes->push_back(std::move(correcao));
     }
 
     LineReader m_linhas;
@@ -468,12 +510,19 @@ private:
     std::optional<Error> m_erro;
     /// The line of each field's figure, as a refusal names it, and the decimals it is written with.
     struct LinhaLida {
-        QString linha;
+        FileLine linha;
         int casas = 0;
     };
     std::map<std::string_view, LinhaLida, std::less<>> m_lidas;
-    QString m_linhaSuccao;                   ///< of the suction length
-    std::array<QString, 3> m_linhasRecalque; ///< of the discharge stretches' lengths
+    /// A replacement told with its line, once the file is read whole.
+    struct Dita {
+        std::size_t indice; ///< in `m_correcoes`
+        FileLine linha;
+        std::function<QString()> agora;
+    };
+    std::vector<Dita> m_ditas;
+    std::optional<FileLine> m_linhaSuccao;                   ///< of the suction length
+    std::array<std::optional<FileLine>, 3> m_linhasRecalque; ///< of the discharge stretches' lengths
 };
 
 /// The one list of items, in their order, for both the writer and the reader.

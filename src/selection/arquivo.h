@@ -17,12 +17,14 @@ QStringList linhasArquivo(const Entradas& entradas, const Catalogo& catalogo, Id
                           const CasasMostradas& casas = {});
 
 /// Reads a file of either language whole, or names its first fault. Every value comes back as the file
-/// holds it, also those that the file's mode and system make no use of, and as its field takes it typed (its
-/// first digits, its decimals rounded off), but for a figure that its field does not take: each goes through
+/// holds it, also those that the file's mode and system make no use of, its decimals rounded off as its field
+/// rounds those typed; a line that its field cannot hold (a minus where it takes none, more whole digits than
+/// any unit of its list shows, nothing) refuses the file. A figure that its field does not take goes through
 /// its field's own check (`corrigirCampo`) as it is read, in the file's order, where the window would check
 /// it and the field does not hold a new selection's figure, so that a check compares only with the fields
 /// read before it; a pipe longer than its field takes keeps a new selection's length. What each check said
-/// is added to `correcoes`, in `idioma`, in the file's order. The length of a discharge stretch beyond an
+/// is added to `correcoes`, in `idioma`, in the file's order, with the line replaced and the figure that its
+/// field holds once the file is read whole. The length of a discharge stretch beyond an
 /// empty one comes back empty: no water reaches it.
 /// `casas` receives the decimals that each field's line is written with.
 Result<Entradas> lerArquivo(const QStringList& linhas, const Catalogo& catalogo,

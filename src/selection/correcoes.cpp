@@ -451,6 +451,21 @@ bool figuraInicial(std::string_view campo, const Entradas& entradas, const Entra
     return !regra || regra->figura(entradas) == regra->figura(inicial);
 }
 
+std::optional<double> figuraMostrada(std::string_view campo, const Entradas& entradas)
+{
+    const RegraCampo* regra = regraDe(campo);
+    if (!regra)
+        return std::nullopt;
+    const double figura = regra->figura(entradas);
+    if (campo == "V_MTADA")
+        return temperaturaNaUnidade(figura, entradas.unidades.temperatura);
+    if (campo == "Vazao_Poco")
+        return figura * entradas.unidades.deVazao().factor;
+    if (campo == "V_DIP")
+        return figura; // mm, whatever the units
+    return figura * entradas.unidades.deAltura().factor;
+}
+
 std::optional<Aviso> avisoVazaoMaxima(UnidadeVazao unidade)
 {
     switch (unidade) {

@@ -31,6 +31,10 @@ std::optional<Correcao> corrigirCampo(std::string_view campo, Entradas& entradas
 /// leaves such a field as the file gives it: its rule ran on no figure of the user's.
 bool figuraInicial(std::string_view campo, const Entradas& entradas, const Entradas& inicial);
 
+/// The figure that the field named `campo` shows of `entradas`, in the unit shown; none for a field without a
+/// rule.
+std::optional<double> figuraMostrada(std::string_view campo, const Entradas& entradas);
+
 /// The requested flow, m³/h, above which no pump of the catalogue is made.
 inline constexpr double vazaoMaxima = 174;
 

@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 // A figure outside what its field takes ends alike whether it is typed or comes in a project file: the same
-// corrected figure, and the same message.
+// corrected figure, and the same message. A line is no keystroke, though: what typing drops (digits past
+// those that the field has room for) refuses the file at its line.
 
 namespace zirn::test {
 
@@ -26,6 +27,9 @@ struct Caso {
     const char* entrada = nullptr;
     /// Another control that the correction changes, which both roads leave alike.
     const char* tambem = nullptr;
+    /// The figure has more digits than the field has room for: typing keeps the first, and a file that holds
+    /// it is refused at its line.
+    bool recusada = false;
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -77,7 +81,7 @@ const Caso casos[]{
     {"gotejo_diametro_sombra", gotejo, "Gotejo", false, "DiamSombra", "0", "3"},
     {"gotejo_diametro_sombra_pes", gotejo, "Gotejo", true, "DiamSombra", "0", "3"},
     {"gotejo_intervalo_zero", gotejo, "Gotejo", false, "Intervalo", "0", "6"},
-    {"gotejo_intervalo", gotejo, "Gotejo", false, "Intervalo", "99999999999", "6", "MAIOR que 366"},
+    {"gotejo_intervalo", gotejo, "Gotejo", false, "Intervalo", "999999999", "6", "MAIOR que 366"},
     {"gotejo_espacamento_gotejadores", gotejo, "Gotejo", false, "Espacamento_GOT", "0", "3", nullptr, false,
      "TIPO_GOTEJADOR", "Externo"},
     {"gotejo_espacamento_gotejadores_pes", gotejo, "Gotejo", true, "Espacamento_GOT", "0", "3", nullptr,
@@ -95,11 +99,16 @@ const Caso casos[]{
     {"selecao_altura_succao_metros", selecao, "SelecaoSR", false, "AlturaS", "8", "3", "maior ou igual 8"},
     {"selecao_altura_succao_pes", selecao, "SelecaoSR", true, "AlturaS", "26.2479", "3",
      "maior ou igual 26,25"},
-    // Typing keeps the first digits that a field takes: four of a bore, which an earlier version took
-    // whole, and nine of any other figure, of which a file may hold more.
-    {"selecao_diametro_digitado", selecao, "SelecaoSR", false, "Bitola_SMMD", "12345", "50", nullptr},
+    // Typing keeps the first digits that a field takes: four of a bore, nine of any other figure; a line that
+    // holds more is refused.
+    {"selecao_diametro_digitado", selecao, "SelecaoSR", false, "Bitola_SMMD", "12345", "50", nullptr, false,
+     nullptr, nullptr, nullptr, true},
     {"selecao_pressao_16_digitos", selecao, "SelecaoSR", false, "Pressao_Requerida", "1234567890123456", "5",
-     nullptr},
+     nullptr, false, nullptr, nullptr, nullptr, true},
+    {"aspersao_largura_12_digitos", aspersao, "Irrigacao", false, "V_Largura", "123456789012", "50", nullptr,
+     false, nullptr, nullptr, nullptr, true},
+    {"gotejo_intervalo_12_digitos", gotejo, "Gotejo", false, "Intervalo", "123456789012", "6", nullptr, false,
+     nullptr, nullptr, nullptr, true},
 };
 
 struct LimitesTest : RunningProgram, ::testing::WithParamInterface<Caso> {
@@ -215,6 +224,18 @@ TEST_P(LimitesTest, AFigureOutsideItsFieldEndsAlikeTypedAndRead)
         linhas[i] = caso.fora;
     ASSERT_TRUE(writeLines(path("fora.txt"), linhas));
     mensagens.clear();
+    if (caso.recusada) {
+        dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
+        dialogs.expectFile(path("fora.txt"));
+        dialogs.expectMessage(
+            QString("O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n%1: \"%2\"")
+                .arg(diferentes.front() + 1)
+                .arg(caso.fora));
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_FALSE(janela.windowTitle().contains("fora.txt")) << janela.windowTitle().toStdString();
+        return;
+    }
     // A silent correction to the figure last saved leaves nothing to save.
     if (caso.mensagem || std::string_view(caso.fora) != caso.outro)
         dialogs.expectMessage("Deseja salvar o cálculo corrente", QMessageBox::No);
@@ -257,7 +278,7 @@ TEST_F(LimitesTest, AFlowCorrectedOnOpeningAsksToBeSaved)
     QStringList linhas = salvar(janela, "vazao.sp5");
     const qsizetype vazao = linhas.indexOf(" 10");
     ASSERT_GE(vazao, 0);
-    linhas[vazao] = "999999999999999";
+    linhas[vazao] = "999999999";
     ASSERT_TRUE(writeLines(path("vazao.sp5"), linhas));
 
     dialogs.expectFile(path("vazao.sp5"));
@@ -271,7 +292,7 @@ TEST_F(LimitesTest, AFlowCorrectedOnOpeningAsksToBeSaved)
     EXPECT_TRUE(dialogs.allSeen()) << "the question before the file dialog";
     const Result<QStringList> depois = readLines(path("vazao.sp5"));
     ASSERT_TRUE(depois);
-    EXPECT_EQ(depois->value(vazao), "999999999999999");
+    EXPECT_EQ(depois->value(vazao), "999999999");
 }
 
 } // namespace zirn::test

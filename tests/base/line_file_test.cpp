@@ -37,13 +37,13 @@ TEST(LineFile, ReaderKeepsTheFirstFault)
     LineReader good({" 2 ", "2,5", "", "°FARENHAIT"});
     EXPECT_EQ(good.integer(1, 4), 2);
     EXPECT_EQ(good.number(), 2.5);
-    EXPECT_EQ(good.number(), 0);
+    EXPECT_EQ(good.text(), "");
     EXPECT_EQ(good.choice(unidadesTemperatura), UnidadeTemperatura::Fahrenheit);
     EXPECT_TRUE(good.status());
     good.text();
     EXPECT_FALSE(good.status());
 
-    for (const QString line : {"x", "-1", "31", "2.5", "nan"}) {
+    for (const QString line : {"x", "-1", "31", "2.5", "nan", "", " ", "-0"}) {
         LineReader bad({"1", line});
         bad.integer(0, 30);
         bad.integer(0, 30);
@@ -70,39 +70,60 @@ TEST(LineFile, AReplacedLineIsToldWithWhatTheWindowHolds)
               "3: \"" + QString(60, 'x') + "\" → Aguaril");
 }
 
-/// A figure longer than a field takes is no damage: the reader keeps what typing it would keep, its
-/// decimals rounded off as the field rounds them.
-TEST(LineFile, ReaderTakesAFigureAsItsFieldTakesItTyped)
+/// A line is not a keystroke. The reader takes a figure as its field holds it, its decimals rounded off as
+/// the field rounds those typed; what typing would drop (a minus where the field's keys take none, whole
+/// digits past those it has room for, unless a figure converted from another unit reaches them) is no figure
+/// of the field, and refuses the line, as an empty line does.
+TEST(LineFile, ReaderTakesAFigureAsItsFieldHoldsItOrRefusesTheLine)
 {
     constexpr int todas = FormaCampo::casasTodas;
     const struct {
         const char* line;
         FormaCampo forma;
-        double value;
+        std::optional<double> value; // none: refused
     } cases[]{
-        {"1234567890123456", formaSemCampo, 123456789012345},
-        {"9999999999999999999", formaSemCampo, 999999999999999},
+        {"123456789012345", formaSemCampo, 123456789012345},
+        {"1234567890123456", formaSemCampo, {}},
+        {"9999999999999999999", formaSemCampo, {}},
         {"0.00012345678901234567", formaSemCampo, 0.000123456789012345},
         {"-12.3456789012345678", formaSemCampo, -12.3456789012345},
-        {"12345", {4, todas}, 1234},
-        {"12345.678", {4, todas}, 1234.678},
-        {"0012345", {4, todas}, 1234},
+        {"1234", {4, todas}, 1234},
+        {"0001234", {4, todas}, 1234},
+        {"12345", {4, todas}, {}},
+        {"12345.678", {4, todas}, {}},
+        {"0012345", {4, todas}, {}},
+        {"12345", {4, todas, 1e5}, 12345},
+        {"123456", {4, todas, 1e5}, {}},
         {" 20", {9, todas}, 20},
-        {"123456789012345", {9, 5}, 123456789},
+        {"999999999.5", {9, 5}, 999999999.5},
+        {"123456789012", {9, 5}, {}},
         {"1.123456789", {9, 5}, 1.12346},
         {"2.0000049", {9, 5}, 2},
         {"0.125", {9, 2}, 0.13},
         {"-0.125", {9, 2, 0, true}, -0.13},
-        // A field whose keys take no minus reads one as typing it gives.
-        {"-0.125", {9, 2}, 0.13},
-        {"-999", {9, todas}, 999},
-        {"9-9", {9, todas}, 99},
+        {"-0.125", {9, 2}, {}},
+        {"-999", {9, todas}, {}},
+        {"-0", {9, todas}, {}},
+        {"9-9", {9, todas}, {}},
         {"12,34567", {9, 3}, 12.346},
+        {"", formaSemCampo, {}},
+        {"   ", {9, todas}, {}},
     };
     for (const auto& c : cases) {
-        LineReader reader({c.line});
-        EXPECT_EQ(reader.number(-1e15, 1e15, c.forma), c.value) << c.line;
-        EXPECT_TRUE(reader.status()) << c.line;
+        LineReader reader({"1", c.line});
+        reader.number(-1e15, 1e15, c.forma);
+        const double value = reader.number(-1e15, 1e15, c.forma);
+        if (c.value) {
+            EXPECT_EQ(value, *c.value) << c.line;
+            EXPECT_TRUE(reader.status()) << c.line;
+        } else {
+            ASSERT_FALSE(reader.status()) << c.line;
+            EXPECT_EQ(
+                reader.status().error().text(Idioma::Espanhol),
+                QString("El archivo está dañado o es de otro tipo. Línea con valor no válido:\n\n2: \"%1\"")
+                    .arg(c.line))
+                << c.line;
+        }
     }
 }
 

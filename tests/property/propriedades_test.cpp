@@ -1235,6 +1235,21 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                         escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
                     if (campo.startsWith("Bitola_") && parseNumber(escrita) == 0)
                         escrita = "50";
+                    // A line is no keystroke: more whole digits than the field has room for, which typing
+                    // cuts, refuse the file at their line, as a letter does. Another figure is drawn.
+                    const auto demais = [&] {
+                        QString inteiros = normal(escrita).remove('-').section(',', 0, 0);
+                        while (inteiros.size() > 1 && inteiros.startsWith('0'))
+                            inteiros.remove(0, 1);
+                        return inteiros.size() >
+                               janela->findChild<NumberField*>(campo)->options().wholeDigits;
+                    };
+                    for (int i = 0; i < 20 && demais(); ++i)
+                        escrita = figura(sorte, *janela->findChild<NumberField*>(campo));
+                    if (demais()) {
+                        porque << campo + " draws no figure that its field has room for";
+                        continue;
+                    }
                     // In a well's design the flow is most often drawn above the well's yield, and the yield
                     // below the flow.
                     if (vazaoDoPoco && campo == "Vazao" && sorte() % 4 != 0)

@@ -398,8 +398,8 @@ TEST(ArquivoSelecao, AStretchBeyondAnEmptyOneComesBackEmpty)
     EXPECT_EQ(lidas->recalque[2].conexoes, e.recalque[2].conexoes); // as typing leaves them
 }
 
-/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet; one of
-/// more digits keeps those that typing it keeps, and its decimals are rounded as typing rounds them.
+/// The largest figure a field takes (nine digits) comes back, also where the file holds it in feet; its
+/// decimals are rounded as the field rounds those typed.
 TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
 {
     for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
@@ -414,7 +414,7 @@ TEST(ArquivoSelecao, AFigureAsLargeAsAFieldTakesComesBack)
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_NEAR(lidas->alturaManometricaTotal * fator, 999'999'999.99, 1e-3);
 
-        linhas[14] = "12345678901234567.5";
+        linhas[14] = "0123456789.5";
         linhas[12] = " 12.123456789012";
         const Result<Entradas> longas = lerArquivo(linhas, catalogo);
         ASSERT_TRUE(longas) << longas.error().text(Idioma::Portugues).toStdString();
@@ -488,15 +488,20 @@ TEST(ArquivoSelecao, ASuctionLengthTypedAsAWholeMillimetreInFeetOrPSIOpensAsType
 
 TEST(ArquivoSelecao, ATypedBoreEndsAsItsFieldWouldTakeIt)
 {
-    // Four whole digits and five decimals: more decimals are rounded off, and of a larger bore, which an
-    // earlier version took, the first four digits stay, as typing keeps them.
+    // Four whole digits and five decimals: more decimals are rounded off; a larger bore, which an earlier
+    // version took, is more than the field holds, and refused at its line.
     Entradas e = poco();
-    for (const auto& [digitado, tomado] :
-         {std::pair{44.2123456, 44.21235}, {12345.0, 1234.0}, {10000.5, 1000.5}}) {
+    for (const auto& [digitado, tomado] : {std::pair{44.2123456, 44.21235}, {9999.5, 9999.5}}) {
         e.recalque[1].diametroDigitado = digitado;
         const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
         ASSERT_TRUE(lidas) << lidas.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(lidas->recalque[1].diametroDigitado, tomado);
+    }
+    for (const double digitado : {12345.0, 10000.5}) {
+        e.recalque[1].diametroDigitado = digitado;
+        const Result<Entradas> lidas = lerArquivo(linhasArquivo(e, catalogo, Idioma::Portugues), catalogo);
+        ASSERT_FALSE(lidas) << digitado;
+        EXPECT_EQ(lidas.error().detail, "18: \"" + formatInFull(digitado) + '"');
     }
 }
 
@@ -613,16 +618,71 @@ TEST(ArquivoSelecao, RefusesADamagedFileWhole)
                   "El archivo continúa después de la última conexión: no es un archivo de selección." +
                       texto);
     }
-    // A minus where its field's keys take none reads as typing it gives: without it.
-    for (const auto& [linha, texto] : {std::pair{18, "6"}, std::pair{12, "10"}}) {
-        const auto comSinal = lerArquivo(com(linha, QString("-") + texto), catalogo);
-        ASSERT_TRUE(comSinal) << linha;
-        const auto semSinal = lerArquivo(com(linha, texto), catalogo);
-        ASSERT_TRUE(semSinal) << linha;
-        EXPECT_EQ(linhasArquivo(*comSinal, catalogo, Idioma::Portugues),
-                  linhasArquivo(*semSinal, catalogo, Idioma::Portugues))
-            << linha;
+}
+
+/// A line is not a keystroke: a minus where the field's keys take none, more whole digits than the field
+/// shows in any unit of its list, and an empty line are refused as a letter is, naming the line, in every
+/// number line of both layouts. Only the suction height takes a sign.
+TEST(ArquivoSelecao, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
+{
+    Entradas superficie;
+    superficie.vazao = 10;
+    const QStringList a = linhasArquivo(superficie, catalogo, Idioma::Portugues);
+    Entradas submersa = poco();
+    for (zirn::Trecho& trecho : submersa.recalque)
+        trecho.conexoes.clear();
+    const QStringList b = linhasArquivo(submersa, catalogo, Idioma::Portugues);
+    // The frequency comes first; each layout's fittings counts, which are whole numbers, put its other number
+    // lines in their place.
+    ASSERT_EQ(a.value(0), " 60 ");
+    for (const qsizetype contagem : {21, 40, 41, 42})
+        ASSERT_EQ(a.value(contagem), " 0 ") << contagem;
+    for (const qsizetype contagem : {26, 27, 28})
+        ASSERT_EQ(b.value(contagem), " 0 ") << contagem;
+    const struct {
+        const QStringList& arquivo;
+        std::vector<qsizetype> linhas; // 0-based
+    } layouts[]{
+        {a, {0, 8, 10, 12, 13, 14, 17, 18, 20, 21, 22, 23, 24, 25, 29, 31, 33, 37, 38, 39, 40}},
+        {b, {0, 6, 8, 9, 11, 12, 15, 17, 19, 23, 24, 25, 26, 29, 30, 31, 32, 33}},
+    };
+    for (const auto& [arquivo, linhas] : layouts)
+        for (const qsizetype linha : linhas)
+            for (const char* texto : {"-5", "123456789012345", "", "-0", "1-2"}) {
+                const bool sinal = &arquivo == &a && linha == 20;
+                QStringList l = arquivo;
+                l[linha] = texto;
+                const Result<Entradas> lidas = lerArquivo(l, catalogo);
+                if (sinal && QString(texto).startsWith('-')) {
+                    ASSERT_TRUE(lidas) << texto;
+                    EXPECT_EQ(lidas->alturaSuccao, parseNumber(texto));
+                    continue;
+                }
+                ASSERT_FALSE(lidas) << linha << " \"" << texto << '"';
+                const QString nomeada = QString("\n\n%1: \"%2\"").arg(linha + 1).arg(texto);
+                EXPECT_EQ(lidas.error().text(Idioma::Portugues),
+                          "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:" + nomeada)
+                    << linha;
+                EXPECT_EQ(lidas.error().text(Idioma::Espanhol),
+                          "El archivo está dañado o es de otro tipo. Línea con valor no válido:" + nomeada)
+                    << linha;
+            }
+    // A fitting's quantity.
+    QStringList quantidade = linhasArquivo(horizontal(), catalogo, Idioma::Portugues);
+    ASSERT_EQ(quantidade.value(23), "1");
+    for (const char* texto : {"-1", "", "123456789012345"}) {
+        quantidade[23] = texto;
+        ASSERT_FALSE(lerArquivo(quantidade, catalogo)) << texto;
+        EXPECT_EQ(lerArquivo(quantidade, catalogo).error().detail, QString("24: \"%1\"").arg(texto));
     }
+    // The flow, and a well's static level of twelve digits, which no unit shows.
+    QStringList vazao = a;
+    vazao[12] = "-5";
+    EXPECT_FALSE(lerArquivo(vazao, catalogo));
+    QStringList nivel = b;
+    nivel[31] = "123456789012";
+    ASSERT_FALSE(lerArquivo(nivel, catalogo));
+    EXPECT_EQ(lerArquivo(nivel, catalogo).error().detail, "32: \"123456789012\"");
 }
 
 /// A field's keys take no letter, so a figure in exponent form is no figure that typing gives: "1e308" typed
@@ -666,7 +726,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
         double (*valor)(const Entradas&);
         double esperado;
         const char* mensagem;
-        const char* nomeada;   ///< the line replaced, as the message names it
+        const char* nomeada;   ///< the line replaced, as the message names it, and the figure now held
         std::size_t ditas = 1; ///< what the opening says
     } casos[]{
         {"altitude in metres",
@@ -675,7 +735,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.local.altitude; },
          6000,
          "acima de qualquer local habitado",
-         "11: \"999999999\""},
+         "11: \"999999999\" → 6000"},
         // 35 000 ft is 10 668 m, past the atmosphere's fit
         {"altitude in feet",
          superficie,
@@ -683,14 +743,14 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.local.altitude; },
          6000,
          "19686 pés",
-         "11: \"35000\""},
+         "11: \"35000\" → 19686"},
         {"a suction height of 8 m or more",
          superficie,
          {{20, " 9"}},
          [](const Entradas& e) { return e.alturaSuccao; },
          7.9,
          "A ALTURA DE SUCÇÃO informada",
-         "21: \" 9\"",
+         "21: \" 9\" → 7,900",
          2}, // and the suction pipe lengthened to 7,9 m
         // 101,6 mm at least
         {"the well's bore",
@@ -699,7 +759,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.diametro; },
          101.6,
          "diâmetro interno do poço",
-         "32: \"50\""},
+         "32: \"50\" → 101,6"},
         // a pipe longer than its field takes, in the unit it shows, keeps a new selection's length, which the
         // heights read after it or before it raise, as typing the heights does: 3 m, and 45 ft
         {"a suction pipe of 100000 m",
@@ -708,14 +768,15 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.succao.comprimento; },
          3,
          "entre 0 e 99999 metros.",
-         "19: \"100000\""}, // the height's raise of a new selection's length is no line's, and is not told
+         "19: \"100000\" → 3"}, // the height's raise of a new selection's length is no line's, and is not
+                                // told
         {"a discharge pipe of 100000 ft",
          submersa,
          {{23, "100000"}},
          [](const Entradas& e) { return e.recalque[0].comprimento; },
          45,
          "entre 0 e 99999 pés.",
-         "24: \"100000\""},
+         "24: \"100000\" → 147,645"},
         // the pump at 190 ft (57,9 m) in a well of 60 m, 196,86 ft: 3 m, 9,843 ft, above its bottom at most,
         // 187,017 ft, which a figure typed with no decimal shows with one, on the side of the limit that it
         // holds to: 187,0 ft, 56,99482 m
@@ -725,7 +786,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
          [](const Entradas& e) { return e.poco.profundidadeBomba; },
          187.0 / 3.281,
          "profundidade da bomba",
-         "36: \"190\""},
+         "36: \"190\" → 187,0"},
     };
     for (const Caso& caso : casos) {
         QStringList linhas = caso.arquivo;
@@ -756,7 +817,7 @@ TEST(ArquivoSelecao, AFigureThatItsFieldRefusesIsCorrectedAsItIsRead)
     ASSERT_TRUE(comBitola);
     EXPECT_FALSE(comBitola->succao.temDiametroDigitado());
     ASSERT_EQ(bitolaDada.size(), 1U) << "the gauge that the file does not give is told";
-    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\""))
+    EXPECT_TRUE(bitolaDada[0].complemento.endsWith("\n\n17: \"\" → 3/4"))
         << bitolaDada[0].complemento.toStdString();
     // The direct mode shows the pipes without checking them, as the window does.
     QStringList direta = superficie;

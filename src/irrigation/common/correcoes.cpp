@@ -1,6 +1,7 @@
 #include "irrigation/common/correcoes.h"
 
 #include "base/numbers.h"
+#include "base/rounding.h"
 
 namespace zirn::irrigation {
 
@@ -79,20 +80,38 @@ std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSo
                                     const Unidades& unidades, Idioma idioma)
 {
     std::vector<Correcao> correcoes;
-    const auto juntar = [&](std::optional<Correcao> correcao) {
-        if (correcao)
-            correcoes.push_back(std::move(*correcao));
+    const double h = unidades.deAltura().factor;
+    const auto juntar = [&](std::optional<Correcao> correcao, const char* campo, const double& figura,
+                            double fator = 1) {
+        if (!correcao)
+            return;
+        correcao->campo = campo;
+        correcao->agora = figura * fator;
+        correcoes.push_back(std::move(*correcao));
     };
-    juntar(corrigirAltitude(local, idioma));
-    juntar(corrigirTemperatura(local, idioma));
+    juntar(corrigirAltitude(local, idioma), "C_Altitude", local.altitude, h);
+    const std::optional<Correcao> temperatura = corrigirTemperatura(local, idioma);
+    juntar(temperatura, "C_Temperatura", temperaturaNaUnidade(local.temperatura, unidades.temperatura));
     cultura.limitar();
     // A city's figure comes from the table, where no field checked it: the design keeps it as it was saved.
     if (solo.cidadeEvapotranspiracao.isEmpty() || outros.matches(solo.cidadeEvapotranspiracao))
-        juntar(corrigirEvapotranspiracao(solo, idioma));
+        juntar(corrigirEvapotranspiracao(solo, idioma), "Evapotranspiracao", solo.evapotranspiracao);
     solo.limitar();
-    juntar(corrigirAlturaRecalque(area, unidades, idioma));
-    juntar(corrigirAlturaSuccao(area, unidades, idioma));
+    juntar(corrigirAlturaRecalque(area, unidades, idioma), "V_Cota_Max", area.alturaRecalque, h);
+    juntar(corrigirAlturaSuccao(area, unidades, idioma), "V_Cota_Min", area.alturaSuccao, h);
     return correcoes;
+}
+
+QString ditoNaAbertura(const Correcao& correcao, const std::optional<FileLine>& linha)
+{
+    return linha ? correcao.mensagem + "\n\n" + linha->named(roundTo(correcao.agora, casasCampoDesenho))
+                 : correcao.mensagem;
+}
+
+std::optional<FileLine> linhaDaCorrecao(const Correcao& correcao, const FigurasLidas& lidas)
+{
+    const auto lida = lidas.find(correcao.campo);
+    return lida == lidas.end() || lida->linha.number == 0 ? std::nullopt : std::optional(lida->linha);
 }
 
 } // namespace zirn::irrigation

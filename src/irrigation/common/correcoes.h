@@ -12,7 +12,18 @@ namespace zirn::irrigation {
 struct Correcao {
     QString titulo;
     QString mensagem;
+    /// Of a design just read: the field whose line the check replaced, and the figure it then holds, in the
+    /// unit shown.
+    QString campo{};
+    double agora = 0;
 };
+
+/// What an opening tells of a check's correction: its message, and the line that it replaced, with its text
+/// and the figure that the window now holds (`FileLine::named`), when `linha` is given.
+QString ditoNaAbertura(const Correcao& correcao, const std::optional<FileLine>& linha);
+
+/// The line that `lidas` keeps for the field of `correcao`, if any.
+std::optional<FileLine> linhaDaCorrecao(const Correcao& correcao, const FigurasLidas& lidas);
 
 /// An altitude above every inhabited place becomes `altitudeMaxima`.
 std::optional<Correcao> corrigirAltitude(Local& local, Idioma idioma);
@@ -31,7 +42,8 @@ std::optional<Correcao> corrigirAlturaSuccao(Area& area, const Unidades& unidade
 
 /// Runs the checks of the shared figures on a design just read, in the order its file holds them: the
 /// site's altitude and water temperature, the crop's depth and coefficient, the evapotranspiration unless a
-/// city gave it, the soil's figures, the plot's heights. What they said, in that order.
+/// city gave it, the soil's figures, the plot's heights. What they said, in that order, each with its field
+/// and the figure it then holds.
 std::vector<Correcao> conferirLidos(Local& local, DadosCultura& cultura, DadosSolo& solo, Area& area,
                                     const Unidades& unidades, Idioma idioma);
 

@@ -269,19 +269,19 @@ void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool t
 
 double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos)
 {
-    // Its keys take no minus.
-    QString linha = semSinal(linhas.text().trimmed());
+    QString linha = linhas.text().trimmed();
     if (linha.isEmpty() || linha == "0") {
         linha = horasEmBranco;
         if (avisos)
             dizerSeTrocada(*avisos, linhas, true, parseNumber(horasEmBranco));
     }
-    const std::optional<double> horas = numeroDigitado(linha, digitosInteirosCampo);
-    if (!horas || *horas < 0 || *horas > maiorNumeroArquivo) {
+    // Its keys take no minus.
+    const std::optional<double> horas = figuraDaLinha(linha, {digitosInteirosCampo, casasHoras});
+    if (!horas || *horas > maiorNumeroArquivo) {
         linhas.reject();
         return 0;
     }
-    return linhas.took(roundTo(*horas, casasHoras));
+    return linhas.took(*horas);
 }
 
 double lerInteiro(LineReader& linhas, std::vector<Error>* avisos, FormaCampo forma)

@@ -229,8 +229,8 @@ inline constexpr const char* horasEmBranco = "1";
 
 /// How the design windows read the line of a number field whose unit is `vezes` the smallest unit its list
 /// offers. A figure that the field can show, nine whole digits typed in any of its units and converted into
-/// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and it
-/// is taken as typing its text gives: its first nine whole digits.
+/// the line's, comes back whole, as the file keeps a converted figure; one beyond that no field shows, and
+/// its line is refused (`figuraDaLinha`).
 FormaCampo formaCampo(double vezes = 1);
 
 /// The decimals that a design window's number field keeps of a figure typed with more.
@@ -238,8 +238,8 @@ inline constexpr int casasCampoDesenho = 5;
 /// The decimals with which a chosen crop's spacings show in the unit of the window, and are taken.
 inline constexpr int casasEspacamentoCultura = 2;
 
-/// How the design windows read the line of a number field that has no unit: as typing its text gives, to nine
-/// whole digits and rounded to the field's decimals, since no conversion gives it more.
+/// How the design windows read the line of a number field that has no unit: nine whole digits at most, since
+/// no conversion gives it more, rounded to the field's decimals.
 inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDesenho};
 
 /// A catalogue row's figure that a project file names is read as the catalogue editor's field for it takes
@@ -251,20 +251,6 @@ inline constexpr FormaCampo formaSemUnidade{digitosInteirosCampo, casasCampoDese
 inline constexpr double vezesPressaoCatalogo = 10;
 inline constexpr double vezesVazaoCatalogo = 1000;
 inline constexpr double vezesDiametroCatalogo = 1000;
-
-/// `fator` over the smallest factor of the unit list `tabela`; without it, the largest over the smallest, for
-/// a line whose unit the file gives after it.
-template <class Tabela>
-double vezesAMenor(const Tabela& tabela, double fator = 0)
-{
-    double menor = std::begin(tabela)->factor;
-    double maior = menor;
-    for (const auto& linha : tabela) {
-        menor = std::min(menor, linha.factor);
-        maior = std::max(maior, linha.factor);
-    }
-    return (fator > 0 ? fator : maior) / menor;
-}
 
 /// A length or height line of a design file, written in the height unit shown, `fatorAltura` of them to the
 /// metre: read as its field takes it (`formaCampo` of that unit), and taken in metres.
@@ -294,8 +280,9 @@ void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool t
                     const Texto& porque = figuraNaoAceita);
 
 /// The hours a day of a project file's line, as the hours field takes its text: an empty line or a bare
-/// "0" is `horasEmBranco`, "0.0" no hours; to the field's nine whole digits and five decimals. A line that is
-/// no figure, or a negative one, is refused; one taken for one hour is told in `avisos`, when given.
+/// "0" is `horasEmBranco`, "0.0" no hours; to the field's five decimals. A line that is no figure of the
+/// field (a minus, more than its nine whole digits) is refused; one taken for one hour is told in `avisos`,
+/// when given.
 double lerHorasPorDia(LineReader& linhas, std::vector<Error>* avisos = nullptr);
 
 /// The line of a whole-number field (a count, a whole percentage), rounded as the field rounds a figure

@@ -388,6 +388,7 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
     // its field does.
     const std::size_t ditos = projeto.avisos.size();
     e.intervalo = static_cast<int>(std::min(lerInteiro(r, &projeto.avisos), intervaloMaximo + 1.0));
+    projeto.linhaIntervalo = r.lineRead();
     // None takes the field's days, told once with a fraction rounded to none; more than its limit is told by
     // the window's check.
     contarSe(e.intervalo < 1 && projeto.avisos.size() == ditos, intervaloPadrao);
@@ -441,7 +442,8 @@ Result<DadosProjeto> lerArquivo(const QStringList& linhas, const TabelasAgronomi
         // The lateral is the emitter's own tube: its material, and its diameter as the pipe grid shows it.
         if (!materialLateral.matches(r.text()))
             r.reject(materialInvalido);
-        manual.diametroLateral = r.number(0, maximo);
+        // A diameter of the grid, which no sign and no figure past a field's nine digits is.
+        manual.diametroLateral = r.number(0, maximo, {digitosInteirosCampo, FormaCampo::casasTodas});
         const double fatorDiametroLido = e.unidades.deAltura().fatorDiametro;
         if (const std::optional<EmissorGotejo> emissor = e.emissor())
             contarSe(formatFixed(manual.diametroLateral * fatorDiametroLido, 2) !=

@@ -52,6 +52,8 @@ struct DadosProjeto {
     /// The lines of the sectors' count and size, where both read: told where the opening's first run does not
     /// offer them (`setoresNaoOferecidos`).
     std::vector<FileLine> linhasSetores{};
+    /// The line of the interval, told when the window's check replaces its days.
+    std::optional<FileLine> linhaIntervalo{};
 };
 
 /// What an opening tells of the system flow's line where the read-out shows another figure.

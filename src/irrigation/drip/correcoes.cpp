@@ -42,8 +42,11 @@ std::vector<Correcao> conferirLidos(Entradas& e, Idioma idioma)
     for (double* medida : {&e.cultura.espacamentoPlantas, &e.cultura.espacamentoRuas,
                            &e.cultura.diametroSombra, &e.espacamentoGotejadores})
         corrigirEspacamento(*medida, e.unidades);
-    if (auto correcao = corrigirIntervalo(e.intervalo, e.intervalo, idioma))
+    if (auto correcao = corrigirIntervalo(e.intervalo, e.intervalo, idioma)) {
+        correcao->campo = "Intervalo";
+        correcao->agora = e.intervalo;
         correcoes.push_back(std::move(*correcao));
+    }
     return correcoes;
 }
 

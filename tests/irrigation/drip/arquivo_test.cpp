@@ -357,9 +357,10 @@ TEST(ArquivoGotejo, AFigureAsLargeAsAFieldTakesComesBack)
     EXPECT_EQ(lido.entradas.solo.pontoMurcha, 150);
 }
 
-/// A number line longer than any figure its field shows, in any unit, reads as typing its text gives: its
-/// first nine whole digits. Each figure is taken back to the line's unit (feet, °F).
-TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
+/// A line is not a keystroke: a minus, more whole digits than any figure its field shows in any unit, and an
+/// empty line are refused as a letter is, naming the line, in every number line of the file (none takes a
+/// sign). The hours a day take an empty line as their field takes an empty text, for one hour.
+TEST(ArquivoGotejo, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
 {
     const TabelasAgronomicas t = tabelas();
     DadosProjeto interno = projetoExterno(t);
@@ -419,13 +420,41 @@ TEST(ArquivoGotejo, EveryFieldsLineReadsAsTypingItGives)
         {"V_Pressao", 40, [](E e) { return e.tubo->pressao * pe; }, true},
         {"V_Comprimento", 41, [](E e) { return e.tubo->comprimentoMaximo * pe; }, true},
     };
+    const auto recusada = [&](const QStringList& arquivo, int linha, const char* texto, const char* campo) {
+        QStringList l = arquivo;
+        l[linha] = texto;
+        const Result<DadosProjeto> recusado = lerArquivo(l, t);
+        ASSERT_FALSE(recusado) << campo << " \"" << texto << '"';
+        const QString nomeada = QString("\n\n%1: \"%2\"").arg(linha + 1).arg(texto);
+        EXPECT_EQ(recusado.error().text(Idioma::Portugues),
+                  "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:" + nomeada)
+            << campo;
+        EXPECT_EQ(recusado.error().text(Idioma::Espanhol),
+                  "El archivo está dañado o es de otro tipo. Línea con valor no válido:" + nomeada)
+            << campo;
+    };
+    const char* textos[]{"-5", "123456789012345", "", " - 7", "-0"};
     for (const auto& c : casos) {
+        // The largest figure that the field takes typed in the line's unit comes back whole.
         QStringList l = arquivos[c.interno ? 1 : 0];
-        l[c.linha] = "123456789012345";
+        l[c.linha] = "999999999";
         const Result<DadosProjeto> lido = lerArquivo(l, t);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
-        EXPECT_NEAR(c.valor(lido->entradas), 123456789, 1e-5) << c.campo;
+        EXPECT_NEAR(c.valor(lido->entradas), 999999999, 1e-5) << c.campo;
+        for (const char* texto : textos)
+            if (std::string_view(c.campo) != "Aspersor_HorasDias" || !QString(texto).trimmed().isEmpty())
+                recusada(arquivos[c.interno ? 1 : 0], c.linha, texto, c.campo);
     }
+    // The interval's days and the lateral's diameter of pipes locked by hand.
+    for (const char* texto : textos)
+        recusada(arquivos[0], 48, texto, "Intervalo");
+    DadosProjeto travado = projetoExterno(t);
+    travado.entradas.tubulacaoManual = Tubulacao{};
+    travado.entradas.tubulacaoManual->diametroLateral = 16;
+    const QStringList comTubos = linhasArquivo(travado, Idioma::Portugues);
+    ASSERT_EQ(comTubos.back(), "16");
+    for (const char* texto : textos)
+        recusada(comTubos, static_cast<int>(comTubos.size() - 1), texto, "Diametro lateral");
 }
 
 /// A figure written with zeros past its own decimals ("12.50" typed so) shows them, and a save writes them
@@ -462,18 +491,6 @@ TEST(ArquivoGotejo, TheZerosPastAFiguresDecimalsAreWrittenAgainAsRead)
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
         EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues, casasDe(lidas)).at(c.linha), l[c.linha]) << c.campo;
     }
-}
-
-TEST(ArquivoGotejo, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
-{
-    // The altitude's field has no minus key: "-1" typed shows "1,0", and its line reads so.
-    const TabelasAgronomicas t = tabelas();
-    QStringList l = linhasArquivo(projetoExterno(t), Idioma::Portugues);
-    l[9] = "-1";
-    const Result<DadosProjeto> lido = lerArquivo(l, t);
-    ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
-    EXPECT_NEAR(lido->entradas.local.altitude * 3.281, 1, 1e-12);
-    EXPECT_EQ(linhasArquivo(*lido, Idioma::Portugues).at(9), "1");
 }
 
 /// What a text editor leaves after the last line, and blanks before a value, are nothing.
@@ -556,7 +573,7 @@ TEST(ArquivoGotejo, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
         const char* texto;
         Texto causa;
     } casos[]{
-        {externo, 36, "-0", vazao},
+        {externo, 36, "0", vazao},
         {externo, 37, "0", {"É preciso informar a Pressão.", "Es preciso informar la Presión."}},
         {externo, 42, " 0", diametro},
         {externo, 43, "0.00", vazao},
@@ -696,46 +713,6 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
         }
 }
 
-/// No field of the window has a minus key: a sign before a figure is dropped, as typing drops it.
-TEST(ArquivoGotejo, ASignThatItsFieldHasNoKeyForIsDroppedAsTypingDropsIt)
-{
-    const TabelasAgronomicas t = tabelas();
-    const QStringList bom = linhasArquivo(projetoExterno(t), Idioma::Portugues);
-    constexpr double pe = 3.281;
-    using E = const Entradas&;
-    const struct {
-        int linha;
-        const char* texto;
-        double (*valor)(E);
-        double esperado;
-    } casos[]{
-        {9, "-1", [](E e) { return e.local.altitude * pe; }, 1},
-        {10, " - 50", [](E e) { return e.local.temperatura * 9 / 5 + 32; }, 50},
-        {14, "-2,5", [](E e) { return e.cultura.espacamentoPlantas * pe; }, 2.5},
-        {19, "-5", [](E e) { return e.solo.evapotranspiracao; }, 5},
-        {32, "-3", [](E e) { return e.area.alturaSuccao * pe; }, 3},
-        {38, "-1.5", [](E e) { return e.espacamentoGotejadores * pe; }, 1.5},
-        {48, "-3", [](E e) { return double(e.intervalo); }, 3},
-        {49, "-6", [](E e) { return e.horasPorDia; }, 6},
-    };
-    for (const auto& c : casos) {
-        QStringList l = bom;
-        l[c.linha] = c.texto;
-        const Result<DadosProjeto> lido = lerArquivo(l, t);
-        ASSERT_TRUE(lido) << c.linha << ": " << lido.error().text(Idioma::Portugues).toStdString();
-        EXPECT_NEAR(c.valor(lido->entradas), c.esperado, 1e-9) << c.linha;
-    }
-    // A minus within the figure is dropped as well, as its key is.
-    QStringList l = bom;
-    l[9] = "1-2";
-    const Result<DadosProjeto> lido = lerArquivo(l, t);
-    ASSERT_TRUE(lido);
-    EXPECT_NEAR(lido->entradas.local.altitude * pe, 12, 1e-9);
-}
-
-/// Every list entry of a file in either language, line by line, against the texts each list shows: the
-/// on-line design with its pipes locked, and the in-line design in metres, m³/h and °C, whose tube block is
-/// in the units shown. Figures are the same in both languages.
 TEST(ArquivoGotejo, WritesEveryListEntryInTheLanguageOfTheWindow)
 {
     const TabelasAgronomicas t = tabelas();

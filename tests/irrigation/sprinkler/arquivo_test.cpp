@@ -328,9 +328,10 @@ TEST(ArquivoAspersao, AFigureAsLargeAsAFieldTakesComesBack)
     EXPECT_EQ(lido.solo.pontoMurcha, 999'999'999);
 }
 
-/// A number line longer than any figure its field shows, in any unit, reads as typing its text gives: its
-/// first nine whole digits. Each figure is taken back to the line's unit (feet, °F, mm, kgf/cm²).
-TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
+/// A line is not a keystroke: a minus, more whole digits than any figure its field shows in any unit, and an
+/// empty line are refused as a letter is, naming the line, in every number line of the file (none takes a
+/// sign). The hours a day take an empty line as their field takes an empty text, for one hour.
+TEST(ArquivoAspersao, ANumberLineThatItsFieldCannotHoldIsRefusedAtItsLine)
 {
     const Tabelas t;
     EntradasAspersao convencional_ = convencional(t);
@@ -384,12 +385,32 @@ TEST(ArquivoAspersao, EveryFieldsLineReadsAsTypingItGives)
     const QStringList arquivos[]{linhasArquivo(convencional_, t.arquivo, Idioma::Portugues),
                                  linhasArquivo(micro, t.arquivo, Idioma::Portugues)};
     for (const auto& c : casos) {
+        // The largest figure that the field takes typed in the line's unit comes back whole.
         QStringList l = arquivos[c.micro ? 1 : 0];
-        l[c.linha] = "123456789012345";
+        l[c.linha] = "999999999";
         const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
         ASSERT_TRUE(lido) << c.campo << ": " << lido.error().text(Idioma::Portugues).toStdString();
-        EXPECT_NEAR(c.valor(*lido), 123456789, 1e-5) << c.campo;
+        EXPECT_NEAR(c.valor(*lido), 999999999, 1e-5) << c.campo;
+        for (const char* texto : {"-5", "123456789012345", "", " - 7", "-0"}) {
+            if (std::string_view(c.campo) == "Aspersor_HorasDias" && QString(texto).trimmed().isEmpty())
+                continue;
+            l[c.linha] = texto;
+            const Result<EntradasAspersao> recusado = lerArquivo(l, t.arquivo);
+            ASSERT_FALSE(recusado) << c.campo << " \"" << texto << '"';
+            const QString linha = QString("\n\n%1: \"%2\"").arg(c.linha + 1).arg(texto);
+            EXPECT_EQ(recusado.error().text(Idioma::Portugues),
+                      "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:" + linha)
+                << c.campo;
+            EXPECT_EQ(recusado.error().text(Idioma::Espanhol),
+                      "El archivo está dañado o es de otro tipo. Línea con valor no válido:" + linha)
+                << c.campo;
+        }
     }
+    // The width of twelve digits that no unit shows, and a count of laterals.
+    QStringList largura = arquivos[0];
+    largura[38] = "123456789012";
+    ASSERT_FALSE(lerArquivo(largura, t.arquivo));
+    EXPECT_TRUE(lerArquivo(largura, t.arquivo).error().detail == "39: \"123456789012\"");
 }
 
 /// A figure written with zeros past its own decimals ("12.50" typed so) shows them, and a save writes them
@@ -440,14 +461,13 @@ TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
         const char* texto;
         std::optional<const char*> unidade; // the line after it
         double (*valor)(E);
-        double esperado;
+        std::optional<double> esperado; // none: refused
     } casos[]{
         // Feet are the root depth's smallest unit, kgf/cm² the pressure's: nothing converted into them has
         // more than nine whole digits.
-        {"PSR", 17, "12345678901", "pés", [](E e) { return e.cultura.profundidadeRaizes * 0.03281; },
-         123456789},
+        {"PSR", 17, "12345678901", "pés", [](E e) { return e.cultura.profundidadeRaizes * 0.03281; }, {}},
         {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
-        {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, 987654321},
+        {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, {}},
         {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
         {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
         {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
@@ -460,9 +480,14 @@ TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
         if (c.unidade)
             l[c.linha + 1] = *c.unidade;
         const Result<EntradasAspersao> lido = lerArquivo(l, t.arquivo);
+        if (!c.esperado) {
+            ASSERT_FALSE(lido) << c.campo << " " << c.texto;
+            EXPECT_EQ(lido.error().detail, QString("%1: \"%2\"").arg(c.linha + 1).arg(c.texto));
+            continue;
+        }
         ASSERT_TRUE(lido) << c.campo << " " << c.texto << ": "
                           << lido.error().text(Idioma::Portugues).toStdString();
-        EXPECT_NEAR(c.valor(*lido), c.esperado, 1e-9 * std::max(1.0, c.esperado))
+        EXPECT_NEAR(c.valor(*lido), *c.esperado, 1e-9 * std::max(1.0, *c.esperado))
             << c.campo << " " << c.texto;
     }
 }
@@ -538,7 +563,7 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
         Texto causa;
     } casos[]{
         {conv, 52, "0", pressao},
-        {conv, 54, "-0", vazao},
+        {conv, 54, "0", vazao},
         {conv, 55, "0", {"É preciso informar a Precipitação.", "Es preciso informar la Precipitación."}},
         {conv,
          56,
@@ -547,11 +572,11 @@ TEST(ArquivoAspersao, AnEmitterFigureThatTheEditorRefusesIsRefusedAtItsLine)
           "Es preciso informar el Espacio entre Aspersores (A)."}},
         {conv,
          57,
-         "",
+         "0",
          {"É preciso informar o Espaçamento entre Linhas (L).",
           "Es preciso informar el Espacio entre Líneas (L)."}},
         {micro, 51, "0.0", pressao},
-        {micro, 52, "-0", vazao},
+        {micro, 52, "0.000", vazao},
         // As the catalogue keeps it: the pressure to one decimal, the spacings in whole metres, a micro-
         // sprinkler's flow to two decimals of l/h (0.00001 gal/min is 0.0023 l/h).
         {conv, 52, "0.0001", pressao},
@@ -727,24 +752,6 @@ TEST(ArquivoAspersao, AFittingRowOfADiameterItsPipeCannotHaveOrACountItsFieldRef
         lerArquivo(linhasArquivo(e, t.arquivo, Idioma::Portugues), t.arquivo);
     ASSERT_TRUE(kit) << kit.error().text(Idioma::Portugues).toStdString();
     EXPECT_EQ(kit->linha(TipoLinha::Principal).conexoes.at(0).quantidade, 1.5);
-}
-
-TEST(ArquivoAspersao, AMinusWhereItsFieldTakesNoneReadsAsTypingItGives)
-{
-    // Typing "-999" in the altitude leaves "999": the minus key is refused. Likewise the available pressure.
-    const Tabelas t;
-    const QStringList bom = linhasArquivo(convencional(t), t.arquivo, Idioma::Portugues);
-    for (const auto& [linha, texto] : {std::pair{11, "999"}, std::pair{59, "2"}, std::pair{12, "7"}}) {
-        QStringList comSinal = bom;
-        comSinal[linha] = QString("-") + texto;
-        QStringList semSinal = bom;
-        semSinal[linha] = texto;
-        const auto lido = lerArquivo(comSinal, t.arquivo);
-        ASSERT_TRUE(lido) << linha;
-        EXPECT_EQ(linhasArquivo(*lido, t.arquivo, Idioma::Portugues),
-                  linhasArquivo(test::must(lerArquivo(semSinal, t.arquivo)), t.arquivo, Idioma::Portugues))
-            << linha;
-    }
 }
 
 } // namespace zirn::irrigation::aspersao

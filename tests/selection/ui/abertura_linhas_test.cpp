@@ -196,58 +196,58 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
     const QString inteira =
         "A quantidade de uma conexão é um número inteiro: a quantidade do arquivo passa a ser 2.";
     const Caso casos[]{
-        {Idioma::Portugues, horizontal, 19, "0", curto, "19: \"0\"", "CompCanalizacao_S", "2,5"},
-        {Idioma::Portugues, horizontal, 19, "", curto, "19: \"\"", "CompCanalizacao_S", "2,5"},
+        {Idioma::Portugues, horizontal, 19, "0", curto, "19: \"0\" → 2,5", "CompCanalizacao_S", "2,5"},
         // Past the field's limit, refused as typing refuses it: a new selection's length, then the height.
         {Idioma::Portugues, horizontal, 19, "999999999",
-         "O comprimento do tubo deve estar entre 0 e 99999 metros.", "19: \"999999999\"", "CompCanalizacao_S",
-         "2,5"},
+         "O comprimento do tubo deve estar entre 0 e 99999 metros.", "19: \"999999999\" → 2,5",
+         "CompCanalizacao_S", "2,5"},
         // A height below the water reaches the pump as far: 7 m of pipe for 6,25.
-        {Idioma::Portugues, horizontal, 21, "-7", curto, "19: \"6.25\"", "CompCanalizacao_S", "7,0"},
+        {Idioma::Portugues, horizontal, 21, "-7", curto, "19: \"6.25\" → 7", "CompCanalizacao_S", "7,0"},
         {Idioma::Espanhol, horizontal, 19, "0", "El largo de la tubería es MENOR que la Altura de Succión.",
-         "19: \"0\"", "CompCanalizacao_S", "2,5"},
-        {Idioma::Portugues, submersa, 24, "", semAgua, "25: \"12.3\"", "CompCanalizacao_R2", "0,0"},
+         "19: \"0\" → 2,5", "CompCanalizacao_S", "2,5"},
+        {Idioma::Portugues, submersa, 24, "0", semAgua, "25: \"12.3\" → 0", "CompCanalizacao_R2", "0,0"},
         {Idioma::Espanhol, horizontal, 40, "0",
-         "Un tramo de descarga después de un tramo sin largo no recibe agua", "41: \"20\"",
+         "Un tramo de descarga después de un tramo sin largo no recibe agua", "41: \"20\" → 0",
          "CompCanalizacao_R2", "0,0"},
-        {Idioma::Portugues, submersa, 29, "2.5", inteira, "29: \"2.5\"", nullptr, {}},
-        {Idioma::Portugues, horizontal, 24, "2,5", inteira, "24: \"2,5\"", nullptr, {}},
+        {Idioma::Portugues, submersa, 29, "2.5", inteira, "29: \"2.5\" → 2", nullptr, {}},
+        {Idioma::Portugues, horizontal, 24, "2,5", inteira, "24: \"2,5\" → 2", nullptr, {}},
         {Idioma::Portugues, horizontal, 17, "",
          "O arquivo não dá a este trecho Diâmetro Comercial nem Diâmetro Especial: ele toma o Diâmetro "
          "Comercial de uma nova seleção, 3/4.",
-         "17: \"\"", "Diam_Succao", "3/4"},
+         "17: \"\" → 3/4", "Diam_Succao", "3/4"},
         {Idioma::Portugues, horizontal, 32, "52.5",
          "O arquivo dá a este trecho um Diâmetro Comercial e um Diâmetro Especial: vale o Diâmetro "
          "Comercial.",
-         "32: \"52.5\"", "Diam_Recalque", "1 1/2"},
+         "32: \"52.5\" → 1 1/2", "Diam_Recalque", "1 1/2"},
         // The well's figures that its rules replace show as many decimals as the line held, one at least,
         // and the figure shown is the one held, on the side of the limit that the rule holds it to. The pump
         // 3 m (9,843 ft) above the bottom of a well of 230,5 ft at most: 220,657 ft, shown and held as 220,6;
         // to two decimals 220,65.
         {Idioma::Portugues, pocoEmPes, 34, "99999999",
          "A profundidade da bomba não pode ser maior que profundidade do poço menos 9,8 pés.",
-         "34: \"99999999\"", "V_PB", "220,6"},
+         "34: \"99999999\" → 220,6", "V_PB", "220,6"},
         {Idioma::Espanhol, pocoEmPes, 34, "250.55",
          "La profundidad de la bomba no puede ser mayor que la profundidad del pozo menos 9,8 pies.",
-         "34: \"250.55\"", "V_PB", "220,65"},
+         "34: \"250.55\" → 220,65", "V_PB", "220,65"},
         // A well 3 m below the pump at least; read before the pump's depth, it meets a new selection's 0:
         // 9,843 ft, shown and held as 9,9 (and the pump then raised to it).
         {Idioma::Portugues, pocoEmPes, 31, "2",
-         "A profundidade do poço não pode ser menor que profundidade da bomba mais 9,8 pés.", "31: \"2\"",
-         "V_PP", "9,9"},
+         "A profundidade do poço não pode ser menor que profundidade da bomba mais 9,8 pés.",
+         "31: \"2\" → 9,9", "V_PP", "9,9"},
         // In metres: the pump at 60 − 3 = 57 m, with the two decimals of its line.
         {Idioma::Portugues, submersa, 36, "58.25",
          "A profundidade da bomba não pode ser maior que profundidade do poço menos 3,0 metros.",
-         "36: \"58.25\"", "V_PB", "57,00"},
+         "36: \"58.25\" → 57,00", "V_PB", "57,00"},
         {Idioma::Espanhol, pocoEmPes, 30, "50.25",
-         "El diámetro interno del pozo no puede ser MENOR que 101,6 mm.", "30: \"50.25\"", "V_DIP", "101,60"},
+         "El diámetro interno del pozo no puede ser MENOR que 101,6 mm.", "30: \"50.25\" → 101,60", "V_DIP",
+         "101,60"},
         // The altitude and the temperature, each followed by its unit's line.
         {Idioma::Portugues,
          horizontal,
          11,
          "999999999",
          "A altitude informada está acima de qualquer local habitado.",
-         "11: \"999999999\"",
+         "11: \"999999999\" → 6000",
          nullptr,
          {}},
     };
@@ -328,6 +328,63 @@ TEST(SelecaoAberturaLinhas, AReplacedFigureIsToldWithItsLineAndTheCloseAsks)
                 EXPECT_EQ(textOf(reaberta, caso.campo), caso.mostrado) << "reopened";
             }
         }
+    }
+}
+
+} // namespace zirn::test
+
+namespace zirn::test {
+
+/// What the opening's first run changes is told once, with the line it changed, its text and the figure now
+/// held: a flow above every pump of the catalogue, 6000 m³/h, is held at 174 m³/h, with the flow's notice
+/// once; the close then asks.
+TEST(SelecaoAberturaLinhas, WhatTheFirstRunChangesIsToldOnceWithItsLine)
+{
+    const struct {
+        Idioma idioma;
+        const char* mensagem;
+    } casos[]{
+        {Idioma::Portugues,
+         "O cálculo feito ao abrir o arquivo mudou o valor desta linha: o projeto aberto usa o "
+         "valor que o campo mostra.\n\n13: \" 6000\" → 174"},
+        {Idioma::Espanhol, "El cálculo hecho al abrir el archivo cambió el valor de esta línea: el proyecto "
+                           "abierto usa el valor que el campo muestra.\n\n13: \" 6000\" → 174"},
+    };
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("vazao.sp5");
+    for (const auto& caso : casos) {
+        Program program(caso.idioma);
+        QStringList linhas = selecao::linhasArquivo(horizontal(), program.estado.catalogo, caso.idioma);
+        ASSERT_EQ(linhas.value(12), " 10");
+        linhas[12] = " 6000";
+        ASSERT_TRUE(writeLines(caminho, linhas));
+        SelecaoSR window(program.estado);
+        show(window);
+        QStringList avisos;
+        QStringList mensagens;
+        {
+            Dialogs dialogs;
+            dialogs.otherwise([&](QWidget& dialogo) {
+                if (const auto* caixa = qobject_cast<QMessageBox*>(&dialogo))
+                    mensagens << caixa->text();
+                else
+                    avisos << dialogo.objectName();
+                confirm(dialogo);
+            });
+            dialogs.expectFile(caminho);
+            click(window, "cmdAbrir");
+            ASSERT_TRUE(dialogs.allSeen());
+        }
+        EXPECT_EQ(avisos.count("AvisoVAZMAIOR"), 1) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(mensagens.count(QString::fromUtf8(caso.mensagem)), 1)
+            << mensagens.join(" | ").toStdString();
+        EXPECT_EQ(window.entradas().vazao, 174);
+        EXPECT_EQ(textOf(window, "Vazao"), "174");
+        Dialogs dialogs;
+        dialogs.expectMessage(caso.idioma == Idioma::Portugues ? "Deseja salvar" : "Desea salvar",
+                              QMessageBox::No);
+        click(window, "cmdFechar");
+        EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
     }
 }
 

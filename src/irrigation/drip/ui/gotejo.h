@@ -55,6 +55,8 @@ protected:
     QStringList projectLines() const override;
     Result<bool> loadProject(const QStringList& lines) override;
     void projectOpened() override;
+    /// The first run asks for the count of sectors, which the file keeps: another count is the user's.
+    bool tellsWhatTheFirstRunChanges() const override { return false; }
     void resetProject() override;
     void printReport() override;
 

@@ -97,7 +97,8 @@ Result<bool> Gotejo::loadProject(const QStringList& lines)
     // A figure that its field does not take is corrected, and told, as when it is typed.
     const std::vector<Correcao> correcoes = conferirLidos(lido->entradas, idioma());
     for (const Correcao& c : correcoes)
-        warn(this, c.titulo, c.mensagem);
+        warn(this, c.titulo,
+             ditoNaAbertura(c, c.campo == "Intervalo" ? lido->linhaIntervalo : linhaDaCorrecao(c, casas)));
     if (!correcoes.empty())
         correctedOnOpening();
     // So is a line that the design takes otherwise, and a crop or a soil that the catalogue lacks, which

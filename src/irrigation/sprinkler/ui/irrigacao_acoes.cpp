@@ -482,7 +482,7 @@ Result<bool> Irrigacao::lerProjeto(const QStringList& lines)
     const std::vector<Correcao> correcoes =
         conferirLidos(lido->local, lido->cultura, lido->solo, lido->area, lido->unidades, idioma());
     for (const Correcao& c : correcoes)
-        warn(this, c.titulo, c.mensagem);
+        warn(this, c.titulo, ditoNaAbertura(c, linhaDaCorrecao(c, casas)));
     if (!correcoes.empty())
         correctedOnOpening();
     correctedOnOpening(avisos.linhas);

@@ -131,6 +131,7 @@ struct LinhaEditada {
     int numero; // as the message names it, from 1
     const char* texto;
     const char* mensagem;
+    const char* agora = nullptr; ///< the figure that the message says the window holds instead, if any
     const char* campo = nullptr; ///< the field that shows the figure put in place of the line's
     const char* mostrado = nullptr;
 };
@@ -147,7 +148,8 @@ void abrirEditado(Program& program, const QStringList& linhas, const LinhaEditad
     Gotejo janela(program.estado);
     show(janela);
     abrir(janela, dialogs, arquivo,
-          QString::fromUtf8(l.mensagem) + QString("\n\n%1: \"%2\"").arg(l.numero).arg(l.texto));
+          QString::fromUtf8(l.mensagem) + QString("\n\n%1: \"%2\"").arg(l.numero).arg(l.texto) +
+              (l.agora ? QString::fromUtf8(" → ") + l.agora : QString()));
     EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (" + arquivo + ')');
     if (l.campo) {
         EXPECT_EQ(textOf(janela, l.campo), QString::fromUtf8(l.mostrado));
@@ -198,29 +200,55 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     ASSERT_EQ(linhas.value(43), "1");
     ASSERT_EQ(linhas.value(44), "20");
     ASSERT_FALSE(linhas.value(47).isEmpty());
+    // Each is told with the figure that the window holds in its place: the avocado's depths are 50 to 100 cm
+    // and its Kc 0,85 to 0,95; the sandy soil's VIB 2,5 to 22,5 cm/h, DA 1,55 to 1,8 g/cm³, CC 6 to 12 % and
+    // PM 2 to 6 %.
     const LinhaEditada casos[]{
-        {13, "99999999", foraDaFaixa},
-        {14, "9", foraDaFaixa},
-        {15, "0", naoAceita, "Esp_Plantas", "1"},
-        {16, "0", naoAceita, "Esp_Ruas", "1"},
-        {17, "0", naoAceita, "DiamSombra", "1"},
-        {24, "999", foraDaFaixa},
-        {25, "9", foraDaFaixa},
-        {26, "99", foraDaFaixa},
-        {27, "99", foraDaFaixa},
-        {44, "0", naoAceita, "Intervalo", "4"},
-        {44, "", naoAceita, "Intervalo", "4"},
-        {44, "2,5", naoAceita, "Intervalo", "2"},
-        {45, "0", naoAceita, "Aspersor_HorasDias", "1,0"},
-        {45, "", naoAceita, "Aspersor_HorasDias", "1,0"},
+        {13, "99999999", foraDaFaixa, "100"},
+        {14, "9", foraDaFaixa, "0,95"},
+        {15, "0", naoAceita, "1", "Esp_Plantas", "1"},
+        {16, "0", naoAceita, "1", "Esp_Ruas", "1"},
+        {17, "0", naoAceita, "1", "DiamSombra", "1"},
+        {24, "999", foraDaFaixa, "22,5"},
+        {25, "9", foraDaFaixa, "1,8"},
+        {26, "99", foraDaFaixa, "12"},
+        {27, "99", foraDaFaixa, "6"},
+        {44, "0", naoAceita, "4", "Intervalo", "4"},
+        {44, "2,5", naoAceita, "2", "Intervalo", "2"},
+        // The window's own checks, as typing gives them: the highest altitude, 6000 m; the interval, 366
+        // days.
+        {10, "7000",
+         "A altitude informada está acima de qualquer local habitado. O valor máximo admitido é de 6000 "
+         "metros (19686 pés).",
+         "6000"},
+        {44, "400", "O intervalo de irrigação não pode ser MAIOR que 366 dias.", "366", "Intervalo", "366"},
+        {45, "0", naoAceita, "1", "Aspersor_HorasDias", "1,0"},
+        {45, "", naoAceita, "1", "Aspersor_HorasDias", "1,0"},
     };
     for (const LinhaEditada& l : casos)
         abrirEditado(program, linhas, l);
-    // The soil's whole percentages, field capacity and wilting point, with a half past the figure saved: the
-    // fraction is told, once, whatever the range then says.
-    for (const int numero : {26, 27}) {
-        const QByteArray meio = (linhas.value(numero - 1) + ",5").toUtf8();
-        abrirEditado(program, linhas, {numero, meio.constData(), naoAceita});
+    // The soil's whole percentages, field capacity (9) and wilting point (4), with a half past the figure
+    // saved: the fraction is told, once, whatever the range then says, with the figure rounded to the even
+    // neighbour.
+    ASSERT_EQ(linhas.value(25), "9");
+    ASSERT_EQ(linhas.value(26), "4");
+    abrirEditado(program, linhas, {26, "9,5", naoAceita, "10"});
+    abrirEditado(program, linhas, {27, "4,5", naoAceita, "4"});
+    // An empty interval is no figure, as letters are none: the file is refused at its line.
+    {
+        QStringList editadas = linhas;
+        editadas[43] = "";
+        const QString arquivo = program.path("vazio.gp5");
+        ASSERT_TRUE(writeLines(arquivo, editadas));
+        Dialogs dialogs;
+        Gotejo janela(program.estado);
+        show(janela);
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(
+            "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n44: \"\"");
+        click(janela, "cmdAbrir");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (Arquivo_Novo.gp5)");
     }
     // A count or a size of the sectors that does not read: the first run proposes them again.
     for (const int numero : {48, 49})
@@ -230,15 +258,15 @@ TEST(AberturaGotejo, AFigureThatTheOpeningReplacesIsToldWithItsLineAndAskedAbout
     const QByteArray vazao = linhas.value(45).replace('.', ',').toUtf8();
     for (const char* texto : {"abc", "0", "99999999"})
         abrirEditadoCalculado(program, linhas,
-                              {46, texto, vazaoRecalculada, "V_Vazao_TUB", vazao.constData()});
+                              {46, texto, vazaoRecalculada, nullptr, "V_Vazao_TUB", vazao.constData()});
     // A count of sectors that the run does not offer, or a size that it does not offer for the count saved:
     // the run's list is taken, whose first line is the count saved.
     const QByteArray numero = linhas.value(47).toUtf8();
     const QByteArray dimensoes = linhas.value(48).toUtf8();
     abrirEditadoCalculado(program, linhas,
-                          {48, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
+                          {48, "99999999", setoresRecusados, nullptr, "Num_Setores", numero.constData()});
     abrirEditadoCalculado(program, linhas,
-                          {49, "7  x 5", setoresRecusados, "Dim_Setores", dimensoes.constData()});
+                          {49, "7  x 5", setoresRecusados, nullptr, "Dim_Setores", dimensoes.constData()});
 }
 
 /// In Spanish, the system flow's line and the sectors' count are told in Spanish, with what the window shows.
@@ -254,13 +282,13 @@ TEST(AberturaGotejo, TheSystemFlowAndTheSectorsThatTheRunReplacesAreToldInSpanis
         {46, "abc",
          "El proyecto calcula el caudal del sistema en cada cálculo: el proyecto abierto muestra "
          "el caudal calculado, no el de esta línea del archivo.",
-         "V_Vazao_TUB", vazao.constData()});
+         nullptr, "V_Vazao_TUB", vazao.constData()});
     abrirEditadoCalculado(
         program, linhas,
         {48, "99999999",
          "El cálculo no ofrece los sectores de esta línea del archivo: el proyecto abierto usa "
          "los sectores elegidos entre los que el cálculo propone.",
-         "Num_Setores", numero.constData()});
+         nullptr, "Num_Setores", numero.constData()});
 }
 
 /// The on-line design with its pipes locked by hand: its spacing, sectors and the lateral's line, which is
@@ -281,17 +309,18 @@ TEST(AberturaGotejo, AnOnlineDesignsFigureThatTheOpeningReplacesIsToldAndTheLate
         abrir(janela, dialogs, arquivo);
         EXPECT_FALSE(fecharPergunta(janela, dialogs));
     }
-    abrirEditado(program, linhas, {39, "0", naoAceita, "Espacamento_GOT", "1"});
+    abrirEditado(program, linhas, {39, "0", naoAceita, "1", "Espacamento_GOT", "1"});
     for (const int numero : {53, 54})
         for (const char* texto : {"xyz", "", "0", "-7", "2,5"})
             abrirEditado(program, linhas, {numero, texto, setores});
     const QByteArray vazao = linhas.value(50).replace('.', ',').toUtf8();
     const QByteArray numero = linhas.value(52).toUtf8();
-    abrirEditadoCalculado(program, linhas, {51, "abc", vazaoRecalculada, "V_Vazao_TUB", vazao.constData()});
     abrirEditadoCalculado(program, linhas,
-                          {53, "99999999", setoresRecusados, "Num_Setores", numero.constData()});
+                          {51, "abc", vazaoRecalculada, nullptr, "V_Vazao_TUB", vazao.constData()});
+    abrirEditadoCalculado(program, linhas,
+                          {53, "99999999", setoresRecusados, nullptr, "Num_Setores", numero.constData()});
     for (const char* texto : {"99999999", "0", "16"}) {
-        abrirEditado(program, linhas, {65, texto, naoAceita});
+        abrirEditado(program, linhas, {65, texto, naoAceita, "25"});
         // A save writes the dripper's tube.
         QStringList editadas = linhas;
         editadas[64] = texto;
@@ -366,8 +395,12 @@ TEST(AberturaGotejo, AnEmittersFigureOfMoreDecimalsIsToldWithItsLineAndSavedAsTh
             dialogs.expectFile(arquivo);
             if (c.pergunta)
                 dialogs.expectMessage(QString::fromUtf8(c.pergunta), QMessageBox::Yes);
+            // Told with the row's figure, which a save writes as the file was saved.
             dialogs.expectMessage(QString::fromUtf8(doEmissor) +
-                                  QString("\n\n%1: \"%2\"").arg(c.numero).arg(c.texto));
+                                  QString("\n\n%1: \"%2\" → %3")
+                                      .arg(c.numero)
+                                      .arg(c.texto)
+                                      .arg(QString(c.salvo).trimmed().replace('.', ',')));
             dialogs.otherwise(confirm); // the questions of the first run
             click(janela, "cmdAbrir");
             dialogs.otherwise({});
@@ -444,7 +477,7 @@ TEST(AberturaGotejo, AnEmitterOfTwoMakersReopensAsItsFilesMakerAndAnotherMakerIs
         Dialogs dialogs;
         Gotejo janela(program.estado);
         show(janela);
-        abrir(janela, dialogs, arquivo, QString::fromUtf8(outraMarca) + "\n\n36: \"Rociar\"");
+        abrir(janela, dialogs, arquivo, QString::fromUtf8(outraMarca) + "\n\n36: \"Rociar\" → Gotavia");
         EXPECT_EQ(marca(janela), "Gotavia");
         EXPECT_TRUE(fecharPergunta(janela, dialogs));
     }

@@ -661,9 +661,10 @@ TEST(JanelaGotejo, AnotherSectorCountChosenAsTheDesignOpensIsAChangeThatTheClose
     EXPECT_TRUE(linhas->contains(escolhidos));
 }
 
-/// A line that reads otherwise than its field takes it: the altitude with a sign, which the field has no key
-/// for, and an evapotranspiration of none, which stands for the standard figure of its "VALOR PADRÃO".
-TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSourceAsItsLineGivesIt)
+/// A line that its field has no key for, the altitude with a sign, refuses the file at its line, though
+/// typing drops the minus; an evapotranspiration of none stands for the standard figure of its "VALOR
+/// PADRÃO".
+TEST(JanelaGotejo, AnOpenedSignIsRefusedAndTheEvapotranspirationsSourceIsAsItsLineGivesIt)
 {
     Program program;
     const QString arquivo = program.path("pomar.gp5");
@@ -672,24 +673,24 @@ TEST(JanelaGotejo, AnOpenedLineShowsAsTypingItGivesAndTheEvapotranspirationsSour
     QStringList linhas = must(readLines(arquivo));
     ASSERT_EQ(linhas.value(20), "VALOR PADRÃO");
     linhas[9] = "-1";
-    linhas[19] = "0";
     ASSERT_TRUE(writeLines(arquivo, linhas));
-
-    QString digitado;
     {
         Gotejo janela(program.estado);
         show(janela);
-        choose(janela, "cmbUnidadeAltura", "pés");
-        turnTabsTo(janela, "C_Altitude");
-        type(janela, "C_Altitude", "-1");
-        EXPECT_TRUE(dialogs.allSeen()); // no message
-        digitado = textOf(janela, "C_Altitude");
+        dialogs.expectFile(arquivo);
+        dialogs.expectMessage(
+            "O arquivo está danificado ou é de outro tipo. Linha com valor inválido:\n\n10: \"-1\"");
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(janela.windowTitle(), "Irrigação (Gotejamento) (Arquivo_Novo.gp5)");
     }
-    EXPECT_EQ(digitado, "1,0");
+    linhas[9] = "1";
+    linhas[19] = "0";
+    ASSERT_TRUE(writeLines(arquivo, linhas));
     Gotejo janela(program.estado);
     show(janela);
     ASSERT_TRUE(abrirAteOsTubos(janela, dialogs, arquivo));
-    EXPECT_EQ(textOf(janela, "C_Altitude"), digitado);
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "1,0");
     EXPECT_NEAR(janela.entradas().local.altitude, 1 / 3.281, 1e-12);
     EXPECT_EQ(textOf(janela, "Evapotranspiracao"), "4,43");
     EXPECT_EQ(textOf(janela, "cmdEvapo"), "VALOR PADRÃO");

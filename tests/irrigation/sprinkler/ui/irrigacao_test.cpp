@@ -591,20 +591,23 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
 }
 
-TEST(JanelaIrrigacao, AnHoursLineWithAMinusShowsAsTypingItShows)
+TEST(JanelaIrrigacao, AnHoursLineWithAMinusIsRefusedAtItsLine)
 {
-    // The field's keys take no minus: "-10,50" typed shows "10,50", and so does the line read.
+    // The field's keys take no minus, which typing drops; a line is no keystroke, and the file is refused at
+    // it, as at a letter, in the window's language.
     Program program;
     const QString arquivo = editado(program, "horas", {{45, "-10.50"}});
+    program.estado.idioma = Idioma::Espanhol;
     Irrigacao janela(program.estado, Sistema::Aspersao);
     show(janela);
     Dialogs dialogs;
     dialogs.expectFile(arquivo);
-    dialogs.otherwise(confirm);
+    dialogs.expectMessage(
+        "El archivo está dañado o es de otro tipo. Línea con valor no válido:\n\n46: \"-10.50\"");
     click(janela, "cmdAbrir");
-    EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
-    EXPECT_EQ(textOf(janela, "Aspersor_HorasDias"), "10,50");
-    EXPECT_DOUBLE_EQ(janela.entradas().horasPorDia, 10.5);
+    EXPECT_TRUE(dialogs.allSeen());
+    EXPECT_NE(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
+    EXPECT_EQ(janela.entradas().horasPorDia, EntradasAspersao{}.horasPorDia);
 }
 
 TEST(JanelaIrrigacao, AnOpeningStoppedAtItsEmitterShowsTheFiguresReadWithTheirZeros)
@@ -1360,6 +1363,9 @@ TEST(JanelaIrrigacao, TheLinesAtOnceAreCappedAtTheLinesOfThePlotInTheFieldAndThe
     Irrigacao lida(program.estado, Sistema::Aspersao);
     show(lida);
     dialogs.expectFile(arquivo);
+    // The opening's run caps them, and tells the line it changed.
+    dialogs.expectMessage(
+        "mudou o valor desta linha: o projeto aberto usa o valor que o campo mostra.\n\n9: \" 7\" → 3");
     click(lida, "cmdAbrir");
     EXPECT_EQ(lida.entradas().lateraisDigitadas, 3);
     turnTab(lida, "TabSecundario", 0);
@@ -1731,7 +1737,6 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
     const auto horas = [](const EntradasAspersao& e) { return e.horasPorDia; };
     const auto pm = [](const EntradasAspersao& e) { return e.solo.pontoMurcha; };
     const Caso casos[]{
-        {"laterals empty", 8, "", laterais, 1},
         {"laterals 2,5", 8, "2.5", laterais, 2},
         {"root depth", 17, "99999999", [](const EntradasAspersao& e) { return e.cultura.profundidadeRaizes; },
          170},
@@ -1744,6 +1749,14 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
         {"infiltration", 33, "99", [](const EntradasAspersao& e) { return e.solo.velocidadeInfiltracao; },
          22.5},
         {"field capacity", 36, "1", [](const EntradasAspersao& e) { return e.solo.capacidadeCampo; }, 6},
+        // The window's own checks: the highest altitude 6000 m, an evapotranspiration of 2 to 10 mm/day
+        // (the standard 4,43 in its place), the plot's heights 200 and 8 m at most.
+        {"altitude", 11, "7000", [](const EntradasAspersao& e) { return e.local.altitude; }, 6000},
+        {"evapotranspiration 12", 25, "12",
+         [](const EntradasAspersao& e) { return e.solo.evapotranspiracao; }, 4.43},
+        {"highest elevation", 40, "250", [](const EntradasAspersao& e) { return e.area.alturaRecalque; },
+         200},
+        {"lowest elevation", 43, "9", [](const EntradasAspersao& e) { return e.area.alturaSuccao; }, 8},
         {"hours 0", 45, "0", horas, 1},
         {"hours empty", 45, "", horas, 1},
         // The suction's "Curva de 90 Graus (PVC)", one piece.
@@ -1779,7 +1792,11 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
             Dialogs dialogs;
             dialogs.otherwise(confirm); // the notices of the run that the opening makes
             dialogs.expectFile(arquivo);
-            dialogs.expectMessage(QString("%1: \"%2\"").arg(indice + 1).arg(caso.lido));
+            // The line, its text, and the figure that the window holds in its place, in the line's unit.
+            dialogs.expectMessage(QString("\n\n%1: \"%2\" → %3")
+                                      .arg(indice + 1)
+                                      .arg(caso.lido)
+                                      .arg(formatNumber(caso.esperado)));
             click(janela, "cmdAbrir");
             ASSERT_TRUE(dialogs.allSeen());
             EXPECT_EQ(janela.windowTitle(), "Irrigação (Aspersão ou Microaspersão) (" + arquivo + ')');
@@ -1971,6 +1988,58 @@ TEST(JanelaIrrigacao, AFittingsRowOrAMakerThatTheDesignShowsOtherwiseIsToldByIts
             EXPECT_TRUE(dialogs.allSeen()) << "closing asked nothing";
         }
     }
+}
+
+} // namespace zirn::irrigation::aspersao
+
+namespace zirn::irrigation::aspersao {
+
+/// What the opening's first run changes is told once, with the line it changed, its text and the figure now
+/// held: a plot 2,5 m long has room for one lateral at a time, and the run takes one of the two saved.
+TEST(JanelaIrrigacao, WhatTheFirstRunChangesIsToldOnceWithItsLine)
+{
+    Program program;
+    const QString salvo = program.path("salvo.ip5");
+    {
+        Irrigacao janela(program.estado, Sistema::Aspersao);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        preencher(janela);
+        dialogs.expectFile(salvo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    QStringList linhas = must(readLines(salvo));
+    ASSERT_EQ(linhas.value(8), " 2");
+    ASSERT_EQ(linhas.value(39), "100");
+    linhas[39] = "2.5";
+    const QString arquivo = program.path("curto.ip5");
+    ASSERT_TRUE(writeLines(arquivo, linhas));
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    QStringList mensagens;
+    {
+        Dialogs dialogs;
+        dialogs.otherwise([&](QWidget& d) {
+            if (const auto* caixa = qobject_cast<QMessageBox*>(&d))
+                mensagens << caixa->text();
+            confirm(d);
+        });
+        dialogs.expectFile(arquivo);
+        click(janela, "cmdAbrir");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 1);
+    EXPECT_EQ(
+        mensagens.count("O cálculo feito ao abrir o arquivo mudou o valor desta linha: o projeto aberto usa "
+                        "o valor que o campo mostra.\n\n9: \" 2\" → 1"),
+        1)
+        << mensagens.join(" | ").toStdString();
+    Dialogs dialogs;
+    dialogs.expectMessage("Deseja salvar o cálculo corrente (" + arquivo + ") ?", QMessageBox::No);
+    click(janela, "cmdFechar");
+    EXPECT_TRUE(dialogs.allSeen()) << "the close asks";
 }
 
 } // namespace zirn::irrigation::aspersao
