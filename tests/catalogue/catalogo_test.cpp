@@ -2,6 +2,8 @@
 #include "catalogue/tecnico.h"
 #include "support/sample_data.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 namespace zirn::test {
@@ -107,6 +109,36 @@ TEST(Cidades, AreKeyedByStateAndName)
     EXPECT_EQ(find(Idioma::Portugues, paulista), std::nullopt);
     EXPECT_EQ(find(Idioma::Espanhol, chilena), chilena);
     EXPECT_EQ(find(Idioma::Espanhol, cidadeGenerica()), cidadeGenerica());
+}
+
+// A city is stored with the decimals that its figures have, one at least, and read back as it was stored.
+TEST(Cidades, KeepEveryDecimalOfTheirFigures)
+{
+    SampleData sample;
+    const struct {
+        Cidade cidade;
+        const char* altitude;
+        const char* temperatura;
+    } casos[]{
+        {{"SP", "Uma Casa", 30, 693, true}, "693.0", "30.0"},
+        {{"MG", "Duas Casas", 23.75, 812.55, true}, "812.55", "23.75"},
+        {{"Chile", "Três Casas", 28.125, 1234.567, true}, "1234.567", "28.125"},
+    };
+    for (const auto& c : casos)
+        must(gravarCidade(sample.database, c.cidade, Idioma::Portugues));
+    const std::vector<Cidade> cidades = must(carregarTabelaCidades(sample.database, Idioma::Portugues));
+    QMap<QString, QString> guardadas;
+    must(sample.database.forEach("TABELA MUNICIPIO MAIOR TEMPERATURA E ALTITUDE", [&](const Row& row) {
+        guardadas[row.text("Municipio")] = row.text("AltitudeMar") + " " + row.text("MaiorTempAnual");
+    }));
+    for (const auto& c : casos) {
+        const Cidade* lida = findCidade(cidades, c.cidade.estado, c.cidade.municipio);
+        ASSERT_TRUE(lida) << c.cidade.municipio.toStdString();
+        EXPECT_EQ(lida->altitude, c.cidade.altitude) << c.altitude;
+        EXPECT_EQ(lida->maiorTemperatura, c.cidade.maiorTemperatura) << c.temperatura;
+        EXPECT_TRUE(lida->doUsuario);
+        EXPECT_EQ(guardadas.value(c.cidade.municipio), QString(c.altitude) + " " + c.temperatura);
+    }
 }
 
 // A row written by hand with a figure that no field takes gives the one its field would: no place above
