@@ -73,6 +73,11 @@ TEST(SugestaoBitolas, ReplaceTypedBores)
     EXPECT_FALSE(aplicarBitolasSugeridas(sugestao, &succao, recalque));
     EXPECT_TRUE(aplicarBitolasSugeridas({Bitola::Mm40, Bitola::Mm50}, nullptr, recalque));
     EXPECT_EQ(succao.bitola, Bitola::Mm32);
+    for (const Trecho& trecho : recalque)
+        EXPECT_EQ(trecho.bitola, Bitola::Mm40);
+    // The suction takes the size above the discharge's.
+    EXPECT_TRUE(aplicarBitolasSugeridas({Bitola::Mm50, Bitola::Mm60}, &succao, recalque));
+    EXPECT_EQ(succao.bitola, Bitola::Mm60);
 }
 
 } // namespace
