@@ -4,6 +4,8 @@
 
 #include "support/sample_data.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 // The expected figures of the sample catalogue come from a separate computation of the written rules.
 
@@ -699,6 +702,46 @@ TEST(Selecao, AWellPumpOutOfTheHeadBandIsNotToldItGivesTooLittleFlow)
     EXPECT_TRUE(resultado.candidatas.empty());
     ASSERT_EQ(resultado.passos.size(), 1u);
     EXPECT_EQ(resultado.passos[0].aviso, avisos::vazsup);
+}
+
+/// The trace of each pump's point names the top of its curve, that of the first of three segments (52,8 m
+/// for rows 242 and 247 of the slurry pumps, whose second segments top at 48,14 m), in the calculated mode;
+/// a well pump's point, each equivalent head of its curves and its efficiency to two decimals.
+TEST(Selecao, TheServiceModeTracesEachPointsCurveTopAndEquivalentHeads)
+{
+    Hidraulica semPerdas;
+    semPerdas.perdaSuccao = [](double, Memoria*) { return 0.0; };
+    semPerdas.perdaRecalque = [](double, Memoria*) { return 0.0; };
+    Entradas lama = calculada();
+    escolherAgua(lama, aguaChorume);
+    lama.solidos = 5;
+    Memoria calculadaLama = novaMemoria({}, Idioma::Portugues);
+    const ResultadoSelecao chorume =
+        selecionar(test::sampleCatalogue().bombas, lama, {}, semPerdas, &calculadaLama);
+    ASSERT_FALSE(chorume.listadas.empty());
+    const QStringList& linhas = calculadaLama.lines();
+    const QString topo = "ALTURA MÁXIMA DA CURVA DA BOMBA = ";
+    EXPECT_THAT(linhas, Contains(topo + "52,80 metros"));
+    EXPECT_THAT(linhas, Not(Contains(topo + "48,14 metros")));
+
+    Entradas poco = direta(10, 10, 0);
+    poco.sistema = Sistema::Submersivel;
+    Memoria direta = novaMemoria({}, Idioma::Portugues);
+    const ResultadoSelecao submersivel = selecionar(test::sampleCatalogue().bombas, poco, {}, {}, &direta);
+    ASSERT_FALSE(submersivel.listadas.empty());
+    const QStringList& d = direta.lines();
+    const auto comecam = [&](const QString& inicio) {
+        return std::ranges::count_if(d, [&](const QString& l) { return l.startsWith(inicio); });
+    };
+    const auto rendimentos = comecam("RENDIMENTO = ");
+    EXPECT_GE(rendimentos, static_cast<long>(submersivel.candidatas.size()));
+    EXPECT_EQ(comecam("ALTURA EQUIVALENTE CURVA 1 = "), rendimentos);
+    static const QRegularExpression duasCasas(R"(^RENDIMENTO = \d+,\d\d %$)");
+    for (const QString& l : d) {
+        if (l.startsWith("RENDIMENTO = ")) {
+            EXPECT_TRUE(duasCasas.match(l).hasMatch()) << l.toStdString();
+        }
+    }
 }
 
 TEST(Selecao, TheServiceModeTracesTheRun)
