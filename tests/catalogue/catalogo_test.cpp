@@ -2,6 +2,7 @@
 #include "catalogue/tecnico.h"
 #include "support/sample_data.h"
 
+#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,41 @@ TEST(Cidades, AreKeyedByStateAndName)
     EXPECT_EQ(find(Idioma::Portugues, paulista), std::nullopt);
     EXPECT_EQ(find(Idioma::Espanhol, chilena), chilena);
     EXPECT_EQ(find(Idioma::Espanhol, cidadeGenerica()), cidadeGenerica());
+}
+
+// Both lists of water kinds, as the sample's tables hold them: the surface pumps' three, the submersible
+// pumps' one.
+TEST(Catalogo, TheWaterKindsOfBothPumpKindsAreLoaded)
+{
+    SampleData sample;
+    const Catalogo catalogo = must(carregarTabelas(sample.database));
+    const auto nomes = [](const std::vector<Bilingue>& tipos) {
+        QStringList pt;
+        for (const Bilingue& tipo : tipos)
+            pt << tipo.pt + " / " + tipo.es;
+        return pt;
+    };
+    EXPECT_EQ(nomes(catalogo.tiposAguaNormal),
+              (QStringList{"Água sem partículas sólidas / Agua sin partículas sólidas",
+                           "Água com partículas sólidas / Agua con partículas sólidas",
+                           "Chorume / Abono/Agua con estiércol"}));
+    EXPECT_EQ(nomes(catalogo.tiposAguaSubmersivel),
+              QStringList{"Água com partículas sólidas / Agua con partículas sólidas"});
+}
+
+// The delivered file stays beside the database that was made from it: the database, with the user's rows, is
+// opened as it is, and the delivered file is not read again.
+TEST(Catalogo, TheDatabaseIsOpenedAsItIsBesideTheDeliveredFile)
+{
+    SampleData sample;
+    must(gravarCidade(sample.database, {"SP", "Guardada (novo)", 27.5, 693, true}, Idioma::Portugues));
+    QFile entregue(sample.folders.dataFile("COEF_ABC.mdb"));
+    ASSERT_TRUE(entregue.open(QIODevice::WriteOnly));
+    entregue.write("not a database that any reader takes");
+    entregue.close();
+    const Database aberto = must(abrirBancoDeDados(sample.folders));
+    const std::vector<Cidade> cidades = must(carregarTabelaCidades(aberto, Idioma::Portugues));
+    EXPECT_NE(findCidade(cidades, "SP", "Guardada (novo)"), nullptr);
 }
 
 // A city is stored with the decimals that its figures have, one at least, and read back as it was stored.

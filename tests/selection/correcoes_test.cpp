@@ -211,6 +211,25 @@ TEST(Correcoes, MessagesQuoteTheLimitInTheUnitShown)
     EXPECT_DOUBLE_EQ(e.succaoVertical(), 7.9);
 }
 
+/// A well typed in feet with one decimal: the pump is held 3 m (9,843 ft) above its bottom, and the figure
+/// put in place shows as many decimals, on the side of the limit that it holds to. 230,5 ft less 9,843 ft are
+/// 220,657 ft, held as 220,6 ft; 200 ft and 9,843 ft are 209,843 ft, held as 209,9 ft.
+TEST(Correcoes, AWellsFiguresInFeetKeepTheirLimitToTheDecimalsTyped)
+{
+    const double pe = 3.281;
+    Entradas e;
+    e.unidades.altura = UnidadeAltura::Pes;
+    e.poco.profundidade = 230.5 / pe;
+    e.poco.profundidadeBomba = 225 / pe;
+    ASSERT_TRUE(corrigirCampo("V_PB", e, Idioma::Portugues, 1));
+    EXPECT_NEAR(e.poco.profundidadeBomba * pe, 220.6, 1e-9);
+
+    e.poco.profundidadeBomba = 200 / pe;
+    e.poco.profundidade = 205 / pe;
+    ASSERT_TRUE(corrigirCampo("V_PP", e, Idioma::Portugues, 1));
+    EXPECT_NEAR(e.poco.profundidade * pe, 209.9, 1e-9);
+}
+
 TEST(Correcoes, SolidsRangesHoldTheirLimits)
 {
     Entradas e;
