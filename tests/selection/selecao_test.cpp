@@ -1,5 +1,6 @@
 #include "selection/selecao.h"
 
+#include "selection/conferencia.h"
 #include "selection/hidraulica.h"
 
 #include "support/sample_data.h"
@@ -396,6 +397,17 @@ TEST(Selecao, AMissingValueNamesItsField)
         EXPECT_EQ(resultado.passos[0].abaRecalque, caso.abaRecalque);
         EXPECT_TRUE(resultado.passos[0].mensagem);
     }
+
+    // Half a unit is a figure: a complete input of every system at 0,5 lacks nothing.
+    for (const Sistema sistema : {Sistema::Horizontal, Sistema::Submersivel, Sistema::Submersa}) {
+        Entradas pequena = completa(sistema);
+        pequena.vazao = pequena.poco.vazao = 0.5;
+        pequena.succao.comprimento = pequena.recalque[0].comprimento = pequena.recalque[1].comprimento = 0.5;
+        pequena.poco.nivelDinamico = 0.5;
+        const std::optional<Passo> falta = valorFaltante(pequena);
+        EXPECT_FALSE(falta) << static_cast<int>(sistema) << ": " << (falta ? falta->campo : "");
+    }
+    EXPECT_FALSE(valorFaltante(direta(0.5, 0.5, 0)));
 
     Entradas semAltura = direta(10, 0, 0);
     const ResultadoSelecao resultado = selecionar({}, semAltura, {}, {});

@@ -23,6 +23,9 @@ TEST(Comprimentos, PipeCoversTheHeights)
     EXPECT_TRUE(corrigirComprimentoRecalque(comprimentos, 2, 20, true)->mensagem.pt.find("Nível") !=
                 std::string_view::npos);
     EXPECT_FALSE(corrigirComprimentoRecalque(comprimentos, 0, 8, false));
+    // The three stretches together, 10 + 5 + 5 m, reach 18 m; 7 + 5 + 5 m fall a metre short.
+    EXPECT_FALSE(corrigirComprimentoRecalque({10, 5, 5}, 0, 18, false));
+    EXPECT_EQ(corrigirComprimentoRecalque({7, 5, 5}, 0, 18, false)->comprimento, 8);
 }
 
 TEST(Comprimentos, EmptyStretchEmptiesThoseAfterIt)
