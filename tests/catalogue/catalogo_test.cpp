@@ -1,4 +1,5 @@
 #include "catalogue/cidades.h"
+#include "catalogue/conexoes.h"
 #include "catalogue/tecnico.h"
 #include "support/sample_data.h"
 
@@ -110,6 +111,25 @@ TEST(Cidades, AreKeyedByStateAndName)
     EXPECT_EQ(find(Idioma::Portugues, paulista), std::nullopt);
     EXPECT_EQ(find(Idioma::Espanhol, chilena), chilena);
     EXPECT_EQ(find(Idioma::Espanhol, cidadeGenerica()), cidadeGenerica());
+}
+
+// The fittings' tables as the sample holds them: 36 kinds, of which the ten lateral pieces (code 0) come only
+// with a kit, and the kits of the four lines, 19, 16, 10 and 16 rows.
+TEST(Catalogo, TheFittingsTablesAreLoadedWhole)
+{
+    SampleData sample;
+    const TabelasConexoes tabelas = must(carregarTabelasConexoes(sample.database));
+    ASSERT_EQ(tabelas.catalogo.size(), 36u);
+    EXPECT_EQ(std::ranges::count_if(tabelas.catalogo, [](const TipoConexao& t) { return t.oferecida; }), 26);
+    EXPECT_EQ(tabelas.catalogo.front().nome.pt, "Tubo (PVC)");
+    EXPECT_FALSE(tabelas.catalogo.front().oferecida);
+    EXPECT_EQ(tabelas.catalogo[10].abr, "C45P");
+    EXPECT_TRUE(tabelas.catalogo[10].oferecida);
+    EXPECT_EQ(tabelas.tubos.size(), 9u);
+    EXPECT_FALSE(tabelas.perdas.empty());
+    const std::array<std::size_t, 4> kits{19, 16, 10, 16};
+    for (std::size_t i = 0; i < kits.size(); ++i)
+        EXPECT_EQ(tabelas.kits[i].size(), kits[i]) << i;
 }
 
 // Both lists of water kinds, as the sample's tables hold them: the surface pumps' three, the submersible

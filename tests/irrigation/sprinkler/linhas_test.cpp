@@ -43,6 +43,10 @@ TEST(ComprimentoEquivalente, RowsThatAddOrSkipOnlyOnSomeLines)
     // nothing.
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"TSLFP", "60", 12}}}, Lateral, tabela, 1.26).pvc, 1.3);
     EXPECT_EQ(comprimentoEquivalente({"TSLFP", "60", 12}, Lateral, branco, tabela, 1.26), 1.3);
+    // Only the riser of the lateral is as long as the sprinkler stands high: another piece of the lateral,
+    // or a riser row on another line, takes the table's length.
+    EXPECT_EQ(comprimentoEquivalente({"C90P", "60", 2}, Lateral, branco, tabela, 1.26), 0.67);
+    EXPECT_EQ(comprimentoEquivalente({"TSLFP", "60", 12}, Principal, branco, tabela, 1.26), 0);
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"MB", "60", 1}}}, Succao, tabela, 0),
               ComprimentosEquivalentes{});
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"TPPNFP", "60", 40}}}, Adutora, tabela, 0),
