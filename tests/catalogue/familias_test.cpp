@@ -30,6 +30,8 @@ TEST(Familias, ThePowerAndEfficiencyChartsBelongToTheirFamilies)
         EXPECT_EQ(familia.graficoPotencia, potencia.contains(codigo)) << codigo.toStdString();
         EXPECT_EQ(familia.graficoRendimento, potencia.contains(codigo) || codigo == "FAM10")
             << codigo.toStdString();
+        // The pumps, FAM01 to FAM10, run on electric motors; the engines and the vehicle equipment do not.
+        EXPECT_EQ(familia.eletrica, n <= 10) << codigo.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "selection/correcoes.h"
 
+#include "base/numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace zirn::selecao {
@@ -228,6 +230,30 @@ TEST(Correcoes, AWellsFiguresInFeetKeepTheirLimitToTheDecimalsTyped)
     e.poco.profundidade = 205 / pe;
     ASSERT_TRUE(corrigirCampo("V_PP", e, Idioma::Portugues, 1));
     EXPECT_NEAR(e.poco.profundidade * pe, 209.9, 1e-9);
+
+    // Written to a file's fifteen digits and read back, the figures put in place pass their rules again.
+    const auto lido = [](const Entradas& escrito) {
+        Entradas e = escrito;
+        e.poco.profundidade = parseNumber(formatNumber(escrito.poco.profundidade));
+        e.poco.profundidadeBomba = parseNumber(formatNumber(escrito.poco.profundidadeBomba));
+        return e;
+    };
+    for (const double poco : {230.5, 1234.5, 3280.9, 99.9}) {
+        Entradas bomba;
+        bomba.unidades.altura = UnidadeAltura::Pes;
+        bomba.poco.profundidade = poco / pe;
+        bomba.poco.profundidadeBomba = poco / pe;
+        ASSERT_TRUE(corrigirCampo("V_PB", bomba, Idioma::Portugues, 1)) << poco;
+        Entradas relido = lido(bomba);
+        EXPECT_FALSE(corrigirCampo("V_PB", relido, Idioma::Portugues, 1)) << poco;
+        Entradas fundo;
+        fundo.unidades.altura = UnidadeAltura::Pes;
+        fundo.poco.profundidadeBomba = poco / pe;
+        fundo.poco.profundidade = poco / pe;
+        ASSERT_TRUE(corrigirCampo("V_PP", fundo, Idioma::Portugues, 1)) << poco;
+        relido = lido(fundo);
+        EXPECT_FALSE(corrigirCampo("V_PP", relido, Idioma::Portugues, 1)) << poco;
+    }
 }
 
 TEST(Correcoes, SolidsRangesHoldTheirLimits)

@@ -667,6 +667,8 @@ TEST(Selecao, TheServiceModeTracesAThreeSegmentCurvesLimitsInTheUnitsShown)
     EXPECT_EQ(linhas.mid(relacao + 1, 4), (QStringList{"", "", "", linhas[modelo]}));
     // At its point the pump has the installation's NPSH, 10,0106 − 2 m, × 3,281.
     EXPECT_GT(comeca("NPSH DISPONÍVEL = 26,28 "), 0);
+    static const QRegularExpression requerido(R"(^NPSH REAL DA CURVA DA BOMBA \+ 0\.6 = \d+,\d\d )");
+    EXPECT_TRUE(std::ranges::any_of(linhas, [](const QString& l) { return requerido.match(l).hasMatch(); }));
     const struct {
         int curva;
         const char *vazaoMinima, *alturaMaxima, *vazaoMaxima, *alturaMinima;

@@ -684,6 +684,7 @@ TEST(CalculoGotejo, ServiceModeTracesTheWholeRun)
     EXPECT_THAT(linhas, Contains(QString(" 12.1. NÚMERO DE SETORES = 10")));
     EXPECT_THAT(linhas, Contains(QString(" 13.3. DIMENSÕES DOS SETORES (m) = 64,0 x 32,0")));
     EXPECT_THAT(linhas, Contains(QString(" 17.3. DIÂMETRO DA TUBULAÇÃO DE SUCÇÃO (metros) = 0,0346")));
+    EXPECT_THAT(linhas, Contains(QString("       DIÂMETRO DA SUCÇÃO (metros) = 0,0346")));
     // The sample catalogue has multiple-outlet factors of its own.
     EXPECT_THAT(linhas, Contains(" 20.2. ALTURA MANOMÉTRICA TOTAL (mca) = " +
                                  QString::number(r.hidraulica.alturaManometrica, 'f', 3).replace('.', ',')));

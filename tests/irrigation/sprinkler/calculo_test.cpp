@@ -309,6 +309,31 @@ TEST(CalculoAspersao, MemoryRulesEachLineWithItsOwnLengths)
     }
 }
 
+/// The worked example's figures in its trace: the sprinkler at 30 m and 1,5 m high, 20 h a day at 3,9 h a
+/// position, 5,13 positions; the suction's 0,541363 m of loss; the total head of 49,009072 m.
+TEST(CalculoAspersao, MemoryGivesTheWorkedExamplesFigures)
+{
+    Memoria memoria = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+    calcular(convencional(), &memoria);
+    const QStringList& linhas = memoria.lines();
+    const auto comeca = [&](const QString& inicio) {
+        return std::ranges::count_if(linhas, [&](const QString& l) { return l.startsWith(inicio); });
+    };
+    EXPECT_GT(comeca("PRESSÃO DO ASPERSOR = 30,00"), 0);
+    EXPECT_GT(comeca("ALTURA DO ASPERSOR =1,50 "), 0);
+    EXPECT_GT(comeca("NÚMERO DE POSIÇÕES POR DIA = 5,13"), 0);
+    EXPECT_GT(comeca("PERDA TOTAL DE SUCÇÃO = 0,54 "), 0);
+    EXPECT_GT(comeca("ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO DA VAZÃO DO CLIENTE = 49,01 "), 0);
+
+    // A micro-sprinkler design gives that head to four decimals.
+    Memoria doMicro = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+    calcular(micro(), &doMicro);
+    static const QRegularExpression quatroCasas(
+        R"(^ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO DA VAZÃO DO CLIENTE = \d+,\d{4}$)");
+    EXPECT_TRUE(std::ranges::any_of(doMicro.lines(),
+                                    [](const QString& l) { return quatroCasas.match(l).hasMatch(); }));
+}
+
 TEST(CalculoAspersao, MemoryNamesMaterialsAndThePressureUnitAsTheWindowsListsDo)
 {
     // The labels stay Portuguese; the pipe materials and the available pressure's unit are the lists' texts.

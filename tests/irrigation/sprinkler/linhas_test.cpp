@@ -68,6 +68,14 @@ TEST(EntradasAspersao, PipeRowsFollowTheLayout)
     EXPECT_EQ(entradas.comprimentoTubo(Lateral), 100);
 }
 
+TEST(EntradasAspersao, TypedLateralsAreAWholeNumberOfOneAtLeast)
+{
+    // Rounded half to even, and never fewer than one.
+    for (const auto& [digitados, admitidos] :
+         {std::pair{0.0, 1}, {0.4, 1}, {0.6, 1}, {1.0, 1}, {2.5, 2}, {3.5, 4}, {1e9, lateraisMaximos}})
+        EXPECT_EQ(lateraisAdmitidos(digitados), admitidos) << digitados;
+}
+
 TEST(EntradasAspersao, CodesOfTheCharacteristics)
 {
     using enum Caracteristica;
