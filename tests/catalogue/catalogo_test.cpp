@@ -1,5 +1,6 @@
 #include "catalogue/cidades.h"
 #include "catalogue/conexoes.h"
+#include "catalogue/modelos.h"
 #include "catalogue/tecnico.h"
 #include "support/sample_data.h"
 
@@ -130,6 +131,26 @@ TEST(Catalogo, TheFittingsTablesAreLoadedWhole)
     const std::array<std::size_t, 4> kits{19, 16, 10, 16};
     for (std::size_t i = 0; i < kits.size(); ++i)
         EXPECT_EQ(tabelas.kits[i].size(), kits[i]) << i;
+}
+
+// The models that lift only so high: the five boosters only with no suction height at all, the open impellers
+// up to 1, 3, 6 and 7 m; any other model at any height.
+TEST(Catalogo, SomeModelsLiftTheirSuctionOnlySoHigh)
+{
+    for (const char* booster : {"PR-02", "PR-03", "PR-05", "PR-08", "PR-12"})
+        for (const auto& [altura, admite] : {std::pair{0.0, true}, {0.1, false}, {-0.5, false}})
+            EXPECT_EQ(admiteAlturaSuccao(booster, altura), admite) << booster << " at " << altura;
+    const struct {
+        const char* modelo;
+        double altura;
+        bool admite;
+    } casos[]{
+        {"RA-75", 1, true},     {"RA-75", 1.01, false},     {"RA-75", -2, true},    {"RA-48", 3, true},
+        {"RA-48", 3.01, false}, {"RA-28", 6, true},         {"RA-28", 6.01, false}, {"RA-16", 7, true},
+        {"RA-16", 7.01, false}, {"CR 24-150 B", 7.5, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(admiteAlturaSuccao(c.modelo, c.altura), c.admite) << c.modelo << " at " << c.altura;
 }
 
 // Both lists of water kinds, as the sample's tables hold them: the surface pumps' three, the submersible
