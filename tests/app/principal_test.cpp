@@ -194,6 +194,27 @@ TEST(Calendario, TheYearViewMarksTodayOnlyInItsOwnMonth)
     }
 }
 
+/// The file menu offers the view that is not shown: "Anual" under one month, "Mensal" under twelve, through
+/// every switch and in both languages.
+TEST(Calendario, TheMenuOffersOnlyTheOtherView)
+{
+    for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+        Program program(idioma);
+        Calendario calendario(program.estado, nullptr);
+        show(calendario);
+        const auto oferece = [&] {
+            return QString(child<QAction>(calendario, "mnuZG")->isEnabled() ? "Anual" : "") +
+                   (child<QAction>(calendario, "mnuZP")->isEnabled() ? "Mensal" : "");
+        };
+        EXPECT_EQ(oferece(), "Anual");
+        for (const char* vista : {"mnuZG", "mnuZP", "mnuZG", "mnuZP"}) {
+            trigger(calendario, vista);
+            EXPECT_EQ(oferece(), QString(QString(vista) == "mnuZG" ? "Mensal" : "Anual"))
+                << vista << (idioma == Idioma::Portugues ? " pt" : " es");
+        }
+    }
+}
+
 TEST(Calendario, EveryTurnedPageMarksAndFramesOnlyToday)
 {
     const QDate hoje(2026, 12, 29);

@@ -28,6 +28,34 @@ TEST(Emissores, ASprinklerIsStoredInBothLanguagesEvenInAnEmptyTable)
     EXPECT_EQ(termos.at(0), "Mini-Canhão|Mini Cañón|CÔNICO|CÓNICO|QUADRADO|CUADRADO|X|4");
 }
 
+/// Each table gives its rows' makers, models and nozzles as the sample stores them; a sprinkler of a kind
+/// that neither language names is left out.
+TEST(Emissores, EachTableGivesTheRowsItStores)
+{
+    test::SampleData data;
+    const auto aspersores = must(TabelaCatalogo<Aspersor>::carregar(data.database));
+    ASSERT_EQ(aspersores.size(), 232u);
+    EXPECT_EQ(aspersores.front().modelo, "AG-15");
+    EXPECT_EQ(aspersores.front().bocalXBico, "2.8x0.0");
+    const auto micro = must(TabelaCatalogo<MicroAspersor>::carregar(data.database));
+    ASSERT_FALSE(micro.empty());
+    EXPECT_EQ(micro.front().marca + " " + micro.front().modelo, "Aguaril MA-10");
+    const auto tubos = must(TabelaCatalogo<TuboLateral>::carregar(data.database));
+    ASSERT_FALSE(tubos.empty());
+    EXPECT_EQ(tubos.front().marca + " " + tubos.front().modelo, "Gotavia PE 12 PN20");
+    const auto internos = must(Tubos::carregar(data.database));
+    ASSERT_FALSE(internos.empty());
+    EXPECT_EQ(internos.front().marca + " " + internos.front().modelo, "Gotavia Linha 16/2");
+    const auto gotejadores = must(TabelaCatalogo<Gotejador>::carregar(data.database));
+    ASSERT_FALSE(gotejadores.empty());
+    EXPECT_EQ(gotejadores.front().marca + " " + gotejadores.front().modelo, "Gotavia Botão 2");
+
+    must(data.database.execute(
+        R"(INSERT INTO "Tabela ASPERSORES" (Tipo, TipoE, Modelo, Bocal, BocalE, Montagem, MontagemE) )"
+        R"(VALUES ('Foguete', 'Cohete', 'F-1', 'ANEL', 'ANILLO', 'QUADRADO', 'CUADRADO'))"));
+    EXPECT_EQ(must(TabelaCatalogo<Aspersor>::carregar(data.database)).size(), 232u);
+}
+
 TEST(Emissores, ARestoreBringsBackUnreadFieldsUnderNewKeys)
 {
     test::SampleData data;

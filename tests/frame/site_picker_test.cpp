@@ -77,6 +77,46 @@ TEST(SitePicker, ARegisteredCityIsStoredWithoutBlanksAroundItAndAnOlderRowWithTh
     EXPECT_EQ(aberto.cidade()->altitude, 800);
 }
 
+/// The register keeps the figures as typed, with two or three decimals, and the site takes them.
+TEST(SitePicker, ARegisteredCityKeepsEveryDecimalTyped)
+{
+    const struct {
+        const char* municipio;
+        const char* altitude;
+        const char* temperatura;
+        double metros;
+        double celsius;
+    } casos[]{
+        {"Duas Casas", "812,55", "23,75", 812.55, 23.75},
+        {"Três Casas", "1234,567", "28,125", 1234.567, 28.125},
+    };
+    for (const auto& c : casos) {
+        Program program;
+        QWidget window;
+        SitePicker picker(&window, program.estado, {"V_Estado", "V_Municipio"});
+        Dialogs dialogs;
+        dialogs.expect("SALOCAL", [&](QWidget& dialog) {
+            choose(dialog, "G_ESTADO", "SP");
+            type(dialog, "G_Municipio", c.municipio);
+            type(dialog, "G_Altitude", c.altitude);
+            type(dialog, "G_Temperatura", c.temperatura);
+            click(dialog, "Command1");
+        });
+        picker.registerCity();
+        ASSERT_TRUE(dialogs.allSeen());
+        const QString nome = QString::fromUtf8(c.municipio) + " (novo)";
+        const auto stored = must(carregarTabelaCidades(program.database, Idioma::Portugues));
+        const Cidade* guardada = findCidade(stored, "SP", nome);
+        ASSERT_NE(guardada, nullptr) << c.municipio;
+        ASSERT_TRUE(picker.cidade());
+        for (const Cidade& cidade : {*guardada, *picker.cidade()}) {
+            EXPECT_EQ(cidade.municipio, nome);
+            EXPECT_EQ(cidade.altitude, c.metros) << c.altitude;
+            EXPECT_EQ(cidade.maiorTemperatura, c.celsius) << c.temperatura;
+        }
+    }
+}
+
 TEST(SitePicker, WritesTheCitysFahrenheitFigureOnlyForTheCitysOwnTemperature)
 {
     Program program;

@@ -1,5 +1,7 @@
 #include "selection/correcoes.h"
 
+#include "base/numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace zirn::selecao {
@@ -209,6 +211,49 @@ TEST(Correcoes, MessagesQuoteTheLimitInTheUnitShown)
     // The field shows 7,9 m as 25,920 feet, and the selection takes the 7,9 m back from that figure.
     EXPECT_DOUBLE_EQ(e.alturaSuccao * 3.281, 25.92);
     EXPECT_DOUBLE_EQ(e.succaoVertical(), 7.9);
+}
+
+/// A well typed in feet with one decimal: the pump is held 3 m (9,843 ft) above its bottom, and the figure
+/// put in place shows as many decimals, on the side of the limit that it holds to. 230,5 ft less 9,843 ft are
+/// 220,657 ft, held as 220,6 ft; 200 ft and 9,843 ft are 209,843 ft, held as 209,9 ft.
+TEST(Correcoes, AWellsFiguresInFeetKeepTheirLimitToTheDecimalsTyped)
+{
+    const double pe = 3.281;
+    Entradas e;
+    e.unidades.altura = UnidadeAltura::Pes;
+    e.poco.profundidade = 230.5 / pe;
+    e.poco.profundidadeBomba = 225 / pe;
+    ASSERT_TRUE(corrigirCampo("V_PB", e, Idioma::Portugues, 1));
+    EXPECT_NEAR(e.poco.profundidadeBomba * pe, 220.6, 1e-9);
+
+    e.poco.profundidadeBomba = 200 / pe;
+    e.poco.profundidade = 205 / pe;
+    ASSERT_TRUE(corrigirCampo("V_PP", e, Idioma::Portugues, 1));
+    EXPECT_NEAR(e.poco.profundidade * pe, 209.9, 1e-9);
+
+    // Written to a file's fifteen digits and read back, the figures put in place pass their rules again.
+    const auto lido = [](const Entradas& escrito) {
+        Entradas e = escrito;
+        e.poco.profundidade = parseNumber(formatNumber(escrito.poco.profundidade));
+        e.poco.profundidadeBomba = parseNumber(formatNumber(escrito.poco.profundidadeBomba));
+        return e;
+    };
+    for (const double poco : {230.5, 1234.5, 3280.9, 99.9}) {
+        Entradas bomba;
+        bomba.unidades.altura = UnidadeAltura::Pes;
+        bomba.poco.profundidade = poco / pe;
+        bomba.poco.profundidadeBomba = poco / pe;
+        ASSERT_TRUE(corrigirCampo("V_PB", bomba, Idioma::Portugues, 1)) << poco;
+        Entradas relido = lido(bomba);
+        EXPECT_FALSE(corrigirCampo("V_PB", relido, Idioma::Portugues, 1)) << poco;
+        Entradas fundo;
+        fundo.unidades.altura = UnidadeAltura::Pes;
+        fundo.poco.profundidadeBomba = poco / pe;
+        fundo.poco.profundidade = poco / pe;
+        ASSERT_TRUE(corrigirCampo("V_PP", fundo, Idioma::Portugues, 1)) << poco;
+        relido = lido(fundo);
+        EXPECT_FALSE(corrigirCampo("V_PP", relido, Idioma::Portugues, 1)) << poco;
+    }
 }
 
 TEST(Correcoes, SolidsRangesHoldTheirLimits)

@@ -1,8 +1,11 @@
 #include "selection/selecao.h"
 
+#include "selection/conferencia.h"
 #include "selection/hidraulica.h"
 
 #include "support/sample_data.h"
+
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 // The expected figures of the sample catalogue come from a separate computation of the written rules.
 
@@ -394,6 +398,17 @@ TEST(Selecao, AMissingValueNamesItsField)
         EXPECT_TRUE(resultado.passos[0].mensagem);
     }
 
+    // Half a unit is a figure: a complete input of every system at 0,5 lacks nothing.
+    for (const Sistema sistema : {Sistema::Horizontal, Sistema::Submersivel, Sistema::Submersa}) {
+        Entradas pequena = completa(sistema);
+        pequena.vazao = pequena.poco.vazao = 0.5;
+        pequena.succao.comprimento = pequena.recalque[0].comprimento = pequena.recalque[1].comprimento = 0.5;
+        pequena.poco.nivelDinamico = 0.5;
+        const std::optional<Passo> falta = valorFaltante(pequena);
+        EXPECT_FALSE(falta) << static_cast<int>(sistema) << ": " << (falta ? falta->campo : "");
+    }
+    EXPECT_FALSE(valorFaltante(direta(0.5, 0.5, 0)));
+
     Entradas semAltura = direta(10, 0, 0);
     const ResultadoSelecao resultado = selecionar({}, semAltura, {}, {});
     ASSERT_EQ(resultado.passos.size(), 1u);
@@ -601,6 +616,146 @@ TEST(Selecao, AnEmptyResultSaysWhy)
             EXPECT_EQ(passo.campo, "Vazao");
             EXPECT_EQ(passo.aba, Aba::Configuracao);
         }
+}
+
+/// Slurry at 60 Hz, solids to 5 mm, 8 m³/h at 50 m: of the sample catalogue's pumps, only the slurry family
+/// takes such solids, and of its rows only row 242 (CH5-16) has the duty within its three segments' span, 4,8
+/// to 23,2 m³/h and 27,56 to 52,8 m, the first segment's top; row 243 of the same model tops at 44,02 m,
+/// row 247 starts at 9,6 m³/h.
+Entradas chorume()
+{
+    Entradas entradas = direta(8, 50, 2);
+    entradas.tipoAgua = aguaChorume;
+    entradas.solidos = 5;
+    return entradas;
+}
+
+TEST(Selecao, SlurryTakesItsOwnFamilyUpToTheTopOfAThreeSegmentCurve)
+{
+    const auto& bombas = test::sampleCatalogue().bombas;
+    const ResultadoSelecao resultado = selecionar(bombas, chorume(), {}, {});
+    const auto linhas = obtidas(resultado, bombas);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].linha, 242);
+    EXPECT_EQ(resultado.listadas[0].bomba->modelo, "CH5-16");
+    EXPECT_EQ(resultado.listadas[0].bomba->tipoFamilia, 2);
+}
+
+/// The trace of the same run in feet and gallons a minute, by hand: 50 m × 3,281 and 8 m³/h × 4,403; row
+/// 242's three segments, each from its least flow and highest head to its highest flow and least head:
+/// 4,8, 11,2, 17,6 and 23,2 m³/h × 4,403 and 52,8, 48,14, 39,37 and 27,56 m × 3,281.
+TEST(Selecao, TheServiceModeTracesAThreeSegmentCurvesLimitsInTheUnitsShown)
+{
+    Entradas entradas = chorume();
+    entradas.unidades = {.vazao = UnidadeVazao::GaloesMinuto, .altura = UnidadeAltura::Pes};
+    Memoria memoria = novaMemoria(entradas.unidades, Idioma::Portugues);
+    (void)selecionar(test::sampleCatalogue().bombas, entradas, {}, {}, &memoria);
+    const QStringList& linhas = memoria.lines();
+    const auto comeca = [&](const QString& inicio) {
+        return std::ranges::count_if(linhas, [&](const QString& l) { return l.startsWith(inicio); });
+    };
+    EXPECT_GT(comeca("ALTURA MANOMÉTRICA TOTAL DO SISTEMA = 164,05 "), 0);
+    EXPECT_GT(comeca("VAZÃO SOLICITADA = 35,22 "), 0);
+    const auto modelo = linhas.indexOf(QString("LK% =  242   -  MOTOBOMBA =  CH5-16  -  POTÊNCIA = 5,00 cv"));
+    ASSERT_GE(modelo, 0);
+    // The list of the pumps screened stands between two blank lines and two more on each side.
+    const auto relacao =
+        linhas.indexOf(QString(29, '-') + " RELAÇÃO DAS BOMBAS POSSÍVEIS " + QString(33, '-'));
+    ASSERT_GE(relacao, 4);
+    EXPECT_EQ(linhas.mid(relacao - 4, 4), (QStringList{linhas[relacao - 4], "", "", ""}));
+    EXPECT_TRUE(linhas[relacao - 4].startsWith("DIÂMETRO DA TUBULAÇÃO 1 DE RECALQUE = "));
+    EXPECT_EQ(linhas.mid(relacao + 1, 4), (QStringList{"", "", "", linhas[modelo]}));
+    // At its point the pump has the installation's NPSH, 10,0106 − 2 m, × 3,281.
+    EXPECT_GT(comeca("NPSH DISPONÍVEL = 26,28 "), 0);
+    static const QRegularExpression requerido(R"(^NPSH REAL DA CURVA DA BOMBA \+ 0\.6 = \d+,\d\d )");
+    EXPECT_TRUE(std::ranges::any_of(linhas, [](const QString& l) { return requerido.match(l).hasMatch(); }));
+    const struct {
+        int curva;
+        const char *vazaoMinima, *alturaMaxima, *vazaoMaxima, *alturaMinima;
+    } curvas[]{{1, "21,13", "173,24", "49,31", "157,95"},
+               {2, "49,31", "157,95", "77,49", "129,17"},
+               {3, "77,49", "129,17", "102,15", "90,42"}};
+    for (const auto& c : curvas) {
+        const QString sufixo = QString(" da Bomba na Curva %1 = ").arg(c.curva);
+        EXPECT_EQ(comeca("Vazao Mínima" + sufixo + c.vazaoMinima + " "), 1) << c.curva;
+        EXPECT_EQ(comeca("Altura Máxima" + sufixo + c.alturaMaxima + " "), 1) << c.curva;
+        EXPECT_EQ(comeca("Vazao Máxima" + sufixo + c.vazaoMaxima + " "), 1) << c.curva;
+        EXPECT_EQ(comeca("Altura Mínima" + sufixo + c.alturaMinima + " "), 1) << c.curva;
+    }
+}
+
+/// Water at 95 °C boils under a metre or so of suction head: at sea level the atmosphere's 10,33 m less its
+/// vapour's 8,6 m leave less than the 2 m of suction, and no surface pump has the NPSH it asks. The direct
+/// mode says so and points at the suction head, for slurry as for clean water.
+TEST(Selecao, TheDirectModeTellsThatNoPumpHasTheNPSH)
+{
+    for (const int agua : {aguaLimpa, aguaChorume}) {
+        Entradas entradas = direta(20, 30, 2);
+        entradas.local.temperatura = 95;
+        escolherAgua(entradas, agua);
+        if (agua == aguaChorume)
+            entradas.solidos = 5;
+        const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, {});
+        EXPECT_TRUE(resultado.listadas.empty()) << agua;
+        ASSERT_EQ(resultado.passos.size(), 1u) << agua;
+        EXPECT_EQ(resultado.passos[0].aviso, agua == aguaChorume ? avisos::fims : avisos::npshd) << agua;
+        EXPECT_EQ(resultado.passos[0].campo, "A_M_S") << agua;
+        EXPECT_EQ(resultado.passos[0].aba, Aba::Configuracao) << agua;
+    }
+}
+
+/// A submersible pump asked for 30 m, directly: the tallest of the sample's sewage pumps tops at 23,3 m, so
+/// none of those screened has its operating point in the band from 95 % of the head, and none gives too
+/// little flow there: the notice is the one for a flow above the catalogue's, not the one for a flow too
+/// small.
+TEST(Selecao, AWellPumpOutOfTheHeadBandIsNotToldItGivesTooLittleFlow)
+{
+    Entradas entradas = direta(10, 30, 0);
+    entradas.sistema = Sistema::Submersivel;
+    const ResultadoSelecao resultado = selecionar(test::sampleCatalogue().bombas, entradas, {}, {});
+    EXPECT_TRUE(resultado.candidatas.empty());
+    ASSERT_EQ(resultado.passos.size(), 1u);
+    EXPECT_EQ(resultado.passos[0].aviso, avisos::vazsup);
+}
+
+/// The trace of each pump's point names the top of its curve, that of the first of three segments (52,8 m
+/// for rows 242 and 247 of the slurry pumps, whose second segments top at 48,14 m), in the calculated mode;
+/// a well pump's point, each equivalent head of its curves and its efficiency to two decimals.
+TEST(Selecao, TheServiceModeTracesEachPointsCurveTopAndEquivalentHeads)
+{
+    Hidraulica semPerdas;
+    semPerdas.perdaSuccao = [](double, Memoria*) { return 0.0; };
+    semPerdas.perdaRecalque = [](double, Memoria*) { return 0.0; };
+    Entradas lama = calculada();
+    escolherAgua(lama, aguaChorume);
+    lama.solidos = 5;
+    Memoria calculadaLama = novaMemoria({}, Idioma::Portugues);
+    const ResultadoSelecao chorume =
+        selecionar(test::sampleCatalogue().bombas, lama, {}, semPerdas, &calculadaLama);
+    ASSERT_FALSE(chorume.listadas.empty());
+    const QStringList& linhas = calculadaLama.lines();
+    const QString topo = "ALTURA MÁXIMA DA CURVA DA BOMBA = ";
+    EXPECT_THAT(linhas, Contains(topo + "52,80 metros"));
+    EXPECT_THAT(linhas, Not(Contains(topo + "48,14 metros")));
+
+    Entradas poco = direta(10, 10, 0);
+    poco.sistema = Sistema::Submersivel;
+    Memoria direta = novaMemoria({}, Idioma::Portugues);
+    const ResultadoSelecao submersivel = selecionar(test::sampleCatalogue().bombas, poco, {}, {}, &direta);
+    ASSERT_FALSE(submersivel.listadas.empty());
+    const QStringList& d = direta.lines();
+    const auto comecam = [&](const QString& inicio) {
+        return std::ranges::count_if(d, [&](const QString& l) { return l.startsWith(inicio); });
+    };
+    const auto rendimentos = comecam("RENDIMENTO = ");
+    EXPECT_GE(rendimentos, static_cast<long>(submersivel.candidatas.size()));
+    EXPECT_EQ(comecam("ALTURA EQUIVALENTE CURVA 1 = "), rendimentos);
+    static const QRegularExpression duasCasas(R"(^RENDIMENTO = \d+,\d\d %$)");
+    for (const QString& l : d) {
+        if (l.startsWith("RENDIMENTO = ")) {
+            EXPECT_TRUE(duasCasas.match(l).hasMatch()) << l.toStdString();
+        }
+    }
 }
 
 TEST(Selecao, TheServiceModeTracesTheRun)

@@ -23,6 +23,9 @@ TEST(Comprimentos, PipeCoversTheHeights)
     EXPECT_TRUE(corrigirComprimentoRecalque(comprimentos, 2, 20, true)->mensagem.pt.find("Nível") !=
                 std::string_view::npos);
     EXPECT_FALSE(corrigirComprimentoRecalque(comprimentos, 0, 8, false));
+    // The three stretches together, 10 + 5 + 5 m, reach 18 m; 7 + 5 + 5 m fall a metre short.
+    EXPECT_FALSE(corrigirComprimentoRecalque({10, 5, 5}, 0, 18, false));
+    EXPECT_EQ(corrigirComprimentoRecalque({7, 5, 5}, 0, 18, false)->comprimento, 8);
 }
 
 TEST(Comprimentos, EmptyStretchEmptiesThoseAfterIt)
@@ -73,6 +76,11 @@ TEST(SugestaoBitolas, ReplaceTypedBores)
     EXPECT_FALSE(aplicarBitolasSugeridas(sugestao, &succao, recalque));
     EXPECT_TRUE(aplicarBitolasSugeridas({Bitola::Mm40, Bitola::Mm50}, nullptr, recalque));
     EXPECT_EQ(succao.bitola, Bitola::Mm32);
+    for (const Trecho& trecho : recalque)
+        EXPECT_EQ(trecho.bitola, Bitola::Mm40);
+    // The suction takes the size above the discharge's.
+    EXPECT_TRUE(aplicarBitolasSugeridas({Bitola::Mm50, Bitola::Mm60}, &succao, recalque));
+    EXPECT_EQ(succao.bitola, Bitola::Mm60);
 }
 
 } // namespace

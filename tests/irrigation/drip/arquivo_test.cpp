@@ -985,6 +985,96 @@ TEST(ResumoGotejo, EachEmitterAndResultFigureShowsInEveryUnitForBothEmitterKinds
     }
 }
 
+/// The root depth in each unit that its list offers, in both languages, by hand from the centimetres that the
+/// design keeps: × 10 in millimetres, × 0,03281 in feet, ÷ 2,54 in inches.
+TEST(ResumoGotejo, TheRootDepthShowsInTheUnitChosen)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    const struct {
+        UnidadeProfundidade unidade;
+        double centimetros;
+        const char* pt;
+        const char* es;
+        const char* valor;
+    } casos[]{
+        {UnidadeProfundidade::Centimetros, 40, "cm", "cm", "40"},
+        {UnidadeProfundidade::Milimetros, 40, "mm", "mm", "400"},
+        {UnidadeProfundidade::Pes, 100, "pés", "pies", "3,281"},
+        {UnidadeProfundidade::Polegadas, 50.8, "pol", "pulg", "20"},
+    };
+    for (const auto& c : casos) {
+        p.entradas.cultura.profundidadeRaizes = c.centimetros;
+        p.entradas.cultura.unidadeProfundidade = c.unidade;
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            const bool pt = idioma == Idioma::Portugues;
+            const QString rotulo =
+                pt ? "Profundidade do Sistema Radicular (h)" : "Profundidad del Sistema Radicular (h)";
+            const LinhaResumo l = linhaDe(resumoProjeto(p, Resultado{}, idioma), rotulo);
+            EXPECT_EQ(l.unidade + " | " + l.valor, QString::fromUtf8(pt ? c.pt : c.es) + " | " + c.valor)
+                << c.pt << (pt ? " pt" : " es");
+        }
+    }
+}
+
+/// The ten pipe rows, a material and a diameter for each of the five lines down to the lateral, after the
+/// sectors and one blank row, and one blank row before the pump: rows 57 to 66 under an in-line tube, 60 to
+/// 69 under an on-line dripper.
+TEST(ResumoGotejo, EveryLineHasItsMaterialAndDiameterRowsForBothEmitterKinds)
+{
+    const auto t = tabelas();
+    DadosProjeto p = projetoExterno(t);
+    p.entradas.tubo = TuboGotejador{.marca = "Gotavia", .modelo = "Linha 16/2", .diametroNominal = 16};
+    Resultado r;
+    r.tubulacao.tubo(Linha::Succao) = {.material = MaterialTubo::PVCMarrom, .bitola = Bitola::Mm75};
+    r.tubulacao.tubo(Linha::Adutora) = {
+        .material = MaterialTubo::PVCAzul, .classe = ClassePressao::PN125, .dn = DN::DN100};
+    r.tubulacao.tubo(Linha::Principal) = {.material = MaterialTubo::PVCBranco, .bitola = Bitola::Mm50};
+    r.tubulacao.tubo(Linha::Derivacao) = {.material = MaterialTubo::MangueiraPreta, .bitola = Bitola::Mm32};
+    r.tubulacao.diametroLateral = 16;
+    struct Esperada {
+        const char* rotuloPt;
+        const char* rotuloEs;
+        const char* unidade;
+        const char* valorPt;
+        const char* valorEs;
+    };
+    const Esperada linhas[]{
+        {"Tubulação de Sucção", "Tubería de Succión", "-", "PVC Marrom", "PVC Marrón"},
+        {"Diâmetro de Sucção", "Diámetro de Succión", "mm", "75", "75"},
+        {"Tubulação de Adutora", "Tubería de Aductora", "-", "PVC Azul", "PVC Azul"},
+        {"Diâmetro de Adutora", "Diámetro de Aductora", "mm", "PN 125/DN 100", "PN 125/DN 100"},
+        {"Tubulação de Linha Principal", "Tubería de Línea Principal", "-", "PVC Branco", "PVC Blanco"},
+        {"Diâmetro de Linha Principal", "Diámetro de Línea Principal", "mm", "50", "50"},
+        {"Tubulação de Linha Derivação", "Tubería de Línea Derivación", "-", "Mangueira Preta",
+         "Manguera Negra"},
+        {"Diâmetro de Linha Derivação", "Diámetro de Línea Derivación", "mm", "32", "32"},
+        {"Tubulação de Linha Lateral", "Tubería de Línea Lateral", "-", "PEBD", "PEBD"},
+        {"Diâmetro de Linha Lateral", "Diámetro de Línea Lateral", "mm", "16", "16"},
+    };
+    for (const auto& [tipo, primeira] : {std::pair{TipoEmissor::Interno, 57}, {TipoEmissor::Externo, 60}}) {
+        p.entradas.tipoEmissor = tipo;
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+            const bool pt = idioma == Idioma::Portugues;
+            SCOPED_TRACE(std::to_string(primeira) + (pt ? " pt" : " es"));
+            const Resumo resumo = resumoProjeto(p, r, idioma);
+            // Row n of the grid, from 1.
+            const auto linha = [&](int n) { return resumo.at(static_cast<std::size_t>(n - 1)); };
+            ASSERT_EQ(resumo.size(), static_cast<std::size_t>(primeira + 12));
+            EXPECT_EQ(linha(primeira - 1), LinhaResumo{});
+            for (int i = 0; i < 10; ++i) {
+                const Esperada& e = linhas[i];
+                const LinhaResumo l = linha(primeira + i);
+                EXPECT_EQ(l.rotulo + " | " + l.unidade + " | " + l.valor,
+                          QString::fromUtf8(pt ? e.rotuloPt : e.rotuloEs) + " | " + e.unidade + " | " +
+                              QString::fromUtf8(pt ? e.valorPt : e.valorEs));
+            }
+            EXPECT_EQ(linha(primeira + 10), LinhaResumo{});
+            EXPECT_EQ(linha(primeira + 11).rotulo, "Motobomba Indicada");
+        }
+    }
+}
+
 TEST(ResumoGotejo, SpanishSiteCaptionsFollowTheUnitsChosen)
 {
     const auto t = tabelas();

@@ -6,6 +6,8 @@
 #include "irrigation/drip/texts.h"
 #include "support/sample_data.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -751,6 +753,25 @@ TEST(CalculoGotejo, ServiceModeTracesTheWholeRun)
     EXPECT_THAT(linhas, Contains(QString(" 12.1. NÚMERO DE SETORES = 10")));
     EXPECT_THAT(linhas, Contains(QString(" 13.3. DIMENSÕES DOS SETORES (m) = 64,0 x 32,0")));
     EXPECT_THAT(linhas, Contains(QString(" 17.3. DIÂMETRO DA TUBULAÇÃO DE SUCÇÃO (metros) = 0,0346")));
+    EXPECT_THAT(linhas, Contains(QString("       DIÂMETRO DA SUCÇÃO (metros) = 0,0346")));
+    // Each pump's trace: the site's atmosphere and vapour by hand, to two decimals; its curve's limits; the
+    // tolerance to three decimals and each trial's difference of heads to four.
+    const Entradas e = exemplo();
+    const auto comDuasCasas = [](double valor) { return QString::number(valor, 'f', 2).replace('.', ','); };
+    EXPECT_THAT(linhas,
+                Contains("        PRESSÃO = " + comDuasCasas(test::pressaoAtmosferica(e.local.altitude))));
+    EXPECT_THAT(linhas, Contains("        TENSAO DE VAPOR = " +
+                                 comDuasCasas(test::tensaoVapor(e.local.temperatura))));
+    const auto comPadrao = [&](const QString& padrao) {
+        const QRegularExpression expressao(padrao);
+        return std::ranges::count_if(linhas, [&](const QString& l) { return expressao.match(l).hasMatch(); });
+    };
+    const auto bombas = static_cast<long>(r.bombas->aceitas.size());
+    EXPECT_GE(comPadrao(R"(^       RENDIMENTO = \d+,\d\d %$)"), bombas);
+    EXPECT_GE(comPadrao(R"(^       VAZÃO MÍNIMA CURVA 1  = \d+,\d\d )"), bombas);
+    EXPECT_GE(comPadrao(R"(^       ALTURA MÁXIMA CURVA 1  = \d+,\d\d )"), bombas);
+    EXPECT_GT(comPadrao(R"(^       TOLERANCIA: \(ALTURA DA BOMBA - ALTURA DO SISTEMA\) = \d+,\d{3} )"), 0);
+    EXPECT_GT(comPadrao(R"(^       DIFERENÇA ENTRE ALTURA DA BOMBA E ALTURA DO SISTEMA = -?\d+,\d{4} )"), 0);
     // The sample catalogue has multiple-outlet factors of its own.
     EXPECT_THAT(linhas, Contains(" 20.2. ALTURA MANOMÉTRICA TOTAL (mca) = " +
                                  QString::number(r.hidraulica.alturaManometrica, 'f', 3).replace('.', ',')));

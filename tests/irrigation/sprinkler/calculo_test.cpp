@@ -4,6 +4,8 @@
 
 #include "support/sample_data.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace zirn::irrigation {
@@ -234,6 +236,102 @@ TEST(CalculoAspersao, MemoryHoldsEveryStep)
         // The trace changes nothing.
         EXPECT_EQ(calcular(e).projeto.alturaManometrica, calcular(e, &memoria).projeto.alturaManometrica);
     }
+}
+
+/// The memory's rule lines, each a title between two runs of hyphens of its own lengths, for both emitter
+/// kinds, and the lateral's unit loss to four decimals. The wind brings the sprinklers closer: at a factor of
+/// 0,9 they stand 12 × 0,9 = 10,8 m apart along the 60 m of a portable lateral, RoundEven(60 / 10,8 − 1) = 5
+/// of them, and its pipe is 5 × 10,8 = 54 m long.
+TEST(CalculoAspersao, TheLateralsPipeIsAsLongAsItsSprinklersStandApartInTheWind)
+{
+    EntradasAspersao e = convencional();
+    e.local.vento.fator = 0.9;
+    const ProjetoAspersao p = calcular(e).projeto;
+    EXPECT_NEAR(p.perdas[Lateral].comprimento, 54, 1e-9);
+}
+
+TEST(CalculoAspersao, MemoryRulesEachLineWithItsOwnLengths)
+{
+    struct Regra {
+        int antes;
+        const char* titulo;
+        int depois;
+    };
+    const Regra comuns[]{{131, "", 0},          {43, "TUBULAÇÃO", 73},   {44, " ADUTORA ", 73},
+                         {46, "CONEXÕES", 72},  {42, " PRINCIPAL ", 74}, {44, " SUCÇÃO ", 74},
+                         {43, "TUBULAÇÃO", 72}, {47, " SUCÇÃO ", 73},    {46, "CONEXÕES", 71}};
+    const Regra convencionais[]{{42, " RAMAL ", 79},
+                                {41, "TUBULAÇÃO", 73},
+                                {46, " RAMAL ", 75},
+                                {44, "CONEXÕES", 72},
+                                {35, " ADUTORA E PRINCIPAL", 63},
+                                {37, " TOTAL RECALQUE ", 70},
+                                {136, "", 0}};
+    const Regra micros[]{{35, " LINHA DISTRIBUIDORA ", 71},
+                         {41, "TUBULAÇÃO", 73},
+                         {37, "LINHA DISTRIBUIDORA ", 75},
+                         {44, "CONEXÕES", 72},
+                         {46, " ADUTORA ", 63},
+                         {35, " PRINCIPAL", 63},
+                         {37, "CONEXÕES", 67},
+                         {40, " PRINCIPAL", 63},
+                         {42, "CONEXÕES", 67}};
+    for (const EntradasAspersao& e : {convencional(), micro()}) {
+        Memoria memoria = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+        calcular(e, &memoria);
+        const QStringList& linhas = memoria.lines();
+        std::vector<Regra> regras(std::begin(comuns), std::end(comuns));
+        if (e.micro())
+            regras.insert(regras.end(), std::begin(micros), std::end(micros));
+        else
+            regras.insert(regras.end(), std::begin(convencionais), std::end(convencionais));
+        for (const Regra& r : regras) {
+            const QString linha =
+                QString(r.antes, '-') + QString::fromUtf8(r.titulo) + QString(r.depois, '-');
+            EXPECT_TRUE(linhas.contains(linha))
+                << (e.micro() ? "micro: " : "") << r.antes << " '" << r.titulo << "' " << r.depois;
+        }
+        const auto linhaDe = [&](const QString& padrao) {
+            const QRegularExpression expressao(padrao);
+            return std::ranges::any_of(linhas,
+                                       [&](const QString& l) { return expressao.match(l).hasMatch(); });
+        };
+        EXPECT_TRUE(linhaDe(R"(^PERDA NAS TUBULAÇÕES DE SUCÇÃO (METAL|PVC AZUL|PVC) = \d+,\d{3}(\s|$))"));
+        if (!e.micro()) {
+            // The worked example's main line and adductor lose 1,309633 and 0,654816 m.
+            EXPECT_TRUE(linhaDe(
+                R"(^PERDA NAS TUBULAÇÕES \(PRINCIPAL \+ ADUTORA\) (METAL|PVC AZUL|PVC) = 1,964(\s|$))"));
+            static const QRegularExpression coeficiente(
+                R"(^COEFICIENTE DE PERDA DE CARGA NO TUBO DO RAMAL (METAL|PVC AZUL|PVC)  = \d+,\d{4}$)");
+            EXPECT_TRUE(std::ranges::any_of(
+                linhas, [](const QString& l) { return coeficiente.match(l).hasMatch(); }));
+        }
+    }
+}
+
+/// The worked example's figures in its trace: the sprinkler at 30 m and 1,5 m high, 20 h a day at 3,9 h a
+/// position, 5,13 positions; the suction's 0,541363 m of loss; the total head of 49,009072 m.
+TEST(CalculoAspersao, MemoryGivesTheWorkedExamplesFigures)
+{
+    Memoria memoria = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+    calcular(convencional(), &memoria);
+    const QStringList& linhas = memoria.lines();
+    const auto comeca = [&](const QString& inicio) {
+        return std::ranges::count_if(linhas, [&](const QString& l) { return l.startsWith(inicio); });
+    };
+    EXPECT_GT(comeca("PRESSÃO DO ASPERSOR = 30,00"), 0);
+    EXPECT_GT(comeca("ALTURA DO ASPERSOR =1,50 "), 0);
+    EXPECT_GT(comeca("NÚMERO DE POSIÇÕES POR DIA = 5,13"), 0);
+    EXPECT_GT(comeca("PERDA TOTAL DE SUCÇÃO = 0,54 "), 0);
+    EXPECT_GT(comeca("ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO DA VAZÃO DO CLIENTE = 49,01 "), 0);
+
+    // A micro-sprinkler design gives that head to four decimals.
+    Memoria doMicro = novaMemoria(Projeto::Aspersao, {}, Idioma::Portugues);
+    calcular(micro(), &doMicro);
+    static const QRegularExpression quatroCasas(
+        R"(^ALTURA MANOMÉTRICA TOTAL EM FUNÇÃO DA VAZÃO DO CLIENTE = \d+,\d{4}$)");
+    EXPECT_TRUE(std::ranges::any_of(doMicro.lines(),
+                                    [](const QString& l) { return quatroCasas.match(l).hasMatch(); }));
 }
 
 TEST(CalculoAspersao, MemoryNamesMaterialsAndThePressureUnitAsTheWindowsListsDo)

@@ -43,6 +43,10 @@ TEST(ComprimentoEquivalente, RowsThatAddOrSkipOnlyOnSomeLines)
     // nothing.
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"TSLFP", "60", 12}}}, Lateral, tabela, 1.26).pvc, 1.3);
     EXPECT_EQ(comprimentoEquivalente({"TSLFP", "60", 12}, Lateral, branco, tabela, 1.26), 1.3);
+    // Only the riser of the lateral is as long as the sprinkler stands high: another piece of the lateral,
+    // or a riser row on another line, takes the table's length.
+    EXPECT_EQ(comprimentoEquivalente({"C90P", "60", 2}, Lateral, branco, tabela, 1.26), 0.67);
+    EXPECT_EQ(comprimentoEquivalente({"TSLFP", "60", 12}, Principal, branco, tabela, 1.26), 0);
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"MB", "60", 1}}}, Succao, tabela, 0),
               ComprimentosEquivalentes{});
     EXPECT_EQ(somarComprimentosEquivalentes({branco, {{"TPPNFP", "60", 40}}}, Adutora, tabela, 0),
@@ -62,6 +66,14 @@ TEST(EntradasAspersao, PipeRowsFollowTheLayout)
     entradas.caracteristica = Caracteristica::Fixo;
     entradas.sistema = Sistema::Microaspersao;
     EXPECT_EQ(entradas.comprimentoTubo(Lateral), 100);
+}
+
+TEST(EntradasAspersao, TypedLateralsAreAWholeNumberOfOneAtLeast)
+{
+    // Rounded half to even, and never fewer than one.
+    for (const auto& [digitados, admitidos] :
+         {std::pair{0.0, 1}, {0.4, 1}, {0.6, 1}, {1.0, 1}, {2.5, 2}, {3.5, 4}, {1e9, lateraisMaximos}})
+        EXPECT_EQ(lateraisAdmitidos(digitados), admitidos) << digitados;
 }
 
 TEST(EntradasAspersao, CodesOfTheCharacteristics)

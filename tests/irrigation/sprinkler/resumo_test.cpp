@@ -281,6 +281,41 @@ TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
     }
 }
 
+/// Row 2, the root depth, in each unit that its list offers and in both languages, by hand from the
+/// centimetres that the design keeps: × 10 in millimetres, × 0,03281 in feet (45,72 cm is 1,50007 ft), ÷ 2,54
+/// in inches; for both emitter kinds.
+TEST(ResumoAspersao, TheRootDepthShowsInTheUnitChosen)
+{
+    const struct {
+        UnidadeProfundidade unidade;
+        double centimetros;
+        const char* pt;
+        const char* es;
+    } casos[]{
+        {UnidadeProfundidade::Centimetros, 40, "40 cm", "40 cm"},
+        {UnidadeProfundidade::Milimetros, 40, "400 mm", "400 mm"},
+        {UnidadeProfundidade::Pes, 45.72, "1,5 pés", "1,5 pies"},
+        {UnidadeProfundidade::Polegadas, 50.8, "20 pol", "20 pulg"},
+    };
+    for (const bool microaspersao : {false, true}) {
+        const EntradasAspersao calculada = microaspersao ? micro() : convencional();
+        const CalculoAspersao calculo = calcular(calculada);
+        for (const auto& c : casos) {
+            EntradasAspersao e = calculada;
+            e.cultura.profundidadeRaizes = c.centimetros;
+            e.cultura.unidadeProfundidade = c.unidade;
+            for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+                const bool pt = idioma == Idioma::Portugues;
+                const LinhaResumo l = linha(resumoAspersao(e, calculo, idioma), 2);
+                EXPECT_EQ(l.rotulo + " | " + l.valor, QString(pt ? "Profundidade do Sistema Radicular (h)"
+                                                                 : "Profundidad del Sistema Radicular (h)") +
+                                                          " | " + QString::fromUtf8(pt ? c.pt : c.es))
+                    << c.pt << (microaspersao ? ", micro" : "") << (pt ? " pt" : " es");
+            }
+        }
+    }
+}
+
 TEST(ResumoAspersao, EmptyFormHasOnlyDescriptions)
 {
     const Resumo resumo = resumoAspersaoVazio(Idioma::Portugues);

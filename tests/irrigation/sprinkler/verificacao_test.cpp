@@ -68,6 +68,47 @@ TEST(Verificacao, FirstMissingInputInEachOrder)
     EXPECT_FALSE(verificarEntradas(generica, Verificacao::Calculo));
 }
 
+/// Each length of the area and of the emitters that a design needs: none is 0, and half a metre is one. In
+/// both orders, for both emitter kinds.
+TEST(Verificacao, ALengthIsMissingAtZeroAndGivenAtHalfAMetre)
+{
+    struct Caso {
+        bool micro;
+        double EntradasAspersao::*membro;
+        double Area::*daArea;
+        std::string_view campo;
+    };
+    const Caso casos[]{
+        {false, nullptr, &Area::largura, "V_Largura"},
+        {false, nullptr, &Area::comprimento, "V_Comprimento"},
+        {false, nullptr, &Area::comprimentoAdutora, "V_Distancia_Bomba_Area"},
+        {false, nullptr, &Area::comprimentoSuccao, "V_Distancia_Bomba_Captacao"},
+        {false, &EntradasAspersao::alturaAspersor, nullptr, "Altura_Asper"},
+        {true, &EntradasAspersao::distanciaMicroaspersores, nullptr, "Diam_Copa"},
+        {true, &EntradasAspersao::distanciaEntreLinhas, nullptr, "DistanciaEntreLinhas"},
+        {true, &EntradasAspersao::alturaAspersor, nullptr, "Altura_Asper"},
+        {true, nullptr, &Area::comprimentoAdutora, "V_Distancia_Bomba_Area"},
+        {true, nullptr, &Area::comprimentoSuccao, "V_Distancia_Bomba_Captacao"},
+    };
+    for (const Caso& caso : casos)
+        for (const Verificacao verificacao : {Verificacao::Calculo, Verificacao::Reavaliacao})
+            for (const double valor : {0.0, 0.5}) {
+                EntradasAspersao e = caso.micro ? micro() : convencional();
+                double& figura = caso.membro ? e.*caso.membro : e.area.*caso.daArea;
+                figura = valor;
+                const auto recusa = verificarEntradas(e, verificacao);
+                const std::string onde = std::string(caso.campo) + (caso.micro ? " micro " : " ") +
+                                         std::to_string(valor) +
+                                         (verificacao == Verificacao::Calculo ? " calc" : " mark");
+                if (valor == 0) {
+                    ASSERT_TRUE(recusa) << onde;
+                    EXPECT_EQ(recusa->campo, caso.campo) << onde;
+                } else {
+                    EXPECT_FALSE(recusa) << onde << ": " << textoDe(recusa).toStdString();
+                }
+            }
+}
+
 TEST(Verificacao, ReachAgainstTheLateral)
 {
     EntradasAspersao e = convencional();
