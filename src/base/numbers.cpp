@@ -115,15 +115,12 @@ QString figuraInicial(const QString& text, bool inteiro)
     for (const QChar c : text) {
         if (c.isSpace())
             continue;
-        if (c == '-' && figura.isEmpty())
-            figura += c;
-        else if (c.isDigit() && c.unicode() < 128) {
-            figura += c;
-            digito = true;
-        } else if (isSeparator(c) && !inteiro)
-            figura += c;
-        else
+        const bool sinal = c == '-' && figura.isEmpty();
+        const bool digitoAscii = c.isDigit() && c.unicode() < 128;
+        if (!sinal && !digitoAscii && !(isSeparator(c) && !inteiro))
             break;
+        figura += c;
+        digito = digito || digitoAscii;
     }
     if (!digito)
         return {};

@@ -683,7 +683,7 @@ QString figuraGuardada(double guardado, double fator, int casas, int casasVisive
     const int casasDigitadas =
         std::min(contarCasasDecimais(normalizarNumeroDigitado(digitado)), casasVisiveis);
     for (int d = 0; d <= casasDigitadas; ++d)
-        if (const QString texto = formatTrimmed(mostrado, d);
+        if (QString texto = formatTrimmed(mostrado, d);
             formatNumber(parseNumber(texto)) == formatNumber(mostrado))
             return texto;
     if (guarda(digitado))
