@@ -59,7 +59,8 @@ inline constexpr Texto sombraMaiorQueAPlanta{
     "A sombra da copa cobre %1 vezes a área de cada planta (Espaçamento entre Plantas × entre Ruas), e o "
     "fator de redução Kr = %2 multiplica a evapotranspiração da cultura: confira o Diâmetro da Sombra da "
     "Copa da Planta, cuja sombra não passa da área da planta.",
-    "La sombra de la copa cubre %1 veces el área de cada planta (Espaciamiento entre Plantas × entre Ruas), "
+    "La sombra de la copa cubre %1 veces el área de cada planta (Espaciamiento entre Plantas × entre "
+    "Calles), "
     "y el factor de reducción Kr = %2 multiplica la evapotranspiración del cultivo: revise el Diámetro de "
     "la Sombra de la Copa de la Planta, cuya sombra no pasa del área de la planta."};
 inline constexpr Texto tempoMaximo{"Tempo máximo de irrigação =", "Tiempo máximo de irrigación ="};

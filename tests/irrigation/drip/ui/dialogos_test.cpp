@@ -167,7 +167,8 @@ TEST(DialogosGotejo, AMaximumUnderADayNamesItsCause)
          "da Copa da Planta, cuja sombra não passa da área da planta."},
         {6.545, 2, Idioma::Espanhol,
          "La sombra de la copa cubre 6,5 veces el área de cada planta (Espaciamiento entre Plantas × entre "
-         "Ruas), y el factor de reducción Kr = 7,70 multiplica la evapotranspiración del cultivo: revise el "
+         "Calles), y el factor de reducción Kr = 7,70 multiplica la evapotranspiración del cultivo: revise "
+         "el "
          "Diámetro de la Sombra de la Copa de la Planta, cuya sombra no pasa del área de la planta."},
         {0.5, 2, Idioma::Portugues,
          "Para irrigar a cada dia ou mais, aumente a lâmina de irrigação máxima: confira os dados do solo e "
