@@ -11,6 +11,13 @@ double altitudeConvertida(double metros, double fator)
     return inBaseUnit(roundTo(metros * fator, casas), fator);
 }
 
+QString limiteAltitudeEm(double fator, const QString& unidade)
+{
+    constexpr int casas = 3; // of an altitude converted, as a city's
+    return formatTrimmed(roundTo(altitudeMaxima * fator, casas), casas) + ' ' + unidade + " (" +
+           formatTrimmed(altitudeMaxima, 0) + " metros).";
+}
+
 namespace {
 
 constexpr auto tabela = "TABELA MUNICIPIO MAIOR TEMPERATURA E ALTITUDE";

@@ -27,6 +27,14 @@ inline constexpr Texto altitudeExcessiva{
     "(19686 pés).",
     "La altitud informada está por encima de cualquier lugar habitado. El valor máximo admitido es de 6000 "
     "metros (19686 pies)."};
+/// The same where the height unit shown is neither of those: the message up to its limit, which
+/// `limiteAltitudeEm` gives in that unit, and in metres after it.
+inline constexpr Texto altitudeExcessivaAte{
+    "A altitude informada está acima de qualquer local habitado. O valor máximo admitido é de ",
+    "La altitud informada está por encima de cualquier lugar habitado. El valor máximo admitido es de "};
+/// `altitudeMaxima` in a height unit of `fator` units a metre, named `unidade`, as the field shows it, and
+/// in metres: "8534,88 PSI (6000 metros)."
+QString limiteAltitudeEm(double fator, const QString& unidade);
 
 /// Brings an altitude in metres down to `altitudeMaxima`; true when it was above.
 constexpr bool limitarAltitude(double& altitude)

@@ -361,11 +361,16 @@ std::optional<Correcao> temperatura(Entradas& e, Idioma, int)
     return Correcao{temperaturaMaxima, tituloTemperatura, {}, 1};
 }
 
-std::optional<Correcao> altitude(Entradas& e, Idioma, int)
+std::optional<Correcao> altitude(Entradas& e, Idioma idioma, int)
 {
     if (!limitarAltitude(e.local.altitude))
         return std::nullopt;
-    return Correcao{altitudeExcessiva, tituloAltitude};
+    // The message names the limit in metres and feet; in another unit, first in the one shown.
+    if (e.unidades.altura != UnidadeAltura::PSI)
+        return Correcao{altitudeExcessiva, tituloAltitude};
+    const LinhaUnidadeAltura& unidade = e.unidades.deAltura();
+    return Correcao{altitudeExcessivaAte, tituloAltitude,
+                    limiteAltitudeEm(unidade.factor, unidade.comprimento(idioma))};
 }
 
 std::optional<Correcao> diametroDoPoco(Entradas& e, Idioma, int casas)

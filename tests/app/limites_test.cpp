@@ -87,8 +87,6 @@ const Caso casos[]{
     {"gotejo_espacamento_gotejadores_pes", gotejo, "Gotejo", true, "Espacamento_GOT", "0", "3", nullptr,
      false, "TIPO_GOTEJADOR", "Externo"},
     {"aspersao_laterais_zero", aspersao, "Irrigacao", false, "NLL", "0", "3", nullptr, false, "Montagem_ECP"},
-    {"aspersao_laterais", aspersao, "Irrigacao", false, "NLL", "99999999", "3", nullptr, false,
-     "Montagem_ESP"},
     // Water below freezing: 0 °F is −17,8 °C, at which the vapour pressure's fit is already negative.
     {"selecao_temperatura_fahrenheit", selecao, "SelecaoSR", false, "V_MTADA", "0", "50",
      "abaixo do ponto de congelamento", false, "Temperatura", "°Farenhait"},

@@ -1338,12 +1338,14 @@ TEST_P(DigitadoELido, AFigureReadEndsAsTheSameFigureTyped)
                     const QStringList naCorrida = mensagens;
 
                     // Written into that file, with the lines that name what the field's figure is (a bore
-                    // typed in place of a gauge), and opened.
+                    // typed in place of a gauge) and those that the figure moves as that save writes them
+                    // (a pipe row that takes its length from the field), and opened. A drip design's
+                    // sectors are the run's, which the opening's own run chooses again.
                     QStringList linhasC = linhasA;
                     for (qsizetype i = 0; i < linhasC.size(); ++i)
                         if (linhasMarca[i] != linhasA[i] && !numero(linhasMarca[i]))
                             linhasC[i] = linhasMarca[i];
-                    if (desenho.janela == Janela::Selecao && linhasD.size() == linhasA.size())
+                    if (desenho.janela != Janela::Gotejo && linhasD.size() == linhasA.size())
                         for (qsizetype i = 0; i < linhasC.size(); ++i)
                             if (linhasD[i] != linhasA[i] && numero(linhasD[i]) && !linhasDoCampo.contains(i))
                                 linhasC[i] = linhasD[i];

@@ -257,7 +257,13 @@ FormaCampo formaCampo(double vezes)
 double lerComprimento(LineReader& linhas, double fatorAltura)
 {
     const FormaCampo forma = formaCampo(vezesAMenor(unidadesAltura, fatorAltura));
-    return inBaseUnit(linhas.number(0, maiorNumeroArquivo, forma), fatorAltura);
+    const double lido = linhas.number(0, maiorNumeroArquivo, forma);
+    // A figure converted from a metre figure of the field's decimals comes back whole; any other is taken
+    // as its field takes it typed, to its decimals, so that what the field shows is what the design uses.
+    const double convertido = roundTo(inBaseUnit(lido, fatorAltura), casasCampoDesenho) * fatorAltura;
+    const bool conversao = std::abs(convertido - lido) <= 1e-12 * std::max(1.0, std::abs(lido));
+    const double mostrado = conversao ? lido : roundTo(lido, casasCampoDesenho);
+    return inBaseUnit(mostrado == lido ? lido : linhas.took(mostrado), fatorAltura);
 }
 
 void dizerSeTrocada(std::vector<Error>& avisos, const LineReader& linhas, bool trocada, double agora,

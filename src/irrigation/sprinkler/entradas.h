@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numbers.h"
 #include "catalogue/emissores.h"
 #include "irrigation/common/entradas.h"
 #include "irrigation/sprinkler/linhas.h"
@@ -141,8 +142,10 @@ struct EntradasAspersao {
 };
 
 /// The laterals working at once as their field takes them, typed or read: a whole number, of which none
-/// is one and at most `lateraisMaximos`.
-inline constexpr int lateraisMaximos = 1'000'000;
+/// is one and at most `lateraisMaximos`, the most that the field's whole digits write, which it refuses
+/// past as they are typed.
+inline constexpr int lateraisMaximos = 999'999'999;
+static_assert(digitosInteirosCampo == 9, "the most laterals have as many digits as the field takes");
 int lateraisAdmitidos(double digitados);
 
 /// The typed available pressure in metres of water column.

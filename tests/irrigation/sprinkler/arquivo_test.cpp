@@ -469,7 +469,8 @@ TEST(ArquivoAspersao, AFiguresFormAndUnitReadAsTypingGives)
         {"PSR", 17, "12345678901", "mm", [](E e) { return e.cultura.profundidadeRaizes * 10; }, 12345678901},
         {"Pressao_DISP", 59, "9876543210", {}, [](E e) { return e.pressaoDisponivel / 10; }, {}},
         {"Pressao_DISP", 59, "9876543210", "m c.a.", [](E e) { return e.pressaoDisponivel; }, 9876543210},
-        {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.123456789},
+        // Of no metre figure of five decimals converted: taken as typed, to five.
+        {"V_Largura", 38, "1.123456789", {}, [](E e) { return e.area.largura * pe; }, 1.12346},
         {"FRC", 20, "1.123456789", {}, [](E e) { return e.cultura.fatorFRC; }, 1.12346},
         {"Evapotranspiracao", 25, "4.0000051", {}, [](E e) { return e.solo.evapotranspiracao; }, 4.00001},
         {"DA", 28, "1.333333333", {}, [](E e) { return e.solo.densidadeAparente; }, 1.33333},

@@ -61,7 +61,7 @@ TEST(Sistema, AFlowFailureMovesAFixedLayoutToItsMovableTwin)
     // The laterals that the run puts in the field are those that the field could take, so that a file
     // reopens to them: no more than `lateraisMaximos`.
     EntradasAspersao e = test::convencional();
-    aplicarFalhaVazao(e, {.lateraisSimultaneas = 5'000'000});
+    aplicarFalhaVazao(e, {.lateraisSimultaneas = 5'000'000'000});
     EXPECT_EQ(e.lateraisDigitadas, lateraisMaximos);
     EXPECT_EQ(lateraisAdmitidos(e.lateraisDigitadas), e.lateraisDigitadas);
 }

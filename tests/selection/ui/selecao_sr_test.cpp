@@ -1557,6 +1557,32 @@ TEST(SelecaoSR, ASuctionWithFittingsSelectsAlikeInMetresAndInFeetAboveTheSea)
 
 namespace zirn::test {
 
+/// An altitude above every inhabited place, 6000 m, is held to it; the message names the limit in the unit
+/// the field shows it in: 19686 ft is 6000 x 3,281, and 8534,88 PSI 6000 x 1,42248.
+TEST(SelecaoSR, AnAltitudeAboveEveryPlaceIsHeldToTheLimitItsMessageNamesInTheUnitShown)
+{
+    const struct {
+        const char *unidade, *mostrado, *limite;
+    } casos[]{{"metros", "6000", "6000 metros"},
+              {"pés", "19686", "(19686 pés)"},
+              {"PSI", "8534,88", "8534,88 PSI"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.unidade);
+        Program program;
+        Dialogs dialogs;
+        SelecaoSR window(program.estado);
+        show(window);
+        choose(window, "cmbUnidadeAltura", caso.unidade);
+        turnTabsTo(window, "V_ARAM");
+        dialogs.expectMessage(QString("O valor máximo admitido é de ") +
+                              (caso.unidade == std::string_view("pés") ? "6000 metros " : "") + caso.limite);
+        type(window, "V_ARAM", "95784,314256");
+        EXPECT_TRUE(dialogs.allSeen());
+        EXPECT_EQ(textOf(window, "V_ARAM"), caso.mostrado);
+        EXPECT_NEAR(window.entradas().local.altitude, 6000, 1e-9);
+    }
+}
+
 /// An altitude typed in one height unit is kept as the figure that the field shows in the next, which its
 /// file then writes: 999 typed in PSI shows and is saved in feet as the field shows it, with no conversion's
 /// tail.

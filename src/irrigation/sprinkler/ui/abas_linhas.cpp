@@ -84,7 +84,7 @@ AbasLinhas::AbasLinhas(const EstadoPrograma& estado, QWidget* parent)
       m_conexoes(new Choice<QString>("REL_CONEXOES_IR")),
       // The most pieces a row takes has four digits: the keys take no fifth.
       m_quantidade(new NumberField("V_Multi", {.keys = NumberField::Keys::Integer, .wholeDigits = 4})),
-      m_pressao(campo("Pressao_DISP", Forma::Mascara, 3)),
+      m_pressao(campo("Pressao_DISP", Forma::Mascara)),
       m_unidadePressao(new Choice<UnidadePressao>("UnidadePressao", unidadesPressao, estado.idioma))
 {
     setObjectName("AbasLinhas");

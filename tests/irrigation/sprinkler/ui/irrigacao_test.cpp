@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace zirn::irrigation::aspersao {
 
@@ -589,6 +590,47 @@ TEST(JanelaIrrigacao, AFigureThatAnOpeningCorrectsShowsAsTypingItShows)
     turnTabsTo(janela, "C_Altitude");
     type(janela, "C_Altitude", "70852,70998");
     EXPECT_EQ(textOf(janela, "C_Altitude"), "19686,0");
+}
+
+TEST(JanelaIrrigacao, TheLateralsAndTheAvailablePressureShowAndKeepWhatIsTyped)
+{
+    Program program;
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    // Eight digits of laterals are fewer than the field takes (nine): no limit of its own holds them.
+    click(janela, "Montagem_ESP");
+    type(janela, "NLL", "29790253");
+    EXPECT_EQ(textOf(janela, "NLL"), "29790253");
+    EXPECT_EQ(janela.entradas().lateraisDigitadas, 29790253);
+
+    // The pressure keeps the decimals typed up to five, rounded past them: 0,456685 is 0,45669.
+    dialogs.expectMessage("É preciso informar o Aspersor ou Micro-Aspersor.");
+    turnTab(janela, "TabSecundario", 4);
+    EXPECT_TRUE(dialogs.allSeen());
+    turnTab(janela, "Tab_SUC_REC", 1);
+    for (const auto& [digitada, mostrada, metros] :
+         {std::tuple{"52,1316", "52,1316", 52.1316}, {"0,456685", "0,45669", 0.45669}}) {
+        type(janela, "Pressao_DISP", digitada);
+        EXPECT_EQ(textOf(janela, "Pressao_DISP"), mostrada);
+        EXPECT_NEAR(janela.entradas().pressaoDisponivel, metros, 1e-12) << "in m c.a., as shown";
+    }
+}
+
+TEST(JanelaIrrigacao, ALengthReadWithMoreDecimalsThanItsFieldKeepsShowsAndIsTakenAsTyped)
+{
+    // 79.55863087 ft is no figure converted from metres of five decimals: it opens as typing it gives,
+    // 79,55863 ft, which is the altitude used.
+    Program program;
+    const QString arquivo = editado(program, "decimais", {{11, "79.55863087"}});
+    Irrigacao janela(program.estado, Sistema::Aspersao);
+    show(janela);
+    Dialogs dialogs;
+    dialogs.expectFile(arquivo);
+    dialogs.otherwise(confirm);
+    click(janela, "cmdAbrir");
+    EXPECT_EQ(textOf(janela, "C_Altitude"), "79,55863");
+    EXPECT_NEAR(janela.entradas().local.altitude, 79.55863 / 3.281, 1e-12);
 }
 
 TEST(JanelaIrrigacao, AnHoursLineWithAMinusIsRefusedAtItsLine)
