@@ -425,6 +425,14 @@ CasasMostradas casasMostradas(const QWidget& window)
     return casasDe(figurasMostradas(window));
 }
 
+QMap<QString, QString> textosMostrados(const QWidget& window)
+{
+    QMap<QString, QString> textos;
+    for (const NumberField* campo : window.findChildren<NumberField*>())
+        textos.insert(campo->objectName(), campo->text());
+    return textos;
+}
+
 void esquecerFormas(QWidget& window, const FigurasLidas& lidas)
 {
     for (const QString& nome : lidas.keys())

@@ -136,6 +136,9 @@ private:
 /// which keeps its zeros shows for a whole figure ("8,0") says nothing.
 CasasMostradas casasMostradas(const QWidget& window);
 
+/// The text that each number field of `window` shows, by the field's name: a typed figure as it reads.
+QMap<QString, QString> textosMostrados(const QWidget& window);
+
 /// Forgets the form of each field of `window` that `lidas` names (`restart`), before the window shows the
 /// design read: each then shows its file's figure as a fresh opening shows it, whatever was typed in it
 /// before.

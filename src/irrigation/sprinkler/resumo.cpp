@@ -73,11 +73,6 @@ constexpr Texto horasDia{" horas/dia", " horas/día"};
 constexpr Texto porDia{" por dia", " por día"};
 constexpr Texto rotuloCc{"mm/dia", "mm/día"};
 
-QString numero(double value)
-{
-    return formatTrimmed(value, 2);
-}
-
 QString diametroLinha(const Linha& linha)
 {
     return linha.tubo.azul() ? linha.tubo.textoDiametro() : linha.tubo.textoDiametro() + " mm";
@@ -140,7 +135,7 @@ TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const Projet
 }
 
 Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo, Idioma idioma,
-                      int casasVazao)
+                      int casasVazao, const TextosCampos& campos)
 {
     namespace r = rotulos;
     const Unidades& u = e.unidades;
@@ -149,7 +144,14 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     const bool micro = e.micro();
     const ProjetoAspersao& p = calculo.projeto;
     const TextosResumoAspersao t = textosResumo(e, p, casasVazao);
-    const auto comprimento = [&](double metros) { return numero(metros * fator) + unidade.comprimento; };
+    // A typed figure as its field shows it.
+    const auto campo = [&](const char* nome, double mostrado) {
+        const auto texto = campos.constFind(nome);
+        return texto != campos.cend() ? *texto : formatTrimmed(mostrado, casasCampoDesenho);
+    };
+    const auto comprimento = [&](const char* nome, double metros) {
+        return campo(nome, metros * fator) + unidade.comprimento;
+    };
     const auto nomeCultura = [&] {
         return e.cultura.escolhida ? e.cultura.escolhida->nome(idioma)
                                    : (e.cultura.generica ? culturaGenerica(idioma) : QString());
@@ -164,18 +166,21 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     Resumo resumo;
     adicionar(resumo, r::cultura, idioma, nomeCultura());
     adicionar(resumo, r::profundidade, idioma,
-              numero(e.cultura.profundidadeRaizes * profundidade.factor) + ' ' + profundidade.name(idioma));
-    adicionar(resumo, r::frc, idioma, numero(e.cultura.fatorFRC) + ' ' + rotuloCc(idioma));
+              campo("PSR", e.cultura.profundidadeRaizes * profundidade.factor) + ' ' +
+                  profundidade.name(idioma));
+    adicionar(resumo, r::frc, idioma, campo("FRC", e.cultura.fatorFRC) + ' ' + rotuloCc(idioma));
     adicionar(resumo, r::solo, idioma, nomeSolo());
-    adicionar(resumo, r::vib, idioma, numero(e.solo.velocidadeInfiltracao) + " cm/h");
-    adicionar(resumo, r::da, idioma, numero(e.solo.densidadeAparente) + "  g/cm³");
-    adicionar(resumo, r::cc, idioma, numero(e.solo.capacidadeCampo) + " %");
-    adicionar(resumo, r::pm, idioma, numero(e.solo.pontoMurcha) + " %");
+    adicionar(resumo, r::vib, idioma, campo("VIB", e.solo.velocidadeInfiltracao) + " cm/h");
+    adicionar(resumo, r::da, idioma, campo("DA", e.solo.densidadeAparente) + "  g/cm³");
+    adicionar(resumo, r::cc, idioma, campo("CC", e.solo.capacidadeCampo) + " %");
+    adicionar(resumo, r::pm, idioma, campo("PM", e.solo.pontoMurcha) + " %");
     adicionar(resumo, r::area, idioma,
-              numero(e.area.comprimento * fator) + " x " + numero(e.area.largura * fator) +
-                  unidade.dimensoes);
-    adicionar(resumo, r::distanciaArea, idioma, comprimento(e.area.comprimentoAdutora));
-    adicionar(resumo, r::distanciaCaptacao, idioma, comprimento(e.area.comprimentoSuccao));
+              campo("V_Comprimento", e.area.comprimento * fator) + " x " +
+                  campo("V_Largura", e.area.largura * fator) + unidade.dimensoes);
+    adicionar(resumo, r::distanciaArea, idioma,
+              comprimento("V_Distancia_Bomba_Area", e.area.comprimentoAdutora));
+    adicionar(resumo, r::distanciaCaptacao, idioma,
+              comprimento("V_Distancia_Bomba_Captacao", e.area.comprimentoSuccao));
     adicionar(resumo, r::ventos, idioma, e.local.vento.nome(idioma));
     adicionar(resumo, r::sistema, idioma, entryOf(sistemas, e.sistema).name(idioma));
     adicionar(resumo, r::caracteristica, idioma, entryOf(caracteristicas, e.caracteristica).name(idioma));
@@ -209,7 +214,7 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     }
 
     const Agronomia& a = p.agronomia;
-    adicionar(resumo, r::trabalho, idioma, numero(e.horasPorDia) + horasDia(idioma));
+    adicionar(resumo, r::trabalho, idioma, campo("Aspersor_HorasDias", e.horasPorDia) + horasDia(idioma));
     adicionar(resumo, micro ? r::tempoMicro : r::tempo, idioma,
               t.horasPorPosicao + " horas  (" + t.minutosPorPosicao + " min)");
     adicionar(resumo, r::posicoes, idioma, t.posicoesPorDia + porDia(idioma));
@@ -226,9 +231,10 @@ Resumo resumoAspersao(const EntradasAspersao& e, const CalculoAspersao& calculo,
     adicionar(resumo, r::succao, idioma, diametroLinha(e.linha(TipoLinha::Succao)));
     adicionar(resumo, micro ? r::vazaoLinha : r::vazaoRamal, idioma,
               formatFixed(a.vazaoLateral * u.deVazao().factor, 2) + unidade.vazao);
-    adicionar(resumo, micro ? r::alturaMicro : r::altura, idioma, comprimento(e.alturaAspersor));
-    adicionar(resumo, r::desnivelSuccao, idioma, comprimento(e.area.alturaSuccao));
-    adicionar(resumo, r::desnivelRecalque, idioma, comprimento(e.area.alturaRecalque));
+    adicionar(resumo, micro ? r::alturaMicro : r::altura, idioma,
+              comprimento("Altura_Asper", e.alturaAspersor));
+    adicionar(resumo, r::desnivelSuccao, idioma, comprimento("V_Cota_Min", e.area.alturaSuccao));
+    adicionar(resumo, r::desnivelRecalque, idioma, comprimento("V_Cota_Max", e.area.alturaRecalque));
     vazio(resumo);
     adicionar(resumo, r::vazaoRequerida, idioma, t.vazaoRequerida + unidade.vazao);
     vazio(resumo);

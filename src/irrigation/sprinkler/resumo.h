@@ -3,6 +3,8 @@
 #include "irrigation/common/resumo.h"
 #include "irrigation/sprinkler/calculo.h"
 
+#include <QMap>
+
 // The project summary of a sprinkler design, in the user's language and units.
 
 namespace zirn::irrigation {
@@ -43,9 +45,15 @@ struct RotulosUnidade {
 TextosResumoAspersao textosResumo(const EntradasAspersao& entradas, const ProjetoAspersao& projeto,
                                   int casasVazao = 2);
 
-/// Rows 1 to 44 of the summary after a calculation; the pump suggested is the first listed one.
+/// What the design window's number fields showed for the inputs calculated, by field name ("19,686",
+/// "12,50"): the summary shows each typed figure as its field reads.
+using TextosCampos = QMap<QString, QString>;
+
+/// Rows 1 to 44 of the summary after a calculation; the pump suggested is the first listed one. The crop,
+/// soil, area, hours and heights show the texts of their fields in `campos`; a field not given there shows
+/// its figure with its own decimals, as the field shows a figure given to it.
 Resumo resumoAspersao(const EntradasAspersao& entradas, const CalculoAspersao& calculo, Idioma idioma,
-                      int casasVazao = 2);
+                      int casasVazao = 2, const TextosCampos& campos = {});
 
 /// The descriptions of a sprinkler design with every result empty, before its first calculation.
 Resumo resumoAspersaoVazio(Idioma idioma);

@@ -129,7 +129,8 @@ TEST(ResumoAspersao, AMicroSprinklersNozzleInInchesShowsTheDecimalsThatTellTheCa
 /// Every figure of the summary grid, for both emitter kinds, in metres with m³/h, feet with gal/min, feet
 /// with l/h and metres with l/h, in both languages, each worked by hand from the fixtures: 3,281 ft a metre,
 /// 10,76 ft² a square metre, 4,403 gal/min and 1000 l/h a cubic metre an hour. The emitter's figures with
-/// three decimals, the counts with one, the flows of the lines and of the system with two.
+/// three decimals, the counts with one, the flows of the lines and of the system with two; a typed figure
+/// that no field text is given for, as its field shows a figure given to it, with its own decimals.
 TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
 {
     struct Caso {
@@ -184,7 +185,7 @@ TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
          {{3, "0,8 mm/día"},
           {9, "328,1 x 196,86  pies"},
           {10, "164,05 pie(s)"},
-          {11, "19,69 pie(s)"},
+          {11, "19,686 pie(s)"},
           {19, "98,430 pies"},
           {20, "45,934 pie(s)"},
           {21, "8,806 galones/minuto"},
@@ -198,8 +199,8 @@ TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
           {30, "4,0"},
           {31, "2,0"},
           {36, "35,22 galones/minuto"},
-          {37, "4,92 pie(s)"},
-          {38, "6,56 pie(s)"},
+          {37, "4,9215 pie(s)"},
+          {38, "6,562 pie(s)"},
           {39, "32,81 pie(s)"},
           {41, "70,45 galones/minuto"}}},
         {"sprinkler, ft and l/h",
@@ -244,8 +245,8 @@ TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
           {23, "19,686 pie(s)"},
           {29, "0,05  (1,22 h)  (72,99 min)"},
           {36, "1,23 galones/minuto"},
-          {37, "3,28 pie(s)"},
-          {38, "6,56 pie(s)"},
+          {37, "3,281 pie(s)"},
+          {38, "6,562 pie(s)"},
           {39, "32,81 pie(s)"},
           {41, "61,64 galones/minuto"}}},
         {"micro-sprinkler, ft and l/h",
@@ -281,9 +282,62 @@ TEST(ResumoAspersao, EveryFigureOfTheGridInEveryUnitForBothEmitterKinds)
     }
 }
 
+/// The crop, soil, area, hours and heights read as their fields read, whatever their decimals: each row is
+/// the field's text and the unit label that follows it, in both languages, for both emitter kinds, in metres
+/// and in feet (the area's label with two blanks).
+TEST(ResumoAspersao, TypedFiguresReadAsTheirFieldsShowThem)
+{
+    const TextosCampos campos{
+        {"PSR", "40,125"},
+        {"FRC", "0,750"},
+        {"VIB", "1,2345"},
+        {"DA", "1,30"},
+        {"CC", "30"},
+        {"PM", "15"},
+        {"V_Comprimento", "64,6"},
+        {"V_Largura", "19,686"},
+        {"V_Distancia_Bomba_Area", "164,05"},
+        {"V_Distancia_Bomba_Captacao", "19,6860"},
+        {"Aspersor_HorasDias", "12,50"},
+        {"Altura_Asper", "4,9215"},
+        {"V_Cota_Min", "6,562"},
+        {"V_Cota_Max", "32,815"},
+    };
+    for (const bool microaspersao : {false, true})
+        for (const UnidadeAltura altura : {UnidadeAltura::Metros, UnidadeAltura::Pes})
+            for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol}) {
+                EntradasAspersao e = microaspersao ? micro() : convencional();
+                const CalculoAspersao calculo = calcular(e);
+                e.unidades.altura = altura;
+                const bool pes = altura == UnidadeAltura::Pes;
+                const bool es = idioma == Idioma::Espanhol;
+                const QString comprimento = pes ? (es ? " pie(s)" : " pé(s)") : " metro(s)";
+                const Resumo resumo = resumoAspersao(e, calculo, idioma, 2, campos);
+                const std::pair<int, QString> linhas[]{
+                    {2, "40,125 cm"},
+                    {3, es ? "0,750 mm/día" : "0,750 mm/dia"},
+                    {5, "1,2345 cm/h"},
+                    {6, "1,30  g/cm³"},
+                    {7, "30 %"},
+                    {8, "15 %"},
+                    {9, pes ? (es ? "64,6 x 19,686  pies" : "64,6 x 19,686  pés") : "64,6 x 19,686 metros"},
+                    {10, "164,05" + comprimento},
+                    {11, "19,6860" + comprimento},
+                    {26, es ? "12,50 horas/día" : "12,50 horas/dia"},
+                    {37, "4,9215" + comprimento},
+                    {38, "6,562" + comprimento},
+                    {39, "32,815" + comprimento},
+                };
+                for (const auto& [n, valor] : linhas)
+                    EXPECT_EQ(linha(resumo, n).valor, valor)
+                        << (microaspersao ? "micro" : "sprinkler") << (pes ? ", ft" : ", m")
+                        << (es ? ", es" : ", pt") << ", row " << n;
+            }
+}
+
 /// Row 2, the root depth, in each unit that its list offers and in both languages, by hand from the
-/// centimetres that the design keeps: × 10 in millimetres, × 0,03281 in feet (45,72 cm is 1,50007 ft), ÷ 2,54
-/// in inches; for both emitter kinds.
+/// centimetres that the design keeps: × 10 in millimetres, × 0,03281 in feet, ÷ 2,54
+/// in inches; for both emitter kinds. The 1,5 ft is a figure typed in feet, 45,7178 cm.
 TEST(ResumoAspersao, TheRootDepthShowsInTheUnitChosen)
 {
     const struct {
@@ -294,7 +348,7 @@ TEST(ResumoAspersao, TheRootDepthShowsInTheUnitChosen)
     } casos[]{
         {UnidadeProfundidade::Centimetros, 40, "40 cm", "40 cm"},
         {UnidadeProfundidade::Milimetros, 40, "400 mm", "400 mm"},
-        {UnidadeProfundidade::Pes, 45.72, "1,5 pés", "1,5 pies"},
+        {UnidadeProfundidade::Pes, 1.5 / 0.03281, "1,5 pés", "1,5 pies"},
         {UnidadeProfundidade::Polegadas, 50.8, "20 pol", "20 pulg"},
     };
     for (const bool microaspersao : {false, true}) {

@@ -11,6 +11,7 @@
 #include "irrigation/common/ui/painel_solo.h"
 #include "irrigation/sprinkler/arquivo.h"
 #include "irrigation/sprinkler/calculo.h"
+#include "irrigation/sprinkler/resumo.h"
 
 class QAbstractButton;
 class QTabWidget;
@@ -104,6 +105,7 @@ private:
     /// The inputs of the last calculation, and its end.
     std::optional<EntradasAspersao> m_calculadas;
     std::optional<CalculoAspersao> m_calculo;
+    TextosCampos m_textosCalculados; ///< what the fields of those inputs showed
     /// The fittings rows of the file last opened, told once its first run has shown its lines.
     std::vector<ConexaoLida> m_conexoesLidas;
 

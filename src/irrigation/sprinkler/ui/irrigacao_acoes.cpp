@@ -371,9 +371,10 @@ void Irrigacao::mostrarResultado()
 void Irrigacao::mostrarResumo()
 {
     // The summary tells the design that was calculated: the inputs may have changed since, their emitter too.
-    const Resumo resumo = m_calculo && m_calculo->bombas && m_calculadas
-                              ? resumoAspersao(*m_calculadas, *m_calculo, idioma(), m_casasVazao)
-                              : resumoAspersaoVazio(idioma());
+    const Resumo resumo =
+        m_calculo && m_calculo->bombas && m_calculadas
+            ? resumoAspersao(*m_calculadas, *m_calculo, idioma(), m_casasVazao, m_textosCalculados)
+            : resumoAspersaoVazio(idioma());
     m_abaSelecao->resumo().mostrar(resumo, text(tituloDescricao), text(tituloResultado));
 }
 
@@ -441,6 +442,7 @@ void Irrigacao::calcular()
         return;
     }
     m_calculadas = entradas();
+    m_textosCalculados = textosMostrados(*this);
     m_calculo = std::move(*calculo);
     const bool faltouVazao = !m_calculo->bombas && m_calculo->bombas.error() == FalhaSelecao::Vazao;
     if (faltouVazao) {

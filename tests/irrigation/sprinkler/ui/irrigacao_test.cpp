@@ -1094,6 +1094,55 @@ TEST(JanelaIrrigacao, DesignsBothSystemsFromANewWindowToPumps)
     }
 }
 
+/// The summary shows the area, the hours and the heights as their fields read once typed, with every decimal
+/// and zero typed, and its unit label: in metres and in feet, in both languages, for both emitter kinds.
+TEST(JanelaIrrigacao, TheSummaryShowsTypedFiguresAsTheirFieldsRead)
+{
+    for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao})
+        for (const Idioma idioma : {Idioma::Portugues, Idioma::Espanhol})
+            for (const bool pes : {false, true}) {
+                const bool es = idioma == Idioma::Espanhol;
+                SCOPED_TRACE(QString("%1, %2, %3")
+                                 .arg(sistema == Sistema::Microaspersao ? "micro" : "sprinkler",
+                                      es ? "es" : "pt", pes ? "ft" : "m")
+                                 .toStdString());
+                Program program(idioma);
+                Irrigacao janela(program.estado, sistema);
+                show(janela);
+                Dialogs dialogs;
+                if (pes) {
+                    turnTab(janela, "TabSecundario", 0);
+                    choose(janela, "cmbUnidadeAltura", es ? "pies" : "pés");
+                }
+                preencher(janela);
+                turnTab(janela, "TabSecundario", 2);
+                // 60,125 m is 197,27 ft, 6,125 m 20,096 ft and 2,125 m 6,972 ft: more decimals than two.
+                type(janela, "V_Largura", pes ? "197,2701" : "60,125");
+                type(janela, "V_Distancia_Bomba_Captacao", pes ? "20,096" : "6,125");
+                type(janela, "V_Cota_Min", pes ? "6,972" : "2,125");
+                turnTab(janela, "TabSecundario", 3);
+                type(janela, "Aspersor_HorasDias", "20,50");
+                type(janela, "Altura_Asper", pes ? "4,9215" : "1,625");
+                // Another height lets the emitter go: it is chosen again.
+                const QString lista = janela.entradas().micro() ? "MICROASPERSOR" : "ASPERSOR";
+                choose(janela, lista, entriesOf(janela, lista).value(0));
+                doubleClickCell(janela, "GradeAspersor", 0, 1);
+                turnTab(janela, "TabSecundario", 5);
+                ASSERT_TRUE(janela.calculo() && janela.calculo()->bombas);
+                const QList<QStringList> resumo = cellsOf(janela, "Grade_Resumo_1");
+                const auto linha = [&](int n) { return resumo.value(n - 1).value(1); };
+                const QString comprimento = pes ? (es ? " pie(s)" : " pé(s)") : " metro(s)";
+                EXPECT_TRUE(linha(9).endsWith(pes ? (es ? " x 197,2701  pies" : " x 197,2701  pés")
+                                                  : " x 60,125 metros"))
+                    << linha(9).toStdString();
+                EXPECT_EQ(linha(11), (pes ? "20,096" : "6,125") + comprimento);
+                EXPECT_EQ(linha(26), es ? "20,50 horas/día" : "20,50 horas/dia");
+                EXPECT_EQ(linha(37), (pes ? "4,9215" : "1,625") + comprimento);
+                EXPECT_EQ(linha(38), (pes ? "6,972" : "2,125") + comprimento);
+                EXPECT_TRUE(dialogs.allSeen());
+            }
+}
+
 TEST(JanelaIrrigacao, TheTotalFlowsDecimalsStopWhereTheReadOutStopsSoThatEveryPressShows)
 {
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
