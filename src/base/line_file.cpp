@@ -159,7 +159,8 @@ double LineReader::figureRead() const
 
 int LineReader::decimalsRead() const
 {
-    return std::min(contarCasasDecimais(lastLine().trimmed()), casasCampo);
+    return std::min(contarCasasDecimais(lastLine().trimmed()),
+                    m_numberLine == m_next ? m_casasNumero : casasCampo);
 }
 
 QString LineReader::text()
@@ -207,6 +208,7 @@ double LineReader::number(double min, double max, FormaCampo forma)
 {
     const std::optional<double> value = figuraDaLinha(text(), forma);
     m_numberLine = m_next;
+    m_casasNumero = forma.casas == FormaCampo::casasTodas ? casasCampo : std::min(forma.casas, casasCampo);
     if (value && *value >= min && *value <= max)
         return m_lastNumber = *value;
     reject();

@@ -135,6 +135,7 @@ public:
     double took(double figure)
     {
         m_numberLine = m_next;
+        m_casasNumero = casasCampo;
         return m_lastNumber = figure;
     }
 
@@ -177,8 +178,9 @@ private:
     QStringList m_lines;
     Blanks m_blanks;
     qsizetype m_next = 0;
-    double m_lastNumber = 0;     ///< the figure that `number` or `took` took last
-    qsizetype m_numberLine = -1; ///< of the line after that one
+    double m_lastNumber = 0;        ///< the figure that `number` or `took` took last
+    qsizetype m_numberLine = -1;    ///< of the line after that one
+    int m_casasNumero = casasCampo; ///< the decimals that the field of `number`'s line last read keeps
     std::optional<Error> m_error;
 };
 

@@ -127,6 +127,26 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldHoldsItOrRefusesTheLine)
     }
 }
 
+/// A figure's decimals as a save writes them again: those of its line, but no more than its field keeps, so
+/// that a bore of "801.4755037" kept to five decimals shows "801,47550", as typing it shows.
+TEST(LineFile, TheDecimalsReadAreNoMoreThanTheFieldKeeps)
+{
+    const struct {
+        const char* line;
+        FormaCampo forma;
+        int casas;
+    } cases[]{{"801.4755037", {4, 5}, 5},
+              {"12.50", {9, 5}, 2},
+              {"0.125", {9, 2}, 2},
+              {"7.900", {9, FormaCampo::casasTodas}, 3},
+              {"3.1234567890123", formaSemCampo, casasCampo}};
+    for (const auto& c : cases) {
+        LineReader reader({c.line});
+        reader.number(0, 1e15, c.forma);
+        EXPECT_EQ(reader.decimalsRead(), c.casas) << c.line;
+    }
+}
+
 /// A field's keys take no letter: typed, "1e308" would be 1308, which nobody wrote. A figure in exponent
 /// form is refused at its line, whatever the field, its unit or its sign.
 TEST(LineFile, AFigureInExponentFormIsRefusedAtItsLine)

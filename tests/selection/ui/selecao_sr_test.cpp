@@ -1406,7 +1406,8 @@ TEST(SelecaoSR, AnOpeningAndNovoShowTheTypedBoresOfANewSelection)
         dialogs.expectFile(zeros);
         click(window, "cmdAbrir");
         ASSERT_TRUE(dialogs.allSeen());
-        EXPECT_EQ(textOf(window, "Bitola_SMMD"), "0,0000000");
+        // The bore's field keeps five decimals: "0.0000000" shows as typing it shows.
+        EXPECT_EQ(textOf(window, "Bitola_SMMD"), "0,00000");
         passo();
         const QString salvo = pasta.filePath("salvo.sp5");
         QFile::remove(salvo);
