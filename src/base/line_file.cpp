@@ -38,19 +38,6 @@ char encode(char16_t c)
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? static_cast<char>(c) : '?';
 }
 
-/// The digits of `figura` before its first separator, leading zeros aside: "0012,5" has two.
-int digitosInteiros(const QString& figura)
-{
-    int digitos = 0;
-    for (const QChar c : figura) {
-        if (c == '.' || c == ',')
-            break;
-        if (c.isDigit() && (digitos > 0 || c != '0'))
-            ++digitos;
-    }
-    return digitos;
-}
-
 } // namespace
 
 QString letrasCompostas(const QString& text)

@@ -108,6 +108,18 @@ std::optional<double> numeroDigitado(const QString& text, int wholeDigits)
     return strictNumber(comoDigitado(text, wholeDigits));
 }
 
+int digitosInteiros(const QString& figura)
+{
+    int digitos = 0;
+    for (const QChar c : figura) {
+        if (isSeparator(c))
+            break;
+        if (c.isDigit() && (digitos > 0 || c != '0'))
+            ++digitos;
+    }
+    return digitos;
+}
+
 QString figuraInicial(const QString& text, bool inteiro)
 {
     QString figura;

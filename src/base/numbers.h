@@ -60,6 +60,10 @@ std::optional<double> numeroDigitado(const QString& text, int wholeDigits = digi
 /// "12," gives "12.0".
 QString normalizarNumeroDigitado(const QString& text);
 
+/// The digits of `figura` before its first separator, leading zeros aside: "0012,5" has two. A number field
+/// and a file's number line hold them to the field's limit alike.
+int digitosInteiros(const QString& figura);
+
 /// The figure that `text` begins with, as a number field takes it pasted: blanks ignored, a minus only
 /// first, the rightmost separator kept as a point and the others dropped, and nothing past the first other
 /// character: "0.85 (Kc)" gives "0.85", "1.234,5 kg" gives "1234.5", ",5" gives "0.5". Where `inteiro`, the

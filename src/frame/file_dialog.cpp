@@ -1,6 +1,7 @@
 #include "frame/file_dialog.h"
 
 #include "frame/estado_programa.h"
+#include "frame/look.h"
 #include "frame/messages.h"
 
 #include <QFileSystemModel>
@@ -46,7 +47,7 @@ public:
             return QLocale().formattedDataSize(arquivos->size(fonte));
         // The toolkit's translations leave this one word in English.
         if (index.column() == colunaTipo && arquivos->isDir(fonte))
-            return pasta(QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues);
+            return pasta(idiomaDoLocale());
         return QIdentityProxyModel::data(index, role);
     }
 };

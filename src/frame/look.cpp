@@ -34,6 +34,11 @@ QLocale localeOf(Idioma idioma)
                    idioma == Idioma::Espanhol ? QLocale::Spain : QLocale::Brazil);
 }
 
+Idioma idiomaDoLocale()
+{
+    return QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
+}
+
 void applyStockLanguage(Idioma idioma)
 {
     QLocale::setDefault(localeOf(idioma));

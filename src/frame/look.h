@@ -25,4 +25,8 @@ QLocale localeOf(Idioma idioma);
 /// dialogs follow. Numbers do not: they pass through `base/numbers.h`, whatever the locale.
 void applyStockLanguage(Idioma idioma);
 
+/// The program's language, which its locale follows since `applyStockLanguage`: for widgets that say a word
+/// of their own and are given no language.
+Idioma idiomaDoLocale();
+
 } // namespace zirn

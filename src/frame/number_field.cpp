@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/rounding.h"
+#include "frame/look.h"
 #include "frame/widgets.h"
 
 #include <QClipboard>
@@ -339,7 +340,7 @@ void NumberField::pasteFigure(const QString& pasted)
         return;
     const QString figure = figuraInicial(withTyped(pasted), m_options.keys == Keys::Integer);
     if (figure.startsWith('-') && m_options.keys != Keys::Signed) {
-        tipUnder(*this, semSinalAqui(idioma()));
+        tipUnder(*this, semSinalAqui(idiomaDoLocale()));
         return;
     }
     const QString taken = figure.isEmpty() ? "0" : figure;
@@ -357,25 +358,13 @@ QString NumberField::withTyped(const QString& typed) const
     return QString(text()).replace(start, selectionLength(), typed);
 }
 
-Idioma NumberField::idioma()
-{
-    // The program's language, which its locale follows.
-    return QLocale().language() == QLocale::Spanish ? Idioma::Espanhol : Idioma::Portugues;
-}
-
 bool NumberField::refusesWholeDigits(const QString& after)
 {
     if (!std::ranges::any_of(after, [](QChar c) { return c.isDigit(); }))
         return false;
-    const qsizetype separator = after.indexOf(QRegularExpression("[.,]"));
-    const QString whole = after.left(separator < 0 ? after.size() : separator);
-    int digits = 0;
-    for (const QChar c : whole)
-        if (c.isDigit() && (digits > 0 || c != '0'))
-            ++digits;
-    if (digits <= m_options.wholeDigits)
+    if (digitosInteiros(after) <= m_options.wholeDigits)
         return false;
-    tipUnder(*this, digitosDemais(idioma()).arg(m_options.wholeDigits));
+    tipUnder(*this, digitosDemais(idiomaDoLocale()).arg(m_options.wholeDigits));
     return true;
 }
 

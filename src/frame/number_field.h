@@ -108,7 +108,6 @@ private:
     void pasteFigure(const QString& pasted);
     /// The text with `typed` in place of the selection.
     QString withTyped(const QString& typed) const;
-    static Idioma idioma();
     bool acceptsSeparator() const;
     /// Whether the text `after` an edit would have more whole digits than the field takes, which it then
     /// says, naming its limit.
