@@ -772,6 +772,23 @@ void preencher(Irrigacao& janela)
     doubleClickCell(janela, "GradeAspersor", 0, 1);
 }
 
+/// The lines that a design of `sistema`, filled by `preencher`, is saved with to "salvo.ip5".
+void salvarPreenchido(Program& program, Sistema sistema, QStringList& linhas)
+{
+    const QString salvo = program.path("salvo.ip5");
+    {
+        Irrigacao janela(program.estado, sistema);
+        show(janela);
+        Dialogs dialogs;
+        dialogs.otherwise(confirm);
+        preencher(janela);
+        dialogs.expectFile(salvo);
+        click(janela, "cmdSalvar");
+        ASSERT_TRUE(dialogs.allSeen());
+    }
+    linhas = must(readLines(salvo));
+}
+
 } // namespace
 
 TEST(JanelaIrrigacao, APipeRowIsWrittenWithItsLinesLengthAsItsGridShowsIt)
@@ -1857,18 +1874,8 @@ TEST(JanelaIrrigacao, ALineThatTheOpeningTakesOtherwiseIsToldByItsLineAndTheClos
     };
     for (const Sistema sistema : {Sistema::Aspersao, Sistema::Microaspersao}) {
         Program program;
-        const QString salvo = program.path("salvo.ip5");
-        {
-            Irrigacao janela(program.estado, sistema);
-            show(janela);
-            Dialogs dialogs;
-            dialogs.otherwise(confirm);
-            preencher(janela);
-            dialogs.expectFile(salvo);
-            click(janela, "cmdSalvar");
-            ASSERT_TRUE(dialogs.allSeen());
-        }
-        const QStringList linhas = must(readLines(salvo));
+        QStringList linhas;
+        ASSERT_NO_FATAL_FAILURE(salvarPreenchido(program, sistema, linhas));
         for (const Caso& caso : casos) {
             if (caso.soAspersao && sistema == Sistema::Microaspersao)
                 continue;
@@ -1910,18 +1917,8 @@ TEST(JanelaIrrigacao, AnEmittersFigureOfMoreDecimalsIsPutBackAsItsEditorKeepsItA
         SCOPED_TRACE(sistema == Sistema::Aspersao ? "sprinkler" : "micro");
         const bool micro = sistema == Sistema::Microaspersao;
         Program program;
-        const QString salvo = program.path("salvo.ip5");
-        {
-            Irrigacao janela(program.estado, sistema);
-            show(janela);
-            Dialogs dialogs;
-            dialogs.otherwise(confirm);
-            preencher(janela);
-            dialogs.expectFile(salvo);
-            click(janela, "cmdSalvar");
-            ASSERT_TRUE(dialogs.allSeen());
-        }
-        QStringList linhas = must(readLines(salvo));
+        QStringList linhas;
+        ASSERT_NO_FATAL_FAILURE(salvarPreenchido(program, sistema, linhas));
         const int pressao = micro ? 51 : 52;
         linhas[pressao] = "123.456789";
         const QString arquivo = program.path("pressao.ip5");
@@ -2016,18 +2013,9 @@ TEST(JanelaIrrigacao, AFittingsRowOrAMakerThatTheDesignShowsOtherwiseIsToldByIts
     };
     for (const auto& [sistema, casos] : sistemas) {
         Program program;
+        QStringList linhas;
+        ASSERT_NO_FATAL_FAILURE(salvarPreenchido(program, sistema, linhas));
         const QString salvo = program.path("salvo.ip5");
-        {
-            Irrigacao janela(program.estado, sistema);
-            show(janela);
-            Dialogs dialogs;
-            dialogs.otherwise(confirm);
-            preencher(janela);
-            dialogs.expectFile(salvo);
-            click(janela, "cmdSalvar");
-            ASSERT_TRUE(dialogs.allSeen());
-        }
-        const QStringList linhas = must(readLines(salvo));
         // What a message of the opening says, but for the run's notices, which are answered.
         QStringList ditas;
         const auto anotar = [&](QWidget& d) {
@@ -2090,18 +2078,8 @@ namespace zirn::irrigation::aspersao {
 TEST(JanelaIrrigacao, WhatTheFirstRunChangesIsToldOnceWithItsLine)
 {
     Program program;
-    const QString salvo = program.path("salvo.ip5");
-    {
-        Irrigacao janela(program.estado, Sistema::Aspersao);
-        show(janela);
-        Dialogs dialogs;
-        dialogs.otherwise(confirm);
-        preencher(janela);
-        dialogs.expectFile(salvo);
-        click(janela, "cmdSalvar");
-        ASSERT_TRUE(dialogs.allSeen());
-    }
-    QStringList linhas = must(readLines(salvo));
+    QStringList linhas;
+    ASSERT_NO_FATAL_FAILURE(salvarPreenchido(program, Sistema::Aspersao, linhas));
     ASSERT_EQ(linhas.value(8), " 2");
     ASSERT_EQ(linhas.value(39), "100");
     linhas[39] = "2.5";
