@@ -53,7 +53,7 @@ constexpr double maximo = maiorNumeroArquivo;
 
 /// `valor` in full, or with `casas` decimals where the field shows zeros past its own decimals ("7,900",
 /// "12,50", a city's "77,0"), so that the file gives them back.
-QString numeroArquivo(double valor, Forma forma, int casas = 0)
+QString numeroArquivo(double valor, Forma forma, int casas)
 {
     // No more decimals than a field takes, which is what the reader keeps: a figure converted to another
     // unit is written once as it is read back.

@@ -713,6 +713,26 @@ TEST(ArquivoGotejo, APipeOrFittingsLineThatItsControlWouldRefuseIsNamed)
         }
 }
 
+/// The lateral of pipes locked by hand is the dripper's own tube: its line, in mm, is told only where it
+/// is another diameter, compared as the window shows both, in mm or in inches (16 mm is 0,63 in).
+TEST(ArquivoGotejo, ALockedLateralIsToldOnlyWhereItIsNotTheDrippersTube)
+{
+    const TabelasAgronomicas t = tabelas();
+    for (const UnidadeAltura unidade : {UnidadeAltura::Metros, UnidadeAltura::Pes}) {
+        DadosProjeto p = projetoExterno(t);
+        p.entradas.unidades.altura = unidade;
+        const std::optional<EmissorGotejo> emissor = p.entradas.emissor();
+        ASSERT_TRUE(emissor);
+        for (const double diametro : {emissor->diametroNominal, emissor->diametroNominal + 4}) {
+            p.entradas.tubulacaoManual->diametroLateral = diametro;
+            const Result<DadosProjeto> lido = lerArquivo(linhasArquivo(p, Idioma::Portugues), t);
+            ASSERT_TRUE(lido) << lido.error().text(Idioma::Portugues).toStdString();
+            EXPECT_EQ(lido->avisos.size(), diametro == emissor->diametroNominal ? 0u : 1u)
+                << diametro << " mm, " << (unidade == UnidadeAltura::Pes ? "feet" : "metres");
+        }
+    }
+}
+
 TEST(ArquivoGotejo, WritesEveryListEntryInTheLanguageOfTheWindow)
 {
     const TabelasAgronomicas t = tabelas();
