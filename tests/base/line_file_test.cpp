@@ -94,6 +94,8 @@ TEST(LineFile, ReaderTakesAFigureAsItsFieldHoldsItOrRefusesTheLine)
         {"0012345", {4, todas}, {}},
         {"12345", {4, todas, 1e5}, 12345},
         {"123456", {4, todas, 1e5}, {}},
+        {"100000", {4, todas, 1e5}, {}}, // the allowance is the least figure past it
+        {"99999.9", {4, todas, 1e5}, 99999.9},
         {" 20", {9, todas}, 20},
         {"999999999.5", {9, 5}, 999999999.5},
         {"123456789012", {9, 5}, {}},
