@@ -136,14 +136,21 @@ struct LinhaEditada {
     const char* mostrado = nullptr;
 };
 
+/// Writes the file of `linhas` with the line of `l` changed, as "editado.gp5", which `arquivo` names.
+void escreverEditado(Program& program, const QStringList& linhas, const LinhaEditada& l, QString& arquivo)
+{
+    arquivo = program.path("editado.gp5");
+    QStringList editadas = linhas;
+    editadas[l.numero - 1] = l.texto;
+    ASSERT_TRUE(writeLines(arquivo, editadas));
+}
+
 /// Opens the file of `linhas` with one line changed; the message names the line, the close asks.
 void abrirEditado(Program& program, const QStringList& linhas, const LinhaEditada& l)
 {
     SCOPED_TRACE(QString("line %1 \"%2\"").arg(l.numero).arg(l.texto).toStdString());
-    const QString arquivo = program.path("editado.gp5");
-    QStringList editadas = linhas;
-    editadas[l.numero - 1] = l.texto;
-    ASSERT_TRUE(writeLines(arquivo, editadas));
+    QString arquivo;
+    ASSERT_NO_FATAL_FAILURE(escreverEditado(program, linhas, l, arquivo));
     Dialogs dialogs;
     Gotejo janela(program.estado);
     show(janela);
@@ -161,10 +168,8 @@ void abrirEditado(Program& program, const QStringList& linhas, const LinhaEditad
 void abrirEditadoCalculado(Program& program, const QStringList& linhas, const LinhaEditada& l)
 {
     SCOPED_TRACE(QString("line %1 \"%2\"").arg(l.numero).arg(l.texto).toStdString());
-    const QString arquivo = program.path("editado.gp5");
-    QStringList editadas = linhas;
-    editadas[l.numero - 1] = l.texto;
-    ASSERT_TRUE(writeLines(arquivo, editadas));
+    QString arquivo;
+    ASSERT_NO_FATAL_FAILURE(escreverEditado(program, linhas, l, arquivo));
     Dialogs dialogs;
     Gotejo janela(program.estado);
     show(janela);
